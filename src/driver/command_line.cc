@@ -1,0 +1,67 @@
+#include "driver/command_line.h"
+
+#include "driver/run.h"
+#include "driver/run_parameters.h"
+
+namespace kelpran {
+
+namespace {
+
+constexpr std::string_view kVersionLine =
+    "0410C KELPRAN version & date :  IBM PC  1.11 on 16 June 1993";
+
+}  // namespace
+
+std::string HelpText() {
+  return R"(Usage: kelpran [VALUE ...] [KEYWORD=VALUE ...]
+       kelpran --help | --version
+
+Translates a structured COBOL program into plain COBOL and writes a sorted
+cross-reference listing of its names. Values without a keyword go to the
+parameters in the order below; a keyword=value pair sets that parameter and
+the next plain value goes to the one after it. Keywords may be in lower case.
+
+  IN      source file name (asked for when blank; extension .CBL)
+  XREF    cross-reference level and form              (default 1)
+  TAB     format table file name           (default STRTABLE.TXT)
+  MDIR    directory of the macro files (NAME.DEF)   (default blank)
+  LEV     indentation step                            (default 4)
+  PATH    Y inserts path/trace statements             (default N)
+  FST     Y breaks lines after full stops and commas  (default Y)
+  INC     inclusion letters of the indicator column   (default P)
+  SECT    Y adds a DISPLAY of each procedure's name   (default N)
+  CIN     input column layout: SWWW, ANS, DEC, UTAH   (default 6061)
+  COUT    output column layout                        (default 6061)
+  STR     Y reads the source as plain COBOL           (default N)
+  DIAG    diagnostic trace level 1-9 (1: none)        (default 1)
+  USAGE   D appends unknown names to the format table (default N)
+  PRINT   listing file name      (default KELPRAN.LST; blank: COBPRINT.PRT)
+
+Exit status: 0 when the run completed (diagnostics do not change that),
+1 when it ended on a failure (a file that could not be opened, read or
+written, or console input that ended at a prompt).)";
+}
+
+int Main(const std::vector<std::string>& arguments, Console& console,
+         FileSystem& files, Clock& clock) {
+  if (arguments.size() == 1 && arguments[0] == "--help") {
+    console.WriteLine(HelpText());
+    console.Flush();
+    return 0;
+  }
+  if (arguments.size() == 1 && arguments[0] == "--version") {
+    console.WriteLine(kVersionLine);
+    console.Flush();
+    return 0;
+  }
+  std::string joined;
+  for (const std::string& argument : arguments) {
+    if (!joined.empty()) joined.push_back(' ');
+    joined.append(argument);
+    if (joined.size() > kCommandLineWidth) break;
+  }
+  Run run(console, files, clock);
+  return run.RunMain(CommandLineText(joined));
+}
+
+}  // namespace kelpran

@@ -1,0 +1,25 @@
+#ifndef KELPRAN_DRIVER_COMMAND_LINE_H_
+#define KELPRAN_DRIVER_COMMAND_LINE_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "driver/clock.h"
+#include "driver/console.h"
+#include "driver/text_file.h"
+
+namespace kelpran {
+
+/// The usage text shown for --help.
+std::string HelpText();
+
+/// The program from its arguments (without the program name) to its exit
+/// status: --help and --version alone, or a run on the arguments joined by
+/// single spaces.
+int Main(const std::vector<std::string>& arguments, Console& console,
+         FileSystem& files, Clock& clock);
+
+}  // namespace kelpran
+
+#endif  // KELPRAN_DRIVER_COMMAND_LINE_H_

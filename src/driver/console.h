@@ -1,0 +1,67 @@
+#ifndef KELPRAN_DRIVER_CONSOLE_H_
+#define KELPRAN_DRIVER_CONSOLE_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelpran {
+
+/// The console the run talks to: one line per message out, one line per
+/// answer in, and a separate stream for diagnostics.
+class Console {
+ public:
+  virtual ~Console() = default;
+  /// Writes one line of the dialogue (standard output).
+  virtual void WriteLine(std::string_view line) = 0;
+  /// Reads one answer line without its terminator. Returns false when the
+  /// console input has ended.
+  virtual bool ReadLine(std::string* line) = 0;
+  /// Writes one diagnostic line (standard error), after everything written
+  /// so far to the dialogue.
+  virtual void WriteError(std::string_view line) = 0;
+  /// Pushes out what is buffered.
+  virtual void Flush() = 0;
+};
+
+/// The process's standard output, input and error. Output is buffered and
+/// flushed before each answer is read, before each diagnostic, and at exit.
+class StdConsole : public Console {
+ public:
+  StdConsole();
+  ~StdConsole() override;
+  void WriteLine(std::string_view line) override;
+  bool ReadLine(std::string* line) override;
+  void WriteError(std::string_view line) override;
+  void Flush() override;
+
+ private:
+  std::string buffer_;
+};
+
+/// A console held in memory, for tests and in-process runs.
+class MemoryConsole : public Console {
+ public:
+  explicit MemoryConsole(std::vector<std::string> input = {})
+      : input_(std::move(input)) {}
+  void WriteLine(std::string_view line) override { lines_.emplace_back(line); }
+  bool ReadLine(std::string* line) override;
+  void WriteError(std::string_view line) override {
+    errors_.emplace_back(line);
+  }
+  void Flush() override {}
+
+  const std::vector<std::string>& lines() const { return lines_; }
+  const std::vector<std::string>& errors() const { return errors_; }
+  void ClearLines() { lines_.clear(); }
+
+ private:
+  std::vector<std::string> input_;
+  std::size_t next_input_ = 0;
+  std::vector<std::string> lines_;
+  std::vector<std::string> errors_;
+};
+
+}  // namespace kelpran
+
+#endif  // KELPRAN_DRIVER_CONSOLE_H_

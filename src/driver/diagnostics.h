@@ -1,0 +1,72 @@
+#ifndef KELPRAN_DRIVER_DIAGNOSTICS_H_
+#define KELPRAN_DRIVER_DIAGNOSTICS_H_
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "driver/fixed_text.h"
+
+namespace kelpran {
+
+/// Width of a catalogue entry: code, severity letter, space, text.
+inline constexpr std::size_t kEntryWidth = 60;
+/// Number of catalogue entries, the closing 9999 included.
+inline constexpr int kCatalogueSize = 53;
+/// Positions (1-based) of the two entries that change during a run.
+inline constexpr int kUndefinedErrorEntry = 1;  // 0100
+inline constexpr int kVersionEntry = 44;        // 0410
+
+using CatalogueText = FixedText<kEntryWidth>;
+
+/// Tells where the run is when a diagnostic is raised.
+class DiagnosticLocator {
+ public:
+  virtual ~DiagnosticLocator() = default;
+  /// The source line an item being processed now is listed under.
+  virtual std::uint32_t CurrentLine() const = 0;
+};
+
+/// Receives every raise, for presentation.
+class DiagnosticSink {
+ public:
+  virtual ~DiagnosticSink() = default;
+  virtual void Raised(std::string_view code, std::uint32_t line) = 0;
+};
+
+/// The catalogue of numbered diagnostics and the run's current code.
+/// Raising records the code (and tells the sink where it was raised); it
+/// never stops the run or changes its return code.
+class Diagnostics {
+ public:
+  Diagnostics();
+
+  /// Records `code` (four digits) as the current diagnostic code.
+  void RaiseDiagnostic(std::string_view code);
+
+  /// The entry at a position of the catalogue, 1 to 53.
+  const CatalogueText& CatalogueEntry(int number) const {
+    return entries_[static_cast<std::size_t>(number - 1)];
+  }
+  CatalogueText& MutableEntry(int number) {
+    return entries_[static_cast<std::size_t>(number - 1)];
+  }
+  /// The position of the entry for `code`, or 0 when the catalogue has none.
+  int FindEntry(std::string_view code) const;
+
+  /// The code raised last; blank before the first raise.
+  std::string_view current_code() const { return current_code_.View(); }
+
+  void SetLocator(const DiagnosticLocator* locator) { locator_ = locator; }
+  void SetSink(DiagnosticSink* sink) { sink_ = sink; }
+
+ private:
+  std::array<CatalogueText, kCatalogueSize> entries_;
+  FixedText<4> current_code_;
+  const DiagnosticLocator* locator_ = nullptr;
+  DiagnosticSink* sink_ = nullptr;
+};
+
+}  // namespace kelpran
+
+#endif  // KELPRAN_DRIVER_DIAGNOSTICS_H_

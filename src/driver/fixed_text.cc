@@ -1,0 +1,56 @@
+#include "driver/fixed_text.h"
+
+namespace kelpran {
+
+bool FieldIs(std::string_view text, std::string_view word) {
+  if (word.size() > text.size()) return false;
+  if (text.substr(0, word.size()) != word) return false;
+  for (std::size_t i = word.size(); i < text.size(); ++i)
+    if (text[i] != ' ') return false;
+  return true;
+}
+
+std::string_view TrimRight(std::string_view text) {
+  std::size_t n = text.size();
+  while (n > 0 && text[n - 1] == ' ') --n;
+  return text.substr(0, n);
+}
+
+std::string_view UpToSpace(std::string_view text) {
+  std::size_t i = text.find(' ');
+  return i == std::string_view::npos ? text : text.substr(0, i);
+}
+
+std::string PadTo(std::string_view text, std::size_t width) {
+  std::string out(text.substr(0, width < text.size() ? width : text.size()));
+  out.resize(width, ' ');
+  return out;
+}
+
+std::string Digits(std::uint64_t n, int width) {
+  std::string out(static_cast<std::size_t>(width), '0');
+  for (int i = width - 1; i >= 0; --i) {
+    out[static_cast<std::size_t>(i)] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  }
+  return out;
+}
+
+static std::string SignedDigits(std::int64_t n, int width) {
+  std::uint64_t magnitude = n < 0 ? static_cast<std::uint64_t>(-(n + 1)) + 1
+                                  : static_cast<std::uint64_t>(n);
+  std::string out(1, n < 0 ? '-' : '+');
+  out.append(Digits(magnitude, width));
+  return out;
+}
+
+std::string Signed8(std::int64_t n) { return SignedDigits(n, 8); }
+std::string Signed4(std::int64_t n) { return SignedDigits(n, 4); }
+
+int FieldNumber(std::string_view digits) {
+  int value = 0;
+  for (char c : digits) value = value * 10 + (static_cast<unsigned char>(c) & 0x0F);
+  return value;
+}
+
+}  // namespace kelpran

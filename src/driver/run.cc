@@ -1,0 +1,171 @@
+#include "driver/run.h"
+
+#include <string>
+
+#include "driver/run_parameters.h"
+#include "driver/run_stop.h"
+#include "driver/statistics.h"
+
+namespace kelpran {
+
+namespace {
+
+constexpr std::string_view kVersionCompletion = " on 16 June 1993";
+constexpr std::size_t kRecordWidth = 132;
+
+}  // namespace
+
+Run::Run(Console& console, FileSystem& files, Clock& clock)
+    : console_(console), files_(files), clock_(clock) {}
+
+Run::~Run() = default;
+
+int Run::RunMain(std::string_view command_line) {
+  try {
+    StartOfRun(command_line);
+    LoadFormatTable();
+    TimeOfDay start = clock_.Now();
+    TranslateProgram();
+    CloseSource();
+    EndOfRun(start, source_record_count_);
+  } catch (const RunStop& stop) {
+    console_.Flush();
+    return stop.status;
+  }
+  console_.Flush();
+  return return_code_;
+}
+
+void Run::StartOfRun(std::string_view command_line) {
+  CatalogueText& version = diagnostics_.MutableEntry(kVersionEntry);
+  version.Put(44, kVersionCompletion);
+  console_.WriteLine(version.View());
+  return_code_ = ResolveParameters(command_line, console_, &settings_);
+  console_.WriteLine("       (Control-Break to quit at any time)");
+  SettleFileNames();
+  diagnostics_.RaiseDiagnostic("0410");
+}
+
+void Run::SettleFileNames() {
+  while (settings_.source_name.IsBlank()) PromptForSource();
+  NameParts source_parts;
+  SplitName(settings_.source_name, &source_parts);
+  if (source_parts.extension.IsBlank()) source_parts.extension.Assign("CBL");
+
+  NameParts table_parts;
+  SplitName(settings_.table_name, &table_parts);
+  if (table_parts.extension.IsBlank()) table_parts.extension.Assign("TBL");
+  if (table_parts.base.IsBlank()) table_parts.base.Assign("STRTABLE");
+  if (settings_.table_name.IsBlank()) PromptForTable(table_parts);
+
+  settings_.source_name = RebuildName(source_parts);
+  console_.WriteLine("Input file is  " +
+                     std::string(settings_.source_name.View()));
+
+  // An empty answer to the table prompt keeps the parts already settled.
+  if (!settings_.table_name.IsBlank())
+    SplitName(settings_.table_name, &table_parts);
+  if (table_parts.base.IsBlank()) table_parts.base.Assign("STRTABLE");
+  if (table_parts.extension.IsBlank()) table_parts.extension.Assign("TBL");
+  settings_.table_name = RebuildName(table_parts);
+  console_.WriteLine("Table file is " +
+                     std::string(settings_.table_name.View()));
+
+  if (!settings_.listing_name.IsBlank()) {
+    NameParts listing_parts;
+    SplitName(settings_.listing_name, &listing_parts);
+    if (listing_parts.extension.IsBlank())
+      listing_parts.extension.Assign("PRN");
+    settings_.listing_name = RebuildName(listing_parts);
+    console_.WriteLine("Xref print file is " +
+                       std::string(settings_.listing_name.View()));
+  }
+}
+
+// The console input can end at a prompt (a script, a pipe): asking again
+// would never get an answer, so the run ends there.
+static void AnswerOrStop(Console& console, std::string* answer) {
+  if (!console.ReadLine(answer)) {
+    console.WriteLine("No input file name: console input ended");
+    throw RunStop{1};
+  }
+}
+
+void Run::PromptForSource() {
+  console_.WriteLine("Enter input source file name  ");
+  std::string answer;
+  AnswerOrStop(console_, &answer);
+  settings_.source_name.Assign(answer);
+}
+
+void Run::PromptForTable(const NameParts& table_parts) {
+  std::string prompt = "Enter table file name [";
+  prompt.append(table_parts.base.UpToSpace());
+  prompt.push_back('.');
+  prompt.append(table_parts.extension.UpToSpace());
+  prompt.push_back(']');
+  console_.WriteLine(PadTo(prompt, 60));
+  std::string answer;
+  AnswerOrStop(console_, &answer);
+  settings_.table_name.Assign(answer);
+}
+
+void Run::FailOpening(FileStatus status, std::string_view phrase,
+                      const Name& name) {
+  console_.WriteLine("Error " + StatusCode(status) + std::string(phrase) +
+                     std::string(name.View()));
+  if (status.not_found()) console_.WriteLine("File does not exist");
+  throw RunStop{1};
+}
+
+void Run::LoadFormatTable() {
+  std::unique_ptr<TextInput> table;
+  std::string name(TrimRight(settings_.table_name.View()));
+  FileStatus status = files_.OpenInput(name, &table);
+  if (!status.ok()) FailOpening(status, " in opening table file ", settings_.table_name);
+  std::string record;
+  for (;;) {
+    status = table->ReadLine(&record, 80);
+    if (status.end_of_file()) break;
+    if (!status.ok()) {
+      console_.WriteLine("Error " + status.Text() + " in reading table file " +
+                         std::string(settings_.table_name.View()));
+      throw RunStop{1};
+    }
+  }
+  table->Close();
+}
+
+TextInput& Run::OpenSource() {
+  if (source_ == nullptr) {
+    std::string name(TrimRight(settings_.source_name.View()));
+    FileStatus status = files_.OpenInput(name, &source_);
+    if (!status.ok()) {
+      source_.reset();
+      FailOpening(status, " in opening input file ", settings_.source_name);
+    }
+  }
+  return *source_;
+}
+
+void Run::TranslateProgram() {
+  TextInput& source = OpenSource();
+  std::string record;
+  while (source.ReadLine(&record, kRecordWidth).ok()) ++source_record_count_;
+}
+
+void Run::CloseSource() {
+  if (source_ != nullptr) source_->Close();
+}
+
+void Run::EndOfRun(const TimeOfDay& start, std::uint32_t source_lines) {
+  long elapsed = ElapsedHundredths(start, clock_.Now());
+  console_.WriteLine(ElapsedTimeLine(elapsed));
+  console_.WriteLine(SourceLinesLine(source_lines));
+  console_.WriteLine(LinesPerSecondLine(source_lines, elapsed));
+  if (source_lines == 0) console_.WriteLine("No data on input file.");
+  console_.WriteLine("  ");
+  console_.WriteLine("KELPRAN finished ");
+}
+
+}  // namespace kelpran

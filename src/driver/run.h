@@ -1,0 +1,63 @@
+#ifndef KELPRAN_DRIVER_RUN_H_
+#define KELPRAN_DRIVER_RUN_H_
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "driver/clock.h"
+#include "driver/console.h"
+#include "driver/diagnostics.h"
+#include "driver/file_names.h"
+#include "driver/settings.h"
+#include "driver/text_file.h"
+
+namespace kelpran {
+
+/// Opens the source file for the reader on its first record request.
+class SourceOpener {
+ public:
+  virtual ~SourceOpener() = default;
+  /// Returns the open source file; on failure shows the messages and ends
+  /// the run.
+  virtual TextInput& OpenSource() = 0;
+};
+
+/// One run, from the version line to the exit status. Owns the settings,
+/// the diagnostics and every stage of the pipeline.
+class Run : public SourceOpener {
+ public:
+  Run(Console& console, FileSystem& files, Clock& clock);
+  ~Run() override;
+
+  /// The whole run on a 200-character command-line text; returns the exit
+  /// status: 0 when the run completed, 1 when it ended on a failure.
+  int RunMain(std::string_view command_line);
+
+  TextInput& OpenSource() override;
+
+ private:
+  void StartOfRun(std::string_view command_line);
+  void SettleFileNames();
+  void PromptForSource();
+  void PromptForTable(const NameParts& table_parts);
+  void LoadFormatTable();
+  void TranslateProgram();
+  void CloseSource();
+  void EndOfRun(const TimeOfDay& start, std::uint32_t source_lines);
+  [[noreturn]] void FailOpening(FileStatus status, std::string_view phrase,
+                                const Name& name);
+
+  Console& console_;
+  FileSystem& files_;
+  Clock& clock_;
+  Settings settings_;
+  Diagnostics diagnostics_;
+  int return_code_ = 0;
+  std::unique_ptr<TextInput> source_;
+  std::uint32_t source_record_count_ = 0;
+};
+
+}  // namespace kelpran
+
+#endif  // KELPRAN_DRIVER_RUN_H_

@@ -1,0 +1,234 @@
+#include "driver/run_parameters.h"
+
+#include <vector>
+
+namespace kelpran {
+
+namespace {
+
+struct Default {
+  std::string_view keyword;
+  std::string_view value;
+};
+
+constexpr std::array<Default, kParameterCount> kDefaults = {{
+    {"IN", ""},
+    {"XREF", "1"},
+    {"TAB", "STRTABLE.TXT"},
+    {"MDIR", ""},
+    {"LEV", "4"},
+    {"PATH", "N"},
+    {"FST", "Y"},
+    {"INC", "P"},
+    {"SECT", "N"},
+    {"CIN", "6061"},
+    {"COUT", "6061"},
+    {"STR", "N"},
+    {"DIAG", "1"},
+    {"USAGE", "N"},
+    {"PRINT", "KELPRAN.LST"},
+}};
+
+// The command-line fetch works on positions 1 to 200 of the text.
+class CommandLineSplitter {
+ public:
+  CommandLineSplitter(ParameterTable& table, int count, std::string_view text)
+      : table_(table), count_(count), text_(text) {}
+
+  void Split() {
+    for (;;) {
+      if (p_ > kWidth) return;
+      if (n_ > count_) return;
+      while (p_ <= kWidth && At(p_) == ' ') ++p_;
+      // The 200th character never starts a token.
+      if (p_ >= kWidth) return;
+      if (At(p_) == ';') return;
+      ++n_;
+      ++k_;
+      tokens_.push_back(k_ <= kTableEntries ? table_[k_ - 1] : Parameter{});
+      Parameter& token = tokens_.back();
+      // A comma at the start of a token keeps the parameter's current value.
+      if (At(p_) == ',') {
+        ++p_;
+        continue;
+      }
+      std::string collected;
+      End end = Collect(&collected, /*keyword_allowed=*/true);
+      if (end == End::kKeyword) {
+        std::string keyword = collected.substr(0, kKeywordWidth);
+        for (char& c : keyword)
+          if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        token.keyword.Assign(keyword);
+        for (int i = 0; i < kTableEntries; ++i) {
+          if (table_[i].keyword == token.keyword) {
+            k_ = i + 1;
+            break;
+          }
+        }
+        ++p_;  // past the "="
+        end = Collect(&collected, /*keyword_allowed=*/false);
+      }
+      token.value.Assign(collected);
+      if (end == End::kStop) return;
+    }
+  }
+
+  void Apply() {
+    for (int i = 0; i < count_; ++i) {
+      for (const Parameter& token : tokens_) {
+        if (token.keyword == table_[i].keyword) {
+          table_[i].value = token.value;
+          break;
+        }
+      }
+    }
+  }
+
+ private:
+  static constexpr int kWidth = static_cast<int>(kCommandLineWidth);
+  enum class End { kToken, kKeyword, kStop };
+
+  char At(int p) const {
+    return p >= 1 && p <= static_cast<int>(text_.size()) ? text_[p - 1] : ' ';
+  }
+
+  // Collects a token's text from P on. A text longer than 40 characters
+  // keeps its first 40: the 41st is dropped and the one after it is skipped
+  // as if it were a separator.
+  End Collect(std::string* collected, bool keyword_allowed) {
+    collected->clear();
+    while (p_ <= kWidth) {
+      char c = At(p_);
+      if (c == ',' || c == ' ') {
+        ++p_;
+        return End::kToken;
+      }
+      if (c == ';') return End::kStop;
+      if (c == '=' && keyword_allowed) return End::kKeyword;
+      if (collected->size() == kNameWidth) {
+        p_ += 2;
+        return End::kToken;
+      }
+      collected->push_back(c);
+      ++p_;
+    }
+    return End::kToken;
+  }
+
+  ParameterTable& table_;
+  int count_;
+  std::string_view text_;
+  int p_ = 1;
+  int n_ = 0;
+  int k_ = 0;
+  std::vector<Parameter> tokens_;
+};
+
+bool IsOn(const Name& value) { return value[0] == 'Y' || value[0] == 'y'; }
+
+}  // namespace
+
+ParameterTable DefaultParameters() {
+  ParameterTable table;
+  for (int i = 0; i < kParameterCount; ++i) {
+    table[i].keyword.Assign(kDefaults[i].keyword);
+    table[i].value.Assign(kDefaults[i].value);
+  }
+  return table;
+}
+
+std::string CommandLineText(std::string_view arguments) {
+  return PadTo(arguments, kCommandLineWidth);
+}
+
+int COMMLINE(ParameterTable& table, int count, std::string_view command_line,
+             Console& console) {
+  CommandLineSplitter splitter(table, count, command_line);
+  splitter.Split();
+  splitter.Apply();
+  console.WriteLine("Parameter confirmation");
+  for (int i = 0; i < count; ++i) {
+    std::string line = "  ";
+    line.append(table[i].keyword.View());
+    line.push_back('=');
+    line.append(table[i].value.View());
+    console.WriteLine(line);
+  }
+  return 0;
+}
+
+Layout ResolveLayout(std::string_view value) {
+  std::string code;
+  if (FieldIs(value, "DEC")) {
+    code = "0127";
+  } else if (FieldIs(value, "ANS")) {
+    code = "6061";
+  } else if (FieldIs(value, "UTAH")) {
+    code = "4061";
+  } else {
+    code = PadTo(value, 4);
+  }
+  if (code[0] < '0' || code[0] > '6') code[0] = '6';
+  bool digits = true;
+  for (int i = 1; i < 4; ++i)
+    if (code[i] < '0' || code[i] > '9') digits = false;
+  if (!digits) code.replace(1, 3, "061");
+  int width = FieldNumber(std::string_view(code).substr(1, 3));
+  if (width < 30 || width > 312) {
+    code.replace(1, 3, "061");
+    width = 61;
+  }
+  Layout layout;
+  layout.code.Assign(code);
+  layout.sequence_width = code[0] - '0';
+  layout.text_width = width;
+  return layout;
+}
+
+void DeriveSettings(const ParameterTable& table, Settings* settings) {
+  auto value = [&table](int number) -> const Name& {
+    return table[number - 1].value;
+  };
+  settings->source_name = value(1);
+  settings->xref_options.Assign(value(2).First(2));
+  settings->table_name = value(3);
+  settings->macro_dir = value(4);
+  settings->indent_step_char = value(5)[0];
+  settings->indent_step = static_cast<unsigned char>(value(5)[0]) & 0x0F;
+  settings->half_step = settings->indent_step / 2;
+  settings->plain_source = value(12)[0] == 'Y';
+  settings->SetPathTrace(IsOn(value(6)) && !settings->plain_source);
+  settings->new_line_after_full_stop = IsOn(value(7));
+  settings->new_line_after_comma = IsOn(value(7));
+  settings->SetInclusion(value(8).View());
+  settings->section = IsOn(value(9)) && !settings->plain_source;
+  settings->input_layout = ResolveLayout(value(10).View());
+  settings->output_layout = ResolveLayout(value(11).View());
+  settings->diag_level = value(13)[0];
+  switch (value(14)[0]) {
+    case 'Y':
+      settings->usage_mode = 1;
+      break;
+    case 'D':
+      settings->usage_mode = 2;
+      break;
+    case 'V':
+      settings->usage_mode = 3;
+      break;
+    default:
+      settings->usage_mode = 0;
+  }
+  // A blank listing parameter leaves the listing file "COBPRINT.PRT".
+  settings->listing_name.Assign("COBPRINT.PRT");
+  if (!value(15).IsBlank()) settings->listing_name = value(15);
+}
+
+int ResolveParameters(std::string_view command_line, Console& console,
+                      Settings* settings) {
+  ParameterTable table = DefaultParameters();
+  int result = COMMLINE(table, kParameterCount, command_line, console);
+  DeriveSettings(table, settings);
+  return result;
+}
+
+}  // namespace kelpran

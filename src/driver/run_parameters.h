@@ -1,0 +1,52 @@
+#ifndef KELPRAN_DRIVER_RUN_PARAMETERS_H_
+#define KELPRAN_DRIVER_RUN_PARAMETERS_H_
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "driver/console.h"
+#include "driver/fixed_text.h"
+#include "driver/settings.h"
+
+namespace kelpran {
+
+inline constexpr std::size_t kKeywordWidth = 8;
+inline constexpr int kTableEntries = 20;
+inline constexpr int kParameterCount = 15;
+inline constexpr std::size_t kCommandLineWidth = 200;
+
+/// One keyword/value pair of a parameter table.
+struct Parameter {
+  FixedText<kKeywordWidth> keyword;
+  Name value;
+};
+
+/// A table of keyword/value pairs; only the first `count` are in use.
+using ParameterTable = std::array<Parameter, kTableEntries>;
+
+/// The fifteen run parameters with their defaults, in table order.
+ParameterTable DefaultParameters();
+
+/// The command-line text: the arguments joined by single spaces, cut or
+/// padded to 200 characters.
+std::string CommandLineText(std::string_view arguments);
+
+/// The command-line fetch: applies `command_line` (200 characters) to the
+/// first `count` entries of `table`, prints the parameter confirmation and
+/// returns 0.
+int COMMLINE(ParameterTable& table, int count, std::string_view command_line,
+             Console& console);
+
+/// Fills `settings` from the resolved values of the parameter table.
+void DeriveSettings(const ParameterTable& table, Settings* settings);
+
+/// Fills the parameter table with its defaults, applies the command line,
+/// prints the confirmation and derives the settings. Returns the result of
+/// the fetch.
+int ResolveParameters(std::string_view command_line, Console& console,
+                      Settings* settings);
+
+}  // namespace kelpran
+
+#endif  // KELPRAN_DRIVER_RUN_PARAMETERS_H_

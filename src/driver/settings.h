@@ -1,0 +1,76 @@
+#ifndef KELPRAN_DRIVER_SETTINGS_H_
+#define KELPRAN_DRIVER_SETTINGS_H_
+
+#include <string_view>
+
+#include "driver/fixed_text.h"
+
+namespace kelpran {
+
+/// Width of a file name, a parameter value and the inclusion set.
+inline constexpr std::size_t kNameWidth = 40;
+using Name = FixedText<kNameWidth>;
+
+/// A column layout code "SWWW": S, the width of the sequence area in front
+/// of the indicator column, and W, the width of the text.
+struct Layout {
+  FixedText<4> code{"6061"};
+  int sequence_width = 6;
+  int text_width = 61;
+
+  int indicator_column() const { return sequence_width + 1; }
+  /// The last text column of a line in the internal layout.
+  int last_text_column() const { return 11 + text_width; }
+  int area_b_column() const { return sequence_width + 6; }
+};
+
+/// Turns a 40-character layout value into its layout: the names DEC, ANS and
+/// UTAH, or a four-character code whose faulty parts fall back to "6" and
+/// "061".
+Layout ResolveLayout(std::string_view value);
+
+/// The run's settings, derived once from the run parameters. Everything here
+/// is read-only after the parameters are resolved, except the path/trace
+/// switch and the inclusion set, which directives and the DECLARATIVES rule
+/// change through their setters.
+struct Settings {
+  // File names, owned by the run driver, which settles them at start.
+  Name source_name;
+  Name table_name;
+  Name listing_name{"COBPRINT.PRT"};
+  Name macro_dir;
+
+  bool new_line_after_full_stop = true;
+  bool new_line_after_comma = true;
+  bool section = false;
+  /// Structure keywords are classed as verbs and structures are not
+  /// translated.
+  bool plain_source = false;
+  /// 0 to 3; mode 2 appends unknown data and paragraph names to the format
+  /// table.
+  int usage_mode = 0;
+  /// The first character of DIAG; traces compare it with digits.
+  char diag_level = '1';
+  /// The first character of LEV, and its number (the low four bits).
+  char indent_step_char = '4';
+  int indent_step = 4;
+  int half_step = 2;
+  FixedText<2> xref_options{"1"};
+  Layout input_layout;
+  Layout output_layout;
+
+  bool path_trace() const { return path_trace_; }
+  void SetPathTrace(bool on) { path_trace_ = on; }
+  /// The inclusion set; its letters are the characters up to the first
+  /// space.
+  const Name& inclusion() const { return inclusion_; }
+  void SetInclusion(std::string_view letters) { inclusion_.Assign(letters); }
+
+ private:
+  bool path_trace_ = false;
+  Name inclusion_{"P"};
+};
+
+}  // namespace kelpran
+
+#endif  // KELPRAN_DRIVER_SETTINGS_H_

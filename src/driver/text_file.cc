@@ -1,0 +1,206 @@
+#include "driver/text_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "driver/fixed_text.h"
+
+namespace kelpran {
+
+std::string StatusCode(FileStatus status) {
+  return std::string(1, status.first) + " " +
+         Digits(static_cast<unsigned char>(status.second), 2);
+}
+
+namespace {
+
+FileStatus StatusFromErrno(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      return FileStatus::NotFound();
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS:
+      return FileStatus::NoPermission();
+    default:
+      return FileStatus::Failed();
+  }
+}
+
+// Splits lines out of a block buffer: no allocation per line once the line
+// string has grown to the longest kept length.
+class DiskInput : public TextInput {
+ public:
+  explicit DiskInput(std::FILE* f) : file_(f), buffer_(1 << 16) {}
+  ~DiskInput() override {
+    if (file_ != nullptr) std::fclose(file_);
+  }
+
+  FileStatus ReadLine(std::string* line, std::size_t keep) override {
+    line->clear();
+    std::size_t total = 0;
+    char last = 0;
+    bool any = false;
+    bool newline = false;
+    for (;;) {
+      if (pos_ == end_ && !Fill()) {
+        if (failed_) return FileStatus::Failed();
+        if (!any) return FileStatus::EndOfFile();
+        break;
+      }
+      any = true;
+      const char* start = buffer_.data() + pos_;
+      const void* nl = std::memchr(start, '\n', end_ - pos_);
+      std::size_t n = nl ? static_cast<const char*>(nl) - start : end_ - pos_;
+      if (total < keep) line->append(start, n < keep - total ? n : keep - total);
+      total += n;
+      if (n > 0) last = start[n - 1];
+      pos_ += n;
+      if (nl) {
+        ++pos_;
+        newline = true;
+        break;
+      }
+    }
+    // A carriage return right before the newline belongs to the terminator.
+    if (newline && last == '\r' && total <= keep) line->pop_back();
+    return FileStatus::Ok();
+  }
+
+  FileStatus Close() override {
+    std::FILE* f = file_;
+    file_ = nullptr;
+    return f != nullptr && std::fclose(f) == 0 ? FileStatus::Ok()
+                                               : FileStatus::Failed();
+  }
+
+ private:
+  bool Fill() {
+    if (file_ == nullptr) return false;
+    std::size_t n = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+    if (n == 0) {
+      if (std::ferror(file_)) failed_ = true;
+      return false;
+    }
+    pos_ = 0;
+    end_ = n;
+    return true;
+  }
+
+  std::FILE* file_;
+  std::vector<char> buffer_;
+  std::size_t pos_ = 0;
+  std::size_t end_ = 0;
+  bool failed_ = false;
+};
+
+class DiskOutput : public TextOutput {
+ public:
+  explicit DiskOutput(std::FILE* f) : file_(f) {}
+  ~DiskOutput() override {
+    if (file_ != nullptr) std::fclose(file_);
+  }
+  FileStatus WriteLine(std::string_view line) override {
+    if (file_ == nullptr) return FileStatus::Failed();
+    if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() ||
+        std::fputc('\n', file_) == EOF)
+      return FileStatus::Failed();
+    return FileStatus::Ok();
+  }
+  FileStatus Close() override {
+    std::FILE* f = file_;
+    file_ = nullptr;
+    return f != nullptr && std::fclose(f) == 0 ? FileStatus::Ok()
+                                               : FileStatus::Failed();
+  }
+
+ private:
+  std::FILE* file_;
+};
+
+class MemoryInput : public TextInput {
+ public:
+  explicit MemoryInput(std::string content) : content_(std::move(content)) {}
+  FileStatus ReadLine(std::string* line, std::size_t keep) override {
+    line->clear();
+    if (pos_ >= content_.size()) return FileStatus::EndOfFile();
+    std::size_t nl = content_.find('\n', pos_);
+    std::size_t end = nl == std::string::npos ? content_.size() : nl;
+    std::size_t n = end - pos_;
+    if (n > 0 && content_[end - 1] == '\r' && nl != std::string::npos) --n;
+    line->assign(content_, pos_, n < keep ? n : keep);
+    pos_ = nl == std::string::npos ? content_.size() : nl + 1;
+    return FileStatus::Ok();
+  }
+  FileStatus Close() override { return FileStatus::Ok(); }
+
+ private:
+  std::string content_;
+  std::size_t pos_ = 0;
+};
+
+class MemoryOutput : public TextOutput {
+ public:
+  MemoryOutput(std::map<std::string, std::string>* files, std::string name)
+      : files_(files), name_(std::move(name)) {}
+  FileStatus WriteLine(std::string_view line) override {
+    content_.append(line);
+    content_.push_back('\n');
+    return FileStatus::Ok();
+  }
+  FileStatus Close() override {
+    (*files_)[name_] = content_;
+    return FileStatus::Ok();
+  }
+
+ private:
+  std::map<std::string, std::string>* files_;
+  std::string name_;
+  std::string content_;
+};
+
+}  // namespace
+
+FileStatus DiskFileSystem::OpenInput(const std::string& name,
+                                     std::unique_ptr<TextInput>* file) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(name, ec)) return FileStatus::NoPermission();
+  errno = 0;
+  std::FILE* f = std::fopen(name.c_str(), "rb");
+  if (f == nullptr) return StatusFromErrno(errno);
+  *file = std::make_unique<DiskInput>(f);
+  return FileStatus::Ok();
+}
+
+FileStatus DiskFileSystem::OpenOutput(const std::string& name,
+                                      std::unique_ptr<TextOutput>* file) {
+  errno = 0;
+  std::FILE* f = std::fopen(name.c_str(), "wb");
+  if (f == nullptr) return StatusFromErrno(errno);
+  *file = std::make_unique<DiskOutput>(f);
+  return FileStatus::Ok();
+}
+
+FileStatus MemoryFileSystem::OpenInput(const std::string& name,
+                                       std::unique_ptr<TextInput>* file) {
+  auto failing = failing_.find(name);
+  if (failing != failing_.end()) return failing->second;
+  auto it = files_.find(name);
+  if (it == files_.end()) return FileStatus::NotFound();
+  *file = std::make_unique<MemoryInput>(it->second);
+  return FileStatus::Ok();
+}
+
+FileStatus MemoryFileSystem::OpenOutput(const std::string& name,
+                                        std::unique_ptr<TextOutput>* file) {
+  auto failing = failing_.find(name);
+  if (failing != failing_.end()) return failing->second;
+  *file = std::make_unique<MemoryOutput>(&files_, name);
+  return FileStatus::Ok();
+}
+
+}  // namespace kelpran

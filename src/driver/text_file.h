@@ -1,0 +1,105 @@
+#ifndef KELPRAN_DRIVER_TEXT_FILE_H_
+#define KELPRAN_DRIVER_TEXT_FILE_H_
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace kelpran {
+
+/// The two-character status of a file operation: "00" success, "1x" end of
+/// file, "35" no such file, "37" no permission (or not a file), "30" any
+/// other failure.
+struct FileStatus {
+  char first = '0';
+  char second = '0';
+
+  static constexpr FileStatus Ok() { return {'0', '0'}; }
+  static constexpr FileStatus EndOfFile() { return {'1', '0'}; }
+  static constexpr FileStatus NotFound() { return {'3', '5'}; }
+  static constexpr FileStatus NoPermission() { return {'3', '7'}; }
+  static constexpr FileStatus Failed() { return {'3', '0'}; }
+
+  bool ok() const { return first == '0' && second == '0'; }
+  bool end_of_file() const { return first == '1'; }
+  bool not_found() const { return first == '3' && second == '5'; }
+  std::string Text() const { return {first, second}; }
+  friend bool operator==(FileStatus a, FileStatus b) {
+    return a.first == b.first && a.second == b.second;
+  }
+};
+
+/// The part of a failure message that names a status: the first status
+/// character, a space, and the character code of the second one as two
+/// decimal digits ("35" gives "3 53").
+std::string StatusCode(FileStatus status);
+
+/// A text file opened for reading, line by line.
+class TextInput {
+ public:
+  virtual ~TextInput() = default;
+  /// Reads the next line into `line` without its terminator ("\n", or
+  /// "\r\n"). Only the first `keep` characters are stored; the rest of a
+  /// longer line is skipped. Returns Ok, EndOfFile or a failure.
+  virtual FileStatus ReadLine(std::string* line, std::size_t keep) = 0;
+  virtual FileStatus Close() = 0;
+};
+
+/// A text file opened for writing, line by line.
+class TextOutput {
+ public:
+  virtual ~TextOutput() = default;
+  virtual FileStatus WriteLine(std::string_view line) = 0;
+  virtual FileStatus Close() = 0;
+};
+
+/// Where the run's files live.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  virtual FileStatus OpenInput(const std::string& name,
+                               std::unique_ptr<TextInput>* file) = 0;
+  virtual FileStatus OpenOutput(const std::string& name,
+                                std::unique_ptr<TextOutput>* file) = 0;
+};
+
+/// The machine's own files.
+class DiskFileSystem : public FileSystem {
+ public:
+  FileStatus OpenInput(const std::string& name,
+                       std::unique_ptr<TextInput>* file) override;
+  FileStatus OpenOutput(const std::string& name,
+                        std::unique_ptr<TextOutput>* file) override;
+};
+
+/// Files held in memory, for tests and in-process runs. A name that is not
+/// present does not exist; written files appear under their name when they
+/// are closed.
+class MemoryFileSystem : public FileSystem {
+ public:
+  void Add(const std::string& name, std::string content) {
+    files_[name] = std::move(content);
+  }
+  /// Makes every later open of `name` fail with `status`.
+  void FailOpen(const std::string& name, FileStatus status) {
+    failing_[name] = status;
+  }
+  bool Has(const std::string& name) const { return files_.count(name) > 0; }
+  const std::string& Content(const std::string& name) const {
+    return files_.at(name);
+  }
+  FileStatus OpenInput(const std::string& name,
+                       std::unique_ptr<TextInput>* file) override;
+  FileStatus OpenOutput(const std::string& name,
+                        std::unique_ptr<TextOutput>* file) override;
+
+ private:
+  std::map<std::string, std::string> files_;
+  std::map<std::string, FileStatus> failing_;
+};
+
+}  // namespace kelpran
+
+#endif  // KELPRAN_DRIVER_TEXT_FILE_H_

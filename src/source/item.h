@@ -1,0 +1,63 @@
+#ifndef KELPRAN_SOURCE_ITEM_H_
+#define KELPRAN_SOURCE_ITEM_H_
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "driver/fixed_text.h"
+
+namespace kelpran {
+
+/// Width of an item's text field.
+inline constexpr std::size_t kItemTextWidth = 133;
+
+/// Item types. Words and names, literals, the separators and punctuation
+/// (whose type is the character itself), and the markers for line ends, line
+/// breaks, tabs, whole comment lines and the end of input.
+namespace item_type {
+inline constexpr char kWord = 'W';
+inline constexpr char kAreaAName = 'P';
+inline constexpr char kLiteral = 'L';
+inline constexpr char kSpace = ' ';
+inline constexpr char kFullStop = '.';
+inline constexpr char kComma = ',';
+inline constexpr char kSemicolon = ';';
+inline constexpr char kOpenParen = '(';
+inline constexpr char kCloseParen = ')';
+inline constexpr char kEquals = '=';
+inline constexpr char kEndOfLine = 'Z';
+inline constexpr char kLineBreak = 'X';
+inline constexpr char kTab = 'T';
+inline constexpr char kWholeLine = '*';
+inline constexpr char kEndOfInput = '$';
+}  // namespace item_type
+
+/// The one item that the stages share: scanned into by the scanner, classed
+/// by the item stream, rewritten by the emit operations, read by every stage
+/// after them. A small value type; copies are what "keep a copy" means.
+struct Item {
+  std::uint16_t size = 0;
+  std::uint16_t input_column = 0;
+  std::uint16_t new_position = 0;
+  std::uint16_t indent = 0;
+  char type = ' ';
+  char subtype = ' ';
+  FixedText<kItemTextWidth> text;
+
+  /// True when the whole space-padded text is `word`.
+  bool Is(std::string_view word) const { return text.Is(word); }
+  bool IsOneOf(std::initializer_list<std::string_view> words) const {
+    for (std::string_view w : words)
+      if (text.Is(w)) return true;
+    return false;
+  }
+  bool IsType(char t) const { return type == t; }
+  bool IsSubtype(char s) const { return subtype == s; }
+  /// The first character of the text.
+  char First() const { return text[0]; }
+};
+
+}  // namespace kelpran
+
+#endif  // KELPRAN_SOURCE_ITEM_H_
