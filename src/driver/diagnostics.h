@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "driver/fixed_text.h"
+#include "driver/line_locator.h"
 
 namespace kelpran {
 
@@ -18,14 +19,6 @@ inline constexpr int kUndefinedErrorEntry = 1;  // 0100
 inline constexpr int kVersionEntry = 44;        // 0410
 
 using CatalogueText = FixedText<kEntryWidth>;
-
-/// Tells where the run is when a diagnostic is raised.
-class DiagnosticLocator {
- public:
-  virtual ~DiagnosticLocator() = default;
-  /// The source line an item being processed now is listed under.
-  virtual std::uint32_t CurrentLine() const = 0;
-};
 
 /// Receives every raise, for presentation.
 class DiagnosticSink {
@@ -57,13 +50,13 @@ class Diagnostics {
   /// The code raised last; blank before the first raise.
   std::string_view current_code() const { return current_code_.View(); }
 
-  void SetLocator(const DiagnosticLocator* locator) { locator_ = locator; }
+  void SetLocator(const LineLocator* locator) { locator_ = locator; }
   void SetSink(DiagnosticSink* sink) { sink_ = sink; }
 
  private:
   std::array<CatalogueText, kCatalogueSize> entries_;
   FixedText<4> current_code_;
-  const DiagnosticLocator* locator_ = nullptr;
+  const LineLocator* locator_ = nullptr;
   DiagnosticSink* sink_ = nullptr;
 };
 
