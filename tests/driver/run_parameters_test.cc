@@ -1,0 +1,170 @@
+#include "driver/run_parameters.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace kelpran {
+namespace {
+
+// The values a command line leaves in the parameter table, by keyword.
+std::map<std::string, std::string> Apply(const std::string& command_line) {
+  ParameterTable table = DefaultParameters();
+  MemoryConsole console;
+  EXPECT_EQ(COMMLINE(table, kParameterCount, CommandLineText(command_line),
+                     console),
+            0);
+  std::map<std::string, std::string> values;
+  for (int i = 0; i < kParameterCount; ++i)
+    values[std::string(table[i].keyword.Trimmed())] =
+        std::string(table[i].value.Trimmed());
+  return values;
+}
+
+struct CommandLineCase {
+  std::string command_line;
+  std::map<std::string, std::string> changed;  // parameters that differ
+};
+
+class CommandLineTest : public ::testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(CommandLineTest, GivesTheValues) {
+  std::map<std::string, std::string> expected = Apply("");
+  for (const auto& [keyword, value] : GetParam().changed)
+    expected[keyword] = value;
+  EXPECT_EQ(Apply(GetParam().command_line), expected);
+}
+
+const std::string k45 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdeXYZ";
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgeCases, CommandLineTest,
+    ::testing::Values(
+        CommandLineCase{"", {}},
+        CommandLineCase{"PROG.CBL", {{"IN", "PROG.CBL"}}},
+        CommandLineCase{"PROG.CBL,MYTAB.TXT",
+                        {{"IN", "PROG.CBL"}, {"XREF", "MYTAB.TXT"}}},
+        CommandLineCase{"PROG.CBL,,MYTAB.TXT",
+                        {{"IN", "PROG.CBL"}, {"TAB", "MYTAB.TXT"}}},
+        CommandLineCase{"PROG.CBL ,MYTAB.TXT",
+                        {{"IN", "PROG.CBL"}, {"TAB", "MYTAB.TXT"}}},
+        CommandLineCase{"tab=X.TXT lev=2", {{"TAB", "X.TXT"}, {"LEV", "2"}}},
+        CommandLineCase{"TAB=X.TXT 3", {{"TAB", "X.TXT"}, {"MDIR", "3"}}},
+        CommandLineCase{"TAB= IN=P", {{"TAB", ""}, {"IN", "P"}}},
+        CommandLineCase{"IN=A IN=B", {{"IN", "A"}}},
+        CommandLineCase{"CIN=ans", {{"CIN", "ans"}}},
+        CommandLineCase{"PRINT=", {{"PRINT", ""}}},
+        CommandLineCase{"FOO=1 X", {{"XREF", "X"}}},
+        CommandLineCase{"IN=A;B", {{"IN", "A"}}},
+        CommandLineCase{"; IN=A", {}},
+        CommandLineCase{"A B C D E F G H I J K L M N O P Q R",
+                        {{"IN", "A"},     {"XREF", "B"},  {"TAB", "C"},
+                         {"MDIR", "D"},   {"LEV", "E"},   {"PATH", "F"},
+                         {"FST", "G"},    {"INC", "H"},   {"SECT", "I"},
+                         {"CIN", "J"},    {"COUT", "K"},  {"STR", "L"},
+                         {"DIAG", "M"},   {"USAGE", "N"}, {"PRINT", "O"}}},
+        // The 41st character is dropped, the 42nd skipped, and the rest of
+        // the text is the next token.
+        CommandLineCase{"IN=" + k45.substr(0, 41) + "QXYZ",
+                        {{"IN", k45.substr(0, 40)}, {"XREF", "XYZ"}}},
+        CommandLineCase{"PATH=Y=Z", {{"PATH", "Y=Z"}}}));
+
+TEST(CommandLineTest, ConfirmationShowsEveryParameter) {
+  ParameterTable table = DefaultParameters();
+  MemoryConsole console;
+  COMMLINE(table, kParameterCount, CommandLineText("PROG.CBL"), console);
+  ASSERT_EQ(console.lines().size(), 16u);
+  EXPECT_EQ(console.lines()[0], "Parameter confirmation");
+  EXPECT_EQ(console.lines()[1], "  IN      =" + PadTo("PROG.CBL", 40));
+  EXPECT_EQ(console.lines()[15], "  PRINT   =" + PadTo("KELPRAN.LST", 40));
+}
+
+TEST(CommandLineTest, TextIsCutAt200) {
+  std::string text = CommandLineText(std::string(250, 'A'));
+  EXPECT_EQ(text.size(), 200u);
+  EXPECT_EQ(CommandLineText("X"), PadTo("X", 200));
+}
+
+struct LayoutCase {
+  const char* value;
+  const char* code;
+  int indicator_column;
+  int area_b_column;
+  int last_text_column;
+};
+
+class LayoutTest : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(LayoutTest, ResolvesCode) {
+  Layout layout = ResolveLayout(PadTo(GetParam().value, 40));
+  EXPECT_EQ(layout.code.View(), GetParam().code);
+  EXPECT_EQ(layout.indicator_column(), GetParam().indicator_column);
+  EXPECT_EQ(layout.area_b_column(), GetParam().area_b_column);
+  EXPECT_EQ(layout.last_text_column(), GetParam().last_text_column);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, LayoutTest,
+    ::testing::Values(LayoutCase{"6061", "6061", 7, 12, 72},
+                      LayoutCase{"ANS", "6061", 7, 12, 72},
+                      LayoutCase{"DEC", "0127", 1, 6, 138},
+                      LayoutCase{"UTAH", "4061", 5, 10, 72},
+                      LayoutCase{"ans", "6061", 7, 12, 72},
+                      LayoutCase{"7099", "6099", 7, 12, 110},
+                      LayoutCase{"6020", "6061", 7, 12, 72},
+                      LayoutCase{"6313", "6061", 7, 12, 72},
+                      LayoutCase{"0312", "0312", 1, 6, 323},
+                      LayoutCase{"3A12", "3061", 4, 9, 72},
+                      LayoutCase{"DECX", "6061", 7, 12, 72},
+                      LayoutCase{"", "6061", 7, 12, 72}));
+
+Settings Derive(const std::string& command_line) {
+  Settings settings;
+  MemoryConsole console;
+  ResolveParameters(CommandLineText(command_line), console, &settings);
+  return settings;
+}
+
+TEST(DeriveSettingsTest, Defaults) {
+  Settings s = Derive("");
+  EXPECT_TRUE(s.source_name.IsBlank());
+  EXPECT_EQ(s.table_name.Trimmed(), "STRTABLE.TXT");
+  EXPECT_EQ(s.listing_name.Trimmed(), "KELPRAN.LST");
+  EXPECT_FALSE(s.path_trace());
+  EXPECT_TRUE(s.new_line_after_comma);
+  EXPECT_FALSE(s.section);
+  EXPECT_FALSE(s.plain_source);
+  EXPECT_EQ(s.usage_mode, 0);
+  EXPECT_EQ(s.diag_level, '1');
+  EXPECT_EQ(s.indent_step, 4);
+  EXPECT_EQ(s.half_step, 2);
+  EXPECT_EQ(s.xref_options.View(), "1 ");
+  EXPECT_EQ(s.inclusion().UpToSpace(), "P");
+}
+
+TEST(DeriveSettingsTest, Switches) {
+  EXPECT_TRUE(Derive("PATH=YES").path_trace());
+  EXPECT_TRUE(Derive("PATH=y SECT=y").section);
+  Settings plain = Derive("STR=Y PATH=Y SECT=Y");
+  EXPECT_TRUE(plain.plain_source);
+  EXPECT_FALSE(plain.path_trace());
+  EXPECT_FALSE(plain.section);
+  EXPECT_FALSE(Derive("STR=y").plain_source);
+  EXPECT_FALSE(Derive("FST=N").new_line_after_comma);
+  EXPECT_EQ(Derive("USAGE=Y").usage_mode, 1);
+  EXPECT_EQ(Derive("USAGE=D").usage_mode, 2);
+  EXPECT_EQ(Derive("USAGE=V").usage_mode, 3);
+  EXPECT_EQ(Derive("USAGE=d").usage_mode, 0);
+  EXPECT_EQ(Derive("XREF=2V").xref_options.View(), "2V");
+  EXPECT_EQ(Derive("PRINT=").listing_name.Trimmed(), "COBPRINT.PRT");
+  Settings lev = Derive("LEV=9");
+  EXPECT_EQ(lev.indent_step, 9);
+  EXPECT_EQ(lev.half_step, 4);
+  EXPECT_EQ(Derive("LEV=0").indent_step_char, '0');
+  EXPECT_EQ(Derive("CIN=DEC").input_layout.last_text_column(), 138);
+  EXPECT_EQ(Derive("INC=PQ").inclusion().UpToSpace(), "PQ");
+}
+
+}  // namespace
+}  // namespace kelpran

@@ -1,0 +1,2 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. P.
