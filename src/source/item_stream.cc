@@ -1,0 +1,178 @@
+#include "source/item_stream.h"
+
+#include <string>
+
+namespace kelpran {
+
+namespace {
+
+bool IsSeparatorOrMarker(char type) {
+  switch (type) {
+    case item_type::kSpace:
+    case item_type::kLineBreak:
+    case item_type::kTab:
+    case item_type::kEndOfLine:
+    case item_type::kSemicolon:
+    case item_type::kComma:
+    case item_type::kFullStop:
+    case item_type::kWholeLine:
+    case item_type::kEndOfInput:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool AllDigits(const Item& item) {
+  std::size_t n = item.size < kItemTextWidth ? item.size : kItemTextWidth;
+  for (std::size_t i = 0; i < n; ++i)
+    if (item.text[i] < '0' || item.text[i] > '9') return false;
+  return true;
+}
+
+}  // namespace
+
+ItemStream::ItemStream(SourceReader& reader, FormatTable& table,
+                       const Settings& settings, Console& console,
+                       RunState& state, const char& last_xref_subtype)
+    : scanner_(reader, item_, settings, console, state.current_division,
+               state.current_indentation),
+      lines_(reader),
+      table_(table),
+      settings_(settings),
+      console_(console),
+      state_(state),
+      last_xref_subtype_(last_xref_subtype) {}
+
+void ItemStream::NextItem() {
+  if (settings_.diag_level == '7' || settings_.diag_level == '9') ItemTrace();
+  if (finished_) return;
+  item_.subtype = ' ';
+  if (mode_ == Mode::kMacro && macros_ != nullptr) {
+    macros_->NextMacroItem();
+    DeliverMacroItem();
+  } else {
+    scanner_.ScanItem();
+    DeliverSourceItem();
+  }
+}
+
+void ItemStream::DeliverSourceItem() {
+  for (;;) {
+    if (scanner_.end_of_items()) {
+      finished_ = true;
+      return;
+    }
+    if (item_.First() == '!' && macros_ != nullptr) {
+      mode_ = Mode::kMacro;
+      if (settings_.diag_level > '4')
+        console_.WriteLine("Macro is " + std::string(item_.text.First(30)));
+      macros_->StartMacro();
+      DeliverMacroItem();
+      return;
+    }
+    mode_ = Mode::kSource;
+    if (settings_.diag_level > '7') InputItemTrace();
+    if (!HoldBackLabel()) break;
+    item_.subtype = ' ';
+    scanner_.ScanItem();
+  }
+  if (item_.First() == ':') return;  // a label item let through
+  if (directives_ != nullptr) directives_->CheckDirective();
+  Classify();
+}
+
+void ItemStream::DeliverMacroItem() {
+  for (;;) {
+    if (macros_->MacroEnded()) {
+      // The blank space item that ends a macro is delivered as a source
+      // item; the next call reads the source after the macro call.
+      item_.subtype = ' ';
+      mode_ = Mode::kSource;
+      DeliverSourceItem();
+      return;
+    }
+    if (settings_.diag_level > '7') InputItemTrace();
+    if (!HoldBackLabel()) break;
+    item_.subtype = ' ';
+    macros_->NextMacroItem();
+  }
+  if (item_.First() == ':') return;
+  if (directives_ != nullptr) directives_->CheckDirective();
+  Classify();
+}
+
+// A label item names the next structure that opens: it is held back unless
+// QUIT wants it or the source is read as plain COBOL.
+bool ItemStream::HoldBackLabel() {
+  if (item_.First() != ':') return false;
+  if (label_wanted_ || settings_.plain_source) return false;
+  pending_label_.Assign(item_.text.First(kLabelWidth));
+  return true;
+}
+
+bool ItemStream::NextRawItem() {
+  if (mode_ == Mode::kMacro && macros_ != nullptr) {
+    macros_->NextMacroItem();
+    return !macros_->MacroEnded();
+  }
+  scanner_.ScanItem();
+  return !scanner_.end_of_items();
+}
+
+void ItemStream::Classify() {
+  if (state_.current_division == 'D') {
+    if ((item_.type == item_type::kWord || item_.type == item_type::kAreaAName) &&
+        AllDigits(item_)) {
+      item_.type = item_type::kWord;
+      item_.subtype = 'N';
+      // A level number is the first counted item of a sentence.
+      if (item_.size <= 2 && state_.sentence.item_count == 0) item_.subtype = 'L';
+    }
+    if (item_.type == item_type::kWord && last_xref_subtype_ == 'L')
+      item_.subtype = 'D';
+  }
+  if (item_.subtype == 'N') return;
+  if (IsSeparatorOrMarker(item_.type)) return;
+  table_.ClassifyWord(item_);
+  if (item_.subtype == 'V') {
+    item_.type = item_type::kWord;
+    ++state_.sentence.item_count;
+  } else if (item_.type == item_type::kAreaAName) {
+  } else if (item_.subtype == 'J') {
+    item_.type = item_type::kWord;
+    if (settings_.plain_source) item_.subtype = 'V';
+  } else {
+    ++state_.sentence.item_count;
+  }
+}
+
+void ItemStream::ItemTrace() const {
+  auto line = [this](std::string_view label, std::string_view value) {
+    console_.WriteLine("      " + PadTo(label, 14) + "= " + std::string(value));
+  };
+  console_.WriteLine(trace_tag_.View());
+  line("Item", item_.text.First(30));
+  line("Type", std::string(1, item_.type));
+  line("Subtype", std::string(1, item_.subtype));
+  line("Size", Digits(item_.size, 4));
+  line("Input column", Digits(item_.input_column, 4));
+  line("New position", Digits(item_.new_position, 4));
+  line("Indent", Digits(item_.indent, 4));
+  line("Input rec/pos",
+       Signed8(lines_.SourceRecordCount()) + "/" + Digits(item_.input_column, 4));
+}
+
+void ItemStream::InputItemTrace() const {
+  auto line = [this](std::string_view label, std::string_view value) {
+    console_.WriteLine(PadTo(label, 14) + "= " + std::string(value));
+  };
+  line("Input item", item_.text.First(30));
+  line("Type", std::string(1, item_.type));
+  line("Subtype", std::string(1, item_.subtype));
+  line("Size", Digits(item_.size, 4));
+  line("Input rec/pos",
+       Signed8(lines_.SourceRecordCount()) + "/" + Digits(item_.input_column, 4));
+}
+
+}  // namespace kelpran

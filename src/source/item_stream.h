@@ -1,0 +1,102 @@
+#ifndef KELPRAN_SOURCE_ITEM_STREAM_H_
+#define KELPRAN_SOURCE_ITEM_STREAM_H_
+
+#include <cstdint>
+
+#include "driver/console.h"
+#include "driver/fixed_text.h"
+#include "driver/format_table.h"
+#include "driver/run_state.h"
+#include "driver/settings.h"
+#include "source/item.h"
+#include "source/scanner.h"
+#include "source/source_reader.h"
+
+namespace kelpran {
+
+/// Width of the pending label: the first characters of a ":" label item.
+inline constexpr std::size_t kLabelWidth = 20;
+using Label = FixedText<kLabelWidth>;
+
+/// Expands a macro call into the stream (the macro processor).
+class MacroSource {
+ public:
+  virtual ~MacroSource() = default;
+  /// Starts the macro named by the current item and makes its first body
+  /// item current.
+  virtual void StartMacro() = 0;
+  /// Makes the next body item current; when the body has ended, makes a
+  /// blank space item current and reports true from `MacroEnded`.
+  virtual void NextMacroItem() = 0;
+  virtual bool MacroEnded() const = 0;
+};
+
+/// Acts on the text directives (words starting with "&").
+class DirectiveCheck {
+ public:
+  virtual ~DirectiveCheck() = default;
+  virtual void CheckDirective() = 0;
+};
+
+/// The one source of items for the translator: owns the current item and
+/// the scanner behind it, switches to macro bodies at macro calls, holds
+/// back label items, hands every item to the directives and classifies
+/// words before it delivers them.
+class ItemStream {
+ public:
+  ItemStream(SourceReader& reader, FormatTable& table, const Settings& settings,
+             Console& console, RunState& state, const char& last_xref_subtype);
+
+  /// Makes the next item current. After the end of input the end-of-input
+  /// item stays current.
+  void NextItem();
+  /// The next item for a directive's operands, unclassified. Returns false
+  /// when there are no more items.
+  bool NextRawItem();
+
+  Item& current() { return item_; }
+  const Item& current() const { return item_; }
+  bool end_of_items() const { return scanner_.end_of_items(); }
+  Scanner& scanner() { return scanner_; }
+
+  /// The label item held back last, for the next structure that opens.
+  Label& pending_label() { return pending_label_; }
+  /// While set, label items are delivered instead of held back.
+  void SetLabelWanted(bool wanted) { label_wanted_ = wanted; }
+  /// The tag printed at the head of the item trace.
+  FixedText<30>& trace_tag() { return trace_tag_; }
+
+  void SetMacroSource(MacroSource* macros) { macros_ = macros; }
+  void SetDirectiveCheck(DirectiveCheck* directives) { directives_ = directives; }
+
+ private:
+  enum class Mode { kSource, kMacro };
+
+  void DeliverSourceItem();
+  void DeliverMacroItem();
+  bool HoldBackLabel();
+  void Classify();
+  void ItemTrace() const;
+  void InputItemTrace() const;
+
+  Item item_;
+  Scanner scanner_;
+  const LineLocator& lines_;
+  FormatTable& table_;
+  const Settings& settings_;
+  Console& console_;
+  RunState& state_;
+  const char& last_xref_subtype_;
+  MacroSource* macros_ = nullptr;
+  DirectiveCheck* directives_ = nullptr;
+
+  Mode mode_ = Mode::kSource;
+  bool finished_ = false;
+  Label pending_label_;
+  bool label_wanted_ = false;
+  FixedText<30> trace_tag_;
+};
+
+}  // namespace kelpran
+
+#endif  // KELPRAN_SOURCE_ITEM_STREAM_H_
