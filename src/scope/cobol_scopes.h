@@ -1,0 +1,33 @@
+#ifndef KELPRAN_SCOPE_COBOL_SCOPES_H_
+#define KELPRAN_SCOPE_COBOL_SCOPES_H_
+
+#include "source/item.h"
+
+namespace kelpran {
+
+/// Translates a QUIT met inside a COBOL statement (the structure engine).
+class QuitTranslator {
+ public:
+  virtual ~QuitTranslator() = default;
+  /// Called with QUIT as the current item; returns with the item after the
+  /// QUIT (and its structure name) current.
+  virtual void TranslateQuit() = 0;
+};
+
+/// The COBOL statements that hold other statements or end with END- words,
+/// followed through their nesting for indentation, phrase line breaks, trace
+/// points and diagnostics; their items pass on unchanged.
+class CobolScopes {
+ public:
+  virtual ~CobolScopes() = default;
+  /// True when `item` is one of the scope verbs that begin such a statement.
+  static bool IsScopeVerb(const Item& item);
+  /// Called with a scope verb as the current item; returns when that
+  /// statement and every statement nested in it has been processed, with
+  /// the first item after it current and not yet output.
+  virtual void ProcessCobolStructure() = 0;
+};
+
+}  // namespace kelpran
+
+#endif  // KELPRAN_SCOPE_COBOL_SCOPES_H_

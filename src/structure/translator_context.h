@@ -1,0 +1,37 @@
+#ifndef KELPRAN_STRUCTURE_TRANSLATOR_CONTEXT_H_
+#define KELPRAN_STRUCTURE_TRANSLATOR_CONTEXT_H_
+
+#include "driver/console.h"
+#include "driver/diagnostics.h"
+#include "driver/run_state.h"
+#include "driver/settings.h"
+#include "output/output_stage.h"
+#include "output/path_trace.h"
+#include "source/item_stream.h"
+#include "source/source_reader.h"
+
+namespace kelpran {
+
+/// What every part of the translator works with: the item stream it reads,
+/// the output stage it writes through, and the run's shared facts. The
+/// current item is the item stream's.
+struct TranslatorContext {
+  ItemStream& stream;
+  OutputStage& output;
+  Diagnostics& diagnostics;
+  const Settings& settings;
+  RunState& state;
+  Console& console;
+  /// The source reader, whose current sequence field the invalid-item
+  /// comment marks.
+  SourceReader& reader;
+  PathTrace& trace;
+
+  Item& item() { return stream.current(); }
+  void NextItem() { stream.NextItem(); }
+  void Raise(std::string_view code) { diagnostics.RaiseDiagnostic(code); }
+};
+
+}  // namespace kelpran
+
+#endif  // KELPRAN_STRUCTURE_TRANSLATOR_CONTEXT_H_
