@@ -5,9 +5,10 @@
 
 namespace kelpran {
 
-/// The counts of the sentence being processed: the items counted by the
-/// item stream and the words passed by the division stage. Both are reset
-/// at every full stop that is output.
+/// The counts of the sentence being output. The item stream counts the
+/// items, the division stage the words; the cross-reference hook sets both
+/// to 0 when a full stop passes. One object owned by the run, shared by
+/// reference.
 struct SentenceCounters {
   std::uint16_t item_count = 0;
   std::uint16_t word_count = 0;

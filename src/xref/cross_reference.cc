@@ -1,0 +1,234 @@
+#include "xref/cross_reference.h"
+
+#include <string>
+
+#include "xref/listing.h"
+
+namespace kelpran {
+
+namespace {
+
+// Open-addressing index over the entry numbers: a power of two well above
+// the item limit, so a free slot always ends a probe and probes stay short.
+constexpr std::size_t kIndexSlots = 8192;
+static_assert(kIndexSlots > 2 * static_cast<std::size_t>(kXrefItemLimit));
+static_assert((kIndexSlots & (kIndexSlots - 1)) == 0);
+
+std::size_t HashName(const XrefName& name) {
+  std::uint32_t hash = 2166136261u;
+  for (std::size_t i = 0; i < kXrefNameWidth; ++i) {
+    hash ^= static_cast<unsigned char>(name[i]);
+    hash *= 16777619u;
+  }
+  return hash & (kIndexSlots - 1);
+}
+
+}  // namespace
+
+// The tables, allocated once at their full size and zero-filled. Entry and
+// reference numbers count from 1, so element 0 of each array is unused.
+//
+// Names are found through a hash index instead of a search tree: a program
+// declares its names mostly in ascending order (WS-00001, WS-00002 ...),
+// which degenerates an unbalanced tree into a list. The listing sorts the
+// entries by name instead of walking a tree; the order is the same.
+struct CrossReference::Tables {
+  std::array<XrefEntry, kXrefItemLimit + 1> entries{};
+  std::array<XrefReference, kXrefReferenceLimit + 1> references{};
+  std::array<std::uint16_t, kIndexSlots> index{};
+};
+
+CrossReference::CrossReference(const Settings& settings, Console& console,
+                               FileSystem& files, const LineLocator& lines,
+                               SentenceCounters& sentence,
+                               FixedText<30>& trace_tag)
+    : settings_(settings),
+      console_(console),
+      files_(files),
+      lines_(lines),
+      sentence_(sentence),
+      trace_tag_(trace_tag),
+      tables_(std::make_unique<Tables>()) {}
+
+CrossReference::~CrossReference() = default;
+
+std::int32_t CrossReference::stored_items() const {
+  return item_count_ < kXrefItemLimit ? item_count_ : kXrefItemLimit;
+}
+
+const XrefEntry& CrossReference::entry(std::uint32_t number) const {
+  return tables_->entries[number];
+}
+
+const XrefReference& CrossReference::reference(std::uint32_t number) const {
+  return tables_->references[number];
+}
+
+void CrossReference::XrefNoteItem(const Item& item) {
+  // Collection: one step per item until the end of input; the report is
+  // produced once.
+  if (!report_done_) {
+    if (!started_) StartCollection();
+    if (item.IsType(item_type::kEndOfInput)) {
+      report_done_ = true;
+      listing_failed_ =
+          !XrefReport(*this, settings_.listing_name, console_, files_);
+    } else if (Selected(item)) {
+      XrefAddItem(item);
+    }
+  }
+
+  switch (item.type) {
+    case item_type::kLineBreak:
+    case item_type::kTab:
+    case item_type::kEndOfLine:
+    case item_type::kWholeLine:
+    case item_type::kSpace:
+    case item_type::kEndOfInput:
+      break;
+    default:
+      last_type_ = item.type;
+      last_subtype_ = item.subtype;
+      if (item.IsSubtype('V')) last_verb_.Assign(item.text.First(30));
+  }
+
+  trace_tag_.Assign("WORD-OUT");
+  if (item.IsType(item_type::kFullStop)) {
+    sentence_.item_count = 0;
+    sentence_.word_count = 0;
+  }
+}
+
+// The options are taken when the first item arrives, after the run
+// parameters have been resolved.
+void CrossReference::StartCollection() {
+  started_ = true;
+  level_ = settings_.xref_options[0];
+  char form = settings_.xref_options[1];
+  echo_listing_ = form == 'V' || form == 'v';
+  bool narrow = echo_listing_ || form == 'S' || form == 's';
+  line_width_ = narrow ? kXrefNarrowWidth : kXrefWideWidth;
+  item_count_ = 0;
+  reference_count_ = 0;
+}
+
+// Level 1: user words (not verbs or reserved words) and area-A names;
+// 2 and 3 add the literals; 8 every item but the separators; 9 the
+// separators too. Layout items, comment lines, literals in quotation marks
+// and parked literals are never recorded.
+bool CrossReference::Selected(const Item& item) const {
+  char first = item.First();
+  if (first == '/' || first == ' ' || first == '"') return false;
+  switch (item.type) {
+    case item_type::kLineBreak:
+    case item_type::kTab:
+    case item_type::kEndOfLine:
+    case item_type::kWholeLine:
+    case item_type::kSpace:
+      return false;
+    default:
+      break;
+  }
+  if (level_ == '9') return true;
+  if (item.IsType(item_type::kSemicolon) || item.IsType(item_type::kComma) ||
+      item.IsType(item_type::kFullStop))
+    return false;
+  if (level_ == '8') return true;
+  bool user_word = !item.IsSubtype('V') && !item.IsSubtype('R');
+  bool name =
+      item.IsType(item_type::kWord) || item.IsType(item_type::kAreaAName);
+  if (level_ == '2' || level_ == '3')
+    return user_word && (name || item.IsType(item_type::kLiteral));
+  if (level_ == '1') return user_word && name;
+  return false;
+}
+
+void CrossReference::XrefAddItem(const Item& item) {
+  // A full item table takes nothing more, not even references to names it
+  // holds; the count goes on so the report can tell the size needed.
+  if (item_count_ >= kXrefItemLimit) {
+    if (item_count_ == kXrefItemLimit)
+      ShowOverflow("ITEM TABLE OVERFLOW - ", item);
+    ++item_count_;
+    return;
+  }
+
+  XrefName name(item.text.First(kXrefNameWidth));
+  Tables& t = *tables_;
+  std::size_t slot = HashName(name);
+  while (t.index[slot] != 0 && !(t.entries[t.index[slot]].name == name))
+    slot = (slot + 1) & (kIndexSlots - 1);
+
+  if (t.index[slot] == 0) {
+    CreateEntry(item, name, &t.index[slot]);
+    return;
+  }
+
+  XrefEntry& found = t.entries[t.index[slot]];
+  // A data-name definition wins over any class seen before; a paragraph
+  // name wins over an ordinary word, so a paragraph performed before its
+  // header is still listed as a paragraph.
+  if (found.first_reference != 0) {
+    char& item_class = t.references[found.first_reference].item_class;
+    if (item.IsSubtype('D'))
+      item_class = 'D';
+    else if (item_class == ' ' && item.IsSubtype('P'))
+      item_class = 'P';
+  }
+  AppendReference(item, &found);
+}
+
+// At level 3 only data names and paragraph names open an entry; other words
+// are recorded only once their name has been defined.
+void CrossReference::CreateEntry(const Item& item, const XrefName& name,
+                                 std::uint16_t* slot) {
+  if (level_ == '3' && !item.IsSubtype('D') && !item.IsSubtype('P')) return;
+  ++item_count_;
+  XrefEntry& created = tables_->entries[item_count_];
+  created.name = name;
+  created.first_reference = NewReference(item, item.subtype);
+  created.last_reference = created.first_reference;
+  *slot = static_cast<std::uint16_t>(item_count_);
+}
+
+// The chain's end is kept in the entry, so a chain link can only ever hold
+// a number this table handed out; a link beyond the table cannot arise and
+// is not checked for.
+void CrossReference::AppendReference(const Item& item, XrefEntry* entry) {
+  std::uint32_t number = NewReference(item, 0);
+  if (number == 0) return;
+  // An entry without references exists only once the reference table is
+  // full, and then no new reference is made.
+  if (entry->last_reference == 0)
+    entry->first_reference = number;
+  else
+    tables_->references[entry->last_reference].next = number;
+  entry->last_reference = number;
+}
+
+// Returns the new reference's number, or 0 when the table is full (the count
+// goes on).
+std::uint32_t CrossReference::NewReference(const Item& item, char item_class) {
+  if (reference_count_ >= kXrefReferenceLimit) {
+    if (reference_count_ == kXrefReferenceLimit)
+      ShowOverflow("REFERENCE TABLE OVERFLOW - ", item);
+    ++reference_count_;
+    return 0;
+  }
+  ++reference_count_;
+  XrefReference& made = tables_->references[reference_count_];
+  made.line = lines_.CurrentLine() % kXrefLineModulus;
+  made.item_class = item_class;
+  made.next = 0;
+  return static_cast<std::uint32_t>(reference_count_);
+}
+
+void CrossReference::ShowOverflow(std::string_view table_phrase,
+                                  const Item& item) {
+  console_.WriteLine("PROCESSING LINE " + Signed8(lines_.CurrentLine()) +
+                     "  DATA " + std::string(item.text.First(kXrefNameWidth)));
+  console_.WriteLine(std::string(table_phrase) + "SOURCE TOO LARGE OR COMPLEX");
+  console_.WriteLine("CROSS REFERENCE INCOMPLETE ");
+}
+
+}  // namespace kelpran

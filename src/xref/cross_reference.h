@@ -1,0 +1,132 @@
+#ifndef KELPRAN_XREF_CROSS_REFERENCE_H_
+#define KELPRAN_XREF_CROSS_REFERENCE_H_
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "driver/console.h"
+#include "driver/fixed_text.h"
+#include "driver/line_locator.h"
+#include "driver/settings.h"
+#include "driver/text_file.h"
+#include "source/item.h"
+#include "source/sentence.h"
+
+namespace kelpran {
+
+/// Distinct names the item table holds.
+inline constexpr std::int32_t kXrefItemLimit = 3000;
+/// Occurrences the reference table holds.
+inline constexpr std::int32_t kXrefReferenceLimit = 12000;
+/// Width of a name: items that agree in their first 30 characters are one
+/// name.
+inline constexpr std::size_t kXrefNameWidth = 30;
+/// Line numbers are kept modulo this (five digits).
+inline constexpr std::uint32_t kXrefLineModulus = 100000;
+/// Listing line widths of the narrow and the wide form.
+inline constexpr int kXrefNarrowWidth = 79;
+inline constexpr int kXrefWideWidth = 132;
+
+using XrefName = FixedText<kXrefNameWidth>;
+
+/// One distinct name of the item table. Reference numbers count from 1;
+/// 0 means none.
+struct XrefEntry {
+  XrefName name;
+  std::uint32_t first_reference = 0;
+  /// The end of the chain, so that appending does not walk it.
+  std::uint32_t last_reference = 0;
+};
+
+/// One occurrence of a name.
+struct XrefReference {
+  /// The source line, modulo 100000.
+  std::uint32_t line = 0;
+  /// The name's class letter; kept in its first reference only, 0 in the
+  /// later ones.
+  char item_class = 0;
+  std::uint32_t next = 0;
+};
+
+/// Collects the names of the output items with the source lines they stand
+/// on, and produces the listing when the end of input passes. Every output
+/// item reaches it through `XrefNoteItem`; it also keeps the last type,
+/// subtype and verb that other stages read.
+class CrossReference {
+ public:
+  CrossReference(const Settings& settings, Console& console, FileSystem& files,
+                 const LineLocator& lines, SentenceCounters& sentence,
+                 FixedText<30>& trace_tag);
+  ~CrossReference();
+  CrossReference(const CrossReference&) = delete;
+  CrossReference& operator=(const CrossReference&) = delete;
+
+  /// The hook for every output item: records it when selected (and reports
+  /// at the end-of-input item), updates the last type, subtype and verb, and
+  /// sets the trace tag and, at a full stop, the sentence counters.
+  void XrefNoteItem(const Item& item);
+
+  /// Type and subtype of the last item that was not a line end, line break,
+  /// tab, comment line, space or end of input.
+  char last_type() const { return last_type_; }
+  char last_subtype() const { return last_subtype_; }
+  /// The first 30 characters of the last item of subtype V.
+  const FixedText<30>& last_verb() const { return last_verb_; }
+  /// True once the end-of-input item has arrived.
+  bool report_done() const { return report_done_; }
+  /// True when a write or the close of the listing file failed.
+  bool listing_failed() const { return listing_failed_; }
+
+  // Read by the listing.
+
+  /// Names handed out so far, including those that did not fit.
+  std::int32_t item_count() const { return item_count_; }
+  /// References handed out so far, including those that did not fit.
+  std::int32_t reference_count() const { return reference_count_; }
+  /// Entries actually held: 1 to stored_items() are valid entry numbers.
+  std::int32_t stored_items() const;
+  const XrefEntry& entry(std::uint32_t number) const;
+  const XrefReference& reference(std::uint32_t number) const;
+  /// 79 for the narrow form, 132 for the wide one.
+  int line_width() const { return line_width_; }
+  /// True when every listing line is also shown on the console.
+  bool echo_listing() const { return echo_listing_; }
+
+ private:
+  struct Tables;
+
+  void StartCollection();
+  bool Selected(const Item& item) const;
+  void XrefAddItem(const Item& item);
+  void CreateEntry(const Item& item, const XrefName& name, std::uint16_t* slot);
+  void AppendReference(const Item& item, XrefEntry* entry);
+  std::uint32_t NewReference(const Item& item, char item_class);
+  void ShowOverflow(std::string_view table_phrase, const Item& item);
+
+  const Settings& settings_;
+  Console& console_;
+  FileSystem& files_;
+  const LineLocator& lines_;
+  SentenceCounters& sentence_;
+  FixedText<30>& trace_tag_;
+
+  std::unique_ptr<Tables> tables_;
+  bool started_ = false;
+  bool report_done_ = false;
+  bool listing_failed_ = false;
+  char level_ = '1';
+  int line_width_ = kXrefWideWidth;
+  bool echo_listing_ = false;
+  std::int32_t item_count_ = 0;
+  std::int32_t reference_count_ = 0;
+
+  char last_type_ = ' ';
+  char last_subtype_ = ' ';
+  FixedText<30> last_verb_;
+};
+
+}  // namespace kelpran
+
+#endif  // KELPRAN_XREF_CROSS_REFERENCE_H_

@@ -1,0 +1,226 @@
+#include "xref/listing.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "driver/fixed_text.h"
+#include "driver/run_stop.h"
+
+namespace kelpran {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> kEmptyBanner = {
+    "**************************************",
+    "*   NO COBOL TEXT IN SOURCE FILE     *",
+    "*   NOTHING TO CROSS REFERENCE       *",
+    "**************************************",
+};
+constexpr std::array<std::string_view, 4> kTooManyItemsBanner = {
+    "*****************************************",
+    "* PROGRAM TOO COMPLEX - TOO MANY ITEMS  *",
+    "* CROSS REFERENCE INCOMPLETE            *",
+    "*****************************************",
+};
+constexpr std::array<std::string_view, 4> kTooManyReferencesBanner = {
+    "*********************************************",
+    "* PROGRAM TOO COMPLEX - TOO MANY REFERENCES *",
+    "* CROSS REFERENCE INCOMPLETE                *",
+    "*********************************************",
+};
+
+constexpr bool AllOfWidth(const std::array<std::string_view, 4>& lines,
+                          std::size_t width) {
+  for (std::string_view line : lines)
+    if (line.size() != width) return false;
+  return true;
+}
+static_assert(AllOfWidth(kEmptyBanner, 38));
+static_assert(AllOfWidth(kTooManyItemsBanner, 41));
+static_assert(AllOfWidth(kTooManyReferencesBanner, 45));
+
+// A listing line is built in a buffer wider than any record; positions are
+// counted from 1.
+constexpr int kBufferWidth = 160;
+constexpr int kRecordWidth = 132;
+constexpr int kLabelPosition = 32;
+constexpr int kFirstNumberPosition = 41;
+constexpr int kNumberWidth = 5;
+
+void ShowLines(Console& console, const std::array<std::string_view, 4>& lines) {
+  for (std::string_view line : lines) console.WriteLine(line);
+}
+
+// The 8-character label of a class letter.
+std::string ClassLabel(char item_class) {
+  switch (item_class) {
+    case 'R':
+      return "Reserved";
+    case 'V':
+      return "Verb    ";
+    case 'L':
+    case 'N':
+      return "Literal ";
+    case 'P':
+      return "Paragrph";
+    case 'D':
+      return "Dataname";
+    default:
+      return std::string(1, item_class) + "       ";
+  }
+}
+
+// A line number right-aligned in 5 positions, leading zeros as spaces; 0
+// keeps its one digit.
+std::array<char, kNumberWidth> EditLineNumber(std::uint32_t line) {
+  std::array<char, kNumberWidth> out;
+  out.fill(' ');
+  int i = kNumberWidth;
+  do {
+    out[static_cast<std::size_t>(--i)] = static_cast<char>('0' + line % 10);
+    line /= 10;
+  } while (line != 0 && i > 0);
+  return out;
+}
+
+// Builds the listing lines of one entry after another and writes them. A
+// failed write is shown once; the listing goes on.
+class ListingWriter {
+ public:
+  ListingWriter(const CrossReference& xref, const Name& listing_name,
+                Console& console, TextOutput& output)
+      : xref_(xref),
+        listing_name_(listing_name),
+        console_(console),
+        output_(output) {}
+
+  // A name whose references were all lost to a full reference table is left
+  // out.
+  void ListEntry(const XrefEntry& entry) {
+    if (entry.first_reference == 0) return;
+    buffer_.fill(' ');
+    pointer_ = 1;
+    Place(entry.name.View());
+    pointer_ = kLabelPosition;
+    Place(ClassLabel(xref_.reference(entry.first_reference).item_class));
+    pointer_ = kFirstNumberPosition;
+    for (std::uint32_t number = entry.first_reference; number != 0;
+         number = xref_.reference(number).next) {
+      if (pointer_ + 7 > xref_.line_width()) {
+        FinishLine();
+        buffer_.fill(' ');
+        pointer_ = kFirstNumberPosition;
+      }
+      std::array<char, kNumberWidth> edited =
+          EditLineNumber(xref_.reference(number).line);
+      Place({edited.data(), edited.size()});
+      ++pointer_;
+    }
+    FinishLine();
+  }
+
+  // Closes the file; returns false when this or any write failed.
+  bool Close() {
+    FileStatus status = output_.Close();
+    if (!status.ok()) ShowWriteFailure(status);
+    return !failed_;
+  }
+
+ private:
+  // Places `field` at the pointer, cut at the end of the buffer, and moves
+  // the pointer past it.
+  void Place(std::string_view field) {
+    for (char c : field) {
+      if (pointer_ > kBufferWidth) break;
+      buffer_[static_cast<std::size_t>(pointer_ - 1)] = c;
+      ++pointer_;
+    }
+  }
+
+  // Records are written without their trailing spaces: the line is still 132
+  // characters wide, padded with spaces, for anyone reading it back.
+  void FinishLine() {
+    if (xref_.echo_listing())
+      console_.WriteLine({buffer_.data(), kXrefNarrowWidth});
+    FileStatus status =
+        output_.WriteLine(TrimRight({buffer_.data(), kRecordWidth}));
+    if (!status.ok()) ShowWriteFailure(status);
+  }
+
+  void ShowWriteFailure(FileStatus status) {
+    if (failed_) return;
+    failed_ = true;
+    console_.WriteLine("Error " + StatusCode(status) +
+                       " in writing output file " +
+                       std::string(listing_name_.View()));
+  }
+
+  const CrossReference& xref_;
+  const Name& listing_name_;
+  Console& console_;
+  TextOutput& output_;
+  std::array<char, kBufferWidth> buffer_{};
+  int pointer_ = 1;
+  bool failed_ = false;
+};
+
+void ShowCounts(const CrossReference& xref, Console& console) {
+  console.WriteLine(" ");
+  console.WriteLine(Signed8(xref.item_count()) +
+                    " Items found. Program limit is " +
+                    Signed8(kXrefItemLimit));
+  if (xref.item_count() >= kXrefItemLimit)
+    ShowLines(console, kTooManyItemsBanner);
+  console.WriteLine(Signed8(xref.reference_count()) +
+                    " References found. Program limit is " +
+                    Signed8(kXrefReferenceLimit));
+  if (xref.reference_count() >= kXrefReferenceLimit)
+    ShowLines(console, kTooManyReferencesBanner);
+}
+
+}  // namespace
+
+bool XrefReport(const CrossReference& xref, const Name& listing_name,
+                Console& console, FileSystem& files) {
+  if (xref.item_count() == 0) {
+    ShowLines(console, kEmptyBanner);
+    return true;
+  }
+
+  std::unique_ptr<TextOutput> output;
+  FileStatus status =
+      files.OpenOutput(std::string(listing_name.Trimmed()), &output);
+  if (!status.ok()) {
+    console.WriteLine("Error " + StatusCode(status) +
+                      " in opening output file " +
+                      std::string(listing_name.View()));
+    throw RunStop{1};
+  }
+
+  // Ascending byte order of the 30-character names (space before hyphen,
+  // hyphen before digits, digits before letters, capitals before small
+  // letters).
+  std::array<std::uint16_t, kXrefItemLimit> order;
+  std::size_t count = static_cast<std::size_t>(xref.stored_items());
+  for (std::size_t i = 0; i < count; ++i)
+    order[i] = static_cast<std::uint16_t>(i + 1);
+  std::sort(order.begin(), order.begin() + count,
+            [&xref](std::uint16_t a, std::uint16_t b) {
+              return std::memcmp(xref.entry(a).name.data(),
+                                 xref.entry(b).name.data(), kXrefNameWidth) < 0;
+            });
+
+  ListingWriter writer(xref, listing_name, console, *output);
+  for (std::size_t i = 0; i < count; ++i)
+    writer.ListEntry(xref.entry(order[i]));
+  bool written = writer.Close();
+
+  ShowCounts(xref, console);
+  return written;
+}
+
+}  // namespace kelpran

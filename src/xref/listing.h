@@ -1,0 +1,25 @@
+#ifndef KELPRAN_XREF_LISTING_H_
+#define KELPRAN_XREF_LISTING_H_
+
+#include "driver/console.h"
+#include "driver/settings.h"
+#include "driver/text_file.h"
+#include "xref/cross_reference.h"
+
+namespace kelpran {
+
+/// Reports the collected cross-reference: with nothing recorded, a banner on
+/// the console; otherwise every name that has references, in the byte order
+/// of the 30-character names, with its class and line numbers, written to
+/// the file `listing_name` (and echoed on the console when the form asks for
+/// it), then the item and reference counts against their limits.
+///
+/// When the listing file cannot be opened, shows the failure and throws
+/// RunStop{1}. When a write or the close fails, shows the failure once and
+/// goes on; the result is then false.
+bool XrefReport(const CrossReference& xref, const Name& listing_name,
+                Console& console, FileSystem& files);
+
+}  // namespace kelpran
+
+#endif  // KELPRAN_XREF_LISTING_H_
