@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <initializer_list>
+#include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "driver/builtin_table.h"
 
 namespace kelpran {
 namespace {
@@ -528,6 +533,206 @@ TEST_F(FormatTableTest, SearchFindsTheFirstOfManyEqualWords) {
   EXPECT_EQ(table_.FindEntry("MID", 'P', false), 7);
   EXPECT_EQ(table_.FindEntry("MID", 'D', false), 6);
   EXPECT_EQ(table_.FindEntry("MID", 'E', false), 0);
+}
+
+// The default table as compiled into the program.
+class DefaultTableTest : public FormatTableTest {
+ protected:
+  DefaultTableTest() {
+    table_.Clear();
+    std::string_view text = BuiltInFormatTable();
+    while (!text.empty()) {
+      std::size_t end = text.find('\n');
+      std::string_view line = text.substr(0, end);
+      table_.AddRecord(line);
+      ++records_;
+      if (end == std::string_view::npos) break;
+      text.remove_prefix(end + 1);
+    }
+    table_.SortTable();
+  }
+
+  // Classifies `word` as read in `division`: the subtype it gets.
+  char ClassOf(std::string_view word, char division) {
+    division_ = division;
+    Item item = MakeItem(word);
+    table_.ClassifyWord(item);
+    return item.subtype;
+  }
+
+  int records_ = 0;
+};
+
+TEST_F(DefaultTableTest, LoadsWithoutDiagnostics) {
+  EXPECT_TRUE(sink_.codes.empty());
+  EXPECT_EQ(table_.entry_count(), records_);
+  EXPECT_LT(table_.entry_count(), kFormatTableLimit);
+}
+
+TEST_F(DefaultTableTest, CompiledCopyEqualsTheShippedFile) {
+  std::ifstream file(KELPRAN_SOURCE_DIR "/share/STRTABLE.TXT",
+                     std::ios::binary);
+  ASSERT_TRUE(file.is_open());
+  std::ostringstream contents;
+  contents << file.rdbuf();
+  EXPECT_EQ(contents.str(), BuiltInFormatTable());
+}
+
+TEST_F(DefaultTableTest, RecordsAreWellFormed) {
+  std::set<std::pair<std::string_view, char>> seen;
+  for (int i = 1; i <= table_.entry_count(); ++i) {
+    const FormatEntry& entry = table_.Entry(i);
+    std::string word(TrimRight(entry.word()));
+    EXPECT_NE(std::string_view("JVR").find(entry.class_letter()),
+              std::string_view::npos)
+        << word;
+    EXPECT_NE(std::string_view(" IEDP").find(entry.division()),
+              std::string_view::npos)
+        << word;
+    EXPECT_TRUE(entry.position() == "  " || entry.position() == "08") << word;
+    EXPECT_EQ(entry.replacement_size(), "  ") << word;
+    EXPECT_EQ(TrimRight(entry.replacement()), "") << word;
+    EXPECT_FALSE(word.empty());
+    EXPECT_EQ(word.find(' '), std::string::npos) << word;
+    EXPECT_TRUE(seen.insert({entry.word(), entry.division()}).second) << word;
+  }
+}
+
+constexpr std::string_view kStructureKeywords[] = {
+    "WHILE",  "UNTIL",     "BEGIN",     "QUIT",      "SELECT", "SELECTCASE",
+    "UNLESS", "CASE",      "OTHERWISE", "POSIT",     "ASSUME", "ADMIT",
+    "FI",     "SEQUENCE",  "PROC",      "IPROC",     "RPROC",  "EPROC",
+    "RESET",  "PROCBEGIN", "PSVNAME",   "PSVTHREAD", "SREAD",  "SWRITE",
+    "RCALL",  "RETURN"};
+
+TEST_F(DefaultTableTest, StructureKeywordsInTheProcedureDivision) {
+  for (std::string_view word : kStructureKeywords) {
+    EXPECT_EQ(ClassOf(word, 'P'), 'J') << word;
+    Item placed = MakeItem(word);
+    table_.PlaceWord(placed);
+    EXPECT_EQ(placed.subtype, ' ') << word;
+  }
+}
+
+TEST_F(DefaultTableTest, KeywordsSharedWithCobolAreCobolElsewhere) {
+  struct Case {
+    std::string_view word;
+    char elsewhere;
+  } cases[] = {{"SELECT", 'R'},
+               {"SEQUENCE", 'R'},
+               {"RESET", 'R'},
+               {"UNTIL", 'R'},
+               {"RETURN", 'V'}};
+  for (const Case& c : cases) {
+    for (char division : {'I', 'E', 'D'})
+      EXPECT_EQ(ClassOf(c.word, division), c.elsewhere)
+          << c.word << " in " << division;
+    // No blank-division entry: it would be found before the J entry.
+    EXPECT_EQ(table_.FindEntry(c.word, ' ', false), 0) << c.word;
+  }
+}
+
+TEST_F(DefaultTableTest, OtherKeywordsAreFreeNamesOutsideProcedures) {
+  for (std::string_view word : {"WHILE", "CASE", "BEGIN", "FI", "QUIT", "EPROC",
+                                "PROCBEGIN", "SREAD"}) {
+    EXPECT_EQ(ClassOf(word, 'D'), ' ') << word;
+    EXPECT_EQ(ClassOf(word, 'E'), ' ') << word;
+    EXPECT_EQ(ClassOf(word, ' '), ' ') << word;
+  }
+  // A procedure start is a keyword wherever it stands, so that a procedure
+  // is recognised even before a PROCEDURE DIVISION header.
+  for (std::string_view word : {"PROC", "IPROC", "RPROC"})
+    for (char division : {' ', 'I', 'E', 'D', 'P'})
+      EXPECT_EQ(ClassOf(word, division), 'J') << word << " in " << division;
+}
+
+TEST_F(DefaultTableTest, VerbsAreVerbsEverywhere) {
+  for (std::string_view word :
+       {"ACCEPT",   "ADD",        "ALTER",     "CALL",     "CANCEL",
+        "CLOSE",    "COMPUTE",    "CONTINUE",  "DELETE",   "DISPLAY",
+        "DIVIDE",   "EVALUATE",   "EXIT",      "GO",       "GOBACK",
+        "IF",       "INITIALIZE", "INSPECT",   "MERGE",    "MOVE",
+        "MULTIPLY", "OPEN",       "PERFORM",   "READ",     "RELEASE",
+        "REWRITE",  "SEARCH",     "SET",       "SORT",     "START",
+        "STOP",     "STRING",     "SUBTRACT",  "UNSTRING", "WRITE",
+        "DISABLE",  "ENABLE",     "SEND",      "RECEIVE",  "TRANSCEIVE",
+        "GENERATE", "INITIATE",   "TERMINATE", "SUPPRESS", "USE",
+        "PURGE",    "ENTER",      "COPY",      "REPLACE",  "ALLOCATE",
+        "FREE",     "INVOKE",     "RAISE",     "RESUME",   "VALIDATE"}) {
+    for (char division : {' ', 'I', 'E', 'D', 'P'})
+      EXPECT_EQ(ClassOf(word, division), 'V') << word << " in " << division;
+  }
+}
+
+TEST_F(DefaultTableTest, PhraseAndConditionWordsAreNotVerbs) {
+  // Condition and statement ends look for verbs: none of these may be one.
+  for (std::string_view word : {"VARYING",      "TIMES",
+                                "THRU",         "THROUGH",
+                                "WITH",         "TEST",
+                                "AFTER",        "BEFORE",
+                                "NOT",          "AND",
+                                "OR",           "IS",
+                                "THEN",         "ELSE",
+                                "WHEN",         "OTHER",
+                                "AT",           "END",
+                                "INVALID",      "KEY",
+                                "ON",           "SIZE",
+                                "ERROR",        "OVERFLOW",
+                                "EXCEPTION",    "NEXT",
+                                "SENTENCE",     "RECORD",
+                                "INTO",         "FROM",
+                                "TO",           "BY",
+                                "GIVING",       "END-IF",
+                                "END-PERFORM",  "END-READ",
+                                "END-EVALUATE", "END-TRANSCEIVE",
+                                "ZERO",         "SPACES",
+                                "NUMERIC",      "TRUE"}) {
+    EXPECT_EQ(ClassOf(word, 'P'), 'R') << word;
+  }
+}
+
+TEST_F(DefaultTableTest, GeneratedWordsArePlaced) {
+  division_ = 'P';
+  for (std::string_view word : {"GO", "EXIT", "DISPLAY", "PERFORM", "MOVE"}) {
+    Item item = MakeItem(word, item_type::kAreaAName);
+    table_.PlaceWord(item);
+    EXPECT_EQ(item.subtype, 'V') << word;
+    EXPECT_EQ(item.type, item_type::kWord) << word;
+  }
+  for (std::string_view word :
+       {"TO", "SECTION", "NEXT", "SENTENCE", "ELSE", "DEPENDING", "ON"}) {
+    Item item = MakeItem(word);
+    table_.PlaceWord(item);
+    EXPECT_EQ(item.subtype, 'R') << word;
+    EXPECT_EQ(item.new_position, 0) << word;
+  }
+}
+
+TEST_F(DefaultTableTest, AreaAWordsArePlacedInAreaA) {
+  for (std::string_view word : {"FD", "SD", "WORKING-STORAGE", "PROGRAM-ID",
+                                "FILE-CONTROL", "LINKAGE"}) {
+    division_ = 'D';
+    Item item = MakeItem(word, item_type::kWord, 12);
+    table_.ClassifyWord(item);
+    EXPECT_EQ(item.new_position, 8) << word;
+    EXPECT_EQ(item.subtype, 'R') << word;
+  }
+  // Words that also stand in area B get no position.
+  for (std::string_view word : {"DECLARATIVES", "END", "FILE", "PROCEDURE",
+                                "DATA", "REPORT", "SECTION"}) {
+    Item item = MakeItem(word, item_type::kWord, 12);
+    table_.ClassifyWord(item);
+    EXPECT_EQ(item.new_position, 0) << word;
+  }
+}
+
+TEST_F(DefaultTableTest, LeavesRoomForDefinitionsAndLearntNames) {
+  int room = kFormatTableLimit - table_.entry_count();
+  EXPECT_GE(room, 100);
+  for (int i = 1; i <= room; ++i)
+    ASSERT_TRUE(table_.DefineEntry("NAME-" + Digits(i, 4), "", 0));
+  EXPECT_FALSE(table_.DefineEntry("ONE-TOO-MANY", "", 0));
+  EXPECT_EQ(ClassOf("MOVE", 'P'), 'V');
 }
 
 }  // namespace
