@@ -1,0 +1,212 @@
+#include "driver/format_table.h"
+
+#include <utility>
+
+namespace kelpran {
+
+namespace {
+
+// Column positions (0-based) inside an entry.
+constexpr std::size_t kWordPos = 1;
+constexpr std::size_t kClassPos = 31;
+constexpr std::size_t kSizePos = 34;
+constexpr std::size_t kReplacementPos = 36;
+
+bool IsBlankField(std::string_view field) {
+  return field.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// Orders two entries: by word, character codes compared as unsigned bytes,
+// then by division letter.
+bool Lower(const FormatEntry& a, const FormatEntry& b) {
+  int order = a.word().compare(b.word());
+  if (order != 0) return order < 0;
+  return static_cast<unsigned char>(a.division()) <
+         static_cast<unsigned char>(b.division());
+}
+
+// Items that carry no word to look up.
+bool IsSeparatorType(char type) {
+  switch (type) {
+    case item_type::kSpace:
+    case item_type::kLineBreak:
+    case item_type::kTab:
+    case item_type::kEndOfLine:
+    case item_type::kComma:
+    case item_type::kFullStop:
+    case item_type::kSemicolon:
+    case item_type::kWholeLine:
+    case item_type::kEndOfInput:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+FormatTable::FormatTable(const Settings& settings, Diagnostics& diagnostics,
+                         const char& current_division)
+    : settings_(settings),
+      diagnostics_(diagnostics),
+      current_division_(current_division) {}
+
+void FormatTable::Clear() { count_ = 0; }
+
+void FormatTable::AddRecord(std::string_view record) {
+  if (count_ == kFormatTableLimit) {
+    diagnostics_.RaiseDiagnostic("0101");
+    return;
+  }
+  if (record.size() > kFormatRecordWidth)
+    record = record.substr(0, kFormatRecordWidth);
+  FormatEntry& entry = entries_[static_cast<std::size_t>(count_)];
+  ++count_;
+  entry.columns_.Assign(record);
+  if (IsBlankField(entry.replacement_size()) &&
+      !IsBlankField(entry.replacement())) {
+    std::size_t size = UpToSpace(entry.replacement()).size();
+    entry.columns_.Put(kSizePos, Digits(size, 2));
+  }
+}
+
+void FormatTable::SortTable() {
+  // The plain exchange sort: entries equal in word and division end up in
+  // the order it leaves them, and the first of them is the one found.
+  for (int i = 1; i < count_; ++i) {
+    for (int j = i + 1; j <= count_; ++j) {
+      if (Lower(Entry(j), Entry(i)))
+        std::swap(MutableEntry(i), MutableEntry(j));
+    }
+  }
+}
+
+int FormatTable::Search(std::string_view word) const {
+  Word key(word);
+  int low = 1;
+  int high = count_;
+  while (low <= high) {
+    int middle = (low + high) / 2;
+    int order = Entry(middle).word().compare(key.View());
+    if (order == 0) return middle;
+    if (order > 0) {
+      high = middle - 1;
+    } else {
+      low = middle + 1;
+    }
+  }
+  return 0;
+}
+
+int FormatTable::FindEntry(std::string_view word, char division,
+                           bool stop_at_structure_keyword) const {
+  int number = Search(word);
+  if (number == 0) return 0;
+  Word key(word);
+  while (number > 1 && Entry(number - 1).word() == key.View()) --number;
+  // Entries of one word stand in division order, blank first, so the walk
+  // can stop at the first letter past the one wanted.
+  for (; number <= count_ && Entry(number).word() == key.View(); ++number) {
+    const FormatEntry& entry = Entry(number);
+    if (stop_at_structure_keyword && entry.class_letter() == 'J') return 0;
+    if (static_cast<unsigned char>(entry.division()) >
+        static_cast<unsigned char>(division))
+      return 0;
+    if (entry.division() == ' ' || entry.division() == division) return number;
+  }
+  return 0;
+}
+
+std::uint16_t FormatTable::NewPosition(const FormatEntry& entry,
+                                       const Item& item) const {
+  int position = FieldNumber(entry.position());
+  if (position == 0 && settings_.indent_step_char == '0')
+    return item.input_column;
+  return static_cast<std::uint16_t>(position);
+}
+
+void FormatTable::ApplyEntry(const FormatEntry& entry, Item& item) const {
+  if (!IsBlankField(entry.replacement())) {
+    item.text.Assign(entry.replacement());
+    if (!IsBlankField(entry.replacement_size()))
+      item.size =
+          static_cast<std::uint16_t>(FieldNumber(entry.replacement_size()));
+  }
+  item.new_position = NewPosition(entry, item);
+  item.subtype = entry.class_letter();
+  if (entry.class_letter() == 'L') item.type = item_type::kWord;
+}
+
+void FormatTable::ClassifyWord(Item& item) {
+  const bool zero_step = settings_.indent_step_char == '0';
+  if (item.size > kFormatWordWidth) {
+    if (zero_step) item.new_position = 0;
+    return;
+  }
+  if (item.IsType(item_type::kAreaAName)) item.subtype = 'P';
+  std::string_view word = item.text.First(kFormatWordWidth);
+  int number = FindEntry(word, current_division_, false);
+  bool appended = false;
+  if (number == 0) {
+    // Usage mode 2 learns the program's own data and paragraph names.
+    bool learn = (item.subtype == 'D' || item.subtype == 'P') &&
+                 settings_.usage_mode == 2 && count_ < kFormatTableLimit;
+    if (!learn) {
+      if (zero_step) item.new_position = 0;
+      return;
+    }
+    number = ++count_;
+    FormatEntry& entry = MutableEntry(number);
+    entry.columns_.Clear();
+    entry.columns_.Put(kWordPos, word);
+    entry.columns_[kClassPos] = item.subtype;
+    appended = true;
+  }
+  ApplyEntry(Entry(number), item);
+  if (appended) SortTable();
+}
+
+void FormatTable::PlaceWord(Item& item) const {
+  if (IsSeparatorType(item.type)) return;
+  // A parked literal's reference is not a word.
+  if (item.IsType(item_type::kLiteral) && item.First() == '/') return;
+  int number = 0;
+  if (item.size <= kFormatWordWidth)
+    number =
+        FindEntry(item.text.First(kFormatWordWidth), current_division_, true);
+  if (number == 0) {
+    item.new_position =
+        settings_.indent_step_char == '0' ? item.input_column : 0;
+    item.subtype = ' ';
+    return;
+  }
+  const FormatEntry& entry = Entry(number);
+  item.new_position = NewPosition(entry, item);
+  item.subtype = entry.class_letter();
+  if (entry.class_letter() == 'L' || entry.class_letter() == 'V')
+    item.type = item_type::kWord;
+}
+
+bool FormatTable::DefineEntry(std::string_view name, std::string_view value,
+                              int value_size) {
+  Word key(name);
+  int number = Search(key.View());
+  if (number == 0) {
+    if (count_ == kFormatTableLimit) return false;
+    number = ++count_;
+  }
+  FormatEntry& entry = MutableEntry(number);
+  entry.columns_.Clear();
+  entry.columns_.Put(kWordPos, key.View());
+  entry.columns_[kClassPos] = '&';
+  // The size is kept modulo 100; a negative size, which no item has, counts
+  // as 0.
+  entry.columns_.Put(
+      kSizePos,
+      Digits(static_cast<std::uint64_t>(value_size < 0 ? 0 : value_size), 2));
+  entry.columns_.Put(kReplacementPos, Word(value).View());
+  SortTable();
+  return true;
+}
+
+}  // namespace kelpran

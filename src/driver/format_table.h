@@ -1,0 +1,126 @@
+#ifndef KELPRAN_DRIVER_FORMAT_TABLE_H_
+#define KELPRAN_DRIVER_FORMAT_TABLE_H_
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "driver/diagnostics.h"
+#include "driver/fixed_text.h"
+#include "driver/settings.h"
+#include "source/item.h"
+
+namespace kelpran {
+
+/// Most entries the format table holds.
+inline constexpr int kFormatTableLimit = 600;
+/// Characters of a table file record that count; the rest is ignored.
+inline constexpr std::size_t kFormatRecordWidth = 80;
+/// Columns of a record that an entry keeps: division, word, class,
+/// position, replacement size and replacement word.
+inline constexpr std::size_t kFormatEntryWidth = 66;
+/// Width of the word (the key) and of the replacement word.
+inline constexpr std::size_t kFormatWordWidth = 30;
+
+/// One entry of the format table: columns 1 to 66 of its record.
+class FormatEntry {
+ public:
+  FormatEntry() = default;
+
+  /// Column 1: blank for every division, else the one division's letter.
+  char division() const { return columns_[0]; }
+  /// Columns 2-31: the key.
+  std::string_view word() const { return Field(1, kFormatWordWidth); }
+  /// Column 32: the subtype a match gives.
+  char class_letter() const { return columns_[31]; }
+  /// Columns 33-34: the new position, two digits; blank or "00" for none.
+  std::string_view position() const { return Field(32, 2); }
+  /// Columns 35-36: the size of the replacement word, two digits.
+  std::string_view replacement_size() const { return Field(34, 2); }
+  /// Columns 37-66: the replacement word; blank for none.
+  std::string_view replacement() const { return Field(36, kFormatWordWidth); }
+  /// All 66 columns.
+  std::string_view View() const { return columns_.View(); }
+
+ private:
+  friend class FormatTable;
+
+  std::string_view Field(std::size_t pos, std::size_t width) const {
+    return columns_.View().substr(pos, width);
+  }
+
+  FixedText<kFormatEntryWidth> columns_;
+};
+
+/// The word dictionary: up to 600 entries kept in ascending order of word,
+/// and of division letter within one word, searched by binary search.
+class FormatTable {
+ public:
+  /// `current_division` is the division letter kept by the division stage
+  /// (space before the first division header); it is read at every lookup.
+  FormatTable(const Settings& settings, Diagnostics& diagnostics,
+              const char& current_division);
+
+  /// Empties the table.
+  void Clear();
+  /// Adds one record read from a table file. Only its first 80 characters
+  /// count and a shorter record reads as padded with spaces. A blank
+  /// replacement size is filled in from the replacement word. Past 600
+  /// entries the record is dropped and 0101 raised.
+  void AddRecord(std::string_view record);
+  /// Brings the entries into their order with an exchange sort.
+  void SortTable();
+
+  /// The number (from 1) of the entry for `word` (its first 30 characters)
+  /// that applies in `division`, or 0 for none. With
+  /// `stop_at_structure_keyword` a class J entry met on the way gives none.
+  int FindEntry(std::string_view word, char division,
+                bool stop_at_structure_keyword) const;
+
+  /// The lookup for a word read from the program text: may set the item's
+  /// text, size, type, subtype and new position; in usage mode 2 an unknown
+  /// data or paragraph name is appended to the table.
+  void ClassifyWord(Item& item);
+  /// The lookup for a generated word: sets the item's new position and
+  /// subtype and may make it a word item. Structure keywords never match.
+  void PlaceWord(Item& item) const;
+
+  /// Makes `name` a defined name (class "&") whose occurrences are replaced
+  /// by `value` with size `value_size`. An entry for the name is replaced,
+  /// whatever it held before. False when the name is new and the table is
+  /// full.
+  bool DefineEntry(std::string_view name, std::string_view value,
+                   int value_size);
+
+  int entry_count() const { return count_; }
+  /// The entry with `number`, from 1 to entry_count().
+  const FormatEntry& Entry(int number) const {
+    return entries_[static_cast<std::size_t>(number - 1)];
+  }
+
+ private:
+  using Word = FixedText<kFormatWordWidth>;
+
+  /// The binary search alone: the number of some entry whose word is
+  /// `word`, or 0.
+  int Search(std::string_view word) const;
+  /// Gives the item what a matching entry says.
+  void ApplyEntry(const FormatEntry& entry, Item& item) const;
+  /// The entry's position as a column; 0 for none, which with indentation
+  /// step "0" leaves the word at its input column.
+  std::uint16_t NewPosition(const FormatEntry& entry, const Item& item) const;
+  FormatEntry& MutableEntry(int number) {
+    return entries_[static_cast<std::size_t>(number - 1)];
+  }
+
+  const Settings& settings_;
+  Diagnostics& diagnostics_;
+  const char& current_division_;
+  int count_ = 0;
+  std::array<FormatEntry, kFormatTableLimit> entries_;
+};
+
+}  // namespace kelpran
+
+#endif  // KELPRAN_DRIVER_FORMAT_TABLE_H_
