@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "driver/builtin_table.h"
+#include "driver/pipeline.h"
 #include "driver/run_parameters.h"
 #include "driver/run_stop.h"
 #include "driver/statistics.h"
@@ -11,29 +13,47 @@ namespace kelpran {
 namespace {
 
 constexpr std::string_view kVersionCompletion = " on 16 June 1993";
-constexpr std::size_t kRecordWidth = 132;
+constexpr std::size_t kTableRecordWidth = 80;
+constexpr std::string_view kDefaultTableName = "STRTABLE.TXT";
 
 }  // namespace
 
 Run::Run(Console& console, FileSystem& files, Clock& clock)
-    : console_(console), files_(files), clock_(clock) {}
+    : console_(console),
+      files_(files),
+      clock_(clock),
+      reporter_(diagnostics_, settings_, console_) {
+  diagnostics_.SetSink(&reporter_);
+}
 
 Run::~Run() = default;
 
 int Run::RunMain(std::string_view command_line) {
   try {
     StartOfRun(command_line);
+    BuildPipeline();
     LoadFormatTable();
     TimeOfDay start = clock_.Now();
     TranslateProgram();
+    FinishCrossReference();
+    reporter_.Flush();
     CloseSource();
-    EndOfRun(start, source_record_count_);
+    EndOfRun(start);
   } catch (const RunStop& stop) {
+    reporter_.Flush();
     console_.Flush();
     return stop.status;
   }
   console_.Flush();
+  if (pipeline_->xref.listing_failed()) return 1;
   return return_code_;
+}
+
+void Run::BuildPipeline() {
+  pipeline_ = std::make_unique<Pipeline>(settings_, diagnostics_, state_,
+                                         console_, files_, *this);
+  for (ItemSink* listener : listeners_) pipeline_->tap.AddListener(listener);
+  diagnostics_.SetLocator(&pipeline_->reader);
 }
 
 void Run::StartOfRun(std::string_view command_line) {
@@ -119,21 +139,38 @@ void Run::FailOpening(FileStatus status, std::string_view phrase,
 }
 
 void Run::LoadFormatTable() {
+  pipeline_->table.Clear();
   std::unique_ptr<TextInput> table;
   std::string name(TrimRight(settings_.table_name.View()));
   FileStatus status = files_.OpenInput(name, &table);
-  if (!status.ok()) FailOpening(status, " in opening table file ", settings_.table_name);
+  // Without a table file of its own, a run with the default name uses the
+  // table built into the program.
+  if (status.not_found() && name == kDefaultTableName) {
+    console_.WriteLine("Built-in format table used");
+    std::string_view text = BuiltInFormatTable();
+    while (!text.empty()) {
+      std::size_t end = text.find('\n');
+      pipeline_->table.AddRecord(text.substr(0, end));
+      text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    }
+    pipeline_->table.SortTable();
+    return;
+  }
+  if (!status.ok())
+    FailOpening(status, " in opening table file ", settings_.table_name);
   std::string record;
   for (;;) {
-    status = table->ReadLine(&record, 80);
+    status = table->ReadLine(&record, kTableRecordWidth);
     if (status.end_of_file()) break;
     if (!status.ok()) {
       console_.WriteLine("Error " + status.Text() + " in reading table file " +
                          std::string(settings_.table_name.View()));
       throw RunStop{1};
     }
+    pipeline_->table.AddRecord(record);
   }
   table->Close();
+  pipeline_->table.SortTable();
 }
 
 TextInput& Run::OpenSource() {
@@ -149,16 +186,30 @@ TextInput& Run::OpenSource() {
 }
 
 void Run::TranslateProgram() {
-  TextInput& source = OpenSource();
-  std::string record;
-  while (source.ReadLine(&record, kRecordWidth).ok()) ++source_record_count_;
+  ItemStream& stream = pipeline_->stream;
+  stream.NextItem();
+  while (!stream.end_of_items()) {
+    pipeline_->output.OutputItem();
+    stream.NextItem();
+  }
+}
+
+// The listing is written when the end-of-input item reaches the
+// cross-reference. A pass that ended before that (the input ended inside a
+// procedure header, or skipped text ran to the end) still gets its listing.
+void Run::FinishCrossReference() {
+  if (pipeline_->xref.report_done()) return;
+  Item end_of_input;
+  end_of_input.type = item_type::kEndOfInput;
+  pipeline_->tap.Receive(end_of_input);
 }
 
 void Run::CloseSource() {
   if (source_ != nullptr) source_->Close();
 }
 
-void Run::EndOfRun(const TimeOfDay& start, std::uint32_t source_lines) {
+void Run::EndOfRun(const TimeOfDay& start) {
+  std::uint32_t source_lines = pipeline_->reader.SourceRecordCount();
   long elapsed = ElapsedHundredths(start, clock_.Now());
   console_.WriteLine(ElapsedTimeLine(elapsed));
   console_.WriteLine(SourceLinesLine(source_lines));

@@ -4,15 +4,21 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "driver/clock.h"
 #include "driver/console.h"
 #include "driver/diagnostics.h"
+#include "driver/diagnostic_reporter.h"
 #include "driver/file_names.h"
 #include "driver/settings.h"
+#include "driver/run_state.h"
 #include "driver/text_file.h"
+#include "output/item_sink.h"
 
 namespace kelpran {
+
+struct Pipeline;
 
 /// Opens the source file for the reader on its first record request.
 class SourceOpener {
@@ -36,15 +42,20 @@ class Run : public SourceOpener {
 
   TextInput& OpenSource() override;
 
+  /// Makes `listener` receive every item the cross-reference receives.
+  void AddOutputListener(ItemSink* listener) { listeners_.push_back(listener); }
+
  private:
   void StartOfRun(std::string_view command_line);
+  void BuildPipeline();
+  void FinishCrossReference();
   void SettleFileNames();
   void PromptForSource();
   void PromptForTable(const NameParts& table_parts);
   void LoadFormatTable();
   void TranslateProgram();
   void CloseSource();
-  void EndOfRun(const TimeOfDay& start, std::uint32_t source_lines);
+  void EndOfRun(const TimeOfDay& start);
   [[noreturn]] void FailOpening(FileStatus status, std::string_view phrase,
                                 const Name& name);
 
@@ -54,8 +65,11 @@ class Run : public SourceOpener {
   Settings settings_;
   Diagnostics diagnostics_;
   int return_code_ = 0;
+  RunState state_;
+  DiagnosticReporter reporter_;
+  std::vector<ItemSink*> listeners_;
+  std::unique_ptr<Pipeline> pipeline_;
   std::unique_ptr<TextInput> source_;
-  std::uint32_t source_record_count_ = 0;
 };
 
 }  // namespace kelpran

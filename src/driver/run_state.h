@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "driver/fixed_text.h"
 #include "source/sentence.h"
 
 namespace kelpran {
@@ -22,6 +23,9 @@ struct RunState {
   int cobol_level = 0;
   /// Items and words of the current sentence, both reset at full stops.
   SentenceCounters sentence;
+  /// The tag at the head of the item trace, set by the directive check and
+  /// by the cross-reference hook.
+  FixedText<30> trace_tag;
 };
 
 }  // namespace kelpran

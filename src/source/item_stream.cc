@@ -151,7 +151,7 @@ void ItemStream::ItemTrace() const {
   auto line = [this](std::string_view label, std::string_view value) {
     console_.WriteLine("      " + PadTo(label, 14) + "= " + std::string(value));
   };
-  console_.WriteLine(trace_tag_.View());
+  console_.WriteLine(state_.trace_tag.View());
   line("Item", item_.text.First(30));
   line("Type", std::string(1, item_.type));
   line("Subtype", std::string(1, item_.subtype));

@@ -63,8 +63,6 @@ class ItemStream {
   Label& pending_label() { return pending_label_; }
   /// While set, label items are delivered instead of held back.
   void SetLabelWanted(bool wanted) { label_wanted_ = wanted; }
-  /// The tag printed at the head of the item trace.
-  FixedText<30>& trace_tag() { return trace_tag_; }
 
   void SetMacroSource(MacroSource* macros) { macros_ = macros; }
   void SetDirectiveCheck(DirectiveCheck* directives) { directives_ = directives; }
@@ -94,7 +92,6 @@ class ItemStream {
   bool finished_ = false;
   Label pending_label_;
   bool label_wanted_ = false;
-  FixedText<30> trace_tag_;
 };
 
 }  // namespace kelpran

@@ -71,7 +71,7 @@ class CrossReference {
   /// Type and subtype of the last item that was not a line end, line break,
   /// tab, comment line, space or end of input.
   char last_type() const { return last_type_; }
-  char last_subtype() const { return last_subtype_; }
+  const char& last_subtype() const { return last_subtype_; }
   /// The first 30 characters of the last item of subtype V.
   const FixedText<30>& last_verb() const { return last_verb_; }
   /// True once the end-of-input item has arrived.

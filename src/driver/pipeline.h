@@ -1,0 +1,48 @@
+#ifndef KELPRAN_DRIVER_PIPELINE_H_
+#define KELPRAN_DRIVER_PIPELINE_H_
+
+#include "driver/clock.h"
+#include "driver/console.h"
+#include "driver/diagnostics.h"
+#include "driver/format_table.h"
+#include "driver/run_state.h"
+#include "driver/settings.h"
+#include "driver/text_file.h"
+#include "output/output_stage.h"
+#include "output/output_tap.h"
+#include "source/item_stream.h"
+#include "source/source_reader.h"
+#include "xref/cross_reference.h"
+
+namespace kelpran {
+
+class SourceOpener;
+
+/// The stages of one run, built once the parameters are settled, in the
+/// order the items flow through them.
+struct Pipeline {
+  Pipeline(Settings& settings, Diagnostics& diagnostics, RunState& state,
+           Console& console, FileSystem& files, SourceOpener& opener)
+      // Source records become logical lines.
+      : reader(opener, settings, diagnostics, console),
+        // The end of the output stream: names and their lines are collected.
+        xref(settings, console, files, reader, state.sentence, state.trace_tag),
+        tap(xref),
+        // The word dictionary, read by the item stream and the emitters.
+        table(settings, diagnostics, state.current_division),
+        // Logical lines become classified items.
+        stream(reader, table, settings, console, state, xref.last_subtype()),
+        // Every output item leaves through the output stage.
+        output(stream.current(), table, settings, console, state, tap) {}
+
+  SourceReader reader;
+  CrossReference xref;
+  OutputTap tap;
+  FormatTable table;
+  ItemStream stream;
+  OutputStage output;
+};
+
+}  // namespace kelpran
+
+#endif  // KELPRAN_DRIVER_PIPELINE_H_
