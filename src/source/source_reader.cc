@@ -39,6 +39,8 @@ void SourceReader::NextRecord() {
       return;
   }
 
+  // A line longer than a record keeps its first 132 characters; the rest of
+  // it is skipped rather than read as a record of its own.
   record_.Clear();
   FileStatus status = input_->ReadLine(&read_buffer_, kSourceRecordWidth);
   if (status.ok()) {
