@@ -1,0 +1,286 @@
+#include "source/scanner.h"
+
+namespace kelpran {
+
+namespace {
+
+constexpr int kIndicatorColumn = 7;
+// Fields of a line looked at for EJECT and SKIP, and their kept width.
+constexpr int kPageControlFields = 5;
+constexpr std::size_t kFieldWidth = 24;
+// A whole-line item holds positions 7 to 139 of the line.
+constexpr std::size_t kWholeLineStart = 6;
+constexpr int kWholeLineColumn = 7;
+
+bool IsQuote(char c) { return c == '"' || c == '\''; }
+bool IsSeparator(char c) { return c == '.' || c == ',' || c == ';'; }
+bool IsLineEnd(char c) { return c == '\t' || c == '\r'; }
+
+// The last `width` decimal digits of `n`, with leading zeros, into `out`.
+void PutDigits(unsigned n, int width, char* out) {
+  for (int i = width - 1; i >= 0; --i) {
+    out[i] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  }
+}
+
+}  // namespace
+
+Scanner::Scanner(SourceReader& reader, Item& item, const Settings& settings,
+                 Console& console, const char& current_division,
+                 const int& current_indentation)
+    : reader_(reader),
+      item_(item),
+      settings_(settings),
+      console_(console),
+      current_division_(current_division),
+      current_indentation_(current_indentation),
+      line_(reader.logical_line()) {
+  trace_.reserve(kLiteralWidth + 32);
+}
+
+void Scanner::ScanItem() {
+  switch (state_) {
+    case State::kNextLine:
+      StartLine();
+      return;
+    case State::kWholeLine:
+      DeliverWholeLine();
+      state_ = State::kNextLine;
+      return;
+    case State::kInLine:
+      ScanInLine();
+      return;
+    case State::kSecondEndOfInput:
+      Deliver(item_type::kEndOfInput);
+      end_of_items_ = true;
+      state_ = State::kEnded;
+      return;
+    case State::kEnded:
+      return;
+  }
+}
+
+void Scanner::StartLine() {
+  reader_.NextLogicalLine();
+  end_ = reader_.end_position();
+  if (Traces()) {
+    char digits[4];
+    PutDigits(static_cast<unsigned>(end_), 4, digits);
+    trace_.assign(digits, 4);
+    trace_.append(line_);
+    console_.WriteLine(trace_);
+  }
+  if (reader_.end_of_lines()) {
+    Deliver(item_type::kEndOfInput);
+    state_ = State::kSecondEndOfInput;
+    return;
+  }
+  // Page control lines, comment lines, debugging lines and "*BLANK" lines
+  // come as a line break followed by the whole line.
+  const char indicator = At(kIndicatorColumn);
+  if (IsPageControlLine() || (indicator != ' ' && indicator != '-')) {
+    Deliver(item_type::kLineBreak);
+    state_ = State::kWholeLine;
+    return;
+  }
+  position_ = 1;
+  ScanInLine();
+}
+
+// The line is cut into fields at full stops (consumed with the field) and at
+// runs of spaces (consumed as a whole); the fields may be empty.
+bool Scanner::IsPageControlLine() const {
+  int p = 1;
+  for (int field = 0; field < kPageControlFields; ++field) {
+    const int start = p;
+    while (p <= kLogicalLineWidth && At(p) != '.' && At(p) != ' ') ++p;
+    std::string_view text = line_
+                                .substr(static_cast<std::size_t>(start - 1),
+                                        static_cast<std::size_t>(p - start))
+                                .substr(0, kFieldWidth);
+    if (text == "EJECT" || text.starts_with("SKIP")) return true;
+    if (p > kLogicalLineWidth) return false;
+    if (At(p) == '.') {
+      ++p;
+    } else {
+      while (p <= kLogicalLineWidth && At(p) == ' ') ++p;
+    }
+  }
+  return false;
+}
+
+void Scanner::DeliverWholeLine() {
+  item_.type = item_type::kWholeLine;
+  item_.subtype = ' ';
+  item_.new_position = kWholeLineColumn;
+  item_.size =
+      static_cast<std::uint16_t>(settings_.input_layout.text_width + 5);
+  item_.text.Assign(line_.substr(kWholeLineStart, kItemTextWidth));
+  position_ = end_ + 1;
+}
+
+void Scanner::ScanInLine() {
+  for (;;) {
+    if (position_ > end_ || position_ > kLogicalLineWidth) {
+      Deliver(item_type::kEndOfLine);
+      state_ = State::kNextLine;
+      return;
+    }
+    item_.input_column = static_cast<std::uint16_t>(position_);
+    item_.new_position = 0;
+    item_.indent = static_cast<std::uint16_t>(current_indentation_);
+    item_.size = 0;
+    item_.subtype = ' ';
+    item_.text.Clear();
+    state_ = State::kInLine;
+    const char c = At(position_);
+    const char next = position_ == end_ ? ' ' : At(position_ + 1);
+
+    if (IsLineEnd(c)) {
+      // The rest of the line after a tab or carriage return is ignored.
+      item_.type = item_type::kEndOfLine;
+      state_ = State::kNextLine;
+      return;
+    }
+    if ((IsSeparator(c) && next == ' ') || c == '(' || c == ')' || c == '=') {
+      item_.type = c;
+      item_.text[0] = c;
+      item_.size = 1;
+      ++position_;
+      return;
+    }
+    if (IsQuote(c)) {
+      ScanLiteral();
+      return;
+    }
+    if (c == ' ') {
+      while (position_ <= end_ && At(position_) == ' ') ++position_;
+      // Spaces that run to the end of the line make no item.
+      if (position_ > end_) continue;
+      item_.type = item_type::kSpace;
+      item_.size = 1;
+      return;
+    }
+    ScanWord();
+    return;
+  }
+}
+
+// A literal ends only at the quote that opened it; a doubled quote stands
+// for itself. One still open at the end of the line is closed there with its
+// own quote. Only positions up to the end position belong to the line, so
+// the position after it reads as a space.
+void Scanner::ScanLiteral() {
+  const char quote = At(position_);
+  int size = 0;
+  auto append = [this, &size](char c) {
+    if (size < kLiteralWidth)
+      literal_buffer_[static_cast<std::size_t>(size++)] = c;
+  };
+  literal_buffer_.Clear();
+  append(quote);
+  ++position_;
+  while (position_ <= end_) {
+    const char c = At(position_);
+    if (c == quote) {
+      const char next = position_ == end_ ? ' ' : At(position_ + 1);
+      if (next != quote) {
+        ++position_;
+        break;
+      }
+      append(c);
+      append(c);
+      position_ += 2;
+      continue;
+    }
+    append(c);
+    ++position_;
+  }
+  append(quote);
+  item_.type = item_type::kLiteral;
+  item_.size = static_cast<std::uint16_t>(size);
+  item_.text.Assign(literal_buffer_.First(kLiteralTextWidth));
+}
+
+void Scanner::ScanWord() {
+  const int start = position_;
+  const bool area_a =
+      (start >= 8 && start <= 10) || (start == 11 && current_division_ != 'D');
+  item_.type = area_a ? item_type::kAreaAName : item_type::kWord;
+  const bool procedure = current_division_ == 'P';
+  int length = 0;
+  for (;;) {
+    if (length < static_cast<int>(kItemTextWidth))
+      item_.text[static_cast<std::size_t>(length)] = At(position_);
+    ++length;
+    ++position_;
+    if (position_ > end_) break;
+    const char c = At(position_);
+    const char next = position_ == end_ ? ' ' : At(position_ + 1);
+    if (IsQuote(c) || c == ' ' || IsLineEnd(c)) break;
+    if (procedure && (c == '(' || c == ')')) break;
+    if (IsSeparator(c) && next == ' ') break;
+    // A directive or %-symbol can follow a word without a space.
+    if (c == '%' || c == '&') break;
+  }
+  // The text keeps the first 133 characters of a longer word, and its size
+  // counts only those, so that every reader of the item can take the text up
+  // to its size.
+  item_.size = static_cast<std::uint16_t>(
+      length < static_cast<int>(kItemTextWidth) ? length : kItemTextWidth);
+}
+
+// The text of a line break, line end or end of input carries nothing: blank
+// text keeps a word scanned before it from being seen a second time.
+void Scanner::Deliver(char type) {
+  item_.type = type;
+  item_.subtype = ' ';
+  item_.text.Clear();
+}
+
+void Scanner::ParkLiteral() {
+  std::size_t slot = 0;
+  while (slot < slots_.size() && slot_used_[slot]) ++slot;
+  if (slot == slots_.size()) {
+    console_.WriteLine("ERROR - OUT OF LITERAL SLOTS");
+    char count[9];
+    const std::uint32_t records = reader_.SourceRecordCount();
+    count[0] = '+';
+    PutDigits(records, 8, count + 1);
+    trace_.assign("Input record ");
+    trace_.append(count, sizeof count);
+    console_.WriteLine(trace_);
+    trace_.assign("Item is ");
+    trace_.append(literal_buffer_.View());
+    console_.WriteLine(trace_);
+    return;
+  }
+  if (settings_.diag_level > '6') {
+    trace_.assign("push ");
+    trace_.append(literal_buffer_.First(kLiteralTextWidth));
+    console_.WriteLine(trace_);
+  }
+  slot_used_[slot] = true;
+  slots_[slot] = literal_buffer_;
+  item_.type = item_type::kLiteral;
+  item_.subtype = 'I';
+  item_.text.Assign("/   ");
+  PutDigits(static_cast<unsigned>(slot + 1), 4, item_.text.data() + 4);
+}
+
+void Scanner::UnparkLiteral() {
+  if (item_.First() != '/') return;
+  const int number = FieldNumber(item_.text.View().substr(4, 4));
+  // A "/" word that names no slot (the division sign) leaves the slots alone.
+  if (number < 1 || number > kLiteralSlotCount) return;
+  const std::size_t slot = static_cast<std::size_t>(number - 1);
+  literal_buffer_ = slots_[slot];
+  slot_used_[slot] = false;
+}
+
+bool Scanner::Traces() const {
+  return settings_.diag_level == '7' || settings_.diag_level == '9';
+}
+
+}  // namespace kelpran

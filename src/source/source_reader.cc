@@ -1,0 +1,190 @@
+#include "source/source_reader.h"
+
+namespace kelpran {
+
+namespace {
+
+constexpr int kIndicatorColumn = 7;
+constexpr int kAreaBColumn = 12;
+// The part of a record after its indicator that decides whether it is blank.
+constexpr int kBlankTestWidth = 80;
+constexpr std::string_view kBlankRecordText = "*BLANK";
+
+bool IsQuote(char c) { return c == '"' || c == '\''; }
+
+}  // namespace
+
+SourceReader::SourceReader(SourceOpener& opener, const Settings& settings,
+                           Diagnostics& diagnostics, Console& console)
+    : opener_(opener),
+      settings_(settings),
+      diagnostics_(diagnostics),
+      console_(console) {
+  read_buffer_.reserve(kSourceRecordWidth);
+}
+
+void SourceReader::NextRecord() {
+  switch (record_state_) {
+    case RecordState::kOpen:
+      input_ = &opener_.OpenSource();
+      record_state_ = RecordState::kRead;
+      break;
+    case RecordState::kRead:
+      break;
+    case RecordState::kAtEnd:
+      // The record stays blank after the end of the file.
+      record_state_ = RecordState::kEnded;
+      return;
+    case RecordState::kEnded:
+      return;
+  }
+
+  // A line longer than a record keeps its first 132 characters; the rest of
+  // it is skipped rather than read as a record of its own.
+  record_.Clear();
+  FileStatus status = input_->ReadLine(&read_buffer_, kSourceRecordWidth);
+  if (status.ok()) {
+    record_.Assign(read_buffer_);
+    last_read_failed_ = false;
+  } else if (!status.end_of_file() && !last_read_failed_) {
+    // A failed read gives a blank record that counts like any other and so
+    // becomes a "*BLANK" line. A failure right after another one is taken as
+    // the end of the file: a file that cannot be read any more must not
+    // feed blank lines for ever.
+    last_read_failed_ = true;
+  } else {
+    end_of_file_ = true;
+    record_state_ = RecordState::kAtEnd;
+    return;
+  }
+  ++record_count_;
+  ApplyBlankRecordRule();
+}
+
+void SourceReader::ApplyBlankRecordRule() {
+  const int indicator = settings_.input_layout.sequence_width;
+  std::string_view tested = record_.View().substr(
+      static_cast<std::size_t>(indicator), kBlankTestWidth);
+  if (tested.find_first_not_of(' ') == std::string_view::npos)
+    record_.Put(static_cast<std::size_t>(indicator), kBlankRecordText);
+}
+
+void SourceReader::PlaceRecord() {
+  // The record goes to the column that puts its indicator into column 7; an
+  // input without a full sequence area keeps zeros in front of it.
+  const int first_column = 7 - settings_.input_layout.sequence_width;
+  line_image_.Assign("000000");
+  line_image_.Put(static_cast<std::size_t>(first_column - 1), record_.View());
+  current_sequence_.Assign(line_image_.First(6));
+}
+
+void SourceReader::NextLogicalLine() {
+  switch (line_state_) {
+    case LineState::kFirst:
+      NextRecord();
+      PlaceRecord();
+      break;
+    case LineState::kNextLine:
+      break;
+    case LineState::kLastBlankLine:
+      logical_line_.Clear();
+      end_of_lines_ = true;
+      line_state_ = LineState::kEnded;
+      return;
+    case LineState::kEnded:
+      return;
+  }
+
+  for (;;) {
+    if (end_of_file_) {
+      // The caller gets one blank line after the last record.
+      logical_line_.Clear();
+      line_image_.Clear();
+      end_position_ = settings_.input_layout.last_text_column();
+      line_state_ = LineState::kLastBlankLine;
+      return;
+    }
+    StartLine();
+    char& indicator = logical_line_[kIndicatorColumn - 1];
+    switch (indicator) {
+      case ' ':
+      case '*':
+      case '/':
+      case 'D':
+      case '-':
+        line_state_ = LineState::kNextLine;
+        return;
+      default:
+        if (IsIncluded(indicator)) {
+          indicator = ' ';
+          line_state_ = LineState::kNextLine;
+          return;
+        }
+        // A line with an unwanted indicator disappears without a trace.
+        break;
+    }
+  }
+}
+
+void SourceReader::StartLine() {
+  if (TracesRecords()) {
+    console_.WriteLine(record_.View());
+    console_.WriteLine(line_image_.View());
+  }
+  logical_line_.Clear();
+  logical_line_.Put(kIndicatorColumn - 1,
+                    line_image_.View().substr(kIndicatorColumn - 1));
+  end_position_ = settings_.input_layout.last_text_column();
+  NextRecord();
+  PlaceRecord();
+  while (line_image_[kIndicatorColumn - 1] == '-') {
+    JoinContinuation();
+    NextRecord();
+    PlaceRecord();
+  }
+}
+
+// A continuation line adds its area B text from the first non-blank
+// character (a leading quote, which reopens a literal, is skipped) up to the
+// last text column, trailing spaces included; its area A is ignored.
+void SourceReader::JoinContinuation() {
+  const int last = settings_.input_layout.last_text_column();
+  int column = kAreaBColumn;
+  while (column <= last && ImageColumn(column) == ' ') ++column;
+  if (column > last) return;
+  if (IsQuote(ImageColumn(column))) ++column;
+  for (; column <= last; ++column) AppendToLine(ImageColumn(column));
+}
+
+void SourceReader::AppendToLine(char c) {
+  if (end_position_ >= kLogicalLineWidth) {
+    diagnostics_.RaiseDiagnostic("0111");
+    return;
+  }
+  logical_line_[static_cast<std::size_t>(end_position_)] = c;
+  ++end_position_;
+}
+
+// A wide input layout can put the last text column beyond the 140 columns of
+// the line image; the columns there hold nothing but spaces.
+char SourceReader::ImageColumn(int column) const {
+  return column <= kLineImageWidth
+             ? line_image_[static_cast<std::size_t>(column - 1)]
+             : ' ';
+}
+
+bool SourceReader::IsIncluded(char indicator) const {
+  return settings_.inclusion().UpToSpace().find(indicator) !=
+         std::string_view::npos;
+}
+
+bool SourceReader::TracesRecords() const {
+  return settings_.diag_level == '7' || settings_.diag_level == '9';
+}
+
+std::uint32_t SourceReader::CurrentLine() const {
+  if (end_of_file_) return record_count_;
+  return record_count_ > 0 ? record_count_ - 1 : 0;
+}
+
+}  // namespace kelpran

@@ -1,0 +1,102 @@
+#ifndef KELPRAN_SOURCE_SOURCE_READER_H_
+#define KELPRAN_SOURCE_SOURCE_READER_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "driver/console.h"
+#include "driver/diagnostics.h"
+#include "driver/fixed_text.h"
+#include "driver/line_locator.h"
+#include "driver/run.h"
+#include "driver/settings.h"
+
+namespace kelpran {
+
+/// Width of a source record, of a line image and of a logical line.
+inline constexpr int kSourceRecordWidth = 132;
+inline constexpr int kLineImageWidth = 140;
+inline constexpr int kLogicalLineWidth = 1000;
+
+/// Turns the records of the source file into logical lines. It reads one
+/// record ahead of the line it hands out, places every record into the
+/// internal column layout (sequence area 1-6, indicator 7, area A 8-11, area
+/// B 12 to the last text column L), joins continuation lines onto the line
+/// they continue, turns blank records into "*BLANK" comment lines and drops
+/// lines whose indicator is not wanted in this run.
+class SourceReader : public LineLocator {
+ public:
+  SourceReader(SourceOpener& opener, const Settings& settings,
+               Diagnostics& diagnostics, Console& console);
+
+  /// Reads the next record into the source record, counts it and applies the
+  /// blank-record rule; sets the end-of-file flag once the file is used up.
+  /// The first call opens the source file.
+  void NextRecord();
+  /// Builds the line image and the current sequence field from the source
+  /// record.
+  void PlaceRecord();
+  /// Delivers the next logical line, or sets the end-of-lines flag.
+  void NextLogicalLine();
+
+  /// The 1000 positions of the logical line; position p is [p - 1].
+  std::string_view logical_line() const { return logical_line_.View(); }
+  /// The end position E: only positions 1 to E belong to the line.
+  int end_position() const { return end_position_; }
+  bool end_of_lines() const { return end_of_lines_; }
+  bool end_of_file() const { return end_of_file_; }
+
+  /// The 132-character source record last read.
+  std::string_view source_record() const { return record_.View(); }
+  /// The 140-character line image last placed.
+  std::string_view line_image() const { return line_image_.View(); }
+  /// Columns 1-6 of the line image last placed. Other stages overwrite it for
+  /// the lines they make up and put it back afterwards.
+  FixedText<6>& current_sequence() { return current_sequence_; }
+  const FixedText<6>& current_sequence() const { return current_sequence_; }
+
+  std::uint32_t SourceRecordCount() const override { return record_count_; }
+  /// The record count less the look-ahead record while one is held; the
+  /// record count itself once the end of the file has been met.
+  std::uint32_t CurrentLine() const override;
+
+ private:
+  enum class RecordState { kOpen, kRead, kAtEnd, kEnded };
+  enum class LineState { kFirst, kNextLine, kLastBlankLine, kEnded };
+
+  void ApplyBlankRecordRule();
+  /// Starts a logical line from the look-ahead record and reads the next one.
+  void StartLine();
+  void JoinContinuation();
+  void AppendToLine(char c);
+  /// Column `column` (1-based) of the line image; columns past the image are
+  /// spaces.
+  char ImageColumn(int column) const;
+  bool IsIncluded(char indicator) const;
+  bool TracesRecords() const;
+
+  SourceOpener& opener_;
+  const Settings& settings_;
+  Diagnostics& diagnostics_;
+  Console& console_;
+
+  TextInput* input_ = nullptr;
+  std::string read_buffer_;
+  bool last_read_failed_ = false;
+
+  FixedText<kSourceRecordWidth> record_;
+  FixedText<kLineImageWidth> line_image_;
+  FixedText<6> current_sequence_;
+  FixedText<kLogicalLineWidth> logical_line_;
+  int end_position_ = 0;
+  std::uint32_t record_count_ = 0;
+  bool end_of_file_ = false;
+  bool end_of_lines_ = false;
+  RecordState record_state_ = RecordState::kOpen;
+  LineState line_state_ = LineState::kFirst;
+};
+
+}  // namespace kelpran
+
+#endif  // KELPRAN_SOURCE_SOURCE_READER_H_

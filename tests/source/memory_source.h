@@ -1,0 +1,55 @@
+#ifndef KELPRAN_TESTS_SOURCE_MEMORY_SOURCE_H_
+#define KELPRAN_TESTS_SOURCE_MEMORY_SOURCE_H_
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "driver/diagnostics.h"
+#include "driver/run.h"
+#include "driver/text_file.h"
+
+namespace kelpran {
+
+/// Opens a source file held in memory, the way the run driver opens the real
+/// one on the reader's first record request.
+class MemorySource : public SourceOpener {
+ public:
+  explicit MemorySource(std::string content) {
+    files_.Add("PROG.CBL", std::move(content));
+  }
+  TextInput& OpenSource() override {
+    ++open_count_;
+    if (file_ == nullptr) files_.OpenInput("PROG.CBL", &file_);
+    return *file_;
+  }
+  int open_count() const { return open_count_; }
+
+ private:
+  MemoryFileSystem files_;
+  std::unique_ptr<TextInput> file_;
+  int open_count_ = 0;
+};
+
+/// Counts the raises of each diagnostic code.
+class CountingSink : public DiagnosticSink {
+ public:
+  void Raised(std::string_view code, std::uint32_t line) override {
+    ++counts_[std::string(code)];
+    last_line_ = line;
+  }
+  int Count(const std::string& code) const {
+    auto it = counts_.find(code);
+    return it == counts_.end() ? 0 : it->second;
+  }
+  std::uint32_t last_line() const { return last_line_; }
+
+ private:
+  std::map<std::string, int> counts_;
+  std::uint32_t last_line_ = 0;
+};
+
+}  // namespace kelpran
+
+#endif  // KELPRAN_TESTS_SOURCE_MEMORY_SOURCE_H_

@@ -1,0 +1,435 @@
+#include "source/scanner.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "driver/console.h"
+#include "driver/diagnostics.h"
+#include "driver/settings.h"
+#include "memory_source.h"
+#include "source/item.h"
+#include "source/source_reader.h"
+
+namespace kelpran {
+namespace {
+
+// A source file whose records hold `lines` from column 7 (the indicator) on.
+std::string Source(const std::vector<std::string>& lines) {
+  std::string content;
+  for (const std::string& line : lines)
+    content.append("000100").append(line).append("\n");
+  return content;
+}
+
+// `head` followed by `n` copies of `c`.
+std::string Then(std::string head, std::size_t n, char c) {
+  return head.append(n, c);
+}
+
+// One item as a short text: the marker items by their type alone, a whole
+// line by its text and size, every other item by its type ('_' for a space),
+// text, size and input column.
+std::string Describe(const Item& item) {
+  switch (item.type) {
+    case item_type::kEndOfLine:
+    case item_type::kLineBreak:
+    case item_type::kEndOfInput:
+      return std::string(1, item.type);
+    case item_type::kWholeLine:
+      return std::string("* ")
+          .append(item.text.Trimmed())
+          .append(" ")
+          .append(std::to_string(item.size));
+    default:
+      break;
+  }
+  std::string text(1, item.type == item_type::kSpace ? '_' : item.type);
+  if (!item.text.IsBlank()) text.append(" ").append(item.text.Trimmed());
+  return text.append(" ")
+      .append(std::to_string(item.size))
+      .append("@")
+      .append(std::to_string(item.input_column));
+}
+
+class ScannerTest : public ::testing::Test {
+ protected:
+  void Start(std::string content) {
+    source_ = std::make_unique<MemorySource>(std::move(content));
+    reader_ = std::make_unique<SourceReader>(*source_, settings_, diagnostics_,
+                                             console_);
+    scanner_ = std::make_unique<Scanner>(*reader_, item_, settings_, console_,
+                                         division_, indentation_);
+  }
+
+  // Every item up to the end of items.
+  std::vector<std::string> ScanAll() {
+    std::vector<std::string> items;
+    while (!scanner_->end_of_items()) {
+      scanner_->ScanItem();
+      items.push_back(Describe(item_));
+      if (items.size() > 100000) {
+        ADD_FAILURE() << "the scanner never reached the end of items";
+        break;
+      }
+    }
+    return items;
+  }
+
+  std::string Next() {
+    scanner_->ScanItem();
+    return Describe(item_);
+  }
+
+  Settings settings_;
+  Diagnostics diagnostics_;
+  MemoryConsole console_;
+  Item item_;
+  char division_ = 'P';
+  int indentation_ = 0;
+  std::unique_ptr<MemorySource> source_;
+  std::unique_ptr<SourceReader> reader_;
+  std::unique_ptr<Scanner> scanner_;
+};
+
+struct ScanCase {
+  const char* name;
+  char division;
+  std::vector<std::string> lines;
+  // The items of the lines; the blank line after the end of the file and the
+  // two end-of-input items follow.
+  std::vector<std::string> items;
+};
+
+const std::string kUnclosed = "'ABC" + std::string(52, ' ') + "'";
+
+const ScanCase kScanCases[] = {
+    {"statement",
+     'P',
+     {"     MOVE A TO B."},
+     {"_ 1@1", "W MOVE 4@12", "_ 1@16", "W A 1@17", "_ 1@18", "W TO 2@19",
+      "_ 1@21", "W B 1@22", ". . 1@23", "Z"}},
+    {"numbers_and_dotted_names",
+     'P',
+     {"     MOVE 1.5 TO FILE.NAME."},
+     {"_ 1@1", "W MOVE 4@12", "_ 1@16", "W 1.5 3@17", "_ 1@20", "W TO 2@21",
+      "_ 1@23", "W FILE.NAME 9@24", ". . 1@33", "Z"}},
+    {"full_stop_then_space",
+     'P',
+     {"     X. Y"},
+     {"_ 1@1", "W X 1@12", ". . 1@13", "_ 1@14", "W Y 1@15", "Z"}},
+    {"picture_in_data_division",
+     'D',
+     {"     PIC X(10)."},
+     {"_ 1@1", "W PIC 3@12", "_ 1@15", "W X(10) 5@16", ". . 1@21", "Z"}},
+    {"subscript_in_procedure_division",
+     'P',
+     {"     MOVE A(1) TO B"},
+     {"_ 1@1", "W MOVE 4@12", "_ 1@16", "W A 1@17", "( ( 1@18", "W 1 1@19",
+      ") ) 1@20", "_ 1@21", "W TO 2@22", "_ 1@24", "W B 1@25", "Z"}},
+    {"parentheses_outside_procedure_division",
+     'D',
+     {"     A(1) (B)"},
+     {"_ 1@1", "W A(1) 4@12", "_ 1@16", "( ( 1@17", "W B) 2@18", "Z"}},
+    {"area_a_in_procedure_division",
+     'P',
+     {" PARA-1.", "   C10", "    C11", "     C12"},
+     {"_ 1@1", "P PARA-1 6@8", ". . 1@14", "Z", "_ 1@1", "P C10 3@10", "Z",
+      "_ 1@1", "P C11 3@11", "Z", "_ 1@1", "W C12 3@12", "Z"}},
+    {"area_a_in_data_division",
+     'D',
+     {" FD", "    C11", "     C12"},
+     {"_ 1@1", "P FD 2@8", "Z", "_ 1@1", "W C11 3@11", "Z", "_ 1@1",
+      "W C12 3@12", "Z"}},
+    {"area_a_before_any_division",
+     ' ',
+     {"    C11"},
+     {"_ 1@1", "P C11 3@11", "Z"}},
+    {"doubled_quotes",
+     'P',
+     {"     MOVE 'IT''S' TO X", "     \"IT'S\" \"A\"\"B\""},
+     {"_ 1@1", "W MOVE 4@12", "_ 1@16", "L 'IT''S' 7@17", "_ 1@24", "W TO 2@25",
+      "_ 1@27", "W X 1@28", "Z", "_ 1@1", "L \"IT'S\" 6@12", "_ 1@18",
+      "L \"A\"\"B\" 6@19", "Z"}},
+    {"literal_next_to_other_items",
+     'P',
+     {"     'A'B 'C'."},
+     {"_ 1@1", "L 'A' 3@12", "W B 1@15", "_ 1@16", "L 'C' 3@17", ". . 1@20",
+      "Z"}},
+    {"unclosed_literal_ends_with_the_line",
+     'P',
+     // The identification columns 73-80 are not part of the line.
+     {Then("     MOVE 'ABC", 52, ' ') + "'1234567"},
+     {"_ 1@1", "W MOVE 4@12", "_ 1@16", "L " + kUnclosed + " 57@17", "Z"}},
+    {"page_control_lines",
+     'P',
+     {"     EJECT", "     MOVE EJECT TO X.", "     SKIP2", "     A B C EJECT",
+      "     A.EJECT"},
+     {"X", "*      EJECT 66", "X", "*      MOVE EJECT TO X. 66", "X",
+      "*      SKIP2 66", "X", "*      A B C EJECT 66", "X",
+      "*      A.EJECT 66"}},
+    {"page_control_words_scanned_normally",
+     'P',
+     {"     A B C D EJECT", "     EJECTED."},
+     {"_ 1@1", "W A 1@12", "_ 1@13", "W B 1@14", "_ 1@15", "W C 1@16", "_ 1@17",
+      "W D 1@18", "_ 1@19", "W EJECT 5@20", "Z", "_ 1@1", "W EJECTED 7@12",
+      ". . 1@19", "Z"}},
+    {"comment_and_debugging_lines",
+     'P',
+     {"*COMMENT", "/PAGE", "D    DISPLAY X", "", "     GO."},
+     {"X", "* *COMMENT 66", "X", "* /PAGE 66", "X", "* D    DISPLAY X 66", "X",
+      "* *BLANK 66", "_ 1@1", "W GO 2@12", ". . 1@14", "Z"}},
+    {"whole_line_reaches_past_the_last_column",
+     'P',
+     {Then("*NOTE", 61, ' ') + "ID000001"},
+     {"X", "* " + Then("*NOTE", 61, ' ') + "ID000001 66"}},
+    {"continuation_indicator_without_a_line_before",
+     'P',
+     {"-    A"},
+     {"_ 1@1", "W - 1@7", "_ 1@8", "W A 1@12", "Z"}},
+    {"trailing_spaces_make_no_item",
+     'P',
+     {"     MOVE A   "},
+     {"_ 1@1", "W MOVE 4@12", "_ 1@16", "W A 1@17", "Z"}},
+    {"tab_ends_the_line",
+     'P',
+     {"     MOVE\tA", "     MOVE \tA B", "     A\rB", "     NEXT"},
+     {"_ 1@1", "W MOVE 4@12", "Z", "_ 1@1", "W MOVE 4@12", "_ 1@16", "Z",
+      "_ 1@1", "W A 1@12", "Z", "_ 1@1", "W NEXT 4@12", "Z"}},
+    {"separators",
+     'P',
+     {"     A, B; C", "     A,B;C", "     A = B", "     A=B ."},
+     {"_ 1@1",        "W A 1@12", ", , 1@13", "_ 1@14",   "W B 1@15",
+      "; ; 1@16",     "_ 1@17",   "W C 1@18", "Z",        "_ 1@1",
+      "W A,B;C 5@12", "Z",        "_ 1@1",    "W A 1@12", "_ 1@13",
+      "= = 1@14",     "_ 1@15",   "W B 1@16", "Z",        "_ 1@1",
+      "W A=B 3@12",   "_ 1@15",   ". . 1@16", "Z"}},
+    {"full_stop_in_the_last_column",
+     'P',
+     {Then("", 64, ' ') + "X."},
+     {"_ 1@1", "W X 1@71", ". . 1@72", "Z"}},
+    {"percent_and_ampersand_cut_words",
+     'P',
+     {"     %PROG% A&IF B"},
+     {"_ 1@1", "W %PROG 5@12", "W % 1@17", "_ 1@18", "W A 1@19", "W &IF 3@20",
+      "_ 1@23", "W B 1@24", "Z"}},
+};
+
+class ScanCaseTest : public ScannerTest,
+                     public ::testing::WithParamInterface<ScanCase> {};
+
+TEST_P(ScanCaseTest, GivesTheItems) {
+  const ScanCase& c = GetParam();
+  division_ = c.division;
+  Start(Source(c.lines));
+  std::vector<std::string> expected = c.items;
+  expected.insert(expected.end(), {"Z", "$", "$"});
+  EXPECT_EQ(ScanAll(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ScanCaseTest, ::testing::ValuesIn(kScanCases),
+                         [](const ::testing::TestParamInfo<ScanCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(ScannerTest, EndOfInputComesTwiceThenTheItemStays) {
+  Start(Source({"     STOP RUN."}));
+  for (const char* expected :
+       {"_ 1@1", "W STOP 4@12", "_ 1@16", "W RUN 3@17", ". . 1@20", "Z"})
+    EXPECT_EQ(Next(), expected);
+  // The blank line that follows the last record.
+  EXPECT_EQ(Next(), "Z");
+  EXPECT_EQ(Next(), "$");
+  EXPECT_FALSE(scanner_->end_of_items());
+  EXPECT_EQ(Next(), "$");
+  EXPECT_TRUE(scanner_->end_of_items());
+  item_.type = item_type::kWord;
+  item_.text.Assign("KEPT");
+  item_.size = 4;
+  item_.input_column = 9;
+  EXPECT_EQ(Next(), "W KEPT 4@9");
+  EXPECT_EQ(Next(), "W KEPT 4@9");
+  EXPECT_TRUE(scanner_->end_of_items());
+}
+
+TEST_F(ScannerTest, EmptySourceGivesOneLineEndAndTheEndOfInput) {
+  Start("");
+  EXPECT_EQ(ScanAll(), (std::vector<std::string>{"Z", "$", "$"}));
+}
+
+TEST_F(ScannerTest, MarkerItemsCarryBlankText) {
+  Start(Source({"*NOTE", Then("", 59, ' ') + "LASTCOL"}));
+  const char kinds[] = {item_type::kLineBreak,  item_type::kWholeLine,
+                        item_type::kSpace,      item_type::kWord,
+                        item_type::kEndOfLine,  item_type::kEndOfLine,
+                        item_type::kEndOfInput, item_type::kEndOfInput};
+  for (char kind : kinds) {
+    scanner_->ScanItem();
+    SCOPED_TRACE(Describe(item_));
+    ASSERT_EQ(item_.type, kind);
+    EXPECT_EQ(item_.subtype, ' ');
+    if (kind == item_type::kWord) {
+      EXPECT_EQ(item_.text.Trimmed(), "LASTCOL");
+      EXPECT_EQ(item_.input_column, 66);
+    } else if (kind != item_type::kWholeLine) {
+      EXPECT_TRUE(item_.text.IsBlank());
+    }
+  }
+}
+
+TEST_F(ScannerTest, ScannedItemsClearWhatTheStagesLeft) {
+  Start(Source({"     A B"}));
+  indentation_ = 8;
+  scanner_->ScanItem();
+  EXPECT_EQ(item_.indent, 8);
+  EXPECT_EQ(item_.new_position, 0);
+  // The stages classify and place the item; the next one starts afresh.
+  item_.subtype = 'V';
+  item_.new_position = 40;
+  indentation_ = 12;
+  scanner_->ScanItem();
+  EXPECT_EQ(Describe(item_), "W A 1@12");
+  EXPECT_EQ(item_.indent, 12);
+  EXPECT_EQ(item_.new_position, 0);
+  EXPECT_EQ(item_.subtype, ' ');
+}
+
+TEST_F(ScannerTest, WholeLineItemIsPlacedInColumnSeven) {
+  settings_.input_layout = ResolveLayout("0127");
+  Start("*NOTE\n");
+  EXPECT_EQ(Next(), "X");
+  EXPECT_EQ(Next(), "* *NOTE 132");
+  EXPECT_EQ(item_.new_position, 7);
+}
+
+TEST_F(ScannerTest, LongWordKeepsItsFirst133Characters) {
+  Start(Source({Then("     ", 61, 'A'), Then("-    ", 61, 'B'),
+                Then("-    ", 61, 'C')}));
+  EXPECT_EQ(Next(), "_ 1@1");
+  scanner_->ScanItem();
+  EXPECT_EQ(item_.type, item_type::kWord);
+  EXPECT_EQ(item_.text.View(),
+            Then(Then("", 61, 'A'), 61, 'B') + std::string(11, 'C'));
+  EXPECT_EQ(item_.size, 133);
+  EXPECT_EQ(Next(), "Z");
+}
+
+TEST_F(ScannerTest, LongLiteralKeepsEightyCharactersInItsText) {
+  Start(Source({Then("     MOVE '", 55, 'A'), Then("-    '", 40, 'B') + "'."}));
+  EXPECT_EQ(Next(), "_ 1@1");
+  EXPECT_EQ(Next(), "W MOVE 4@12");
+  EXPECT_EQ(Next(), "_ 1@16");
+  scanner_->ScanItem();
+  const std::string literal = Then(Then("'", 55, 'A'), 40, 'B') + "'";
+  EXPECT_EQ(item_.type, item_type::kLiteral);
+  EXPECT_EQ(item_.size, 97);
+  EXPECT_EQ(item_.input_column, 17);
+  EXPECT_EQ(item_.text.View(), PadTo(literal.substr(0, 80), 133));
+  EXPECT_EQ(scanner_->literal_buffer(), PadTo(literal, 1000));
+  EXPECT_EQ(Next(), ". . 1@114");
+  EXPECT_EQ(Next(), "Z");
+}
+
+TEST_F(ScannerTest, LineTraceShowsEndPositionAndLine) {
+  const std::string record = "000100     STOP RUN.";
+  for (char level : {'1', '6', '7', '8', '9'}) {
+    SCOPED_TRACE(std::string("level ") + level);
+    settings_.diag_level = level;
+    console_.ClearLines();
+    Start(record + "\n");
+    ScanAll();
+    std::vector<std::string> expected;
+    if (level == '7' || level == '9') {
+      const std::string blank_line = "0072" + std::string(1000, ' ');
+      expected = {PadTo(record, 132), PadTo(record, 140),
+                  "0072" + PadTo("           STOP RUN.", 1000), blank_line,
+                  blank_line};
+    }
+    EXPECT_EQ(console_.lines(), expected);
+  }
+}
+
+class LiteralSlotTest : public ScannerTest {
+ protected:
+  // Scans up to the next literal item.
+  void NextLiteral() {
+    do {
+      scanner_->ScanItem();
+    } while (item_.type != item_type::kLiteral && !scanner_->end_of_items());
+    ASSERT_EQ(item_.type, item_type::kLiteral);
+  }
+};
+
+TEST_F(LiteralSlotTest, ElevenLiteralsOverflowTheTenSlots) {
+  Start(Source({"     'A01' 'A02' 'A03' 'A04' 'A05' 'A06'",
+                "     'A07' 'A08' 'A09' 'A10' 'A11'"}));
+  for (int slot = 1; slot <= 10; ++slot) {
+    SCOPED_TRACE(slot);
+    NextLiteral();
+    scanner_->ParkLiteral();
+    EXPECT_EQ(item_.type, item_type::kLiteral);
+    EXPECT_EQ(item_.subtype, 'I');
+    EXPECT_EQ(item_.text.View(), PadTo("/   " + Digits(slot, 4), 133));
+    EXPECT_EQ(item_.size, 5);
+  }
+  EXPECT_TRUE(console_.lines().empty());
+  EXPECT_EQ(scanner_->LiteralSlot(3), PadTo("'A03'", 1000));
+  EXPECT_EQ(scanner_->LiteralSlot(10), PadTo("'A10'", 1000));
+
+  NextLiteral();
+  scanner_->ParkLiteral();
+  const std::vector<std::string> expected = {"ERROR - OUT OF LITERAL SLOTS",
+                                             "Input record +00000002",
+                                             "Item is " + PadTo("'A11'", 1000)};
+  EXPECT_EQ(console_.lines(), expected);
+  EXPECT_EQ(Describe(item_), "L 'A11' 5@36");
+  EXPECT_EQ(item_.subtype, ' ');
+  EXPECT_EQ(scanner_->literal_buffer(), PadTo("'A11'", 1000));
+
+  // Freeing slot 3 brings its literal back and lets the next park use it.
+  item_.text.Assign("/   0003");
+  scanner_->UnparkLiteral();
+  EXPECT_EQ(scanner_->literal_buffer(), PadTo("'A03'", 1000));
+  scanner_->ParkLiteral();
+  EXPECT_EQ(item_.text.View(), PadTo("/   0003", 133));
+  EXPECT_EQ(console_.lines().size(), 3u);
+}
+
+TEST_F(LiteralSlotTest, UnparkLeavesItemsWithoutSlotReferenceAlone) {
+  Start(Source({"     'A01' 'A02'"}));
+  NextLiteral();
+  scanner_->ParkLiteral();
+  NextLiteral();  // the buffer now holds 'A02'
+  for (const char* text : {"'A01'", "/", "/   0000", "/   0011", "X   0001"}) {
+    SCOPED_TRACE(text);
+    item_.text.Assign(text);
+    scanner_->UnparkLiteral();
+    EXPECT_EQ(scanner_->literal_buffer(), PadTo("'A02'", 1000));
+  }
+  // Slot 1 is still taken: the next park goes to slot 2.
+  scanner_->ParkLiteral();
+  EXPECT_EQ(item_.text.View(), PadTo("/   0002", 133));
+}
+
+TEST_F(LiteralSlotTest, ParkingIsShownAboveLevelSix) {
+  for (char level : {'6', '7', '9'}) {
+    SCOPED_TRACE(std::string("level ") + level);
+    settings_.diag_level = level;
+    const std::string literal = Then("'", 90, 'Q') + "'";
+    Start(Source(
+        {"     " + literal.substr(0, 61), "-    '" + literal.substr(61)}));
+    NextLiteral();
+    console_.ClearLines();
+    scanner_->ParkLiteral();
+    std::vector<std::string> expected;
+    if (level != '6') expected = {"push " + literal.substr(0, 80)};
+    EXPECT_EQ(console_.lines(), expected);
+    EXPECT_EQ(scanner_->LiteralSlot(1), PadTo(literal, 1000));
+  }
+}
+
+}  // namespace
+}  // namespace kelpran
