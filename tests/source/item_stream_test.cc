@@ -1,0 +1,199 @@
+#include "source/item_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "driver/builtin_table.h"
+#include "driver/fixed_text.h"
+#include "memory_source.h"
+#include "xref/cross_reference.h"
+
+namespace kelpran {
+namespace {
+
+// One item as the tests compare it: type, subtype and text.
+std::string Describe(const Item& item) {
+  std::string text(item.text.Trimmed());
+  return std::string(1, item.type) + std::string(1, item.subtype) + ":" + text;
+}
+
+// A line of the source in the standard layout: text from column 8.
+std::string Line(const std::string& text) { return "       " + text + "\n"; }
+
+class ItemStreamTest : public ::testing::Test {
+ protected:
+  void Build(const std::string& source, char division = 'P',
+             bool default_table = false) {
+    source_ = std::make_unique<MemorySource>(source);
+    state_.current_division = division;
+    reader_ = std::make_unique<SourceReader>(*source_, settings_, diagnostics_,
+                                             console_);
+    table_ = std::make_unique<FormatTable>(settings_, diagnostics_,
+                                           state_.current_division);
+    // Word in columns 2-31, class in column 32.
+    if (default_table) {
+      std::string_view text = BuiltInFormatTable();
+      for (std::size_t end; !text.empty(); text.remove_prefix(end + 1)) {
+        end = text.find('\n');
+        table_->AddRecord(text.substr(0, end));
+        if (end == std::string_view::npos) break;
+      }
+    } else {
+      for (std::string record : {" MOVE                          V",
+                                 " PIC                           R",
+                                 " WHILE                         J",
+                                 " TO                            R"})
+        table_->AddRecord(record);
+    }
+    table_->SortTable();
+    xref_ = std::make_unique<CrossReference>(settings_, console_, files_,
+                                             *reader_, state_.sentence,
+                                             state_.trace_tag);
+    stream_ = std::make_unique<ItemStream>(*reader_, *table_, settings_,
+                                           console_, state_,
+                                           xref_->last_subtype());
+  }
+
+  // Reads items to the end of the input, handing each to the
+  // cross-reference as the translator would, and describes the words.
+  std::vector<std::string> Words(int limit = 100) {
+    std::vector<std::string> words;
+    for (int i = 0; i < limit; ++i) {
+      stream_->NextItem();
+      if (stream_->end_of_items()) break;
+      const Item& item = stream_->current();
+      if (item.type != item_type::kSpace && item.type != item_type::kEndOfLine &&
+          item.type != item_type::kEndOfInput)
+        words.push_back(Describe(item));
+      xref_->XrefNoteItem(item);
+    }
+    return words;
+  }
+
+  Settings settings_;
+  Diagnostics diagnostics_;
+  MemoryConsole console_;
+  MemoryFileSystem files_;
+  RunState state_;
+  std::unique_ptr<MemorySource> source_;
+  std::unique_ptr<SourceReader> reader_;
+  std::unique_ptr<FormatTable> table_;
+  std::unique_ptr<CrossReference> xref_;
+  std::unique_ptr<ItemStream> stream_;
+};
+
+TEST_F(ItemStreamTest, LevelNumbersAndDataNamesInTheDataDivision) {
+  Build(Line("01 CUSTOMER-REC.") + Line("    10 FILLER PIC X OCCURS 05.") +
+            Line("123 X."),
+        'D');
+  EXPECT_EQ(Words(), (std::vector<std::string>{
+                         "WL:01", "WD:CUSTOMER-REC", ". :.", "WL:10",
+                         "WD:FILLER", "WR:PIC", "W :X", "W :OCCURS", "WN:05",
+                         ". :.", "WN:123", "W :X", ". :."}));
+}
+
+TEST_F(ItemStreamTest, NumbersOutsideTheDataDivisionAreOrdinaryWords) {
+  Build(Line("    MOVE 01 TO X."), 'P');
+  EXPECT_EQ(Words(), (std::vector<std::string>{"WV:MOVE", "W :01", "WR:TO",
+                                               "W :X", ". :."}));
+}
+
+TEST_F(ItemStreamTest, StructureKeywordsAndThePlainSourceOption) {
+  Build(Line("    WHILE X"));
+  EXPECT_EQ(Words(), (std::vector<std::string>{"WJ:WHILE", "W :X"}));
+  settings_.plain_source = true;
+  Build(Line("    WHILE X"));
+  EXPECT_EQ(Words(), (std::vector<std::string>{"WV:WHILE", "W :X"}));
+}
+
+// With the default table SELECT is a structure keyword only in the
+// PROCEDURE DIVISION: the FILE-CONTROL paragraph of a plain program keeps it.
+TEST_F(ItemStreamTest, DefaultTableKeepsSelectOfFileControl) {
+  Build(Line("    SELECT IN-FILE ASSIGN TO 'IN.DAT'."), 'E', true);
+  EXPECT_EQ(Words(), (std::vector<std::string>{"WR:SELECT", "W :IN-FILE",
+                                               "WR:ASSIGN", "WR:TO",
+                                               "L :'IN.DAT'", ". :."}));
+  Build(Line("    SELECT"), 'P', true);
+  EXPECT_EQ(Words(), (std::vector<std::string>{"WJ:SELECT"}));
+}
+
+TEST_F(ItemStreamTest, LabelItemsAreHeldBackAsThePendingLabel) {
+  Build(Line("    :LOOP1 WHILE"));
+  EXPECT_EQ(Words(), (std::vector<std::string>{"WJ:WHILE"}));
+  EXPECT_EQ(stream_->pending_label().Trimmed(), ":LOOP1");
+
+  Build(Line("    :LOOP2 WHILE"));
+  stream_->SetLabelWanted(true);
+  EXPECT_EQ(Words(), (std::vector<std::string>{"W ::LOOP2", "WJ:WHILE"}));
+  EXPECT_TRUE(stream_->pending_label().IsBlank());
+}
+
+TEST_F(ItemStreamTest, LabelItemsAreOrdinaryInPlainSource) {
+  settings_.plain_source = true;
+  Build(Line("    :A MOVE"));
+  EXPECT_EQ(Words(), (std::vector<std::string>{"W ::A", "WV:MOVE"}));
+}
+
+TEST_F(ItemStreamTest, CountsTheItemsOfTheSentence) {
+  Build(Line("    MOVE A TO B"), 'P');
+  Words();
+  // MOVE, A, TO and B; spaces and line ends are not counted.
+  EXPECT_EQ(state_.sentence.item_count, 4);
+}
+
+TEST_F(ItemStreamTest, EndOfInputStaysCurrent) {
+  Build(Line("X"));
+  Words();
+  for (int i = 0; i < 3; ++i) {
+    stream_->NextItem();
+    EXPECT_TRUE(stream_->end_of_items());
+    EXPECT_EQ(stream_->current().type, item_type::kEndOfInput);
+  }
+}
+
+TEST_F(ItemStreamTest, InputItemTraceAtLevelEight) {
+  settings_.diag_level = '8';
+  Build(Line("    MOVE"));
+  stream_->NextItem();  // the space before MOVE
+  stream_->NextItem();
+  std::vector<std::string> expected = {
+      "Input item    =                               ",
+      "Type          =  ",
+      "Subtype       =  ",
+      "Size          = 0001",
+      "Input rec/pos = +00000001/0001",
+      "Input item    = MOVE                          ",
+      "Type          = W",
+      "Subtype       =  ",
+      "Size          = 0004",
+      "Input rec/pos = +00000001/0012"};
+  EXPECT_EQ(console_.lines(), expected);
+}
+
+TEST_F(ItemStreamTest, ItemTraceAtLevelSevenShowsTheItemConsumed) {
+  settings_.diag_level = '7';
+  Build(Line("    MOVE"));
+  stream_->NextItem();
+  stream_->NextItem();
+  console_.ClearLines();
+  stream_->NextItem();
+  // The first lines are the trace of MOVE, the item current on entry.
+  ASSERT_GE(console_.lines().size(), 9u);
+  std::vector<std::string> first(console_.lines().begin(),
+                                 console_.lines().begin() + 9);
+  EXPECT_EQ(first, (std::vector<std::string>{
+                       std::string(30, ' '),
+                       "      Item          = MOVE                          ",
+                       "      Type          = W",
+                       "      Subtype       = V",
+                       "      Size          = 0004",
+                       "      Input column  = 0012",
+                       "      New position  = 0000",
+                       "      Indent        = 0000",
+                       "      Input rec/pos = +00000001/0012"}));
+}
+
+}  // namespace
+}  // namespace kelpran
