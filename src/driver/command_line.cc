@@ -13,13 +13,16 @@ constexpr std::string_view kVersionLine =
 }  // namespace
 
 std::string HelpText() {
-  return R"(Usage: kelpran [VALUE ...] [KEYWORD=VALUE ...]
+  return R"(Usage: kelpran [-o FILE] [VALUE ...] [KEYWORD=VALUE ...]
        kelpran --help | --version
 
 Translates a structured COBOL program into plain COBOL and writes a sorted
 cross-reference listing of its names. Values without a keyword go to the
 parameters in the order below; a keyword=value pair sets that parameter and
 the next plain value goes to the one after it. Keywords may be in lower case.
+
+  -o FILE, --output=FILE
+          also write the translated program to FILE, as fixed-format COBOL
 
   IN      source file name (asked for when blank; extension .CBL)
   XREF    cross-reference level and form              (default 1)
@@ -54,13 +57,30 @@ int Main(const std::vector<std::string>& arguments, Console& console,
     console.Flush();
     return 0;
   }
+  // The output option is taken out before the parameters are read, so that
+  // the parameters and their confirmation are the same with and without it.
+  std::string output_file;
   std::string joined;
-  for (const std::string& argument : arguments) {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "-o") {
+      if (i + 1 == arguments.size()) {
+        console.WriteError("kelpran: -o needs a file name");
+        return 1;
+      }
+      output_file = arguments[++i];
+      continue;
+    }
+    if (argument.rfind("--output=", 0) == 0) {
+      output_file = argument.substr(9);
+      continue;
+    }
     if (!joined.empty()) joined.push_back(' ');
     joined.append(argument);
     if (joined.size() > kCommandLineWidth) break;
   }
   Run run(console, files, clock);
+  if (!output_file.empty()) run.SetOutputFile(output_file);
   return run.RunMain(CommandLineText(joined));
 }
 

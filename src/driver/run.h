@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +43,9 @@ class Run : public SourceOpener {
 
   TextInput& OpenSource() override;
 
+  /// Writes the translated program to `name` as well.
+  void SetOutputFile(std::string name) { output_file_ = std::move(name); }
+
   /// Makes `listener` receive every item the cross-reference receives.
   void AddOutputListener(ItemSink* listener) { listeners_.push_back(listener); }
 
@@ -68,6 +72,7 @@ class Run : public SourceOpener {
   RunState state_;
   DiagnosticReporter reporter_;
   std::vector<ItemSink*> listeners_;
+  std::string output_file_;
   std::unique_ptr<Pipeline> pipeline_;
   std::unique_ptr<TextInput> source_;
 };
