@@ -1,0 +1,458 @@
+#include "scope/cobol_statement_scopes.h"
+
+#include <cstdlib>
+
+#include "scope/scope_words.h"
+
+namespace kelpran {
+
+namespace {
+
+/// Builds a comment line's text piece by piece, without allocating.
+class LineText {
+ public:
+  LineText& Append(std::string_view text) {
+    text_.Put(length_, text);
+    length_ += text.size();
+    return *this;
+  }
+  /// `n` right-aligned in `width` characters, led by spaces.
+  LineText& AppendRightAligned(int n, std::size_t width) {
+    for (std::size_t i = width; i > 0; --i) {
+      text_[length_ + i - 1] =
+          n > 0 || i == width ? static_cast<char>('0' + n % 10) : ' ';
+      n /= 10;
+    }
+    length_ += width;
+    return *this;
+  }
+  std::string_view View() const { return text_.View(); }
+
+ private:
+  FixedText<kItemTextWidth> text_;
+  std::size_t length_ = 0;
+};
+
+constexpr std::size_t kLevelWidth = 11;
+
+}  // namespace
+
+CobolStatementScopes::CobolStatementScopes(TranslatorContext& context,
+                                           ItemSink& xref_hook)
+    : context_(context), item_(context.item()), xref_hook_(xref_hook) {}
+
+void CobolStatementScopes::ProcessCobolStructure() {
+  unwinding_ = false;
+  Statement();
+  unwinding_ = false;
+}
+
+// statement: open level, handler, close or abandon
+void CobolStatementScopes::Statement() {
+  if (level() >= kCobolStackLimit) {
+    RefuseLevel();
+    return;
+  }
+  OpenLevel();
+  switch (RunHandler()) {
+    case Ending::kClose:
+      CloseLevel();
+      break;
+    case Ending::kAbandon:
+      AbandonLevel();
+      break;
+    case Ending::kUnwound:
+      break;
+  }
+}
+
+// A statement that would open a 37th level gets no level of its own: after
+// 0121E its verb passes as an ordinary item and the rest of it is read by the
+// enclosing statement. So the stack never grows past its 36th record, and
+// every item still passes in order; only the indentation and the phrase
+// handling of that statement are lost.
+void CobolStatementScopes::RefuseLevel() {
+  context_.Raise("0121");
+  OutputRead();
+}
+
+void CobolStatementScopes::OpenLevel() {
+  const int opened = level() + 1;
+  context_.state.current_indentation = Steps(opened);
+  const Item verb = item_;
+  // The line break carries the new indentation but is traced at the level
+  // below.
+  SetIndent(Steps(opened));
+  context_.output.EmitLineBreak();
+  context_.state.cobol_level = opened;
+  CobolLevel& record = Current();
+  record.verb.Clear();
+  record.branch_counter = 0;
+  record.resume_point = ResumePoint::kNone;
+  item_ = verb;
+  current_verb_.Assign(item_.text.First(kCurrentVerbWidth));
+  record.verb.Assign(item_.text.First(kCobolVerbWidth));
+  if (CommentLines()) {
+    LineText line;
+    line.Append("*****")
+        .Append(current_verb_.UpToSpace())
+        .Append(" LEVEL=")
+        .AppendRightAligned(opened, kLevelWidth);
+    context_.output.EmitCommentLine(line.View());
+    item_ = verb;
+  }
+  record.phase = cobol_phase::kOpen;
+}
+
+CobolStatementScopes::Ending CobolStatementScopes::RunHandler() {
+  if (item_.Is("IF")) return IfStatement();
+  if (item_.Is("EVALUATE")) return EvaluateStatement();
+  if (item_.Is("PERFORM")) return PerformStatement();
+  if (item_.Is("SEARCH")) return SearchStatement();
+  if (item_.Is("READ")) return ReadStatement();
+  if (IsKeyedVerb(item_)) return KeyedStatement();
+  if (IsOnPhraseVerb(item_)) return OnPhraseStatement();
+  // DELETE, DISABLE, ENABLE, SEND, RECEIVE and TRANSCEIVE.
+  return VerbOnlyStatement();
+}
+
+void CobolStatementScopes::CloseLevel() {
+  CobolLevel& record = Current();
+  const Item kept = item_;
+  item_.text.Clear();
+  if (CommentLines()) {
+    item_.type = item_type::kLineBreak;
+    xref_hook_.Receive(item_);
+    LineText line;
+    line.Append("*END OF ")
+        .Append(record.verb.View())
+        .Append("  ")
+        .AppendRightAligned(level(), kLevelWidth);
+    context_.output.EmitCommentLine(line.View());
+  }
+  item_ = kept;
+  record.phase = cobol_phase::kClosed;
+  context_.state.current_indentation = Steps(level() - 1);
+  SetIndent(Steps(level() - 1));
+  --context_.state.cobol_level;
+}
+
+// The item that made the statement fail stays current, so the levels below
+// meet it in their turn.
+void CobolStatementScopes::AbandonLevel() {
+  context_.Raise("0398");
+  if (AtEnd()) context_.Raise("0307");
+  if (item_.IsOneOf({"EPROC", "RESET"})) context_.Raise("0305");
+  Current().phase = cobol_phase::kClosed;
+  --context_.state.cobol_level;
+}
+
+bool CobolStatementScopes::Nested(ResumePoint resume) {
+  Current().resume_point = resume;
+  Statement();
+  return !unwinding_;
+}
+
+CobolStatementScopes::Result CobolStatementScopes::BodyItem(
+    ResumePoint resume) {
+  if (AtEnd()) return EndOfInput();
+  if (IsStructureKeyword()) {
+    context_.Raise("0311");
+    context_.Raise("0399");
+    return Ending::kClose;
+  }
+  if (IsScopeVerb(item_)) {
+    if (!Nested(resume)) return Ending::kUnwound;
+    return std::nullopt;
+  }
+  OutputRead();
+  return std::nullopt;
+}
+
+CobolStatementScopes::Ending CobolStatementScopes::EndOfInput() {
+  context_.Raise("0313");
+  return Ending::kAbandon;
+}
+
+// Phrase words start a line half a step left of the statements they hold.
+void CobolStatementScopes::PhraseStart() {
+  const int indentation = context_.state.current_indentation;
+  SetIndent(std::abs(indentation - context_.settings.half_step));
+  // The line break is the word's own item retyped; the word itself follows
+  // with its own type.
+  const char type = item_.type;
+  context_.output.EmitLineBreak();
+  item_.type = type;
+  item_.new_position = static_cast<std::uint16_t>(
+      context_.settings.output_layout.area_b_column());
+  Output();
+  SetIndent(indentation);
+}
+
+// THEN, ELSE and the END- words stand at the statement's own indentation.
+void CobolStatementScopes::StepBack() {
+  context_.state.current_indentation = Steps(level());
+  SetIndent(Steps(level()) - context_.settings.indent_step);
+}
+
+void CobolStatementScopes::SetTraceLabel(std::string_view label) {
+  trace_label_.Assign(label);
+}
+
+void CobolStatementScopes::SetVerbTraceLabel(std::string_view suffix) {
+  const std::string_view verb = Current().verb.UpToSpace();
+  trace_label_.Assign(verb);
+  trace_label_.Put(verb.size(), suffix);
+}
+
+void CobolStatementScopes::SetBranchTraceLabel(std::string_view prefix) {
+  trace_label_.Assign(prefix);
+  trace_label_.Put(
+      prefix.size(),
+      Digits(static_cast<std::uint64_t>(Current().branch_counter), 4));
+}
+
+void CobolStatementScopes::InsertTracePoint() {
+  if (context_.settings.path_trace())
+    context_.trace.TracePoint(trace_label_.Trimmed());
+}
+
+// A QUIT delivered as a verb belongs to plain source, where nothing is
+// translated; only the structure keyword leaves the IF.
+bool CobolStatementScopes::IsQuit() const {
+  return item_.Is("QUIT") && !IsVerb();
+}
+
+// IF condition [THEN] statements [ELSE statements] [END-IF]
+CobolStatementScopes::Ending CobolStatementScopes::IfStatement() {
+  OutputRead();
+  SetIndent(context_.state.current_indentation);
+  for (;;) {
+    if (item_.IsOneOf({"THEN", "ELSE", "END-IF"}) || IsFullStop(item_) ||
+        IsVerb())
+      break;
+    if (AtEnd()) return EndOfInput();
+    if (IsQuit()) return Quit();
+    if (IsStructureKeyword()) {
+      context_.Raise("0311");
+      return Ending::kClose;
+    }
+    OutputRead();
+  }
+  if (item_.Is("THEN") || IsVerb()) {
+    if (item_.Is("THEN")) {
+      StepBack();
+      OutputRead();
+    }
+    SetTraceLabel("IF-THEN");
+    InsertTracePoint();
+  }
+  // The first item of the THEN part is taken whatever it is: an IF whose
+  // condition ended at ELSE, END-IF or a full stop passes that item and goes
+  // on into what follows.
+  if (IsScopeVerb(item_)) {
+    if (!Nested(ResumePoint::kThenPart)) return Ending::kUnwound;
+  } else {
+    OutputRead();
+  }
+  if (Result ending = IfBranch(ResumePoint::kThenPart)) return *ending;
+  if (item_.Is("ELSE")) {
+    Current().phase = cobol_phase::kSecondPart;
+    StepBack();
+    OutputRead();
+    SetTraceLabel("IF-ELSE");
+    InsertTracePoint();
+    if (Result ending = IfBranch(ResumePoint::kElsePart)) return *ending;
+  }
+  // A second ELSE belongs to an enclosing IF and is left to it.
+  if (item_.Is("END-IF")) {
+    StepBack();
+    OutputRead();
+  }
+  return Ending::kClose;
+}
+
+CobolStatementScopes::Result CobolStatementScopes::IfBranch(
+    ResumePoint resume) {
+  for (;;) {
+    if (item_.IsOneOf({"ELSE", "END-IF"}) || IsFullStop(item_))
+      return std::nullopt;
+    if (AtEnd()) return EndOfInput();
+    if (IsQuit()) return Quit();
+    if (IsStructureKeyword()) {
+      context_.Raise("0311");
+      return Ending::kClose;
+    }
+    if (IsScopeVerb(item_)) {
+      if (!Nested(resume)) return Ending::kUnwound;
+      continue;
+    }
+    OutputRead();
+  }
+}
+
+// A QUIT leaves every open COBOL statement at once: the outermost level
+// closes and the levels between are not resumed.
+CobolStatementScopes::Ending CobolStatementScopes::Quit() {
+  if (quit_ == nullptr) {
+    // Without a structure translator the QUIT is a structure keyword like
+    // any other.
+    context_.Raise("0311");
+    return Ending::kClose;
+  }
+  quit_->TranslateQuit();
+  for (int n = level(); n > 1; --n)
+    stack_.Level(n).phase = cobol_phase::kClosed;
+  context_.state.cobol_level = 1;
+  CloseLevel();
+  unwinding_ = true;
+  return Ending::kUnwound;
+}
+
+// EVALUATE subject {WHEN condition... statements}... [END-EVALUATE]
+CobolStatementScopes::Ending CobolStatementScopes::EvaluateStatement() {
+  CobolLevel& record = Current();
+  record.branch_counter = 0;
+  OutputRead();
+  for (;;) {
+    if (item_.IsOneOf({"WHEN", "END-EVALUATE"}) || IsFullStop(item_)) break;
+    if (AtEnd()) return EndOfInput();
+    if (IsVerb()) context_.Raise("0314");
+    OutputRead();
+  }
+  while (!item_.Is("END-EVALUATE") && !IsFullStop(item_)) {
+    record.branch_counter = (record.branch_counter + 1) % 10000;
+    PhraseStart();
+    Read();
+    // WHENs that follow one another share one branch.
+    bool has_body = false;
+    for (;;) {
+      if (item_.Is("END-EVALUATE") || IsFullStop(item_)) break;
+      if (item_.Is("WHEN")) {
+        PhraseStart();
+        Read();
+        continue;
+      }
+      if (IsVerb()) {
+        SetBranchTraceLabel("EVAL-WHEN-");
+        InsertTracePoint();
+        has_body = true;
+        break;
+      }
+      if (AtEnd()) return EndOfInput();
+      OutputRead();
+    }
+    if (!has_body) continue;
+    while (!item_.IsOneOf({"WHEN", "END-EVALUATE"}) && !IsFullStop(item_)) {
+      if (Result ending = BodyItem(ResumePoint::kWhenBody)) return *ending;
+    }
+  }
+  if (item_.Is("END-EVALUATE")) {
+    StepBack();
+    OutputRead();
+  }
+  return Ending::kClose;
+}
+
+// PERFORM procedure-name ... (out of line: the rest is the caller's)
+// PERFORM [UNTIL ... | WITH ...] statements END-PERFORM (in line)
+CobolStatementScopes::Ending CobolStatementScopes::PerformStatement() {
+  OutputRead();
+  if (AtEnd()) return EndOfInput();
+  while (!item_.IsType(item_type::kWord)) {
+    OutputRead();
+    if (AtEnd()) return EndOfInput();
+  }
+  // Any other first word names the procedure performed, VARYING and a
+  // repetition count included unless the format table makes them verbs.
+  if (item_.IsOneOf({"UNTIL", "WITH"}) || IsVerb()) {
+    if (Result ending = InlinePerform()) return *ending;
+  } else {
+    OutputRead();
+  }
+  if (item_.Is("END-PERFORM")) {
+    StepBack();
+    OutputRead();
+  }
+  return Ending::kClose;
+}
+
+CobolStatementScopes::Result CobolStatementScopes::InlinePerform() {
+  for (;;) {
+    if (IsVerb()) break;
+    if (AtEnd()) return EndOfInput();
+    OutputRead();
+    if (item_.Is("END-PERFORM") || IsFullStop(item_)) return std::nullopt;
+  }
+  SetTraceLabel("PERFORM");
+  InsertTracePoint();
+  while (!item_.Is("END-PERFORM") && !IsFullStop(item_)) {
+    if (Result ending = BodyItem(ResumePoint::kPerformBody)) return ending;
+  }
+  return std::nullopt;
+}
+
+// SEARCH table {AT END statements | WHEN condition statements}...
+// [END-SEARCH]
+CobolStatementScopes::Ending CobolStatementScopes::SearchStatement() {
+  CobolLevel& record = Current();
+  record.branch_counter = 0;
+  OutputRead();
+  for (;;) {
+    if (item_.IsOneOf({"WHEN", "AT", "END-SEARCH"}) || IsFullStop(item_)) break;
+    if (AtEnd()) return EndOfInput();
+    if (IsVerb()) context_.Raise("0314");
+    OutputRead();
+  }
+  while (!item_.Is("END-SEARCH") && !IsFullStop(item_)) {
+    record.branch_counter = (record.branch_counter + 1) % 10000;
+    if (item_.Is("AT")) CheckAtPhrase();
+    PhraseStart();
+    Read();
+    bool has_body = false;
+    for (;;) {
+      if (item_.Is("END-SEARCH") || IsFullStop(item_)) break;
+      if (item_.Is("WHEN")) {
+        PhraseStart();
+        Read();
+        continue;
+      }
+      if (item_.Is("AT")) {
+        PhraseStart();
+        CheckAtPhrase();
+        Read();
+        continue;
+      }
+      if (IsVerb()) {
+        SetBranchTraceLabel("SEARCH-");
+        InsertTracePoint();
+        has_body = true;
+        break;
+      }
+      if (AtEnd()) return EndOfInput();
+      OutputRead();
+    }
+    if (!has_body) continue;
+    while (!item_.IsOneOf({"WHEN", "AT", "END-SEARCH"}) && !IsFullStop(item_)) {
+      if (Result ending = BodyItem(ResumePoint::kSearchBody)) return *ending;
+    }
+  }
+  if (item_.Is("END-SEARCH")) {
+    StepBack();
+    OutputRead();
+  }
+  return Ending::kClose;
+}
+
+// A SEARCH has one AT END phrase; a second one is reported and processed
+// like the first.
+void CobolStatementScopes::CheckAtPhrase() {
+  CobolLevel& record = Current();
+  if (record.phase > cobol_phase::kOpen) {
+    context_.Raise("0324");
+  } else {
+    record.phase = cobol_phase::kSecondPart;
+  }
+}
+
+}  // namespace kelpran

@@ -1,0 +1,132 @@
+#ifndef KELPRAN_SCOPE_COBOL_STATEMENT_SCOPES_H_
+#define KELPRAN_SCOPE_COBOL_STATEMENT_SCOPES_H_
+
+#include <optional>
+#include <string_view>
+
+#include "driver/fixed_text.h"
+#include "output/item_sink.h"
+#include "scope/cobol_scopes.h"
+#include "scope/cobol_structure_stack.h"
+#include "source/item.h"
+#include "structure/translator_context.h"
+
+namespace kelpran {
+
+/// Width of the label a trace point is given.
+inline constexpr std::size_t kTraceLabelWidth = 30;
+
+/// Follows the COBOL statements that hold other statements through their
+/// nesting. Every item passes on unchanged and in order; what is added is
+/// the indentation of the items, the line breaks in front of statements and
+/// phrases, the comment lines of diagnostic level 2, the trace points of the
+/// branches and the diagnostics. A nested statement is a nested call: the
+/// loop that met it goes on when the call returns.
+class CobolStatementScopes : public CobolScopes {
+ public:
+  /// `xref_hook` is the cross-reference hook, which takes the line break in
+  /// front of a closing comment line directly.
+  CobolStatementScopes(TranslatorContext& context, ItemSink& xref_hook);
+
+  /// The translator of a QUIT met inside an IF.
+  void SetQuitTranslator(QuitTranslator* quit) { quit_ = quit; }
+
+  void ProcessCobolStructure() override;
+
+  const CobolStructureStack& stack() const { return stack_; }
+  /// The first 20 characters of the verb of the level opened last.
+  const FixedText<kCurrentVerbWidth>& current_verb() const {
+    return current_verb_;
+  }
+
+ private:
+  /// How a handler ends its statement.
+  enum class Ending {
+    kClose,    // the statement ended normally
+    kAbandon,  // the statement cannot be completed
+    kUnwound,  // a QUIT has already closed every level
+  };
+  using Result = std::optional<Ending>;
+
+  // The common mechanism.
+  void Statement();
+  void RefuseLevel();
+  void OpenLevel();
+  Ending RunHandler();
+  void CloseLevel();
+  void AbandonLevel();
+  /// A statement nested in the current level's loop `resume`; false when a
+  /// QUIT inside it has closed every level.
+  bool Nested(ResumePoint resume);
+  /// The common rules for one item of a body: end of input abandons, a
+  /// structure keyword closes (after 0311E and 0399E), a scope verb is a
+  /// nested statement, anything else passes.
+  Result BodyItem(ResumePoint resume);
+  Ending EndOfInput();
+  void PhraseStart();
+  void StepBack();
+  /// Sets the trace label to `label`, cut at 30 characters.
+  void SetTraceLabel(std::string_view label);
+  /// The current level's verb up to its first space, then `suffix`.
+  void SetVerbTraceLabel(std::string_view suffix);
+  /// `prefix` followed by the current level's branch counter.
+  void SetBranchTraceLabel(std::string_view prefix);
+  /// A trace point with the trace label, while the path/trace switch is on.
+  void InsertTracePoint();
+
+  // The statements that hold statements.
+  Ending IfStatement();
+  Result IfBranch(ResumePoint resume);
+  Ending Quit();
+  Ending EvaluateStatement();
+  Ending PerformStatement();
+  Result InlinePerform();
+  Ending SearchStatement();
+  void CheckAtPhrase();
+
+  // The statements with conditional phrases.
+  Ending ReadStatement();
+  void StartReadPhrase();
+  Result ReadPhraseBody(ResumePoint resume, bool second);
+  Ending EndRead();
+  Ending KeyedStatement();
+  void StartKeyedPhrase();
+  Result KeyedPhraseBody(ResumePoint resume, bool second);
+  Ending EndKeyed();
+  /// The words of a phrase up to its first verb (or full stop, with
+  /// `full_stop_ends`), then its trace point.
+  Result PhraseWords(bool full_stop_ends);
+  Ending OnPhraseStatement();
+  Ending VerbOnlyStatement();
+
+  CobolLevel& Current() { return stack_.Level(level()); }
+  int level() const { return context_.state.cobol_level; }
+  int Steps(int levels) const { return levels * context_.settings.indent_step; }
+  void SetIndent(int indent) {
+    item_.indent = static_cast<std::uint16_t>(indent);
+  }
+  void Read() { context_.NextItem(); }
+  void Output() { context_.output.OutputItem(); }
+  void OutputRead() {
+    Output();
+    Read();
+  }
+  bool AtEnd() const { return context_.stream.end_of_items(); }
+  bool IsVerb() const { return item_.IsSubtype('V'); }
+  bool IsStructureKeyword() const { return item_.IsSubtype('J'); }
+  bool IsQuit() const;
+  bool CommentLines() const { return context_.settings.diag_level == '2'; }
+
+  TranslatorContext& context_;
+  Item& item_;
+  ItemSink& xref_hook_;
+  QuitTranslator* quit_ = nullptr;
+  CobolStructureStack stack_;
+  FixedText<kCurrentVerbWidth> current_verb_;
+  FixedText<kTraceLabelWidth> trace_label_;
+  bool unwinding_ = false;
+};
+
+}  // namespace kelpran
+
+#endif  // KELPRAN_SCOPE_COBOL_STATEMENT_SCOPES_H_
