@@ -52,7 +52,8 @@ void PathTraceInserter::TraceStopRun() {
 void PathTraceInserter::TraceStatement(std::string_view number,
                                        std::string_view label) {
   // The label counts up to its first space, at most 30 characters.
-  if (label.size() > kTraceLabelWidth) label = label.substr(0, kTraceLabelWidth);
+  if (label.size() > kTraceLabelWidth)
+    label = label.substr(0, kTraceLabelWidth);
   label = UpToSpace(label);
 
   ProduceLineBreak();

@@ -98,20 +98,14 @@ void DivisionStage::AreaAWord(Item& item) {
     return;
   }
   state_.current_division = division;
-  PassAsLineBreak(item);
-  item.type = item_type::kAreaAName;
-  item.indent = 0;
-  item.new_position = kAreaAColumn;
+  StartLineInAreaA(item);
   Pass(item);
 }
 
 void DivisionStage::AreaAName(Item& item) {
   if (item.Is("DECLARATIVES")) Declaratives();
   SupplyFullStop();
-  PassAsLineBreak(item);
-  item.type = item_type::kAreaAName;
-  item.indent = 0;
-  item.new_position = kAreaAColumn;
+  StartLineInAreaA(item);
   if (item.Is("WORKING-STORAGE")) {
     Pass(item);
     stage_state_ = State::kWorkingStorage;
@@ -188,8 +182,8 @@ void DivisionStage::FullStop(Item& item) {
   state_.sentence.item_count = 0;
 }
 
-// Only a level-number sentence of the DATA DIVISION keeps a literal's class
-// and position (a VALUE literal as its first counted item).
+// A literal keeps its class and position only in the DATA DIVISION, and
+// there only up to the first counted item of a sentence.
 void DivisionStage::Literal(Item& item) {
   if (state_.current_division != 'D' || state_.sentence.item_count > 1) {
     item.subtype = ' ';
@@ -305,8 +299,8 @@ void DivisionStage::WorkingStorage(Item& item) {
 void DivisionStage::SourceComputer(Item& item) {
   Pass(item);
   if (!item.IsType(item_type::kFullStop)) return;
-  stage_state_ = settings_.path_trace() ? State::kSourceComputerStart
-                                        : State::kNormal;
+  stage_state_ =
+      settings_.path_trace() ? State::kSourceComputerStart : State::kNormal;
 }
 
 // The trace statements run in debugging mode: a SOURCE-COMPUTER paragraph
@@ -450,8 +444,15 @@ void DivisionStage::PassAsLineBreak(Item& item) {
   Pass(item);
 }
 
-void DivisionStage::Insert(char type, std::string_view text,
-                           std::uint16_t size, std::uint16_t new_position) {
+void DivisionStage::StartLineInAreaA(Item& item) {
+  PassAsLineBreak(item);
+  item.type = item_type::kAreaAName;
+  item.indent = 0;
+  item.new_position = kAreaAColumn;
+}
+
+void DivisionStage::Insert(char type, std::string_view text, std::uint16_t size,
+                           std::uint16_t new_position) {
   Item inserted;
   inserted.type = type;
   inserted.text.Assign(text);

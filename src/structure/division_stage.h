@@ -102,6 +102,9 @@ class DivisionStage : public ItemSink {
 
   void Pass(Item& item) { next_.Receive(item); }
   void PassAsLineBreak(Item& item);
+  /// Passes `item` as a line break and makes it an area-A name, not yet
+  /// passed.
+  void StartLineInAreaA(Item& item);
   void Hold(const Item& item, State state);
   void PassHeld();
   /// Passes a fresh item of `type` with `text`, `size` and `new_position`.

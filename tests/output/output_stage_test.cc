@@ -72,13 +72,12 @@ TEST_F(OutputStageTest, LevelThreeTracesEveryItemOfAGeneratedGoTo) {
   output_.EmitWordSpace("TO");
 
   const std::string blank(30, ' ');
-  EXPECT_EQ(console_.lines(),
-            (std::vector<std::string>{
-                PadTo("GO", 30) + "  W V +0002  0004  +0008",
-                blank + "      +0002  0004  +0008",
-                PadTo("TO", 30) + "  W R +0002  0004  +0008",
-                blank + "      +0002  0004  +0008",
-            }));
+  EXPECT_EQ(console_.lines(), (std::vector<std::string>{
+                                  PadTo("GO", 30) + "  W V +0002  0004  +0008",
+                                  blank + "      +0002  0004  +0008",
+                                  PadTo("TO", 30) + "  W R +0002  0004  +0008",
+                                  blank + "      +0002  0004  +0008",
+                              }));
   EXPECT_EQ(next_.seen(), (std::vector<Seen>{
                               {'W', 'V', "GO", 2, 12, 4},
                               {' ', ' ', "", 1, 0, 4},

@@ -1,5 +1,3 @@
-#include "output/path_trace_inserter.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +8,7 @@
 #include "driver/format_table.h"
 #include "driver/run_state.h"
 #include "driver/settings.h"
+#include "output/path_trace_inserter.h"
 #include "recording_sink.h"
 #include "source/item.h"
 
@@ -44,8 +43,8 @@ std::vector<Seen> Statement(const Seen& line_break, std::string_view number,
                             std::string_view label) {
   std::uint16_t indent = line_break.indent;
   Seen space{' ', ' ', "", 1, 0, indent};
-  std::vector<Seen> out = {line_break, {'W', 'V', "STRING", 6, 12, indent},
-                           space, space};
+  std::vector<Seen> out = {
+      line_break, {'W', 'V', "STRING", 6, 12, indent}, space, space};
   out.push_back({'L', ' ', Quoted(number),
                  static_cast<std::uint16_t>(number.size() + 2), 0, indent});
   out.push_back(space);
@@ -225,6 +224,7 @@ TEST_F(PathTraceTest, NumberWrapsFrom9999To0000) {
   inserter_.TracePoint("P");
   EXPECT_EQ(Numbers(),
             (std::vector<std::string>{"\"9999\"", "\"0000\"", "\"0001\""}));
+  EXPECT_EQ(inserter_.trace_number(), 1);
 }
 
 TEST_F(PathTraceTest, LabelIsCutAtThirtyCharactersOrAtASpace) {

@@ -31,8 +31,8 @@ struct Seen {
 };
 
 inline Seen SeenOf(const Item& item) {
-  return {item.type,        item.subtype,         std::string(item.text.Trimmed()),
-          item.size,        item.new_position,    item.indent};
+  return {item.type, item.subtype,      std::string(item.text.Trimmed()),
+          item.size, item.new_position, item.indent};
 }
 
 /// The next stage of a test: keeps a copy of every item it receives.

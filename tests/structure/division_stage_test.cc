@@ -94,9 +94,8 @@ class DivisionStageTest : public ::testing::Test {
     for (const std::string& record :
          {Record("MOVE", 'V'), Record("GO", 'V'), Record("TO", 'R', "12"),
           Record("DISPLAY", 'V'), Record("EXIT", 'V'), Record("STOP", 'V'),
-          Record("PERFORM", 'V'), Record("STRING", 'V'),
-          Record("PROGRAM", 'R'), Record("RUN", 'R'), Record("SECTION", 'R'),
-          Record("DIVISION", 'R')})
+          Record("PERFORM", 'V'), Record("STRING", 'V'), Record("PROGRAM", 'R'),
+          Record("RUN", 'R'), Record("SECTION", 'R'), Record("DIVISION", 'R')})
       table_.AddRecord(record);
     table_.SortTable();
     settings_.new_line_after_comma = false;
@@ -135,8 +134,8 @@ class DivisionStageTest : public ::testing::Test {
     }
     current_.type = type;
     current_.text.Assign(text);
-    current_.size = static_cast<std::uint16_t>(
-        type == item_type::kSpace ? 1 : text.size());
+    current_.size =
+        static_cast<std::uint16_t>(type == item_type::kSpace ? 1 : text.size());
     if (type == item_type::kWord || type == item_type::kAreaAName)
       table_.ClassifyWord(current_);
     stage_.Receive(current_);
@@ -178,16 +177,16 @@ class DivisionStageTest : public ::testing::Test {
   MemoryConsole console_;
   MemoryFileSystem files_;
   FixedLines lines_;
-  CrossReference xref_{settings_, console_, files_,
+  CrossReference xref_{settings_, console_,        files_,
                        lines_,    state_.sentence, state_.trace_tag};
   OutputTap tap_{xref_};
   RecordingSink out_;
   Item current_;
   PathTraceInserter trace_{current_, table_, state_, tap_};
   FixedText<kMacroNameWidth> macro_name_;
-  DivisionStage stage_{settings_,        state_, Date{2024, 3, 7},
-                       xref_.last_verb(), macro_name_, trace_,
-                       tap_};
+  DivisionStage stage_{
+      settings_, state_, Date{2024, 3, 7}, xref_.last_verb(), macro_name_,
+      trace_,    tap_};
 };
 
 // ---------------------------------------------------------------------------
@@ -197,8 +196,11 @@ TEST_F(DivisionStageTest, DivisionHeadersSetTheLetterAndStartALine) {
   struct {
     const char* word;
     char division;
-  } cases[] = {{"IDENTIFICATION", 'I'}, {"ID", 'I'},  {"ENVIRONMENT", 'E'},
-               {"DATA", 'D'},           {"PROCEDURE", 'P'}};
+  } cases[] = {{"IDENTIFICATION", 'I'},
+               {"ID", 'I'},
+               {"ENVIRONMENT", 'E'},
+               {"DATA", 'D'},
+               {"PROCEDURE", 'P'}};
   for (const auto& c : cases) {
     out_.Clear();
     state_.sentence.word_count = 3;
@@ -207,10 +209,11 @@ TEST_F(DivisionStageTest, DivisionHeadersSetTheLetterAndStartALine) {
     EXPECT_EQ(state_.current_division, c.division) << c.word;
     const std::string name(c.word);
     // No full stop is supplied in front of a division header.
-    EXPECT_EQ(out_.seen(), (std::vector<Seen>{
-                               {'X', 'P', name, std::uint16_t(name.size()), 0, 8},
-                               {'P', 'P', name, std::uint16_t(name.size()), 8, 0},
-                           }))
+    EXPECT_EQ(out_.seen(),
+              (std::vector<Seen>{
+                  {'X', 'P', name, std::uint16_t(name.size()), 0, 8},
+                  {'P', 'P', name, std::uint16_t(name.size()), 8, 0},
+              }))
         << c.word;
   }
 }
@@ -218,9 +221,9 @@ TEST_F(DivisionStageTest, DivisionHeadersSetTheLetterAndStartALine) {
 TEST_F(DivisionStageTest, FullStopIsSuppliedInFrontOfAParagraphName) {
   InProcedureDivision();
   Feed("P:P1 . Z MOVE _ A _ TO _ B Z P:P2 . Z P:P3 .");
-  EXPECT_EQ(Output(), (Out{"X:P1", "P:P1", ".", "Z", "W:MOVE", "_", "W:A", "_",
-                           "W:TO", "_", "W:B", "Z", ".I", "X:P2", "P:P2", ".",
-                           "Z", "X:P3", "P:P3", "."}));
+  EXPECT_EQ(Output(), (Out{"X:P1", "P:P1", ".", "Z",    "W:MOVE", "_",  "W:A",
+                           "_",    "W:TO", "_", "W:B",  "Z",      ".I", "X:P2",
+                           "P:P2", ".",    "Z", "X:P3", "P:P3",   "."}));
   EXPECT_EQ(Find(".I"), (Seen{'.', 'I', ".", 1, 0, 0}));
 }
 
@@ -232,10 +235,13 @@ TEST_F(DivisionStageTest, SuppliedFullStopDependsOnTheSentenceCounts) {
     std::uint16_t items;
     bool supplied;
   } cases[] = {
-      {'P', false, 1, 0, true}, {'P', false, 0, 1, true},
-      {'P', false, 0, 0, false}, {' ', false, 1, 0, true},
+      {'P', false, 1, 0, true},
+      {'P', false, 0, 1, true},
+      {'P', false, 0, 0, false},
+      {' ', false, 1, 0, true},
       // A plain source gets none before its first division header.
-      {' ', true, 1, 1, false}, {'D', true, 1, 0, true},
+      {' ', true, 1, 1, false},
+      {'D', true, 1, 0, true},
   };
   for (const auto& c : cases) {
     out_.Clear();
@@ -246,8 +252,8 @@ TEST_F(DivisionStageTest, SuppliedFullStopDependsOnTheSentenceCounts) {
     Feed("P:NAME");
     Out expected = {"X:NAME", "P:NAME"};
     if (c.supplied) expected.insert(expected.begin(), ".I");
-    EXPECT_EQ(Output(), expected) << c.division << c.plain_source << c.words
-                                  << c.items;
+    EXPECT_EQ(Output(), expected)
+        << c.division << c.plain_source << c.words << c.items;
     EXPECT_EQ(state_.sentence.word_count, c.supplied ? 0 : c.words);
   }
 }
@@ -261,8 +267,8 @@ TEST_F(DivisionStageTest, FullStopEndsTheIndentationUnlessPlainSource) {
     state_.sentence.item_count = 4;
     Feed(".");
     std::uint16_t indentation = plain_source ? 8 : 0;
-    EXPECT_EQ(out_.seen(), (std::vector<Seen>{{'.', ' ', ".", 1, 0,
-                                               indentation}}));
+    EXPECT_EQ(out_.seen(),
+              (std::vector<Seen>{{'.', ' ', ".", 1, 0, indentation}}));
     EXPECT_EQ(state_.current_indentation, indentation);
     EXPECT_EQ(state_.sentence.word_count, 0);
     EXPECT_EQ(state_.sentence.item_count, 0);
@@ -282,8 +288,11 @@ TEST_F(DivisionStageTest, LiteralKeepsItsClassOnlyEarlyInADataSentence) {
     char division;
     std::uint16_t items;
     bool kept;
-  } cases[] = {{'D', 0, true}, {'D', 1, true}, {'D', 2, false},
-               {'P', 0, false}, {'E', 1, false}};
+  } cases[] = {{'D', 0, true},
+               {'D', 1, true},
+               {'D', 2, false},
+               {'P', 0, false},
+               {'E', 1, false}};
   for (const auto& c : cases) {
     out_.Clear();
     state_.current_division = c.division;
@@ -336,8 +345,9 @@ TEST_F(DivisionStageTest, ProgramSymbolGivesTheNameAfterProgramId) {
   InDivision("P:IDENTIFICATION _ DIVISION . Z");
   Feed("P:PROGRAM-ID . _ PAYROLL . Z %PROG _ %PROG %");
   EXPECT_EQ(stage_.program_name().Trimmed(), "PAYROLL");
-  EXPECT_EQ(Output(), (Out{"X:PROGRAM-ID", "P:PROGRAM-ID", ".", "_", "W:PAYROLL",
-                           ".", "Z", "W:PAYROLL", "_", "W:PAYROLL", "W"}));
+  EXPECT_EQ(Output(),
+            (Out{"X:PROGRAM-ID", "P:PROGRAM-ID", ".", "_", "W:PAYROLL", ".",
+                 "Z", "W:PAYROLL", "_", "W:PAYROLL", "W"}));
   const std::vector<Seen> seen = out_.seen();
   EXPECT_EQ(seen[7].size, 7);
   EXPECT_EQ(seen[10], (Seen{'W', ' ', "", 0, 0}));
@@ -384,11 +394,10 @@ class PathOnTest : public DivisionStageTest {
 TEST_F(PathOnTest, WorkingStorageGetsTheTraceDeclarations) {
   InDivision("P:DATA _ DIVISION . Z");
   Feed("P:WORKING-STORAGE _ SECTION . Z 01 _ X _ PIC _ 9 . Z");
-  EXPECT_EQ(Output(),
-            (Out{"X:WORKING-STORAGE", "P:WORKING-STORAGE", "_", "W:SECTION",
-                 ".", "*:01  VALMOND-YES  PIC 9.", "W:     COPY VALMPATH", ".",
-                 "X:.", "Z", "W:01", "_", "W:X", "_", "W:PIC", "_", "W:9", ".",
-                 "Z"}));
+  EXPECT_EQ(Output(), (Out{"X:WORKING-STORAGE", "P:WORKING-STORAGE", "_",
+                           "W:SECTION", ".", "*:01  VALMOND-YES  PIC 9.",
+                           "W:     COPY VALMPATH", ".", "X:.", "Z", "W:01", "_",
+                           "W:X", "_", "W:PIC", "_", "W:9", ".", "Z"}));
   const std::vector<Seen> seen = out_.seen();
   EXPECT_EQ(seen[1], (Seen{'P', 'P', "WORKING-STORAGE", 15, 8, 0}));
   EXPECT_EQ(seen[5], (Seen{'*', ' ', "01  VALMOND-YES  PIC 9.", 60, 8, 0}));
@@ -405,8 +414,8 @@ TEST_F(DivisionStageTest, WorkingStorageWithoutPathGetsNothing) {
 }
 
 TEST_F(DivisionStageTest, SourceComputerGetsDebuggingModeWhenTracing) {
-  const Out plain = {"X:SOURCE-COMPUTER", "P:SOURCE-COMPUTER", ".", "_",
-                     "W:IBM-PC", ".", "Z"};
+  const Out plain = {
+      "X:SOURCE-COMPUTER", "P:SOURCE-COMPUTER", ".", "_", "W:IBM-PC", ".", "Z"};
   const Out inserted = {"X:SOURCE-COMPUTER",
                         "P:SOURCE-COMPUTER",
                         ".",
@@ -415,9 +424,19 @@ TEST_F(DivisionStageTest, SourceComputerGetsDebuggingModeWhenTracing) {
                         "*:        WITH DEBUGGING MODE",
                         ".",
                         "Z"};
-  const Out debugging = {"X:SOURCE-COMPUTER", "P:SOURCE-COMPUTER", ".", "_",
-                         "W:IBM-PC", "_", "W:WITH", "_", "W:DEBUGGING", "_",
-                         "W:MODE", ".", "Z"};
+  const Out debugging = {"X:SOURCE-COMPUTER",
+                         "P:SOURCE-COMPUTER",
+                         ".",
+                         "_",
+                         "W:IBM-PC",
+                         "_",
+                         "W:WITH",
+                         "_",
+                         "W:DEBUGGING",
+                         "_",
+                         "W:MODE",
+                         ".",
+                         "Z"};
   struct {
     bool path;
     const char* source;
@@ -427,6 +446,11 @@ TEST_F(DivisionStageTest, SourceComputerGetsDebuggingModeWhenTracing) {
       {true, "P:SOURCE-COMPUTER . _ IBM-PC _ WITH _ DEBUGGING _ MODE . Z",
        debugging},
       {false, "P:SOURCE-COMPUTER . _ IBM-PC . Z", plain},
+      // Only a DEBUGGING after the paragraph's first item counts.
+      {true,
+       "P:SOURCE-COMPUTER . DEBUGGING . Z",
+       {"X:SOURCE-COMPUTER", "P:SOURCE-COMPUTER", ".", "W:DEBUGGING",
+        "*:        WITH DEBUGGING MODE", ".", "Z"}},
   };
   for (const auto& c : cases) {
     settings_.SetPathTrace(c.path);
@@ -531,8 +555,8 @@ TEST_F(PathOnTest, AreaAWordOrEndOfInputReleasesTheHeldWord) {
   Feed("P:P1 . Z DISPLAY _ X _ EXIT Z P:P2 .");
   EXPECT_EQ(Output(), Join({{"X:P1", "P:P1", ".", "Z"},
                             TracePoint("DISPLAY", "0001", "P1"),
-                            {"W:DISPLAY", "_", "W:X", "_", "Z", "W:EXIT",
-                             ".I", "X:P2", "P:P2", "."}}));
+                            {"W:DISPLAY", "_", "W:X", "_", "Z", "W:EXIT", ".I",
+                             "X:P2", "P:P2", "."}}));
   out_.Clear();
   Feed("Z MOVE . Z STOP $");
   EXPECT_EQ(Output(), Join({{"Z"},
@@ -548,12 +572,36 @@ TEST_F(PathOnTest, NoTracesInsideDeclaratives) {
   Feed("P:END _ DECLARATIVES . Z");
   EXPECT_TRUE(settings_.path_trace());
   EXPECT_TRUE(Numbers().empty());
-  EXPECT_EQ(Output(),
-            (Out{"X:DECLARATIVES", "P:DECLARATIVES", ".", "Z", "X:ERR-S",
-                 "P:ERR-S", "_", "W:SECTION", ".", "Z", "X:ERR-P", "P:ERR-P",
-                 ".", "Z", "W:DISPLAY", "_", "L:'E'", ".", "Z", "W:EXIT", "_",
-                 "W:PROGRAM", ".", "Z", "X:END", "P:END", "_",
-                 "W:DECLARATIVES", ".", "Z"}));
+  EXPECT_EQ(Output(), (Out{"X:DECLARATIVES",
+                           "P:DECLARATIVES",
+                           ".",
+                           "Z",
+                           "X:ERR-S",
+                           "P:ERR-S",
+                           "_",
+                           "W:SECTION",
+                           ".",
+                           "Z",
+                           "X:ERR-P",
+                           "P:ERR-P",
+                           ".",
+                           "Z",
+                           "W:DISPLAY",
+                           "_",
+                           "L:'E'",
+                           ".",
+                           "Z",
+                           "W:EXIT",
+                           "_",
+                           "W:PROGRAM",
+                           ".",
+                           "Z",
+                           "X:END",
+                           "P:END",
+                           "_",
+                           "W:DECLARATIVES",
+                           ".",
+                           "Z"}));
   Feed("P:MAIN-P . Z DISPLAY . Z");
   EXPECT_EQ(Numbers(), (Out{"\"0001\" \"MAIN-P\""}));
 }
