@@ -1,10 +1,16 @@
 #include "output/output_stage.h"
 
-#include <string>
+#include <cstddef>
+#include <cstdint>
 
 namespace kelpran {
 
 namespace {
+
+// Characters of the text a comment line keeps.
+constexpr std::size_t kCommentTextWidth = 73;
+// Width of an output trace line.
+constexpr std::size_t kOutputTraceWidth = 54;
 
 std::uint16_t LengthUpToSpace(const Item& item) {
   return static_cast<std::uint16_t>(item.text.UpToSpace().size());
@@ -23,21 +29,31 @@ OutputStage::OutputStage(Item& current, FormatTable& table,
       next_(next) {}
 
 void OutputStage::OutputItem() {
-  if (settings_.diag_level == '3') {
-    std::string line(current_.text.First(30));
-    line.append("  ");
-    line.push_back(current_.type);
-    line.push_back(' ');
-    line.push_back(current_.subtype);
-    line.push_back(' ');
-    line.append(Signed4(state_.cobol_level));
-    line.append("  ");
-    line.append(Digits(current_.indent, 4));
-    line.append("  ");
-    line.append(Signed4(state_.current_indentation));
-    console_.WriteLine(line);
-  }
+  if (settings_.diag_level == '3') OutputTrace();
   next_.Receive(current_);
+}
+
+// One line per item: text, type, subtype, COBOL statement level, the item's
+// indent and the current indentation. Built in place, as it is written for
+// every item.
+void OutputStage::OutputTrace() {
+  FixedText<kOutputTraceWidth> line;
+  std::size_t pos = 0;
+  auto put = [&line, &pos](std::string_view text) {
+    line.Put(pos, text);
+    pos += text.size();
+  };
+  put(current_.text.First(30));
+  put("  ");
+  line[pos] = current_.type;
+  line[pos + 2] = current_.subtype;
+  pos += 4;
+  put(Signed4(state_.cobol_level));
+  put("  ");
+  put(Digits(current_.indent, 4));
+  put("  ");
+  put(Signed4(state_.current_indentation));
+  console_.WriteLine(line.First(pos));
 }
 
 void OutputStage::EmitWord() {
@@ -115,11 +131,15 @@ void OutputStage::EmitSectionHeader(std::string_view name) {
   EmitSpace();
 }
 
-// A comment line is the text moved one position right behind a "*".
+// A comment line is the text moved one position right behind a "*": its
+// first 73 characters become characters 2 to 74, and the rest of the line is
+// blank.
 void OutputStage::EmitCommentLine() {
-  std::string text = "*";
-  text.append(current_.text.First(73));
-  current_.text.Assign(text);
+  for (std::size_t i = kCommentTextWidth; i > 0; --i)
+    current_.text[i] = current_.text[i - 1];
+  current_.text[0] = '*';
+  for (std::size_t i = kCommentTextWidth + 1; i < kItemTextWidth; ++i)
+    current_.text[i] = ' ';
   current_.type = item_type::kWholeLine;
   current_.subtype = ' ';
   current_.new_position = 7;

@@ -47,6 +47,9 @@ class OutputStage {
   Item& current() { return current_; }
 
  private:
+  /// The level-3 trace line of the current item.
+  void OutputTrace();
+
   Item& current_;
   FormatTable& table_;
   const Settings& settings_;

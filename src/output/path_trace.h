@@ -6,15 +6,24 @@
 namespace kelpran {
 
 /// Inserts path/trace statements at the trace points the translator names.
-/// Each request does nothing while the path/trace switch is off.
+///
+/// The path/trace switch is tested by the requester, never here: a stage
+/// asks for a trace point only while the switch is on, and every request
+/// produces its statement. The requester has to test the switch anyway for
+/// what it does around the request (holding back EXIT and STOP, waiting for
+/// the first statement of a paragraph), and a request that began while the
+/// switch was on must finish even if a directive turns it off in between;
+/// the EXIT PROGRAM and STOP RUN requests also produce the word EXIT or
+/// STOP that the requester held back.
 class PathTrace {
  public:
   virtual ~PathTrace() = default;
-  /// A trace statement for a branch or paragraph with `label`.
+  /// A numbered trace statement for a branch or paragraph with `label`.
   virtual void TracePoint(std::string_view label) = 0;
-  /// The trace statement in front of EXIT PROGRAM.
+  /// The trace statement in front of EXIT PROGRAM, and the word EXIT.
   virtual void TraceExitProgram() = 0;
-  /// The trace statement in front of STOP RUN.
+  /// A line break, the trace statement in front of STOP RUN, and the word
+  /// STOP.
   virtual void TraceStopRun() = 0;
 };
 

@@ -1,0 +1,64 @@
+#ifndef KELPRAN_OUTPUT_PATH_TRACE_INSERTER_H_
+#define KELPRAN_OUTPUT_PATH_TRACE_INSERTER_H_
+
+#include <string_view>
+
+#include "driver/format_table.h"
+#include "driver/run_state.h"
+#include "output/item_sink.h"
+#include "output/path_trace.h"
+#include "source/item.h"
+
+namespace kelpran {
+
+/// Width of a trace label; a longer label is cut.
+inline constexpr std::size_t kTraceLabelWidth = 30;
+
+/// Produces the trace statements
+///   STRING "NNNN" "LABEL" DELIMITED SIZE INTO VALMOND-PARAM
+///          PERFORM VALMOND-TRACE
+/// item by item in the shared current item and hands each item straight to
+/// `hook` (the cross-reference), not through the output stage. The current
+/// item is kept and put back around every request, so the requester goes on
+/// with its own item.
+class PathTraceInserter : public PathTrace {
+ public:
+  /// `current` is the one current item that the stages share.
+  PathTraceInserter(Item& current, const FormatTable& table, RunState& state,
+                    ItemSink& hook);
+
+  /// Numbers the trace point (0001 first, 0000 after 9999) and produces its
+  /// statement and one more space; then adds 2 to the sentence word count.
+  void TracePoint(std::string_view label) override;
+  /// The statement numbered 9999 with label ***-EXIT-PROGRAM-***, then the
+  /// word EXIT. The trace number counter is not changed.
+  void TraceExitProgram() override;
+  /// A line break, the statement numbered 9999 with label
+  /// ***-STOP-RUN-***, then the word STOP. The counter is not changed.
+  void TraceStopRun() override;
+
+  /// The number of the last ordinary trace point, 0 to 9999.
+  int trace_number() const { return trace_number_; }
+
+ private:
+  void TraceStatement(std::string_view number, std::string_view label);
+  void ProduceLineBreak();
+  void ProduceWord(std::string_view word);
+  void ProduceWordSpace(std::string_view word);
+  /// A literal of `text` between quotation marks.
+  void ProduceLiteral(std::string_view text);
+  void ProduceSpace();
+  /// Puts `kept` back as the current item, its text beyond column 129
+  /// blanked.
+  void Restore(const Item& kept);
+
+  Item& current_;
+  const FormatTable& table_;
+  RunState& state_;
+  ItemSink& hook_;
+  int trace_number_ = 0;
+};
+
+}  // namespace kelpran
+
+#endif  // KELPRAN_OUTPUT_PATH_TRACE_INSERTER_H_
