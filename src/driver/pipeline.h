@@ -10,6 +10,10 @@
 #include "driver/text_file.h"
 #include "output/output_stage.h"
 #include "output/output_tap.h"
+#include "output/path_trace_inserter.h"
+#include "scope/cobol_statement_scopes.h"
+#include "structure/division_stage.h"
+#include "structure/translator_context.h"
 #include "source/item_stream.h"
 #include "source/source_reader.h"
 #include "xref/cross_reference.h"
@@ -22,7 +26,8 @@ class SourceOpener;
 /// order the items flow through them.
 struct Pipeline {
   Pipeline(Settings& settings, Diagnostics& diagnostics, RunState& state,
-           Console& console, FileSystem& files, SourceOpener& opener)
+           Console& console, FileSystem& files, SourceOpener& opener,
+           Date today)
       // Source records become logical lines.
       : reader(opener, settings, diagnostics, console),
         // The end of the output stream: names and their lines are collected.
@@ -32,15 +37,29 @@ struct Pipeline {
         table(settings, diagnostics, state.current_division),
         // Logical lines become classified items.
         stream(reader, table, settings, console, state, xref.last_subtype()),
+        // Trace statements go straight to the end of the output stream.
+        trace(stream.current(), table, state, tap),
+        // Divisions, supplied full stops, %-symbols, generated declarations.
+        division(settings, state, today, xref.last_verb(), macro_name, trace,
+                 tap),
         // Every output item leaves through the output stage.
-        output(stream.current(), table, settings, console, state, tap) {}
+        output(stream.current(), table, settings, console, state, division),
+        context{stream,   output,  diagnostics, settings,
+                state,    console, reader,      trace},
+        // COBOL statements followed through their nesting.
+        scopes(context, tap) {}
 
   SourceReader reader;
   CrossReference xref;
   OutputTap tap;
   FormatTable table;
   ItemStream stream;
+  FixedText<kMacroNameWidth> macro_name;
+  PathTraceInserter trace;
+  DivisionStage division;
   OutputStage output;
+  TranslatorContext context;
+  CobolStatementScopes scopes;
 };
 
 }  // namespace kelpran

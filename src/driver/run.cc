@@ -51,7 +51,8 @@ int Run::RunMain(std::string_view command_line) {
 
 void Run::BuildPipeline() {
   pipeline_ = std::make_unique<Pipeline>(settings_, diagnostics_, state_,
-                                         console_, files_, *this);
+                                         console_, files_, *this,
+                                         clock_.Today());
   for (ItemSink* listener : listeners_) pipeline_->tap.AddListener(listener);
   diagnostics_.SetLocator(&pipeline_->reader);
 }
@@ -189,6 +190,10 @@ void Run::TranslateProgram() {
   ItemStream& stream = pipeline_->stream;
   stream.NextItem();
   while (!stream.end_of_items()) {
+    if (CobolScopes::IsScopeVerb(stream.current())) {
+      pipeline_->scopes.ProcessCobolStructure();
+      continue;
+    }
     pipeline_->output.OutputItem();
     stream.NextItem();
   }

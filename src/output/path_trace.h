@@ -1,9 +1,13 @@
 #ifndef KELPRAN_OUTPUT_PATH_TRACE_H_
 #define KELPRAN_OUTPUT_PATH_TRACE_H_
 
+#include <cstddef>
 #include <string_view>
 
 namespace kelpran {
+
+/// Width of a trace label.
+inline constexpr std::size_t kTraceLabelWidth = 30;
 
 /// Inserts path/trace statements at the trace points the translator names.
 ///

@@ -12,7 +12,6 @@
 namespace kelpran {
 
 /// Width of a trace label; a longer label is cut.
-inline constexpr std::size_t kTraceLabelWidth = 30;
 
 /// Produces the trace statements
 ///   STRING "NNNN" "LABEL" DELIMITED SIZE INTO VALMOND-PARAM

@@ -14,7 +14,6 @@
 namespace kelpran {
 
 /// Width of the label a trace point is given.
-inline constexpr std::size_t kTraceLabelWidth = 30;
 
 /// Follows the COBOL statements that hold other statements through their
 /// nesting. Every item passes on unchanged and in order; what is added is
