@@ -115,9 +115,8 @@ void MacroProcessor::TraceCall() {
 void MacroProcessor::ReadSkipping() {
   do {
     scanner_.ScanItem();
-  } while (!scanner_.file_ended() &&
-           (item_.IsType(item_type::kSpace) ||
-            item_.IsType(item_type::kLineBreak)));
+  } while (!scanner_.file_ended() && (item_.IsType(item_type::kSpace) ||
+                                      item_.IsType(item_type::kLineBreak)));
 }
 
 bool MacroProcessor::ReadDeclarations() {
@@ -190,7 +189,8 @@ void MacroProcessor::ReadArguments() {
 }
 
 void MacroProcessor::DeliverBodyItem() {
-  if (scanner_.file_ended() || ended_ || (IsWord(item_) && item_.Is("MACEND"))) {
+  if (scanner_.file_ended() || ended_ ||
+      (IsWord(item_) && item_.Is("MACEND"))) {
     EndMacro();
     return;
   }
@@ -235,12 +235,13 @@ void MacroProcessor::SubstituteParameters() {
     FixedText<kItemTextWidth> result(text.substr(0, amp));
     result.Put(amp, value);
     result.Put(amp + value.size(), rest);
-    width = std::max(kWordWidth,
-                     std::min(kItemTextWidth, amp + value.size() + rest.size()));
+    width = std::max(
+        kWordWidth, std::min(kItemTextWidth, amp + value.size() + rest.size()));
     item_.text = result;
   }
   if (IsQuote(item_.First())) item_.type = item_type::kLiteral;
-  item_.size = static_cast<std::uint16_t>(TrimRight(item_.text.First(width)).size());
+  item_.size =
+      static_cast<std::uint16_t>(TrimRight(item_.text.First(width)).size());
   if (item_.size == 0) {
     item_.type = item_type::kSpace;
     item_.size = 1;

@@ -103,8 +103,8 @@ bool MacroScanner::ReadLine() {
     if (reply_.status % 10 == 1) return false;
     const std::string_view record = record_.text.View();
     line_.Clear();
-    line_.Put(kWholeLineStart, record.substr(kWholeLineStart,
-                                             kMacroLineEnd - kWholeLineStart));
+    line_.Put(kWholeLineStart,
+              record.substr(kWholeLineStart, kMacroLineEnd - kWholeLineStart));
     current_sequence_.Assign(record.substr(0, kSequenceWidth));
     const char indicator = At(kIndicatorColumn);
     if (IsKeptIndicator(indicator)) return true;

@@ -66,8 +66,8 @@ class MacroFixture : public ::testing::Test {
         diagnostics_, state_);
     stream_->SetMacroSource(macros_.get());
     if (with_directives) {
-      directives_ = std::make_unique<TextDirectives>(*stream_, *table_,
-                                                     settings_, console_, state_);
+      directives_ = std::make_unique<TextDirectives>(
+          *stream_, *table_, settings_, console_, state_);
       stream_->SetDirectiveCheck(directives_.get());
     }
   }

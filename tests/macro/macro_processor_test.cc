@@ -104,18 +104,16 @@ TEST_F(MacroProcessorTest, ReferencesMatchInDeclarationOrder) {
   Build(Line("    !P 1 2."));
   // &AB is A's value followed by B: A is declared first.
   // Both parameters have their arguments, so the full stop follows the body.
-  EXPECT_EQ(Read(false),
-            (Items{"W :1B", "W :1", "W :X-1", "W :1-1B", ". :."}));
+  EXPECT_EQ(Read(false), (Items{"W :1B", "W :1", "W :X-1", "W :1-1B", ". :."}));
 }
 
 // A value of more than 30 characters goes into the word whole.
 TEST_F(MacroProcessorTest, LongValuesAreSubstitutedWhole) {
   const std::string source_literal = LongLiteral("FROM THE SOURCE ", 40);
   const std::string default_literal = LongLiteral("DEFAULT ", 35);
-  AddMacro("MSG.DEF",
-           {M("MACRO TEXT NOTE = " + default_literal), M("MACBEGIN"),
-            M("    DISPLAY &TEXT &NOTE"), M("    " + LongLiteral("", 30)),
-            M("MACEND")});
+  AddMacro("MSG.DEF", {M("MACRO TEXT NOTE = " + default_literal), M("MACBEGIN"),
+                       M("    DISPLAY &TEXT &NOTE"),
+                       M("    " + LongLiteral("", 30)), M("MACEND")});
   Build(Line("    !MSG " + source_literal));
   std::vector<Item> items = ReadItems();
   ASSERT_EQ(items.size(), 10u);
@@ -131,8 +129,8 @@ TEST_F(MacroProcessorTest, LongValuesAreSubstitutedWhole) {
 // A reference to no declared parameter is left as it is; the directives
 // then take it for an unknown directive.
 TEST_F(MacroProcessorTest, UndeclaredReferenceRaises0503) {
-  AddMacro("U.DEF", {M("MACRO A"), M("MACBEGIN"), M("    &UNDECLARED &A"),
-                     M("MACEND")});
+  AddMacro("U.DEF",
+           {M("MACRO A"), M("MACBEGIN"), M("    &UNDECLARED &A"), M("MACEND")});
   Build(Line("    !U 1"), /*with_directives=*/false);
   EXPECT_EQ(Read(false), (Items{"W :&UNDECLARED", "W :1"}));
   EXPECT_EQ(sink_.Count("0503"), 1);
@@ -166,14 +164,15 @@ TEST_F(MacroProcessorTest, MissingHeadMakesAParameterlessMacro) {
   AddMacro("N.DEF", {M("    MOVE &X TO B"), M("MACEND")});
   Build(Line("    !N ARG."), /*with_directives=*/false);
   // No arguments are read: the rest of the call line follows the body.
-  EXPECT_EQ(Read(false), (Items{"WV:MOVE", "W :&X", "WR:TO", "W :B", "W :ARG",
-                                ". :."}));
+  EXPECT_EQ(Read(false),
+            (Items{"WV:MOVE", "W :&X", "WR:TO", "W :B", "W :ARG", ". :."}));
   EXPECT_EQ(sink_.Count("0506"), 1);
   EXPECT_EQ(sink_.Count("0503"), 1);
 }
 
 TEST_F(MacroProcessorTest, CallLineFullStop) {
-  AddMacro("ONE.DEF", {M("MACRO A B"), M("MACBEGIN"), M("    &A"), M("MACEND")});
+  AddMacro("ONE.DEF",
+           {M("MACRO A B"), M("MACBEGIN"), M("    &A"), M("MACEND")});
   AddMacro("NONE.DEF", {M("MACBEGIN"), M("    Y"), M("MACEND")});
   // Fewer arguments than parameters: the full stop ends them and is gone.
   Build(Line("    !ONE 1. Z"));
@@ -264,26 +263,36 @@ TEST_F(MacroProcessorTest, MacroLinesScanWithTheirOwnRules) {
   // The source's space before the call comes first; the body's first item
   // is read past the comment line's line break. Line ends make no items, the
   // X line is dropped, the P line kept, and columns from 73 on are ignored.
-  EXPECT_EQ(
-      Read(),
-      (Items{"  :", "* :*NOTE IN MACRO", "  :", "W :PIC X(10)", "  :", "W :A",
-             "W :;B", "  :", "W :%PROG", "W :%", "  :", "L :' '", "  :",
-             "W :1.5", "  :", "WV:MOVE", "  :", "W :P-LINE", "  :", "PP:PARA-A",
-             ". :.", "  :", "W :CALL", "  :", "W :F", "( :(", "W :1", ") :)",
-             "  :", "W :FIRST", "  :", "W :LAST", "  :", "  :"}));
+  EXPECT_EQ(Read(), (Items{"  :",      "* :*NOTE IN MACRO",
+                           "  :",      "W :PIC X(10)",
+                           "  :",      "W :A",
+                           "W :;B",    "  :",
+                           "W :%PROG", "W :%",
+                           "  :",      "L :' '",
+                           "  :",      "W :1.5",
+                           "  :",      "WV:MOVE",
+                           "  :",      "W :P-LINE",
+                           "  :",      "PP:PARA-A",
+                           ". :.",     "  :",
+                           "W :CALL",  "  :",
+                           "W :F",     "( :(",
+                           "W :1",     ") :)",
+                           "  :",      "W :FIRST",
+                           "  :",      "W :LAST",
+                           "  :",      "  :"}));
 }
 
 TEST_F(MacroProcessorTest, ItemSizesOfMacroText) {
-  AddMacro("S.DEF", {M("MACBEGIN"), "      *NOTE", M("    [A B ] '' AB"),
-                     M("MACEND")});
+  AddMacro("S.DEF",
+           {M("MACBEGIN"), "      *NOTE", M("    [A B ] '' AB"), M("MACEND")});
   Build(Line("    !S"));
   std::vector<Item> items = ReadItems();
   ASSERT_GE(items.size(), 8u);
-  EXPECT_EQ(items[1].size, 66);          // the whole line
+  EXPECT_EQ(items[1].size, 66);  // the whole line
   EXPECT_EQ(items[1].new_position, 7);
   EXPECT_EQ(Describe(items[3]), "W :A B");
-  EXPECT_EQ(items[3].size, 3);           // the bracket word, trimmed
-  EXPECT_EQ(items[5].size, 3);           // the empty literal
+  EXPECT_EQ(items[3].size, 3);  // the bracket word, trimmed
+  EXPECT_EQ(items[5].size, 3);  // the empty literal
   EXPECT_EQ(items[7].size, 2);
   EXPECT_EQ(items[7].input_column, 22);
 }
