@@ -67,6 +67,10 @@ class ItemStream {
   void SetMacroSource(MacroSource* macros) { macros_ = macros; }
   void SetDirectiveCheck(DirectiveCheck* directives) { directives_ = directives; }
 
+  /// The input item trace of the current item (diagnostic levels 8 and 9);
+  /// the directive check shows it once more for each item it examines.
+  void InputItemTrace() const;
+
  private:
   enum class Mode { kSource, kMacro };
 
@@ -75,7 +79,6 @@ class ItemStream {
   bool HoldBackLabel();
   void Classify();
   void ItemTrace() const;
-  void InputItemTrace() const;
 
   Item item_;
   Scanner scanner_;

@@ -48,6 +48,9 @@ class Scanner {
   bool end_of_items() const { return end_of_items_; }
   /// The complete text of the latest literal, opening quote first.
   std::string_view literal_buffer() const { return literal_buffer_.View(); }
+  /// The literal buffer for the macro scanner, which scans its literals
+  /// into it before it parks them.
+  FixedText<kLiteralWidth>& mutable_literal_buffer() { return literal_buffer_; }
   /// The text held in slot `number`, 1 to 10.
   std::string_view LiteralSlot(int number) const {
     return slots_[static_cast<std::size_t>(number - 1)].View();

@@ -1,0 +1,274 @@
+#include "macro/macro_processor.h"
+
+#include <algorithm>
+
+namespace kelpran {
+
+namespace {
+
+// The directory separator of this machine's file names.
+constexpr char kPathSeparator = '/';
+constexpr std::string_view kMacroFileSuffix = ".DEF";
+// Characters of the call item that the trace of the call shows.
+constexpr std::size_t kTracedCallWidth = 47;
+constexpr std::size_t kCatalogueTextPos = 5;
+// The text of a word that parameter references work on.
+constexpr std::size_t kWordWidth = 30;
+// An "&" from this 0-based position on starts no reference.
+constexpr std::size_t kLastReferencePos = 99;
+// A value that refers to its own parameter would be substituted without
+// end. A word's 30 positions hold at most 15 references and a value's 60
+// characters 30 more, so no word whose values do not refer back to
+// themselves comes near this many replacements; at the bound the word is
+// left as it stands and 0503 is raised.
+constexpr int kSubstitutionLimit = 100;
+
+bool IsWord(const Item& item) {
+  return item.IsType(item_type::kWord) || item.IsType(item_type::kAreaAName);
+}
+bool IsWordOrLiteral(const Item& item) {
+  return IsWord(item) || item.IsType(item_type::kLiteral);
+}
+bool IsQuote(char c) { return c == '"' || c == '\''; }
+
+bool IsDirectiveWord(std::string_view word) {
+  for (std::string_view directive :
+       {"&IFDEF", "&IFDEFALL", "&IFDEFANY", "&INCLUSION", "&TRACEON",
+        "&TRACEOFF", "&DEFINE", "&ELSE", "&ENDIF", "&PARAM"})
+    if (FieldIs(word, directive)) return true;
+  return false;
+}
+
+}  // namespace
+
+MacroProcessor::MacroProcessor(Item& item, Scanner& source,
+                               SequentialReader& files, SourceReader& reader,
+                               const Settings& settings,
+                               Diagnostics& diagnostics, const RunState& state)
+    : item_(item),
+      source_(source),
+      reader_(reader),
+      settings_(settings),
+      diagnostics_(diagnostics),
+      scanner_(files, reader.current_sequence(), item, source, settings,
+               state.current_division, state.current_indentation) {}
+
+void MacroProcessor::StartMacro() {
+  item_.text[0] = ' ';
+  macro_name_.Assign(UpToSpace(item_.text.View().substr(1)));
+  BuildFileName();
+  if (settings_.diag_level > '1') TraceCall();
+  ended_ = false;
+  parameter_count_ = 0;
+  item_.text.Clear();
+  // The macro's records set the current sequence field while it is read;
+  // the source's own comes back when it ends.
+  saved_sequence_ = reader_.current_sequence();
+  scanner_.Start(file_name_.View());
+  state_ = State::kExpanding;
+
+  ReadSkipping();
+  if (IsWord(item_) && item_.Is("MACRO")) {
+    ReadSkipping();
+    if (ReadDeclarations()) ReadArguments();
+  } else if (IsWord(item_) && item_.Is("MACBEGIN")) {
+    if (ReadDeclarations()) ReadArguments();
+  } else {
+    // Without a head the macro has no parameters and this item is the first
+    // of its body.
+    diagnostics_.RaiseDiagnostic("0506");
+  }
+  DeliverBodyItem();
+}
+
+void MacroProcessor::NextMacroItem() {
+  if (state_ == State::kIdle) {
+    // Asked again after its end, the macro stays ended.
+    MakeBlankSpace();
+    return;
+  }
+  scanner_.ScanItem();
+  DeliverBodyItem();
+}
+
+// The library directory, "/", the macro name and ".DEF"; a directory that
+// already ends in "/" gets no second one.
+void MacroProcessor::BuildFileName() {
+  std::string name;
+  if (!settings_.macro_dir.IsBlank()) {
+    name = std::string(settings_.macro_dir.UpToSpace());
+    if (name.empty() || name.back() != kPathSeparator)
+      name.push_back(kPathSeparator);
+  }
+  name.append(macro_name_.UpToSpace());
+  name.append(kMacroFileSuffix);
+  file_name_.Assign(name);
+}
+
+void MacroProcessor::TraceCall() {
+  CatalogueText& entry = diagnostics_.MutableEntry(kUndefinedErrorEntry);
+  entry.Put(kCatalogueTextPos, ": MACRO ");
+  entry.Put(kCatalogueTextPos + 8, item_.text.First(kTracedCallWidth));
+  diagnostics_.RaiseDiagnostic("0100");
+}
+
+void MacroProcessor::ReadSkipping() {
+  do {
+    scanner_.ScanItem();
+  } while (!scanner_.file_ended() && (item_.IsType(item_type::kSpace) ||
+                                      item_.IsType(item_type::kLineBreak)));
+}
+
+bool MacroProcessor::ReadDeclarations() {
+  while (!(IsWord(item_) && item_.Is("MACBEGIN"))) {
+    if (scanner_.file_ended()) {
+      diagnostics_.RaiseDiagnostic("0501");
+      return false;
+    }
+    if (!IsWord(item_)) {
+      scanner_.ScanItem();
+      continue;
+    }
+    if (parameter_count_ == kMacroParameterLimit) {
+      // The rest of the head is delivered as the body.
+      diagnostics_.RaiseDiagnostic("0507");
+      return false;
+    }
+    Parameter& parameter =
+        parameters_[static_cast<std::size_t>(parameter_count_++)];
+    parameter.name.Assign(item_.text.First(kParameterNameWidth));
+    parameter.value.Clear();
+    parameter.value_size = 0;
+    ReadSkipping();
+    if (!item_.IsType(item_type::kEquals)) continue;
+    ReadSkipping();
+    if (!IsWordOrLiteral(item_)) {
+      diagnostics_.RaiseDiagnostic("0502");
+      return false;
+    }
+    TakeValue(parameter);
+    ReadSkipping();
+  }
+  return true;
+}
+
+// A value keeps the first 60 characters of its item. A long literal default
+// has been parked by the scanner; it is taken back out of its slot, so that
+// the value holds the literal itself and no slot stays taken by the head.
+void MacroProcessor::TakeValue(Parameter& parameter) {
+  parameter.value_size = item_.size;
+  if (item_.IsType(item_type::kLiteral) && item_.IsSubtype('I')) {
+    source_.UnparkLiteral();
+    parameter.value.Assign(
+        source_.literal_buffer().substr(0, kParameterValueWidth));
+    return;
+  }
+  parameter.value.Assign(item_.text.First(kParameterValueWidth));
+}
+
+// The arguments come from the rest of the call line: each word or literal
+// fills the next parameter, until the line ends or a full stop, which the
+// call uses up. Parameters left over keep their defaults.
+void MacroProcessor::ReadArguments() {
+  for (int i = 0; i < parameter_count_; ++i) {
+    bool taken = false;
+    while (!taken) {
+      source_.ScanItem();
+      if (item_.IsType(item_type::kEndOfLine) ||
+          item_.IsType(item_type::kFullStop) ||
+          item_.IsType(item_type::kEndOfInput) || source_.end_of_items())
+        break;
+      if (IsWordOrLiteral(item_)) {
+        TakeValue(parameters_[static_cast<std::size_t>(i)]);
+        taken = true;
+      }
+    }
+    if (!taken) break;
+  }
+  ReadSkipping();
+}
+
+void MacroProcessor::DeliverBodyItem() {
+  if (scanner_.file_ended() || ended_ ||
+      (IsWord(item_) && item_.Is("MACEND"))) {
+    EndMacro();
+    return;
+  }
+  if (IsWord(item_)) SubstituteParameters();
+}
+
+// Whatever follows MACEND is read but never delivered.
+void MacroProcessor::EndMacro() {
+  scanner_.Drain();
+  ended_ = true;
+  state_ = State::kIdle;
+  reader_.current_sequence() = saved_sequence_;
+  MakeBlankSpace();
+}
+
+// Each "&" followed by a parameter's name is replaced by the parameter's
+// value, from the left, until no "&" is left; a value may itself hold
+// references. A word is its first 30 positions, or its whole size when it is
+// longer (a bracket word). A value longer than 30 characters (a literal
+// argument or default) goes in whole, as far as its 60 characters reach, and
+// the word grows to hold it and the rest of the word after the reference.
+void MacroProcessor::SubstituteParameters() {
+  std::size_t width = std::max<std::size_t>(kWordWidth, item_.size);
+  width = std::min(width, kItemTextWidth);
+  int substitutions = 0;
+  for (;;) {
+    const std::size_t amp = item_.text.First(kLastReferencePos).find('&');
+    if (amp == std::string_view::npos) break;
+    if (amp == 0 && IsDirectiveWord(item_.text.First(width))) break;
+    std::size_t name_length = 0;
+    const Parameter* parameter = MatchParameter(amp, width, &name_length);
+    if (parameter == nullptr || substitutions == kSubstitutionLimit) {
+      diagnostics_.RaiseDiagnostic("0503");
+      break;
+    }
+    ++substitutions;
+    const std::string_view text = item_.text.View();
+    const std::string_view value = parameter->value.First(
+        std::min<std::size_t>(parameter->value_size, kParameterValueWidth));
+    const std::string_view rest =
+        text.substr(amp + 1 + name_length, width - (amp + 1 + name_length));
+    FixedText<kItemTextWidth> result(text.substr(0, amp));
+    result.Put(amp, value);
+    result.Put(amp + value.size(), rest);
+    width = std::max(
+        kWordWidth, std::min(kItemTextWidth, amp + value.size() + rest.size()));
+    item_.text = result;
+  }
+  if (IsQuote(item_.First())) item_.type = item_type::kLiteral;
+  item_.size =
+      static_cast<std::uint16_t>(TrimRight(item_.text.First(width)).size());
+  if (item_.size == 0) {
+    item_.type = item_type::kSpace;
+    item_.size = 1;
+  }
+}
+
+const MacroProcessor::Parameter* MacroProcessor::MatchParameter(
+    std::size_t amp, std::size_t width, std::size_t* name_length) const {
+  const std::string_view word = item_.text.First(width);
+  for (int i = 0; i < parameter_count_; ++i) {
+    const Parameter& parameter = parameters_[static_cast<std::size_t>(i)];
+    const std::string_view name = parameter.name.UpToSpace();
+    // A name must lie wholly inside the word; an empty one names nothing.
+    if (name.empty() || amp + 1 + name.size() > word.size()) continue;
+    if (word.substr(amp + 1, name.size()) == name) {
+      *name_length = name.size();
+      return &parameter;
+    }
+  }
+  return nullptr;
+}
+
+void MacroProcessor::MakeBlankSpace() {
+  item_.type = item_type::kSpace;
+  item_.subtype = ' ';
+  item_.size = 1;
+  item_.text.Clear();
+}
+
+}  // namespace kelpran

@@ -1,0 +1,103 @@
+#ifndef KELPRAN_MACRO_MACRO_PROCESSOR_H_
+#define KELPRAN_MACRO_MACRO_PROCESSOR_H_
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "driver/cfread.h"
+#include "driver/diagnostics.h"
+#include "driver/fixed_text.h"
+#include "driver/run_state.h"
+#include "driver/settings.h"
+#include "macro/macro_scanner.h"
+#include "source/item.h"
+#include "source/item_stream.h"
+#include "source/scanner.h"
+#include "source/source_reader.h"
+
+namespace kelpran {
+
+/// Most parameters a macro declares.
+inline constexpr int kMacroParameterLimit = 20;
+/// Width of a macro name, of a parameter name and of a parameter value.
+inline constexpr std::size_t kMacroNameWidth = 8;
+inline constexpr std::size_t kParameterNameWidth = 16;
+inline constexpr std::size_t kParameterValueWidth = 60;
+
+/// Expands a macro call: reads the macro's file from the macro library,
+/// takes the parameters and their defaults from its head and the arguments
+/// from the call line, and hands out the items of its body one at a time,
+/// with each parameter reference in a word replaced by its value.
+class MacroProcessor : public MacroSource {
+ public:
+  /// `item` is the stream's current item and `source` its scanner, which
+  /// reads the call's arguments and holds the literal slots. `reader` owns
+  /// the current sequence field that the macro's records overwrite.
+  MacroProcessor(Item& item, Scanner& source, SequentialReader& files,
+                 SourceReader& reader, const Settings& settings,
+                 Diagnostics& diagnostics, const RunState& state);
+
+  /// Starts the macro named by the current call item: reads the head and
+  /// the arguments and makes the first body item current.
+  void StartMacro() override;
+  /// Makes the next body item current; after the body a blank space item.
+  void NextMacroItem() override;
+  bool MacroEnded() const override { return ended_; }
+
+  /// The name from the latest macro call, for the %MACRO symbol.
+  const FixedText<kMacroNameWidth>& macro_name() const { return macro_name_; }
+  /// The file the latest macro call reads, up to 40 characters.
+  std::string_view file_name() const { return file_name_.Trimmed(); }
+
+ private:
+  enum class State { kIdle, kExpanding };
+
+  struct Parameter {
+    FixedText<kParameterNameWidth> name;
+    std::uint16_t value_size = 0;
+    FixedText<kParameterValueWidth> value;
+  };
+
+  void BuildFileName();
+  /// Shows the call as the text of diagnostic 0100.
+  void TraceCall();
+  /// Reads the next macro item, passing over spaces and line breaks.
+  void ReadSkipping();
+  /// The parameter declarations up to MACBEGIN; false when the head is
+  /// faulty and the body starts at the current item.
+  bool ReadDeclarations();
+  /// Takes the current item as the value of `parameter`.
+  void TakeValue(Parameter& parameter);
+  /// The arguments from the rest of the call line.
+  void ReadArguments();
+  /// Delivers the current item as a body item, or ends the macro.
+  void DeliverBodyItem();
+  void EndMacro();
+  void SubstituteParameters();
+  /// The parameter whose reference starts at `amp` (0-based position of the
+  /// "&") in the first `width` characters of the text, and the length of its
+  /// name; nullptr when none matches.
+  const Parameter* MatchParameter(std::size_t amp, std::size_t width,
+                                  std::size_t* name_length) const;
+  void MakeBlankSpace();
+
+  Item& item_;
+  Scanner& source_;
+  SourceReader& reader_;
+  const Settings& settings_;
+  Diagnostics& diagnostics_;
+  MacroScanner scanner_;
+
+  State state_ = State::kIdle;
+  bool ended_ = true;
+  FixedText<kMacroNameWidth> macro_name_;
+  Name file_name_;
+  FixedText<6> saved_sequence_;
+  std::array<Parameter, kMacroParameterLimit> parameters_;
+  int parameter_count_ = 0;
+};
+
+}  // namespace kelpran
+
+#endif  // KELPRAN_MACRO_MACRO_PROCESSOR_H_

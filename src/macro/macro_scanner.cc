@@ -1,0 +1,255 @@
+#include "macro/macro_scanner.h"
+
+namespace kelpran {
+
+namespace {
+
+// The sequential reader's file number and the function code of a read.
+constexpr std::int16_t kMacroFileNumber = 1;
+constexpr std::int16_t kReadFunction = 6;
+constexpr int kIndicatorColumn = 7;
+constexpr std::size_t kSequenceWidth = 6;
+// A whole-line item holds positions 7 to 74 of the macro line and stands
+// for the 66 columns of a record's text area.
+constexpr std::size_t kWholeLineStart = 6;
+constexpr std::size_t kWholeLineLength = 68;
+constexpr std::uint16_t kWholeLineSize = 66;
+constexpr int kWholeLineColumn = 7;
+// Literals of this length and more reach the consumers parked.
+constexpr int kParkedLiteralSize = 30;
+
+bool IsQuote(char c) { return c == '"' || c == '\''; }
+bool IsSeparator(char c) { return c == '.' || c == ',' || c == ';'; }
+bool IsLineEnd(char c) { return c == '\t' || c == '\r'; }
+bool IsKeptIndicator(char c) {
+  return c == ' ' || c == '*' || c == '/' || c == 'D' || c == '-';
+}
+
+}  // namespace
+
+MacroScanner::MacroScanner(SequentialReader& files,
+                           FixedText<6>& current_sequence, Item& item,
+                           Scanner& literals, const Settings& settings,
+                           const char& current_division,
+                           const int& current_indentation)
+    : files_(files),
+      current_sequence_(current_sequence),
+      item_(item),
+      literals_(literals),
+      settings_(settings),
+      current_division_(current_division),
+      current_indentation_(current_indentation) {
+  request_.file_number = kMacroFileNumber;
+  request_.function_code = kReadFunction;
+}
+
+void MacroScanner::Start(std::string_view file_name) {
+  request_.file_name.Assign(file_name);
+  state_ = State::kNextLine;
+  file_ended_ = false;
+}
+
+void MacroScanner::ScanItem() {
+  for (;;) {
+    switch (state_) {
+      case State::kEnded:
+        Deliver(item_type::kSpace);
+        item_.size = 1;
+        return;
+      case State::kNextLine:
+        if (!ReadLine()) {
+          line_.Clear();
+          file_ended_ = true;
+          state_ = State::kEnded;
+          continue;
+        }
+        // Comment and debugging lines come as a line break followed by the
+        // whole line; macro text knows no page-control lines.
+        if (At(kIndicatorColumn) != ' ' && At(kIndicatorColumn) != '-') {
+          Deliver(item_type::kLineBreak);
+          state_ = State::kWholeLine;
+          return;
+        }
+        position_ = 1;
+        state_ = State::kInLine;
+        continue;
+      case State::kWholeLine:
+        DeliverWholeLine();
+        state_ = State::kNextLine;
+        return;
+      case State::kInLine:
+        // The end of a macro line makes no item: scanning goes on with the
+        // next line.
+        if (ScanInLine()) return;
+        state_ = State::kNextLine;
+        continue;
+    }
+  }
+}
+
+void MacroScanner::Drain() {
+  while (!file_ended_) {
+    if (!ReadLine()) {
+      file_ended_ = true;
+      state_ = State::kEnded;
+    }
+  }
+}
+
+bool MacroScanner::ReadLine() {
+  for (;;) {
+    record_.text.Clear();
+    files_.CFREAD(request_, reply_, record_, error_area_);
+    if (reply_.status % 10 == 1) return false;
+    const std::string_view record = record_.text.View();
+    line_.Clear();
+    line_.Put(kWholeLineStart,
+              record.substr(kWholeLineStart, kMacroLineEnd - kWholeLineStart));
+    current_sequence_.Assign(record.substr(0, kSequenceWidth));
+    const char indicator = At(kIndicatorColumn);
+    if (IsKeptIndicator(indicator)) return true;
+    if (IsIncluded(indicator)) {
+      line_[kIndicatorColumn - 1] = ' ';
+      return true;
+    }
+    // A line with an unwanted indicator is dropped.
+  }
+}
+
+bool MacroScanner::IsIncluded(char indicator) const {
+  return settings_.inclusion().UpToSpace().find(indicator) !=
+         std::string_view::npos;
+}
+
+void MacroScanner::DeliverWholeLine() {
+  item_.type = item_type::kWholeLine;
+  item_.subtype = ' ';
+  item_.new_position = kWholeLineColumn;
+  item_.size = kWholeLineSize;
+  item_.text.Assign(line_.View().substr(kWholeLineStart, kWholeLineLength));
+}
+
+bool MacroScanner::ScanInLine() {
+  for (;;) {
+    if (position_ > kMacroLineEnd) return false;
+    item_.input_column = static_cast<std::uint16_t>(position_);
+    item_.new_position = 0;
+    item_.indent = static_cast<std::uint16_t>(current_indentation_);
+    item_.size = 0;
+    item_.subtype = ' ';
+    item_.text.Clear();
+    const char c = At(position_);
+    const char next = position_ == kMacroLineEnd ? ' ' : At(position_ + 1);
+
+    // The rest of the line after a tab or carriage return is ignored.
+    if (IsLineEnd(c)) return false;
+    if ((IsSeparator(c) && next == ' ') || c == '(' || c == ')' || c == '=') {
+      item_.type = c;
+      item_.text[0] = c;
+      item_.size = 1;
+      ++position_;
+      return true;
+    }
+    if (IsQuote(c)) {
+      ScanLiteral();
+      return true;
+    }
+    if (c == ' ') {
+      while (position_ <= kMacroLineEnd && At(position_) == ' ') ++position_;
+      if (position_ > kMacroLineEnd) return false;
+      item_.type = item_type::kSpace;
+      item_.size = 1;
+      return true;
+    }
+    if (c == '[') {
+      ScanBracketWord();
+      return true;
+    }
+    ScanWord();
+    return true;
+  }
+}
+
+// As in the source: a literal ends only at the quote that opened it, a
+// doubled quote stands for itself, and one still open at the end of the line
+// is closed there. Two quotes with nothing between them make a literal
+// holding one space, and a long literal is parked in a slot.
+void MacroScanner::ScanLiteral() {
+  FixedText<kLiteralWidth>& buffer = literals_.mutable_literal_buffer();
+  const char quote = At(position_);
+  int size = 0;
+  auto append = [&buffer, &size](char c) {
+    if (size < kLiteralWidth) buffer[static_cast<std::size_t>(size++)] = c;
+  };
+  buffer.Clear();
+  append(quote);
+  ++position_;
+  while (position_ <= kMacroLineEnd) {
+    const char c = At(position_);
+    if (c == quote) {
+      const char next = position_ == kMacroLineEnd ? ' ' : At(position_ + 1);
+      if (next != quote) {
+        ++position_;
+        break;
+      }
+      append(c);
+      append(c);
+      position_ += 2;
+      continue;
+    }
+    append(c);
+    ++position_;
+  }
+  if (size == 1) append(' ');
+  append(quote);
+  item_.type = item_type::kLiteral;
+  item_.size = static_cast<std::uint16_t>(size);
+  item_.text.Assign(buffer.First(kLiteralTextWidth));
+  if (size >= kParkedLiteralSize) literals_.ParkLiteral();
+}
+
+// The characters between "[" and the next "]" (or the end of the line) are
+// one word, spaces and special characters included; the "]" is consumed.
+void MacroScanner::ScanBracketWord() {
+  ++position_;
+  std::size_t length = 0;
+  while (position_ <= kMacroLineEnd && At(position_) != ']') {
+    item_.text[length++] = At(position_);
+    ++position_;
+  }
+  if (position_ <= kMacroLineEnd) ++position_;
+  item_.type = item_type::kWord;
+  item_.size = static_cast<std::uint16_t>(length);
+}
+
+void MacroScanner::ScanWord() {
+  const int start = position_;
+  const bool area_a =
+      (start >= 8 && start <= 10) || (start == 11 && current_division_ != 'D');
+  item_.type = area_a ? item_type::kAreaAName : item_type::kWord;
+  const bool procedure = current_division_ == 'P';
+  std::size_t length = 0;
+  for (;;) {
+    item_.text[length++] = At(position_);
+    ++position_;
+    if (position_ > kMacroLineEnd) break;
+    const char c = At(position_);
+    const char next = position_ == kMacroLineEnd ? ' ' : At(position_ + 1);
+    if (IsQuote(c) || c == ' ' || IsLineEnd(c)) break;
+    if (procedure && (c == '(' || c == ')')) break;
+    if ((c == '.' || c == ',') && next == ' ') break;
+    // A semicolon ends a word even without a space after it; "&" does not,
+    // so that a parameter reference can join the text around it; "%" does,
+    // so that a %-symbol can follow a word.
+    if (c == ';' || c == '%') break;
+  }
+  item_.size = static_cast<std::uint16_t>(length);
+}
+
+void MacroScanner::Deliver(char type) {
+  item_.type = type;
+  item_.subtype = ' ';
+  item_.text.Clear();
+}
+
+}  // namespace kelpran

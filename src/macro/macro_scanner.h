@@ -1,0 +1,93 @@
+#ifndef KELPRAN_MACRO_MACRO_SCANNER_H_
+#define KELPRAN_MACRO_MACRO_SCANNER_H_
+
+#include <string_view>
+
+#include "driver/cfread.h"
+#include "driver/fixed_text.h"
+#include "driver/settings.h"
+#include "source/item.h"
+#include "source/scanner.h"
+
+namespace kelpran {
+
+/// Width of a macro line; only positions 7 to 72 carry text.
+inline constexpr int kMacroLineWidth = 132;
+/// The last text position of a macro line.
+inline constexpr int kMacroLineEnd = 72;
+
+/// Reads a macro file record by record through the sequential reader and
+/// cuts its lines into items, into the shared current item. It scans like
+/// the source scanner, with the differences of macro text: no continuation
+/// lines and no page-control test, line ends make no item, bracket words,
+/// a semicolon always ends a word while "&" does not, empty literals hold
+/// one space, and literals of 30 characters or more are parked.
+class MacroScanner {
+ public:
+  /// `current_sequence` is the source reader's field, which takes each
+  /// macro record's sequence field. `literals` holds the literal buffer and
+  /// the slots. `current_division` and `current_indentation` are owned by
+  /// the stages that keep them.
+  MacroScanner(SequentialReader& files, FixedText<6>& current_sequence,
+               Item& item, Scanner& literals, const Settings& settings,
+               const char& current_division, const int& current_indentation);
+
+  /// Makes the file `file_name` the one read; the next item comes from its
+  /// first record.
+  void Start(std::string_view file_name);
+  /// Makes the next item of the file current. At the end of the file the
+  /// item is a blank space item and `file_ended()` is true.
+  void ScanItem();
+  /// Reads the rest of the file without scanning it, so that the sequential
+  /// reader closes it and the next call starts it from its first record.
+  void Drain();
+
+  bool file_ended() const { return file_ended_; }
+  /// The file name as sent to the sequential reader: 80 characters.
+  std::string_view file_name() const { return request_.file_name.View(); }
+
+ private:
+  enum class State {
+    kNextLine,   // read and test the next line
+    kWholeLine,  // deliver the line after its line break as a whole
+    kInLine,     // scan the next item of the current line
+    kEnded,      // the file has ended
+  };
+
+  /// Reads records until one makes a macro line; false at the end of the
+  /// file.
+  bool ReadLine();
+  bool IsIncluded(char indicator) const;
+  void DeliverWholeLine();
+  /// Scans the next item of the line; false when the line has none left.
+  bool ScanInLine();
+  void ScanLiteral();
+  void ScanBracketWord();
+  void ScanWord();
+  /// Makes the current item a marker item with blank text.
+  void Deliver(char type);
+  /// The character at position `p` (1-based) of the macro line.
+  char At(int p) const { return line_[static_cast<std::size_t>(p - 1)]; }
+
+  SequentialReader& files_;
+  FixedText<6>& current_sequence_;
+  Item& item_;
+  Scanner& literals_;
+  const Settings& settings_;
+  const char& current_division_;
+  const int& current_indentation_;
+
+  CfreadRequest request_;
+  CfreadReply reply_;
+  CfreadRecord record_;
+  CfreadErrorArea error_area_;
+
+  State state_ = State::kEnded;
+  bool file_ended_ = true;
+  FixedText<kMacroLineWidth> line_;
+  int position_ = 1;
+};
+
+}  // namespace kelpran
+
+#endif  // KELPRAN_MACRO_MACRO_SCANNER_H_

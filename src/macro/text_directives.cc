@@ -1,0 +1,171 @@
+#include "macro/text_directives.h"
+
+namespace kelpran {
+
+namespace {
+
+constexpr char kDirectiveCharacter = '&';
+// The directive name is the item's text from its second character.
+constexpr std::size_t kDirectiveNameWidth = 40;
+constexpr std::size_t kShownItemWidth = 30;
+
+bool IsWordOrLiteral(const Item& item) {
+  return item.IsType(item_type::kWord) || item.IsType(item_type::kAreaAName) ||
+         item.IsType(item_type::kLiteral);
+}
+
+}  // namespace
+
+TextDirectives::TextDirectives(ItemStream& stream, FormatTable& table,
+                               Settings& settings, Console& console,
+                               RunState& state)
+    : stream_(stream),
+      item_(stream.current()),
+      table_(table),
+      settings_(settings),
+      console_(console),
+      state_(state) {
+  line_.reserve(kDirectiveNameWidth + kOperandWidth + 40);
+}
+
+void TextDirectives::CheckDirective() {
+  state_.trace_tag.Assign("HAA-START");
+  if (settings_.diag_level == '8' || settings_.diag_level == '9')
+    stream_.InputItemTrace();
+  if (item_.First() != kDirectiveCharacter) return;
+
+  const FixedText<kDirectiveNameWidth> name(
+      item_.text.View().substr(1, kDirectiveNameWidth));
+  out_of_items_ = false;
+  if (name.Is("ENDIF")) {
+    // The end of a conditional whose text was kept.
+    Trace("&ENDIF");
+  } else if (name.Is("ELSE")) {
+    // Met in kept text: the other branch is skipped.
+    Trace("&ELSE");
+    Skip(false);
+    Trace("&ENDIF");
+  } else if (name.Is("IFDEFALL") || name.Is("IFDEFANY")) {
+    const bool all = name.Is("IFDEFALL");
+    Trace(all ? "&IFDEFALL" : "&IFDEFANY");
+    CollectOperands(OperandList::kUpToFullStop);
+    int defined = 0;
+    for (int i = 0; i < operand_count_; ++i)
+      if (IsDefined(operands_[static_cast<std::size_t>(i)])) ++defined;
+    Condition(all ? defined == operand_count_ : defined > 0);
+  } else if (name.Is("IFDEF")) {
+    if (CollectOperands(OperandList::kOne)) {
+      line_.assign("&IFDEF ");
+      line_.append(operands_[0].text.View());
+      Trace(line_);
+      Condition(IsDefined(operands_[0]));
+    }
+  } else if (name.Is("TRACEON")) {
+    settings_.SetPathTrace(true);
+  } else if (name.Is("TRACEOFF")) {
+    settings_.SetPathTrace(false);
+  } else if (name.Is("INCLUSION")) {
+    if (CollectOperands(OperandList::kOne)) {
+      settings_.SetInclusion(operands_[0].text.First(kNameWidth));
+      line_.assign("INCLUSION changed. New value is ");
+      line_.append(settings_.inclusion().View());
+      console_.WriteLine(line_);
+    }
+  } else if (name.Is("DEFINE")) {
+    CollectOperands(OperandList::kUpToTwo);
+    Define();
+  } else if (name.Is("PARAM")) {
+    // Its operands are read and dropped.
+    CollectOperands(OperandList::kUpToTwo);
+  } else {
+    line_.assign("INVALID ITEM ");
+    line_.append(item_.text.First(kShownItemWidth));
+    line_.append(" IGNORED");
+    console_.WriteLine(line_);
+  }
+
+  // A directive that read up to the end of the input leaves the end-of-input
+  // item current, so that the consumers see the end; otherwise a blank space
+  // item takes the directive's place.
+  if (out_of_items_ && stream_.end_of_items()) return;
+  item_.type = item_type::kSpace;
+  item_.subtype = ' ';
+  item_.size = 1;
+  item_.text.Clear();
+}
+
+// Items other than words and literals are passed over, except the line
+// breaks and full stops that end or cancel a list.
+bool TextDirectives::CollectOperands(OperandList list) {
+  operand_count_ = 0;
+  const int limit = list == OperandList::kOne       ? 1
+                    : list == OperandList::kUpToTwo ? 2
+                                                    : kDirectiveOperandLimit;
+  while (operand_count_ < limit) {
+    if (!NextRaw()) return list != OperandList::kOne;
+    if (item_.IsType(item_type::kFullStop)) return list != OperandList::kOne;
+    if (item_.IsType(item_type::kLineBreak) &&
+        list != OperandList::kUpToFullStop)
+      return list != OperandList::kOne;
+    if (!IsWordOrLiteral(item_)) continue;
+    Operand& operand = operands_[static_cast<std::size_t>(operand_count_++)];
+    operand.size = item_.size;
+    operand.text.Assign(item_.text.First(kOperandWidth));
+  }
+  return true;
+}
+
+bool TextDirectives::NextRaw() {
+  if (stream_.NextRawItem()) return true;
+  out_of_items_ = true;
+  return false;
+}
+
+// A defined name is a table entry of class "&" for the whole operand; table
+// keys are 30 characters, so a longer operand is never defined. &DEFINE
+// makes its entries for every division, so the entry is the one with a blank
+// division letter.
+bool TextDirectives::IsDefined(const Operand& operand) const {
+  const std::string_view text = operand.text.View();
+  if (!TrimRight(text.substr(kFormatWordWidth)).empty()) return false;
+  const int number = table_.FindEntry(text.substr(0, kFormatWordWidth), ' ',
+                                      /*stop_at_structure_keyword=*/false);
+  return number != 0 && table_.Entry(number).class_letter() == '&';
+}
+
+void TextDirectives::Condition(bool holds) {
+  Trace(holds ? "** TRUE **" : "** FALSE **");
+  if (holds) return;
+  Skip(true);
+  Trace(item_.text.First(kShownItemWidth));
+}
+
+// Skipped text is not examined: macro calls and directives in it have no
+// effect, and the first &ELSE or &ENDIF ends the skip, so conditionals do
+// not nest. A skipped parked literal gives its slot back.
+void TextDirectives::Skip(bool stop_at_else) {
+  while (NextRaw()) {
+    if (item_.Is("&ENDIF") || (stop_at_else && item_.Is("&ELSE"))) return;
+    if (item_.IsType(item_type::kLiteral)) stream_.scanner().UnparkLiteral();
+  }
+}
+
+// A &DEFINE without any operand has no name to define and does nothing.
+void TextDirectives::Define() {
+  if (operand_count_ == 0) return;
+  const Operand& name = operands_[0];
+  std::string_view value;
+  int value_size = 0;
+  if (operand_count_ > 1) {
+    value = operands_[1].text.First(kFormatWordWidth);
+    value_size = operands_[1].size;
+  }
+  if (!table_.DefineEntry(name.text.First(kFormatWordWidth), value, value_size))
+    console_.WriteLine("&DEFINE fails : table full");
+}
+
+void TextDirectives::Trace(std::string_view line) {
+  if (settings_.diag_level == '4') console_.WriteLine(line);
+}
+
+}  // namespace kelpran

@@ -1,0 +1,81 @@
+#ifndef KELPRAN_MACRO_TEXT_DIRECTIVES_H_
+#define KELPRAN_MACRO_TEXT_DIRECTIVES_H_
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "driver/console.h"
+#include "driver/fixed_text.h"
+#include "driver/format_table.h"
+#include "driver/run_state.h"
+#include "driver/settings.h"
+#include "source/item.h"
+#include "source/item_stream.h"
+
+namespace kelpran {
+
+/// Most operands one directive collects, and the width kept of each.
+inline constexpr int kDirectiveOperandLimit = 20;
+inline constexpr std::size_t kOperandWidth = 60;
+
+/// Acts on the text directives, the words starting with "&": conditional
+/// text (&IFDEF, &IFDEFALL, &IFDEFANY, &ELSE, &ENDIF), defined names
+/// (&DEFINE), the inclusion letters (&INCLUSION), path and trace insertion
+/// (&TRACEON, &TRACEOFF) and &PARAM. A directive reads its operands and any
+/// text it skips from the stream's raw items, and leaves a blank space item
+/// current in its place.
+class TextDirectives : public DirectiveCheck {
+ public:
+  /// `settings` holds the two switches that directives change: the
+  /// path/trace switch and the inclusion set.
+  TextDirectives(ItemStream& stream, FormatTable& table, Settings& settings,
+                 Console& console, RunState& state);
+
+  /// Looks at the item the stream is about to deliver and carries out the
+  /// directive it starts, if any.
+  void CheckDirective() override;
+
+ private:
+  /// How a directive's operand list ends.
+  enum class OperandList {
+    kOne,          // one operand; a line break or full stop first cancels
+    kUpToTwo,      // at most two; a line break or full stop ends the list
+    kUpToFullStop  // at most 20; a full stop ends the list and is used up
+  };
+
+  struct Operand {
+    std::uint16_t size = 0;
+    FixedText<kOperandWidth> text;
+  };
+
+  /// Collects the operands; false when the directive is cancelled.
+  bool CollectOperands(OperandList list);
+  /// Reads the next raw item; false, and notes it, when there is none.
+  bool NextRaw();
+  bool IsDefined(const Operand& operand) const;
+  /// Goes on with the text after a condition: kept when true, skipped up to
+  /// the next &ELSE or &ENDIF when false.
+  void Condition(bool holds);
+  /// Discards items up to the next &ENDIF (or &ELSE with `stop_at_else`).
+  void Skip(bool stop_at_else);
+  void Define();
+  /// A display of the diagnostic level 4 trace.
+  void Trace(std::string_view line);
+
+  ItemStream& stream_;
+  Item& item_;
+  FormatTable& table_;
+  Settings& settings_;
+  Console& console_;
+  RunState& state_;
+
+  std::array<Operand, kDirectiveOperandLimit> operands_;
+  int operand_count_ = 0;
+  bool out_of_items_ = false;
+  std::string line_;  // a console line being built, reused
+};
+
+}  // namespace kelpran
+
+#endif  // KELPRAN_MACRO_TEXT_DIRECTIVES_H_

@@ -1,0 +1,353 @@
+#include "macro/macro_processor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "driver/fixed_text.h"
+#include "macro_fixture.h"
+
+namespace kelpran {
+namespace {
+
+using Items = std::vector<std::string>;
+
+// A literal of `size` characters, quotes included, that starts with `tag`.
+std::string LongLiteral(const std::string& tag, std::size_t size) {
+  std::string text = "'" + tag;
+  text.resize(size - 1, 'X');
+  return text + "'";
+}
+
+class MacroProcessorTest : public MacroFixture {};
+
+// The file name: the library directory up to its first space, one "/", the
+// macro name and ".DEF", cut to 40 characters.
+TEST_F(MacroProcessorTest, ReadsTheMacroFileNamedByTheLibraryDirectory) {
+  struct Case {
+    std::string macro_dir;
+    std::string file_name;
+  } cases[] = {
+      {"", "LOOP.DEF"},
+      {"C:/MACLIB", "C:/MACLIB/LOOP.DEF"},
+      {"C:/MACLIB/", "C:/MACLIB/LOOP.DEF"},
+      {"LIB OTHER", "LIB/LOOP.DEF"},
+      {"/ABCDEFGHIJKLMNOPQRSTUVWXYZ/ABCDEFGHI",
+       "/ABCDEFGHIJKLMNOPQRSTUVWXYZ/ABCDEFGHI/LO"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.macro_dir);
+    library_ = MemoryFileSystem();
+    AddMacro(c.file_name, {M("MACBEGIN"), M("    MOVE A TO B"), M("MACEND")});
+    settings_.macro_dir.Assign(c.macro_dir);
+    Build(Line("    !LOOP"));
+    EXPECT_EQ(Read(false), (Items{"WV:MOVE", "W :A", "WR:TO", "W :B"}));
+    EXPECT_EQ(macros_->file_name(), c.file_name);
+    EXPECT_EQ(macros_->macro_name().Trimmed(), "LOOP");
+    EXPECT_TRUE(console_.lines().empty());
+  }
+}
+
+TEST_F(MacroProcessorTest, MacroNameKeepsItsFirstEightCharacters) {
+  AddMacro("ABCDEFGH.DEF", {M("MACBEGIN"), M("    STOP"), M("MACEND")});
+  Build(Line("    !ABCDEFGHI"));
+  EXPECT_EQ(Read(false), (Items{"W :STOP"}));
+  EXPECT_EQ(macros_->macro_name().View(), "ABCDEFGH");
+  EXPECT_EQ(macros_->file_name(), "ABCDEFGH.DEF");
+}
+
+// Above diagnostic level 1 a call is traced through entry 0100, whose text
+// becomes ": MACRO " and the call item with its "!" blanked.
+TEST_F(MacroProcessorTest, TracesTheCallAsDiagnostic0100) {
+  AddMacro("LOOP.DEF", {M("MACBEGIN"), M("MACEND")});
+  Build(Line("    !LOOP"));
+  Read();
+  EXPECT_EQ(sink_.Count("0100"), 0);
+  EXPECT_EQ(diagnostics_.CatalogueEntry(kUndefinedErrorEntry).Trimmed(),
+            "0100C Undefined error");
+
+  settings_.diag_level = '2';
+  Build(Line("    !LOOP"));
+  Read();
+  EXPECT_EQ(sink_.Count("0100"), 1);
+  EXPECT_EQ(diagnostics_.CatalogueEntry(kUndefinedErrorEntry).View(),
+            PadTo("0100C: MACRO  LOOP", kEntryWidth));
+}
+
+TEST_F(MacroProcessorTest, ArgumentsReplaceDefaultsAndMissingOnesStayBlank) {
+  AddMacro("CNT.DEF", {M("MACRO COUNT = 10 LIMIT"), M("MACBEGIN"),
+                       M("    MOVE &COUNT TO X &LIMIT"), M("MACEND")});
+  Build(Line("    !CNT 5."));
+  std::vector<Item> items = ReadItems();
+  std::vector<std::string> described;
+  for (const Item& item : items) described.push_back(Describe(item));
+  // The full stop of the call line is used up by the call; &LIMIT becomes a
+  // space item, and the macro's end is one more.
+  EXPECT_EQ(described, (Items{"  :", "WV:MOVE", "  :", "W :5", "  :", "WR:TO",
+                              "  :", "W :X", "  :", "  :", "  :", "  :"}));
+  EXPECT_EQ(items[3].size, 1);
+  EXPECT_EQ(items[9].size, 1);
+  EXPECT_EQ(sink_.Count("0503"), 0);
+}
+
+TEST_F(MacroProcessorTest, DefaultsApplyWithoutArguments) {
+  AddMacro("CNT.DEF", {M("MACRO COUNT = 10, LIMIT = 'Z'"), M("MACBEGIN"),
+                       M("    MOVE &COUNT TO &LIMIT"), M("MACEND")});
+  Build(Line("    !CNT"));
+  EXPECT_EQ(Read(false), (Items{"WV:MOVE", "W :10", "WR:TO", "L :'Z'"}));
+}
+
+TEST_F(MacroProcessorTest, ReferencesMatchInDeclarationOrder) {
+  AddMacro("P.DEF", {M("MACRO A AB"), M("MACBEGIN"),
+                     M("    &AB &A X-&A &A-&AB"), M("MACEND")});
+  Build(Line("    !P 1 2."));
+  // &AB is A's value followed by B: A is declared first.
+  // Both parameters have their arguments, so the full stop follows the body.
+  EXPECT_EQ(Read(false), (Items{"W :1B", "W :1", "W :X-1", "W :1-1B", ". :."}));
+}
+
+// A value of more than 30 characters goes into the word whole.
+TEST_F(MacroProcessorTest, LongValuesAreSubstitutedWhole) {
+  const std::string source_literal = LongLiteral("FROM THE SOURCE ", 40);
+  const std::string default_literal = LongLiteral("DEFAULT ", 35);
+  AddMacro("MSG.DEF", {M("MACRO TEXT NOTE = " + default_literal), M("MACBEGIN"),
+                       M("    DISPLAY &TEXT &NOTE"),
+                       M("    " + LongLiteral("", 30)), M("MACEND")});
+  Build(Line("    !MSG " + source_literal));
+  std::vector<Item> items = ReadItems();
+  ASSERT_EQ(items.size(), 10u);
+  EXPECT_EQ(Describe(items[3]), "L :" + source_literal);
+  EXPECT_EQ(items[3].size, 40);
+  EXPECT_EQ(Describe(items[5]), "L :" + default_literal);
+  EXPECT_EQ(items[5].size, 35);
+  // The parked default was taken back out of its slot: slot 1 is free for
+  // the next long literal.
+  EXPECT_EQ(Describe(items[7]), "LI:/   0001");
+}
+
+// A reference to no declared parameter is left as it is; the directives
+// then take it for an unknown directive.
+TEST_F(MacroProcessorTest, UndeclaredReferenceRaises0503) {
+  AddMacro("U.DEF",
+           {M("MACRO A"), M("MACBEGIN"), M("    &UNDECLARED &A"), M("MACEND")});
+  Build(Line("    !U 1"), /*with_directives=*/false);
+  EXPECT_EQ(Read(false), (Items{"W :&UNDECLARED", "W :1"}));
+  EXPECT_EQ(sink_.Count("0503"), 1);
+
+  Build(Line("    !U 1"));
+  EXPECT_EQ(Read(false), (Items{"W :1"}));
+  EXPECT_EQ(sink_.Count("0503"), 2);
+  EXPECT_EQ(console_.lines(),
+            (std::vector<std::string>{"INVALID ITEM &UNDECLARED" +
+                                      std::string(19, ' ') + " IGNORED"}));
+}
+
+TEST_F(MacroProcessorTest, DirectiveWordsAreNotReferences) {
+  AddMacro("D.DEF", {M("MACRO ENDIF"), M("MACBEGIN"), M("    &ENDIF X&ENDIF"),
+                     M("MACEND")});
+  Build(Line("    !D 1"), /*with_directives=*/false);
+  EXPECT_EQ(Read(false), (Items{"W :&ENDIF", "W :X1"}));
+  EXPECT_EQ(sink_.Count("0503"), 0);
+}
+
+TEST_F(MacroProcessorTest, SelfReferringValuesStopAtTheBound) {
+  AddMacro("S.DEF", {M("MACRO A = &A, B = &C, C = &B"), M("MACBEGIN"),
+                     M("    &A &B"), M("MACEND")});
+  Build(Line("    !S"), /*with_directives=*/false);
+  // The pair B, C swaps back and forth until the bound.
+  EXPECT_EQ(Read(false), (Items{"W :&A", "W :&B"}));
+  EXPECT_EQ(sink_.Count("0503"), 2);
+}
+
+TEST_F(MacroProcessorTest, MissingHeadMakesAParameterlessMacro) {
+  AddMacro("N.DEF", {M("    MOVE &X TO B"), M("MACEND")});
+  Build(Line("    !N ARG."), /*with_directives=*/false);
+  // No arguments are read: the rest of the call line follows the body.
+  EXPECT_EQ(Read(false),
+            (Items{"WV:MOVE", "W :&X", "WR:TO", "W :B", "W :ARG", ". :."}));
+  EXPECT_EQ(sink_.Count("0506"), 1);
+  EXPECT_EQ(sink_.Count("0503"), 1);
+}
+
+TEST_F(MacroProcessorTest, CallLineFullStop) {
+  AddMacro("ONE.DEF",
+           {M("MACRO A B"), M("MACBEGIN"), M("    &A"), M("MACEND")});
+  AddMacro("NONE.DEF", {M("MACBEGIN"), M("    Y"), M("MACEND")});
+  // Fewer arguments than parameters: the full stop ends them and is gone.
+  Build(Line("    !ONE 1. Z"));
+  EXPECT_EQ(Read(false), (Items{"W :1", "W :Z"}));
+  // Without parameters nothing of the call line is read.
+  Build(Line("    !NONE 1."));
+  EXPECT_EQ(Read(false), (Items{"W :Y", "W :1", ". :."}));
+  // Once every parameter has its argument the rest of the line follows.
+  Build(Line("    !ONE 1 2 3."));
+  EXPECT_EQ(Read(false), (Items{"W :1", "W :3", ". :."}));
+}
+
+TEST_F(MacroProcessorTest, TextAfterMacendIsNeverDelivered) {
+  AddMacro("E.DEF", {M("MACBEGIN"), M("    X MACEND Y"), M("    Z"),
+                     M("    " + LongLiteral("AFTER", 40))});
+  Build(Line("    !E") + Line("    !E") +
+        Line("    " + LongLiteral("SOURCE", 35)));
+  // The second call reads the file from its first record again.
+  std::vector<Item> items = ReadItems();
+  std::vector<std::string> words;
+  for (const Item& item : items)
+    if (!item.IsType(item_type::kSpace)) words.push_back(Describe(item));
+  EXPECT_EQ(words, (Items{"W :X", "W :X", "L :" + LongLiteral("SOURCE", 35)}));
+  // The literal after MACEND took no slot.
+  for (int slot = 1; slot <= kLiteralSlotCount; ++slot)
+    EXPECT_TRUE(FixedText<kLiteralWidth>(stream_->scanner().LiteralSlot(slot))
+                    .IsBlank());
+}
+
+TEST_F(MacroProcessorTest, MissingFileEndsTheMacro) {
+  Build(Line("    !NOPE X."));
+  EXPECT_EQ(Read(false), (Items{"W :X", ". :."}));
+  EXPECT_EQ(console_.lines(),
+            (std::vector<std::string>{
+                "Error 3 53 in opening input file " + PadTo("NOPE.DEF", 80),
+                "File does not exist"}));
+  // The empty body has no head either.
+  EXPECT_EQ(sink_.Count("0506"), 1);
+  EXPECT_TRUE(macros_->MacroEnded());
+}
+
+TEST_F(MacroProcessorTest, FaultyHeads) {
+  // After each of them the call's arguments are not read: the 9 follows
+  // the macro, and the parameters in the body stand for blank values.
+  struct Case {
+    const char* name;
+    std::vector<std::string> records;
+    const char* code;
+    Items items;
+  } cases[] = {
+      // The file ends inside the head.
+      {"premature end", {M("MACRO A = 1 B")}, "0501", {"W :9"}},
+      // A default that is no word or literal: the body starts there.
+      {"malformed default",
+       {M("MACRO A = ( B"), M("MACBEGIN"), M("    &A"), M("MACEND")},
+       "0502",
+       {"( :(", "W :B", "PP:MACBEGIN", "W :9"}},
+      // The 21st parameter and the rest of the head become the body.
+      {"too many parameters",
+       {M("MACRO P1 P2 P3 P4 P5 P6 P7 P8 P9 P10 P11 P12 P13 P14 P15"),
+        M("    P16 P17 P18 P19 P20 P21 = 7"), M("MACBEGIN"), M("    &P1"),
+        M("MACEND")},
+       "0507",
+       {"W :P21", "= :=", "W :7", "PP:MACBEGIN", "W :9"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    library_ = MemoryFileSystem();
+    std::string content;
+    for (const std::string& record : c.records) content += record + "\n";
+    library_.Add("H.DEF", content);
+    const int raised = sink_.Count(c.code);
+    Build(Line("    !H 9"), /*with_directives=*/false);
+    EXPECT_EQ(Read(false), c.items);
+    EXPECT_EQ(sink_.Count(c.code), raised + 1);
+    EXPECT_EQ(sink_.Count("0503"), 0);
+  }
+}
+
+TEST_F(MacroProcessorTest, MacroLinesScanWithTheirOwnRules) {
+  AddMacro("S.DEF",
+           {M("MACBEGIN"), "      *NOTE IN MACRO",
+            M("    [PIC X(10)] A;B %PROG% '' 1.5"), "      P    MOVE P-LINE",
+            "      X    MOVE X-LINE", M("PARA-A. CALL F(1)"),
+            M("    FIRST") + std::string(56, ' ') + "COLUMN-73", M("    LAST"),
+            M("MACEND")});
+  Build(Line("    !S"));
+  // The source's space before the call comes first; the body's first item
+  // is read past the comment line's line break. Line ends make no items, the
+  // X line is dropped, the P line kept, and columns from 73 on are ignored.
+  EXPECT_EQ(Read(), (Items{"  :",      "* :*NOTE IN MACRO",
+                           "  :",      "W :PIC X(10)",
+                           "  :",      "W :A",
+                           "W :;B",    "  :",
+                           "W :%PROG", "W :%",
+                           "  :",      "L :' '",
+                           "  :",      "W :1.5",
+                           "  :",      "WV:MOVE",
+                           "  :",      "W :P-LINE",
+                           "  :",      "PP:PARA-A",
+                           ". :.",     "  :",
+                           "W :CALL",  "  :",
+                           "W :F",     "( :(",
+                           "W :1",     ") :)",
+                           "  :",      "W :FIRST",
+                           "  :",      "W :LAST",
+                           "  :",      "  :"}));
+}
+
+TEST_F(MacroProcessorTest, ItemSizesOfMacroText) {
+  AddMacro("S.DEF",
+           {M("MACBEGIN"), "      *NOTE", M("    [A B ] '' AB"), M("MACEND")});
+  Build(Line("    !S"));
+  std::vector<Item> items = ReadItems();
+  ASSERT_GE(items.size(), 8u);
+  EXPECT_EQ(items[1].size, 66);  // the whole line
+  EXPECT_EQ(items[1].new_position, 7);
+  EXPECT_EQ(Describe(items[3]), "W :A B");
+  EXPECT_EQ(items[3].size, 3);  // the bracket word, trimmed
+  EXPECT_EQ(items[5].size, 3);  // the empty literal
+  EXPECT_EQ(items[7].size, 2);
+  EXPECT_EQ(items[7].input_column, 22);
+}
+
+TEST_F(MacroProcessorTest, LongLiteralsAreParked) {
+  const std::string literal = LongLiteral("THIRTY-FIVE ", 35);
+  AddMacro("L.DEF", {M("MACBEGIN"), M("    " + LongLiteral("SHORT", 29)),
+                     M("    " + literal), M("MACEND")});
+  Build(Line("    !L"));
+  std::vector<Item> items = ReadItems();
+  std::vector<std::string> words;
+  for (const Item& item : items)
+    if (!item.IsType(item_type::kSpace)) words.push_back(Describe(item));
+  EXPECT_EQ(words, (Items{"L :" + LongLiteral("SHORT", 29), "LI:/   0001"}));
+  ASSERT_EQ(items.size(), 6u);
+  EXPECT_EQ(items[3].size, 35);
+  EXPECT_EQ(TrimRight(stream_->scanner().LiteralSlot(1)), literal);
+}
+
+TEST_F(MacroProcessorTest, EleventhParkedLiteralFindsNoSlot) {
+  std::vector<std::string> body;
+  for (int i = 1; i <= 11; ++i)
+    body.push_back(M("    " + LongLiteral("NUMBER " + Digits(i, 2), 35)));
+  std::string content = M("MACBEGIN") + "\n";
+  for (const std::string& record : body) content += record + "\n";
+  library_.Add("L.DEF", content + M("MACEND") + "\n");
+  Build(Line("    !L"));
+  Items expected;
+  for (int i = 1; i <= 10; ++i) expected.push_back("LI:/   " + Digits(i, 4));
+  const std::string eleventh = LongLiteral("NUMBER 11", 35);
+  expected.push_back("L :" + eleventh);
+  EXPECT_EQ(Read(false), expected);
+  EXPECT_EQ(console_.lines(),
+            (std::vector<std::string>{"ERROR - OUT OF LITERAL SLOTS",
+                                      "Input record +00000001",
+                                      "Item is " + PadTo(eleventh, 1000)}));
+}
+
+TEST_F(MacroProcessorTest, MacroRecordsSetTheCurrentSequenceField) {
+  AddMacro("Q.DEF", {"000100 MACBEGIN", "000200     FIRST", "000300     SECOND",
+                     "000400 MACEND"});
+  Build("000010     !Q X\n000020     Y\n");
+  ASSERT_TRUE(ReadUpTo("FIRST"));
+  EXPECT_EQ(reader_->current_sequence().View(), "000200");
+  ASSERT_TRUE(ReadUpTo("X"));
+  // The source's own field is back after the macro.
+  EXPECT_EQ(reader_->current_sequence().View(), "000020");
+}
+
+TEST_F(MacroProcessorTest, MacroCallsInABodyAreOrdinaryWords) {
+  AddMacro("O.DEF", {M("MACBEGIN"), M("    !INNER"), M("MACEND")});
+  Build(Line("    !O"));
+  EXPECT_EQ(Read(false), (Items{"W :!INNER"}));
+  EXPECT_TRUE(console_.lines().empty());
+}
+
+}  // namespace
+}  // namespace kelpran

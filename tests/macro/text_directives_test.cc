@@ -1,0 +1,280 @@
+#include "macro/text_directives.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "driver/fixed_text.h"
+#include "macro_fixture.h"
+
+namespace kelpran {
+namespace {
+
+using Items = std::vector<std::string>;
+using Lines = std::vector<std::string>;
+
+// Source lines, each with its text from column 12.
+std::string Source(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += Line("    " + line);
+  return text;
+}
+
+class TextDirectivesTest : public MacroFixture {};
+
+TEST_F(TextDirectivesTest, IfdefKeepsOneBranch) {
+  struct Case {
+    const char* define;
+    Items words;
+  } cases[] = {
+      {"&DEFINE TEST.", {"W :A", "W :C"}},
+      {"&DEFINE OTHER.", {"W :B", "W :C"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.define);
+    Build(Source({c.define, "&IFDEF TEST", "A", "&ELSE", "B", "&ENDIF", "C"}));
+    EXPECT_EQ(Read(false), c.words);
+    EXPECT_TRUE(console_.lines().empty());
+  }
+}
+
+TEST_F(TextDirectivesTest, IfdefWithoutElseSkipsToEndif) {
+  Build(Source({"&IFDEF NOPE", "A", "&ENDIF", "C"}));
+  EXPECT_EQ(Read(false), (Items{"W :C"}));
+}
+
+TEST_F(TextDirectivesTest, IfdefallAndIfdefany) {
+  struct Case {
+    const char* condition;
+    Items words;
+  } cases[] = {
+      {"&IFDEFALL A B.", {"W :Y"}},
+      {"&IFDEFANY A B.", {"W :X", "W :Y"}},
+      {"&IFDEFALL A.", {"W :X", "W :Y"}},
+      {"&IFDEFANY B.", {"W :Y"}},
+      // No operands: every one of none is defined, and none is any.
+      {"&IFDEFALL.", {"W :X", "W :Y"}},
+      {"&IFDEFANY.", {"W :Y"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.condition);
+    Build(Source({"&DEFINE A.", c.condition, "X", "&ENDIF", "Y"}));
+    EXPECT_EQ(Read(false), c.words);
+  }
+}
+
+// The operand list of &IFDEFALL ends only at a full stop.
+TEST_F(TextDirectivesTest, IfdefallOperandsRunOverLineEnds) {
+  Build(Source(
+      {"&DEFINE A.", "&DEFINE B.", "&IFDEFALL A", "B C.", "X", "&ENDIF", "Y"}));
+  EXPECT_EQ(Read(false), (Items{"W :Y"}));
+}
+
+TEST_F(TextDirectivesTest, DefinedValueReplacesLaterWords) {
+  Build(Source({"&DEFINE MAXLEN 80", "MOVE MAXLEN TO X."}));
+  std::vector<Item> items = ReadItems();
+  Items words;
+  for (const Item& item : items)
+    if (!item.IsType(item_type::kSpace)) words.push_back(Describe(item));
+  EXPECT_EQ(words, (Items{"WV:MOVE", "W&:80", "WR:TO", "W :X", ". :."}));
+  const int defined = table_->FindEntry("MAXLEN", ' ', false);
+  ASSERT_NE(defined, 0);
+  EXPECT_EQ(table_->Entry(defined).View(),
+            PadTo(" MAXLEN", 31) + "&  02" + PadTo("80", 30));
+  int sizes = 0;
+  for (const Item& item : items)
+    if (item.Is("80")) sizes += item.size;
+  EXPECT_EQ(sizes, 2);
+}
+
+// &PARAM leaves two operands in the list; &DEFINE clears it first.
+TEST_F(TextDirectivesTest, DefineWithoutValueKeepsTheWord) {
+  Build(Source({"&PARAM 3 ABC", "&DEFINE DEBUG.", "&IFDEF DEBUG",
+                "MOVE DEBUG TO X", "&ENDIF"}));
+  EXPECT_EQ(Read(false), (Items{"WV:MOVE", "W&:DEBUG", "WR:TO", "W :X"}));
+}
+
+TEST_F(TextDirectivesTest, ParamReadsItsTwoOperands) {
+  Build(Source({"A &PARAM 3 ABC B"}));
+  EXPECT_EQ(Read(false), (Items{"W :A", "W :B"}));
+}
+
+TEST_F(TextDirectivesTest, RedefinitionReplacesTheEntry) {
+  Build(Source({"&DEFINE X 1.", "&DEFINE X 2.", "&DEFINE MOVE.", "&IFDEF MOVE",
+                "MOVE X TO Y", "&ENDIF"}));
+  // With its two operands read, &DEFINE leaves the full stop after them.
+  EXPECT_EQ(Read(false),
+            (Items{". :.", ". :.", "W&:MOVE", "W&:2", "WR:TO", "W :Y"}));
+  // Four entries of the table and X; MOVE's own entry was replaced.
+  EXPECT_EQ(table_->entry_count(), 5);
+}
+
+TEST_F(TextDirectivesTest, DefineWithoutOperandsDefinesNothing) {
+  Build(Source({"&DEFINE. X"}));
+  EXPECT_EQ(Read(false), (Items{"W :X"}));
+  EXPECT_EQ(table_->entry_count(), 4);
+}
+
+TEST_F(TextDirectivesTest, DefineFailsWhenTheTableIsFull) {
+  Build(Source({"&DEFINE NEWNAME 1.", "&DEFINE MOVE 2.", "NEWNAME MOVE"}));
+  for (int i = table_->entry_count(); i < kFormatTableLimit; ++i)
+    table_->AddRecord(" ZZ" + Digits(static_cast<std::uint64_t>(i), 4));
+  table_->SortTable();
+  // An entry of the full table can still be replaced.
+  EXPECT_EQ(Read(false), (Items{". :.", ". :.", "W :NEWNAME", "W&:2"}));
+  EXPECT_EQ(console_.lines(), (Lines{"&DEFINE fails : table full"}));
+}
+
+// A line break (before a comment line) ends the operands of &DEFINE.
+TEST_F(TextDirectivesTest, LineBreakEndsTheDefinition) {
+  Build(Line("    &DEFINE A") + "      * COMMENT\n" + Line("    MOVE A TO B"));
+  EXPECT_EQ(Read(false),
+            (Items{"* :* COMMENT", "WV:MOVE", "W&:A", "WR:TO", "W :B"}));
+}
+
+TEST_F(TextDirectivesTest, InclusionChangesTheIndicatorLettersRead) {
+  Build("      Q    MOVE A TO B.\n" + Line("    &INCLUSION PQ.") +
+        "      Q    MOVE C TO D.\n"
+        "      R    MOVE E TO F.\n"
+        "      P    MOVE G TO H.\n");
+  EXPECT_EQ(Read(false),
+            (Items{". :.", "WV:MOVE", "W :C", "WR:TO", "W :D", ". :.",
+                   "WV:MOVE", "W :G", "WR:TO", "W :H", ". :."}));
+  EXPECT_EQ(settings_.inclusion().Trimmed(), "PQ");
+  EXPECT_EQ(console_.lines(),
+            (Lines{"INCLUSION changed. New value is " + PadTo("PQ", 40)}));
+}
+
+// A full stop or a line break before the one operand cancels the directive.
+TEST_F(TextDirectivesTest, CancelledDirectivesChangeNothing) {
+  settings_.diag_level = '4';
+  Build(Source({"&IFDEF. A", "&INCLUSION. B", "&INCLUSION"}));
+  EXPECT_EQ(Read(false), (Items{"W :A", "W :B"}));
+  EXPECT_EQ(settings_.inclusion().Trimmed(), "P");
+  EXPECT_TRUE(console_.lines().empty());
+  // The end of the input stays current after the last directive.
+  EXPECT_TRUE(stream_->current().IsType(item_type::kEndOfInput));
+}
+
+TEST_F(TextDirectivesTest, NestedIfdefInAFalseBranchIsSkipped) {
+  Build(Source({"&DEFINE ALSO.", "&IFDEF NOPE", "A", "&IFDEF ALSO", "B",
+                "&ENDIF", "C", "&ENDIF", "D"}));
+  // The inner &ENDIF ends the skip; the outer one is a kept-text &ENDIF.
+  EXPECT_EQ(Read(false), (Items{"W :C", "W :D"}));
+}
+
+TEST_F(TextDirectivesTest, SkippedTextIsNotExamined) {
+  AddMacro("M.DEF", {M("MACBEGIN"), M("    Q"), M("MACEND")});
+  Build(Source({"&IFDEF NOPE", "!M &DEFINE NOPE. &FOO", "&ENDIF", "X",
+                "&IFDEF NOPE", "Y", "&ENDIF"}));
+  EXPECT_EQ(Read(false), (Items{"W :X"}));
+  EXPECT_TRUE(console_.lines().empty());
+}
+
+TEST_F(TextDirectivesTest, ConditionWithoutEndifSkipsToTheEndOfInput) {
+  Build(Source({"A", "&IFDEF NOPE", "B", "C."}));
+  EXPECT_EQ(Read(false), (Items{"W :A"}));
+  EXPECT_TRUE(stream_->end_of_items());
+  EXPECT_TRUE(stream_->current().IsType(item_type::kEndOfInput));
+  stream_->NextItem();
+  EXPECT_TRUE(stream_->current().IsType(item_type::kEndOfInput));
+}
+
+TEST_F(TextDirectivesTest, ConditionWithoutEndifInAMacroSkipsToItsEnd) {
+  AddMacro("M.DEF", {M("MACBEGIN"), M("    A &IFDEF NOPE"), M("    B"),
+                     M("MACEND"), M("    AFTER")});
+  Build(Source({"!M X."}));
+  EXPECT_EQ(Read(false), (Items{"W :A", "W :X", ". :."}));
+}
+
+TEST_F(TextDirectivesTest, DirectivesInAMacroBodyReadTheBody) {
+  AddMacro("M.DEF", {M("MACRO V"), M("MACBEGIN"), M("    &DEFINE SIZE &V"),
+                     M("    MOVE SIZE TO X"), M("MACEND")});
+  Build(Source({"!M 12", "MOVE SIZE TO Y"}));
+  EXPECT_EQ(Read(false), (Items{"WV:MOVE", "W&:12", "WR:TO", "W :X", "WV:MOVE",
+                                "W&:12", "WR:TO", "W :Y"}));
+}
+
+TEST_F(TextDirectivesTest, SkippedParkedLiteralFreesItsSlot) {
+  const std::string first = "'" + std::string(33, 'A') + "'";
+  const std::string second = "'" + std::string(33, 'B') + "'";
+  AddMacro("M.DEF", {M("MACBEGIN"), M("    &IFDEF NOPE"), M("    " + first),
+                     M("    &ENDIF"), M("    " + second), M("MACEND")});
+  Build(Source({"!M"}));
+  EXPECT_EQ(Read(false), (Items{"LI:/   0001"}));
+  // The skipped literal gave slot 1 back.
+  EXPECT_EQ(TrimRight(stream_->scanner().LiteralSlot(1)), second);
+}
+
+TEST_F(TextDirectivesTest, UnknownDirectiveIsShownAndIgnored) {
+  Build(Source({"X&FOO Y"}));
+  EXPECT_EQ(Read(false), (Items{"W :X", "W :Y"}));
+  EXPECT_EQ(console_.lines(),
+            (Lines{"INVALID ITEM " + PadTo("&FOO", 30) + " IGNORED"}));
+}
+
+TEST_F(TextDirectivesTest, TraceonAndTraceoffSwitchPathTrace) {
+  Build(Source({"&TRACEON X", "&TRACEOFF Y", "&TRACEON Z"}));
+  EXPECT_FALSE(settings_.path_trace());
+  ASSERT_TRUE(ReadUpTo("X"));
+  EXPECT_TRUE(settings_.path_trace());
+  ASSERT_TRUE(ReadUpTo("Y"));
+  EXPECT_FALSE(settings_.path_trace());
+  ASSERT_TRUE(ReadUpTo("Z"));
+  EXPECT_TRUE(settings_.path_trace());
+}
+
+TEST_F(TextDirectivesTest, DiagnosticLevel4TracesTheDirectives) {
+  const std::string x = "&IFDEF " + PadTo("X", kOperandWidth);
+  const std::string y = "&IFDEF " + PadTo("Y", kOperandWidth);
+  struct Case {
+    Lines source;
+    Lines trace;
+  } cases[] = {
+      {{"&DEFINE X.", "&IFDEF X", "A", "&ENDIF"}, {x, "** TRUE **", "&ENDIF"}},
+      {{"&DEFINE X.", "&IFDEF X", "A", "&ELSE", "B", "&ENDIF"},
+       {x, "** TRUE **", "&ELSE", "&ENDIF"}},
+      {{"&IFDEF Y", "A", "&ELSE", "B", "&ENDIF"},
+       {y, "** FALSE **", PadTo("&ELSE", 30), "&ENDIF"}},
+      {{"&IFDEF Y", "A", "&ENDIF"}, {y, "** FALSE **", PadTo("&ENDIF", 30)}},
+      {{"&IFDEFALL X Y.", "A", "&ENDIF"},
+       {"&IFDEFALL", "** FALSE **", PadTo("&ENDIF", 30)}},
+      {{"&IFDEFANY Y.", "A", "&ENDIF"},
+       {"&IFDEFANY", "** FALSE **", PadTo("&ENDIF", 30)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.trace[0]);
+    console_.ClearLines();
+    settings_.diag_level = '4';
+    Build(Source(c.source));
+    Read();
+    EXPECT_EQ(console_.lines(), c.trace);
+    // Exactly level 4: the levels above show none of it.
+    console_.ClearLines();
+    settings_.diag_level = '5';
+    Build(Source(c.source));
+    Read();
+    EXPECT_TRUE(console_.lines().empty());
+  }
+  settings_.diag_level = '1';
+}
+
+// At levels 8 and 9 the stream shows each fetched item, and the directive
+// check shows it once more.
+TEST_F(TextDirectivesTest, InputItemTraceIsShownAgainByTheCheck) {
+  settings_.diag_level = '8';
+  Build(Source({"X"}));
+  stream_->NextItem();
+  const Lines space_trace = {
+      "Input item    = " + std::string(30, ' '),
+      "Type          =  ", "Subtype       =  ", "Size          = 0001",
+      "Input rec/pos = +00000001/0001"};
+  Lines twice = space_trace;
+  twice.insert(twice.end(), space_trace.begin(), space_trace.end());
+  EXPECT_EQ(console_.lines(), twice);
+  EXPECT_EQ(state_.trace_tag.Trimmed(), "HAA-START");
+}
+
+}  // namespace
+}  // namespace kelpran
