@@ -1,6 +1,7 @@
 #ifndef KELPRAN_DRIVER_PIPELINE_H_
 #define KELPRAN_DRIVER_PIPELINE_H_
 
+#include "driver/cfread.h"
 #include "driver/clock.h"
 #include "driver/console.h"
 #include "driver/diagnostics.h"
@@ -8,6 +9,8 @@
 #include "driver/run_state.h"
 #include "driver/settings.h"
 #include "driver/text_file.h"
+#include "macro/macro_processor.h"
+#include "macro/text_directives.h"
 #include "output/output_stage.h"
 #include "output/output_tap.h"
 #include "output/path_trace_inserter.h"
@@ -37,24 +40,35 @@ struct Pipeline {
         table(settings, diagnostics, state.current_division),
         // Logical lines become classified items.
         stream(reader, table, settings, console, state, xref.last_subtype()),
+        // Macro calls expand the macro files read through the reader
+        // subprogram; the text directives act on the stream.
+        cfread(files, console),
+        macros(stream.current(), stream.scanner(), cfread, reader, settings,
+               diagnostics, state),
+        directives(stream, table, settings, console, state),
         // Trace statements go straight to the end of the output stream.
         trace(stream.current(), table, state, tap),
         // Divisions, supplied full stops, %-symbols, generated declarations.
-        division(settings, state, today, xref.last_verb(), macro_name, trace,
-                 tap),
+        division(settings, state, today, xref.last_verb(), macros.macro_name(),
+                 trace, tap),
         // Every output item leaves through the output stage.
         output(stream.current(), table, settings, console, state, division),
         context{stream,   output,  diagnostics, settings,
                 state,    console, reader,      trace},
         // COBOL statements followed through their nesting.
-        scopes(context, tap) {}
+        scopes(context, tap) {
+    stream.SetMacroSource(&macros);
+    stream.SetDirectiveCheck(&directives);
+  }
 
   SourceReader reader;
   CrossReference xref;
   OutputTap tap;
   FormatTable table;
   ItemStream stream;
-  FixedText<kMacroNameWidth> macro_name;
+  SequentialReader cfread;
+  MacroProcessor macros;
+  TextDirectives directives;
   PathTraceInserter trace;
   DivisionStage division;
   OutputStage output;

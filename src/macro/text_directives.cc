@@ -95,7 +95,10 @@ void TextDirectives::CheckDirective() {
 }
 
 // Items other than words and literals are passed over, except the line
-// breaks and full stops that end or cancel a list.
+// breaks and full stops that end or cancel a list. For the lists that a
+// line break ends, the end of a source line ends them too: a directive never
+// takes its operands from the next line. (Macro bodies have no end-of-line
+// items, and the lists of &IFDEFALL and &IFDEFANY end only at a full stop.)
 bool TextDirectives::CollectOperands(OperandList list) {
   operand_count_ = 0;
   const int limit = list == OperandList::kOne       ? 1
@@ -104,7 +107,8 @@ bool TextDirectives::CollectOperands(OperandList list) {
   while (operand_count_ < limit) {
     if (!NextRaw()) return list != OperandList::kOne;
     if (item_.IsType(item_type::kFullStop)) return list != OperandList::kOne;
-    if (item_.IsType(item_type::kLineBreak) &&
+    if ((item_.IsType(item_type::kLineBreak) ||
+         item_.IsType(item_type::kEndOfLine)) &&
         list != OperandList::kUpToFullStop)
       return list != OperandList::kOne;
     if (!IsWordOrLiteral(item_)) continue;

@@ -126,11 +126,25 @@ TEST_F(TextDirectivesTest, DefineFailsWhenTheTableIsFull) {
   EXPECT_EQ(console_.lines(), (Lines{"&DEFINE fails : table full"}));
 }
 
-// A line break (before a comment line) ends the operands of &DEFINE.
-TEST_F(TextDirectivesTest, LineBreakEndsTheDefinition) {
+// The end of the line ends the operands of &DEFINE, so the comment line
+// after it arrives whole, its line break included.
+TEST_F(TextDirectivesTest, CommentLineAfterADefinitionIsKept) {
   Build(Line("    &DEFINE A") + "      * COMMENT\n" + Line("    MOVE A TO B"));
+  EXPECT_EQ(Read(false), (Items{"X :", "* :* COMMENT", "WV:MOVE", "W&:A",
+                                "WR:TO", "W :B"}));
+}
+
+// The end of a source line ends the operands of &DEFINE and &PARAM and
+// cancels an &IFDEF or &INCLUSION still waiting for its operand: the next
+// line is never taken as an operand.
+TEST_F(TextDirectivesTest, EndOfLineEndsTheOperands) {
+  Build(Source({"&DEFINE DEBUG", "MOVE A TO B", "&PARAM 3", "MOVE C TO D",
+                "&IFDEF", "E", "&INCLUSION", "F", "&IFDEF DEBUG", "G",
+                "&ENDIF"}));
   EXPECT_EQ(Read(false),
-            (Items{"* :* COMMENT", "WV:MOVE", "W&:A", "WR:TO", "W :B"}));
+            (Items{"WV:MOVE", "W :A", "WR:TO", "W :B", "WV:MOVE", "W :C",
+                   "WR:TO", "W :D", "W :E", "W :F", "W :G"}));
+  EXPECT_EQ(settings_.inclusion().Trimmed(), "P");
 }
 
 TEST_F(TextDirectivesTest, InclusionChangesTheIndicatorLettersRead) {
