@@ -8,6 +8,7 @@
 #include "driver/cfread.h"
 #include "driver/diagnostics.h"
 #include "driver/fixed_text.h"
+#include "macro/macro_name.h"
 #include "driver/run_state.h"
 #include "driver/settings.h"
 #include "macro/macro_scanner.h"
@@ -21,7 +22,6 @@ namespace kelpran {
 /// Most parameters a macro declares.
 inline constexpr int kMacroParameterLimit = 20;
 /// Width of a macro name, of a parameter name and of a parameter value.
-inline constexpr std::size_t kMacroNameWidth = 8;
 inline constexpr std::size_t kParameterNameWidth = 16;
 inline constexpr std::size_t kParameterValueWidth = 60;
 

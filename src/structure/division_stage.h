@@ -6,6 +6,7 @@
 
 #include "driver/clock.h"
 #include "driver/fixed_text.h"
+#include "macro/macro_name.h"
 #include "driver/run_state.h"
 #include "driver/settings.h"
 #include "output/item_sink.h"
@@ -17,7 +18,6 @@ namespace kelpran {
 /// Width of the program name and the paragraph name.
 inline constexpr std::size_t kDivisionNameWidth = 30;
 /// Width of a macro name.
-inline constexpr std::size_t kMacroNameWidth = 8;
 
 /// The stage every output item passes on its way to the cross-reference.
 /// It keeps the current division, supplies the full stop in front of an
