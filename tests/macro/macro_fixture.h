@@ -22,6 +22,7 @@
 #include "source/source_reader.h"
 
 namespace kelpran {
+namespace macro_testing {
 
 /// One item as the tests compare it: type, subtype, ":" and the text
 /// without its trailing spaces. A space item reads "  :".
@@ -132,6 +133,7 @@ class MacroFixture : public ::testing::Test {
   std::unique_ptr<TextDirectives> directives_;
 };
 
+}  // namespace macro_testing
 }  // namespace kelpran
 
 #endif  // KELPRAN_TESTS_MACRO_MACRO_FIXTURE_H_

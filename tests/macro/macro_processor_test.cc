@@ -11,6 +11,8 @@
 namespace kelpran {
 namespace {
 
+using namespace macro_testing;
+
 using Items = std::vector<std::string>;
 
 // A literal of `size` characters, quotes included, that starts with `tag`.

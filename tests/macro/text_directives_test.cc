@@ -11,6 +11,8 @@
 namespace kelpran {
 namespace {
 
+using namespace macro_testing;
+
 using Items = std::vector<std::string>;
 using Lines = std::vector<std::string>;
 

@@ -12,6 +12,8 @@
 namespace kelpran {
 namespace {
 
+using namespace scope_testing;
+
 Item Word(std::string_view text) {
   Item item;
   item.type = item_type::kWord;

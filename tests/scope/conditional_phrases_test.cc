@@ -8,6 +8,8 @@
 namespace kelpran {
 namespace {
 
+using namespace scope_testing;
+
 class ConditionalPhrasesTest : public ::testing::Test {
  protected:
   void Run(const std::vector<std::string>& lines) { h_.Run(lines); }

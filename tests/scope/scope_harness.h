@@ -24,6 +24,7 @@
 #include "structure/translator_context.h"
 
 namespace kelpran {
+namespace scope_testing {
 
 /// One item as a short text: a word, literal or punctuation item by its text
 /// and indent ("MOVE 4"), with " @n" for a new position n; a line break as
@@ -216,6 +217,7 @@ class ScopeHarness {
   char last_xref_subtype_ = ' ';
 };
 
+}  // namespace scope_testing
 }  // namespace kelpran
 
 #endif  // KELPRAN_TESTS_SCOPE_SCOPE_HARNESS_H_
