@@ -70,6 +70,17 @@ void OutputStage::EmitWord(std::string_view word) {
   EmitWord();
 }
 
+void OutputStage::EmitWordAt(std::string_view word,
+                             std::uint16_t input_column) {
+  current_.text.Assign(word);
+  current_.type = item_type::kWord;
+  current_.size = LengthUpToSpace(current_);
+  current_.input_column = input_column;
+  current_.new_position = 0;
+  table_.PlaceWord(current_);
+  OutputItem();
+}
+
 void OutputStage::EmitSpace() {
   current_.type = item_type::kSpace;
   current_.subtype = ' ';

@@ -1,6 +1,7 @@
 #ifndef KELPRAN_OUTPUT_OUTPUT_STAGE_H_
 #define KELPRAN_OUTPUT_OUTPUT_STAGE_H_
 
+#include <cstdint>
 #include <string_view>
 
 #include "driver/console.h"
@@ -29,6 +30,9 @@ class OutputStage {
   void EmitWord();
   /// `EmitWord` of `word`.
   void EmitWord(std::string_view word);
+  /// `EmitWord` of `word` with `input_column` as its input column, which
+  /// places it there when the indentation step is "0".
+  void EmitWordAt(std::string_view word, std::uint16_t input_column);
   void EmitSpace();
   void EmitWordSpace(std::string_view word);
   void EmitFullStop();

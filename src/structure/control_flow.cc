@@ -1,0 +1,303 @@
+#include "structure/control_flow.h"
+
+#include <string>
+
+#include "driver/fixed_text.h"
+#include "structure/emission_sequences.h"
+#include "structure/keywords.h"
+#include "structure/main_pass.h"
+
+namespace kelpran {
+
+namespace {
+
+/// Items that only lay the text out: spaces, line ends and breaks, tabs and
+/// comment lines.
+bool IsLayout(const Item& item) {
+  switch (item.type) {
+    case item_type::kSpace:
+    case item_type::kEndOfLine:
+    case item_type::kLineBreak:
+    case item_type::kTab:
+    case item_type::kWholeLine:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsWord(const Item& item) {
+  return item.IsType(item_type::kWord) || item.IsType(item_type::kAreaAName);
+}
+
+bool EndsCaseBody(const Item& item) {
+  return item.IsOneOf({"UNLESS", "CASE", "FI", "OTHERWISE"});
+}
+
+/// The letters, `kind` ("-TEST-" or "-CASE-") and the test counter.
+std::string SelectionLabel(const StructureRecord& selection,
+                           std::string_view kind) {
+  std::string label(selection.letters.View());
+  label.append(kind);
+  label.append(Digits(static_cast<std::uint64_t>(selection.test_counter), 4));
+  return label;
+}
+
+}  // namespace
+
+ControlFlow::ControlFlow(StructureEngine& engine)
+    : engine_(engine), context_(engine.context()) {}
+
+bool ControlFlow::ReadOn(std::string_view end_of_input_code) {
+  context_.NextItem();
+  if (context_.stream.end_of_items()) {
+    context_.Raise(end_of_input_code);
+  } else if (IsProcedureEnd(item())) {
+    context_.Raise("0311");
+  } else {
+    return true;
+  }
+  engine_.AbandonStructure();
+  return false;
+}
+
+void ControlFlow::TranslateLoop() {
+  const bool is_while = engine_.record().command.Is("WHILE");
+  const std::string head(engine_.record().command.UpToSpace());
+  EmitLabelDefinition(context_, LabelFor(head).Trimmed());
+  EmitIf(context_);
+
+  // The condition runs up to BEGIN, or up to a structure keyword or a verb,
+  // which then passes on as an ordinary word.
+  if (!ReadOn("0313")) return;
+  while (!item().Is("BEGIN") && !item().IsSubtype(kStructureKeywordSubtype) &&
+         !item().IsSubtype(kVerbSubtype)) {
+    context_.output.OutputItem();
+    if (!ReadOn("0313")) return;
+  }
+  const Item ending = item();
+  if (is_while) EmitNextSentenceElse(context_);
+  EmitExitTestToEnd(context_, LabelFor("END").Trimmed());
+  item() = ending;
+  if (!item().Is("BEGIN")) context_.output.OutputItem();
+  context_.NextItem();
+
+  while (!item().Is("FI")) {
+    switch (engine_.StructureBodyStep()) {
+      case BodyStep::kContinue:
+        break;
+      case BodyStep::kEndOfInput:
+        engine_.AbandonStructure();
+        return;
+      case BodyStep::kProcedureEnd:
+        // The loop is closed without its END label; the procedure end stays
+        // for the enclosing structures and the procedure.
+        context_.Raise("0399");
+        engine_.CloseStructure();
+        return;
+    }
+  }
+  item().indent = 0;
+  EmitGoTo(context_);
+  EmitLabelReference(context_, LabelFor(head).Trimmed());
+  context_.output.EmitFullStop();
+  EmitStructureEnd(context_, LabelFor("END").Trimmed());
+  context_.NextItem();
+  engine_.CloseStructure();
+}
+
+void ControlFlow::TranslateSelection(bool selectcase) {
+  StructureRecord& selection = engine_.record();
+  selection.unconditional_case_seen = false;
+  selection.test_counter = 1;
+  EmitLabelDefinition(context_,
+                      LabelFor(selection.command.UpToSpace()).Trimmed());
+  selection.command.Assign("SELECT");
+
+  if (selectcase) {
+    // The first case of a SELECTCASE is opened as if the source said CASE.
+    Item& keyword = item();
+    keyword.text.Assign("CASE");
+    keyword.type = item_type::kWord;
+    keyword.subtype = kStructureKeywordSubtype;
+    keyword.size = 4;
+  } else {
+    context_.NextItem();
+  }
+  bool find_case = !selectcase;
+  for (;;) {
+    if (find_case) {
+      const CaseSearch found = FindCase();
+      if (found == CaseSearch::kGivenUp) return;
+      if (found == CaseSearch::kEnd) break;
+    }
+    if (!TranslateCase()) return;
+    find_case = true;
+  }
+  EmitStructureEnd(context_, LabelFor("END").Trimmed());
+  context_.NextItem();
+  engine_.CloseStructure();
+}
+
+// FI ends the selection when it comes right after a case, or before the
+// first case when nothing but layout items came after the header: the
+// header itself always ends in a space or a line end, so FI can never be the
+// very next item.
+ControlFlow::CaseSearch ControlFlow::FindCase() {
+  auto given_up = [this] {
+    if (context_.stream.end_of_items()) {
+      context_.Raise("0310");
+    } else if (IsProcedureEnd(item())) {
+      context_.Raise("0311");
+    } else {
+      return false;
+    }
+    engine_.AbandonStructure();
+    return true;
+  };
+  if (given_up()) return CaseSearch::kGivenUp;
+  bool only_layout = true;
+  for (;;) {
+    if (only_layout && item().Is("FI")) return CaseSearch::kEnd;
+    if (IsCaseKeyword(item())) return CaseSearch::kCase;
+    if (item().IsSubtype(kStructureKeywordSubtype)) {
+      context_.Raise("0312");
+      InvalidItemComment(context_);
+      only_layout = false;
+    } else if (item().IsSubtype(kVerbSubtype)) {
+      // A statement before the first case: the selection cannot be
+      // translated.
+      context_.Raise("0399");
+      context_.NextItem();
+      engine_.CloseStructure();
+      return CaseSearch::kGivenUp;
+    } else {
+      if (!IsLayout(item())) only_layout = false;
+      context_.output.OutputItem();
+    }
+    context_.NextItem();
+    if (given_up()) return CaseSearch::kGivenUp;
+  }
+}
+
+bool ControlFlow::TranslateCase() {
+  StructureRecord& selection = engine_.record();
+  selection.case_keyword.Assign(item().text.First(9));
+  if (selection.unconditional_case_seen) {
+    context_.Raise("0316");
+    context_.Raise("0399");
+    context_.NextItem();
+    engine_.CloseStructure();
+    return false;
+  }
+  if (item().Is("OTHERWISE")) selection.unconditional_case_seen = true;
+  if (!ReadOn("0313")) return false;
+  if (!SkipToCondition()) return false;
+  if (!CopyCaseCondition(selection)) return false;
+
+  const Item ending = item();
+  if (!selection.unconditional_case_seen) EmitCaseTest(selection);
+  item() = ending;
+  if (item().Is("BEGIN")) context_.NextItem();
+
+  while (!EndsCaseBody(item())) {
+    switch (engine_.StructureBodyStep()) {
+      case BodyStep::kContinue:
+        break;
+      case BodyStep::kEndOfInput:
+        engine_.AbandonStructure();
+        return false;
+      case BodyStep::kProcedureEnd:
+        context_.Raise("0399");
+        context_.NextItem();
+        engine_.CloseStructure();
+        return false;
+    }
+  }
+  const Item next_case = item();
+  EmitJumpToEnd(context_, LabelFor("END").Trimmed());
+  EmitLabelDefinition(context_, SelectionLabel(selection, "-TEST-"));
+  ++selection.test_counter;
+  item() = next_case;
+  return true;
+}
+
+bool ControlFlow::SkipToCondition() {
+  while (!IsWord(item()) && item().First() != '(') {
+    if (item().IsSubtype(kStructureKeywordSubtype)) {
+      context_.Raise("0312");
+      InvalidItemComment(context_);
+    } else {
+      context_.output.OutputItem();
+    }
+    if (!ReadOn("0313")) return false;
+  }
+  return true;
+}
+
+// A condition ends at BEGIN, at a verb (the first statement of the case)
+// or at a misplaced structure keyword; a case without a condition, or
+// without a word in it, is unconditional.
+bool ControlFlow::CopyCaseCondition(StructureRecord& selection) {
+  if (item().Is("BEGIN")) {
+    selection.unconditional_case_seen = true;
+  } else if (!item().IsSubtype(kStructureKeywordSubtype) &&
+             !item().IsSubtype(kVerbSubtype)) {
+    const Item first = item();
+    EmitIf(context_);
+    item() = first;
+  }
+  int words = 0;
+  while (!item().Is("BEGIN")) {
+    if (item().IsSubtype(kStructureKeywordSubtype)) {
+      // The comment line left in the current item then stands where the
+      // keyword stood.
+      context_.Raise("0312");
+      InvalidItemComment(context_);
+      break;
+    }
+    if (item().IsSubtype(kVerbSubtype)) break;
+    if (IsWord(item())) ++words;
+    context_.output.OutputItem();
+    if (!ReadOn("0313")) return false;
+  }
+  if (words == 0) selection.unconditional_case_seen = true;
+  return true;
+}
+
+void ControlFlow::EmitCaseTest(const StructureRecord& selection) {
+  if (selection.case_keyword.Is("CASE")) EmitNextSentenceElse(context_);
+  item().indent = static_cast<std::uint16_t>(context_.settings.indent_step);
+  EmitGoTo(context_);
+  context_.output.EmitWord(SelectionLabel(selection, "-TEST-"));
+  context_.output.EmitFullStop();
+  EmitLabelDefinition(context_, SelectionLabel(selection, "-CASE-"));
+}
+
+void ControlFlow::TranslateSequence() {
+  const std::string head(engine_.record().command.UpToSpace());
+  EmitLabelDefinition(context_, LabelFor(head).Trimmed());
+  if (!ReadOn("0313")) return;
+  while (!item().Is("FI")) {
+    switch (engine_.StructureBodyStep()) {
+      case BodyStep::kContinue:
+        break;
+      case BodyStep::kEndOfInput:
+        engine_.AbandonStructure();
+        return;
+      case BodyStep::kProcedureEnd:
+        // The sequence ends here, END label and all; the procedure end is
+        // used up.
+        context_.Raise("0399");
+        EmitStructureEnd(context_, LabelFor("END").Trimmed());
+        context_.NextItem();
+        engine_.CloseStructure();
+        return;
+    }
+  }
+  EmitStructureEnd(context_, LabelFor("END").Trimmed());
+  context_.NextItem();
+  engine_.CloseStructure();
+}
+
+}  // namespace kelpran

@@ -1,0 +1,317 @@
+#include "structure/main_pass.h"
+
+#include <string>
+
+#include "structure/emission_sequences.h"
+#include "structure/keywords.h"
+
+namespace kelpran {
+
+namespace {
+
+/// The quote character of generated literals.
+constexpr char kQuote = '"';
+/// Characters of an ignored item that its comment line shows.
+constexpr std::size_t kIgnoredItemWidth = 30;
+/// Width of the whole-line items the main pass makes.
+constexpr std::uint16_t kWholeLineSize = 66;
+
+bool IsWord(const Item& item) {
+  return item.IsType(item_type::kWord) || item.IsType(item_type::kAreaAName);
+}
+
+/// Items that may stand between a procedure keyword and its name.
+bool IsHeaderLayout(const Item& item) {
+  switch (item.type) {
+    case item_type::kSpace:
+    case item_type::kLineBreak:
+    case item_type::kEndOfLine:
+    case item_type::kTab:
+    case item_type::kWholeLine:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string ProcedureLabel(char letter, std::string_view suffix) {
+  std::string label(1, letter);
+  label.append(suffix);
+  return label;
+}
+
+}  // namespace
+
+void InvalidItemComment(TranslatorContext& context) {
+  FixedText<6>& sequence = context.reader.current_sequence();
+  sequence.Assign("******");
+  std::string text(context.item().text.First(kIgnoredItemWidth));
+  text.append("**  INVALID ITEM IGNORED");
+  context.output.EmitCommentLine(text);
+  sequence.Clear();
+}
+
+void EndOfFileComment(TranslatorContext& context) {
+  context.output.EmitCommentLine("*");
+  context.output.EmitCommentLine("*     ERROR   UNEXPECTED END OF FILE");
+  context.output.EmitCommentLine("*");
+}
+
+MainPass::MainPass(TranslatorContext& context, CobolScopes& scopes,
+                   StructureEngine& engine, ProcedureRecord& procedure)
+    : context_(context),
+      scopes_(scopes),
+      engine_(engine),
+      procedure_(procedure) {}
+
+void MainPass::SetProcedureVariants(ProcedureVariants* variants) {
+  variants_ = variants;
+  engine_.SetProcedureVariants(variants);
+}
+
+void MainPass::TranslateProgram() {
+  RunState& state = context_.state;
+  engine_.StartProcedure();
+  state.cobol_level = 0;
+  state.current_indentation = 0;
+  state.sentence.item_count = 0;
+  context_.NextItem();
+  if (context_.stream.end_of_items()) return;
+  while (PassOutsideProcedures() && FindProcedureStart() &&
+         TranslateProcedure()) {
+  }
+}
+
+bool MainPass::PassOutsideProcedures() {
+  Item& item = context_.item();
+  for (;;) {
+    if (context_.stream.end_of_items()) {
+      EndOfInputReached();
+      return false;
+    }
+    if (item.IsSubtype(kStructureKeywordSubtype) &&
+        !context_.settings.plain_source)
+      return true;
+    if (CobolScopes::IsScopeVerb(item)) {
+      scopes_.ProcessCobolStructure();
+    } else {
+      context_.output.OutputItem();
+      context_.NextItem();
+    }
+  }
+}
+
+// Once a structure keyword has been met, COBOL statements between
+// procedures are no longer followed.
+bool MainPass::FindProcedureStart() {
+  Item& item = context_.item();
+  for (;;) {
+    if (context_.stream.end_of_items()) {
+      EndOfInputReached();
+      return false;
+    }
+    if (IsProcedureStart(item)) return true;
+    if (item.IsSubtype(kStructureKeywordSubtype)) {
+      context_.Raise("0301");
+      InvalidItemComment(context_);
+    } else {
+      context_.output.OutputItem();
+    }
+    context_.NextItem();
+  }
+}
+
+bool MainPass::TranslateProcedure() {
+  StartProcedure();
+  switch (TranslateHeader()) {
+    case HeaderEnd::kProcBegin:
+      break;
+    case HeaderEnd::kAbandoned:
+      return true;
+    case HeaderEnd::kEndOfInput:
+      EndOfInputInProcedure();
+      return false;
+  }
+  // PROCBEGIN itself is dropped.
+  header_done_ = true;
+  procedure_.resume_counter = 1;
+  context_.NextItem();
+  if (HasVariant()) {
+    const Item first = context_.item();
+    variants_->EmitEntryCode();
+    context_.item() = first;
+  }
+  if (!TranslateBody()) return false;
+  EndProcedure();
+  return true;
+}
+
+void MainPass::StartProcedure() {
+  RunState& state = context_.state;
+  Item& item = context_.item();
+  if (state.current_division != 'P') {
+    context_.Raise("0204");
+    context_.console.WriteLine("Warning: No PROCEDURE DIVISION found");
+    state.current_division = 'P';
+  }
+  procedure_.Clear();
+  header_done_ = false;
+  engine_.StartProcedure();
+  // A label given in one procedure never names a structure of the next.
+  context_.stream.pending_label().Clear();
+
+  ++procedure_number_;
+  if (procedure_number_ > kProcedureLimit) {
+    procedure_number_ = 1;
+    context_.Raise("0120");
+  }
+  procedure_.letter = LabelLetter(procedure_number_);
+  procedure_.kind.Assign(item.text.First(procedure_.kind.kWidth));
+  procedure_.psv_name.Assign(ProcedureLabel(procedure_.letter, "-DEFAULT-PSV"));
+
+  // A page eject line in front of every procedure.
+  item.text.Assign("/");
+  item.type = item_type::kWholeLine;
+  item.subtype = ' ';
+  item.new_position = 7;
+  item.size = kWholeLineSize;
+  context_.output.OutputItem();
+}
+
+HeaderEnd MainPass::TranslateHeader() {
+  const HeaderEnd named = TranslateProcedureName();
+  if (named != HeaderEnd::kProcBegin) return named;
+  EmitEntryParagraph();
+  if (HasVariant()) return variants_->TranslateHeader();
+  return PassHeaderToProcBegin();
+}
+
+HeaderEnd MainPass::TranslateProcedureName() {
+  Item& item = context_.item();
+  context_.NextItem();
+  while (!IsWord(item)) {
+    if (context_.stream.end_of_items()) return HeaderEnd::kEndOfInput;
+    if (IsHeaderLayout(item)) {
+      context_.output.OutputItem();
+    } else {
+      InvalidItemComment(context_);
+      context_.Raise("0306");
+    }
+    context_.NextItem();
+  }
+  procedure_.name.Assign(item.text.First(kProcedureNameWidth));
+  item.type = item_type::kAreaAName;
+  item.new_position = 8;
+  item.indent = 0;
+  context_.output.OutputItem();
+
+  context_.NextItem();
+  while (!item.IsType(item_type::kFullStop) &&
+         !item.IsSubtype(kStructureKeywordSubtype)) {
+    if (context_.stream.end_of_items()) return HeaderEnd::kEndOfInput;
+    if (CobolScopes::IsScopeVerb(item)) {
+      scopes_.ProcessCobolStructure();
+    } else {
+      context_.output.OutputItem();
+      context_.NextItem();
+    }
+  }
+  if (item.IsType(item_type::kFullStop)) {
+    context_.output.EmitFullStop();
+    context_.output.EmitSpace();
+    context_.NextItem();
+  } else {
+    // Without a full stop after its name the procedure is a section; the
+    // keyword stays current.
+    const Item keyword = item;
+    context_.output.EmitWord("SECTION");
+    context_.output.EmitFullStop();
+    item = keyword;
+  }
+  return HeaderEnd::kProcBegin;
+}
+
+void MainPass::EmitEntryParagraph() {
+  const Item next = context_.item();
+  EmitLabelDefinition(context_, ProcedureLabel(procedure_.letter, "AA-START"));
+  if (context_.settings.section && procedure_.IsPlain()) {
+    OutputStage& output = context_.output;
+    output.EmitWordSpace("DISPLAY");
+    std::string literal(1, kQuote);
+    literal.append(procedure_.name.UpToSpace());
+    literal.push_back(kQuote);
+    output.EmitWord(literal);
+    output.EmitSpace();
+    output.EmitFullStop();
+  }
+  context_.item() = next;
+}
+
+HeaderEnd MainPass::PassHeaderToProcBegin() {
+  Item& item = context_.item();
+  while (!item.Is("PROCBEGIN")) {
+    if (context_.stream.end_of_items()) {
+      EndOfFileComment(context_);
+      return HeaderEnd::kEndOfInput;
+    }
+    context_.output.OutputItem();
+    context_.NextItem();
+  }
+  return HeaderEnd::kProcBegin;
+}
+
+bool MainPass::TranslateBody() {
+  Item& item = context_.item();
+  for (;;) {
+    if (context_.stream.end_of_items()) {
+      EndOfInputInProcedure();
+      return false;
+    }
+    if (IsProcedureEnd(item)) return true;
+    if (item.IsSubtype(kStructureKeywordSubtype)) {
+      if (IsStructureStart(item)) {
+        engine_.TranslateStructure();
+      } else if (IsProcedureKeyword(item)) {
+        engine_.TranslateProcedureKeyword();
+      } else if (CobolScopes::IsScopeVerb(item)) {
+        scopes_.ProcessCobolStructure();
+      } else {
+        context_.Raise("0314");
+        context_.NextItem();
+      }
+    } else if (CobolScopes::IsScopeVerb(item)) {
+      scopes_.ProcessCobolStructure();
+    } else {
+      context_.output.OutputItem();
+      context_.NextItem();
+    }
+  }
+}
+
+void MainPass::EndProcedure() {
+  if (HasVariant()) variants_->EmitExitCode();
+  OutputStage& output = context_.output;
+  EmitLabelDefinition(context_, ProcedureLabel(procedure_.letter, "AA-EPROC"));
+  output.EmitWord("EXIT");
+  output.EmitFullStop();
+  // The comment line "**" uses the procedure-end item up; the "*" it leaves
+  // in the current item goes out once more as a comment line of its own.
+  output.EmitCommentLine("*");
+  output.OutputItem();
+  context_.NextItem();
+}
+
+void MainPass::EndOfInputInProcedure() {
+  context_.Raise("0302");
+  EndOfInputReached();
+}
+
+void MainPass::EndOfInputReached() {
+  context_.console.WriteLine("END OF INPUT REACHED");
+}
+
+bool MainPass::HasVariant() const {
+  return variants_ != nullptr && !procedure_.IsPlain();
+}
+
+}  // namespace kelpran

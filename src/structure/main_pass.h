@@ -1,0 +1,81 @@
+#ifndef KELPRAN_STRUCTURE_MAIN_PASS_H_
+#define KELPRAN_STRUCTURE_MAIN_PASS_H_
+
+#include "scope/cobol_scopes.h"
+#include "structure/procedure_record.h"
+#include "structure/procedure_variants.h"
+#include "structure/structure_engine.h"
+#include "structure/translator_context.h"
+
+namespace kelpran {
+
+/// Most procedures with labels of their own; the 37th starts the letters
+/// again.
+inline constexpr int kProcedureLimit = 36;
+
+/// Reports the current item as ignored in a comment line: its first 30
+/// characters and "**  INVALID ITEM IGNORED", with "******" as the line's
+/// sequence field.
+void InvalidItemComment(TranslatorContext& context);
+
+/// The three comment lines that mark an unexpected end of the source.
+void EndOfFileComment(TranslatorContext& context);
+
+/// The translation of the whole program, from its first item to the end of
+/// input: passes ordinary text through, hands COBOL statements to the
+/// scopes, and turns each procedure (PROC, IPROC, RPROC ... PROCBEGIN ...
+/// EPROC or RESET) into a section with entry and exit paragraphs, handing
+/// its structures to the structure engine.
+class MainPass {
+ public:
+  MainPass(TranslatorContext& context, CobolScopes& scopes,
+           StructureEngine& engine, ProcedureRecord& procedure);
+
+  /// Attaches the translation of inverted and recursive procedures. Without
+  /// it IPROC and RPROC are translated as PROC is, and pseudo input/output
+  /// and recursion keywords pass on as they stand.
+  void SetProcedureVariants(ProcedureVariants* variants);
+
+  /// The main pass; returns at the end of input.
+  void TranslateProgram();
+
+  /// Procedures started so far, counted from 1 again after the 36th.
+  int procedure_number() const { return procedure_number_; }
+  /// False from a procedure start up to its PROCBEGIN.
+  bool header_done() const { return header_done_; }
+
+ private:
+  /// Outside procedures; true at a structure keyword, false at the end of
+  /// input.
+  bool PassOutsideProcedures();
+  /// Between procedures; true at a procedure start, false at the end of
+  /// input.
+  bool FindProcedureStart();
+  /// One procedure; false when the input ended inside it.
+  bool TranslateProcedure();
+  void StartProcedure();
+  HeaderEnd TranslateHeader();
+  /// Up to and including the full stop or keyword after the name.
+  HeaderEnd TranslateProcedureName();
+  void EmitEntryParagraph();
+  HeaderEnd PassHeaderToProcBegin();
+  /// False when the input ended inside the body.
+  bool TranslateBody();
+  void EndProcedure();
+  void EndOfInputInProcedure();
+  void EndOfInputReached();
+  bool HasVariant() const;
+
+  TranslatorContext& context_;
+  CobolScopes& scopes_;
+  StructureEngine& engine_;
+  ProcedureRecord& procedure_;
+  ProcedureVariants* variants_ = nullptr;
+
+  int procedure_number_ = 0;
+  bool header_done_ = false;
+};
+
+}  // namespace kelpran
+
+#endif  // KELPRAN_STRUCTURE_MAIN_PASS_H_
