@@ -16,6 +16,9 @@
 #include "output/path_trace_inserter.h"
 #include "scope/cobol_statement_scopes.h"
 #include "structure/division_stage.h"
+#include "structure/main_pass.h"
+#include "structure/procedure_record.h"
+#include "structure/structure_engine.h"
 #include "structure/translator_context.h"
 #include "source/item_stream.h"
 #include "source/source_reader.h"
@@ -56,9 +59,13 @@ struct Pipeline {
         context{stream,   output,  diagnostics, settings,
                 state,    console, reader,      trace},
         // COBOL statements followed through their nesting.
-        scopes(context, tap) {
+        scopes(context, tap),
+        // Procedures and the structures inside them.
+        engine(context, scopes, procedure),
+        main_pass(context, scopes, engine, procedure) {
     stream.SetMacroSource(&macros);
     stream.SetDirectiveCheck(&directives);
+    scopes.SetQuitTranslator(&engine);
   }
 
   SourceReader reader;
@@ -74,6 +81,9 @@ struct Pipeline {
   OutputStage output;
   TranslatorContext context;
   CobolStatementScopes scopes;
+  ProcedureRecord procedure;
+  StructureEngine engine;
+  MainPass main_pass;
 };
 
 }  // namespace kelpran

@@ -186,18 +186,7 @@ TextInput& Run::OpenSource() {
   return *source_;
 }
 
-void Run::TranslateProgram() {
-  ItemStream& stream = pipeline_->stream;
-  stream.NextItem();
-  while (!stream.end_of_items()) {
-    if (CobolScopes::IsScopeVerb(stream.current())) {
-      pipeline_->scopes.ProcessCobolStructure();
-      continue;
-    }
-    pipeline_->output.OutputItem();
-    stream.NextItem();
-  }
-}
+void Run::TranslateProgram() { pipeline_->main_pass.TranslateProgram(); }
 
 // The listing is written when the end-of-input item reaches the
 // cross-reference. A pass that ended before that (the input ended inside a
