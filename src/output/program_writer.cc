@@ -1,0 +1,161 @@
+#include "output/program_writer.h"
+
+#include <algorithm>
+
+#include "driver/fixed_text.h"
+
+namespace kelpran {
+
+namespace {
+
+// A literal parked in a slot is referred to by "/", three spaces and the
+// four-digit slot number. Returns that number, or 0 when `text` is no such
+// reference.
+int SlotNumber(const FixedText<kItemTextWidth>& text) {
+  if (!text.StartsWith("/   ")) return 0;
+  int number = 0;
+  for (std::size_t i = 4; i < 8; ++i) {
+    if (text[i] < '0' || text[i] > '9') return 0;
+    number = number * 10 + (text[i] - '0');
+  }
+  return number >= 1 && number <= kLiteralSlotCount ? number : 0;
+}
+
+// The literal at the start of `held` up to its closing quotation mark (a
+// doubled one stands for the character); without a closing mark, the text
+// without its trailing spaces.
+std::string_view UpToClosingQuote(std::string_view held) {
+  const char quote = held.empty() ? ' ' : held[0];
+  if (quote != '"' && quote != '\'') return TrimRight(held);
+  std::size_t i = 1;
+  while (i < held.size()) {
+    if (held[i] != quote) {
+      ++i;
+    } else if (i + 1 < held.size() && held[i + 1] == quote) {
+      i += 2;
+    } else {
+      return held.substr(0, i + 1);
+    }
+  }
+  return TrimRight(held);
+}
+
+}  // namespace
+
+ProgramWriter::ProgramWriter(const Settings& settings, FileSystem& files,
+                             Console& console, const LineLocator& lines,
+                             const Scanner& scanner, std::string file_name)
+    : files_(files),
+      console_(console),
+      lines_(lines),
+      scanner_(scanner),
+      file_name_(std::move(file_name)),
+      layout_(settings.output_layout, settings.input_layout, *this) {}
+
+void ProgramWriter::Receive(Item& item) {
+  if (state_ == FileState::kClosed) return;
+  if (state_ == FileState::kNotOpen) Open();
+  // The source line the item stands for, as the cross-reference takes it.
+  std::uint32_t line_number = lines_.CurrentLine();
+  switch (item.type) {
+    case item_type::kEndOfLine:
+      layout_.EndLine();
+      break;
+    case item_type::kLineBreak:
+      layout_.BreakLine();
+      break;
+    case item_type::kSpace:
+      layout_.Space();
+      break;
+    case item_type::kTab:
+      layout_.Tab(item.new_position);
+      break;
+    case item_type::kWholeLine:
+      WholeLine(item, line_number);
+      break;
+    case item_type::kEndOfInput:
+      layout_.Flush();
+      Close();
+      break;
+    case item_type::kLiteral:
+      layout_.Text(item, LiteralText(item), true, line_number);
+      break;
+    case item_type::kFullStop:
+    case item_type::kComma:
+    case item_type::kSemicolon:
+    case item_type::kOpenParen:
+    case item_type::kCloseParen:
+    case item_type::kEquals:
+      layout_.Text(item, {&item.type, 1}, false, line_number);
+      break;
+    default:
+      // Words, area-A words and any generated text: as the stages before
+      // left the text.
+      layout_.Text(item, item.text.Trimmed(), false, line_number);
+      break;
+  }
+}
+
+void ProgramWriter::WholeLine(const Item& item, std::uint32_t line_number) {
+  // The size tells how much of the text is the line (the text width plus
+  // the indicator and area A); what follows came from beyond the text.
+  std::size_t size = item.size > 0 ? item.size : kItemTextWidth;
+  std::string_view text = TrimRight(item.text.First(size));
+  // A blank source line reaches the stream as "*BLANK" and becomes a blank
+  // line again.
+  if (text == "*BLANK") {
+    layout_.EmptyLine();
+    return;
+  }
+  layout_.WholeLine(text, item.new_position, line_number);
+}
+
+std::string_view ProgramWriter::LiteralText(const Item& item) const {
+  // A slot is read when its reference arrives: the slot is freed and may be
+  // taken by another literal later.
+  int slot = SlotNumber(item.text);
+  if (slot > 0) return UpToClosingQuote(scanner_.LiteralSlot(slot));
+  if (item.size > kLiteralTextWidth) {
+    // The item holds the first 80 characters; the scanner's buffer still
+    // holds the whole literal when it is the one this item was made from.
+    std::string_view head = item.text.First(kLiteralTextWidth);
+    std::string_view buffer = scanner_.literal_buffer();
+    if (buffer.substr(0, head.size()) == head)
+      return buffer.substr(0, std::min<std::size_t>(item.size, buffer.size()));
+    return head;
+  }
+  if (item.size == 0) return item.text.Trimmed();
+  return item.text.First(item.size);
+}
+
+void ProgramWriter::Open() {
+  state_ = FileState::kOpen;
+  FileStatus status = files_.OpenOutput(file_name_, &output_);
+  if (!status.ok()) {
+    output_.reset();
+    Fail(status);
+  }
+}
+
+void ProgramWriter::Close() {
+  state_ = FileState::kClosed;
+  if (output_ == nullptr) return;
+  FileStatus status = output_->Close();
+  output_.reset();
+  if (!status.ok()) Fail(status);
+}
+
+void ProgramWriter::PutLine(std::string_view line) {
+  if (failed_ || output_ == nullptr) return;
+  FileStatus status = output_->WriteLine(line);
+  if (!status.ok()) Fail(status);
+}
+
+void ProgramWriter::Fail(FileStatus status) {
+  if (failed_) return;
+  failed_ = true;
+  console_.WriteLine("Error " + StatusCode(status) +
+                     " in writing output file " + file_name_);
+}
+
+}  // namespace kelpran

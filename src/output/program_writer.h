@@ -1,0 +1,75 @@
+#ifndef KELPRAN_OUTPUT_PROGRAM_WRITER_H_
+#define KELPRAN_OUTPUT_PROGRAM_WRITER_H_
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "driver/console.h"
+#include "driver/line_locator.h"
+#include "driver/settings.h"
+#include "driver/text_file.h"
+#include "output/item_sink.h"
+#include "output/line_layout.h"
+#include "source/item.h"
+#include "source/scanner.h"
+
+namespace kelpran {
+
+/// Writes the translated program as a fixed-format COBOL file. It receives
+/// every item that the cross-reference receives, in the same order, and
+/// lays them out in the output layout (`LineLayout`), each line numbered
+/// with the source line it came from:
+/// * line ends, line breaks and the end of input end a line;
+/// * an area-A word opens a line;
+/// * a whole-line item is a line of its own, "*BLANK" an empty line;
+/// * words (%-symbols, replaced words and defined names included) and
+///   separators are written as the stages before left them, literals whole
+///   (from the scanner's literal buffer, or from the literal slot a
+///   reference names).
+/// The file is opened when the first item arrives and closed after the end
+/// of input; items after that are not written. The first failure to open,
+/// write or close it is shown once on the console; nothing more is written
+/// and the run goes on.
+class ProgramWriter : public ItemSink, private LineSink {
+ public:
+  ProgramWriter(const Settings& settings, FileSystem& files, Console& console,
+                const LineLocator& lines, const Scanner& scanner,
+                std::string file_name);
+  ProgramWriter(const ProgramWriter&) = delete;
+  ProgramWriter& operator=(const ProgramWriter&) = delete;
+
+  /// Lays out the next output item.
+  void Receive(Item& item) override;
+
+  /// True once opening, writing or closing the file has failed.
+  bool failed() const { return failed_; }
+
+ private:
+  enum class FileState { kNotOpen, kOpen, kClosed };
+
+  void Open();
+  void Close();
+  void WholeLine(const Item& item, std::uint32_t line_number);
+  /// The complete literal of a literal item.
+  std::string_view LiteralText(const Item& item) const;
+  void PutLine(std::string_view line) override;
+  /// Shows the first failure on the console; nothing more is written.
+  void Fail(FileStatus status);
+
+  FileSystem& files_;
+  Console& console_;
+  const LineLocator& lines_;
+  const Scanner& scanner_;
+  const std::string file_name_;
+  LineLayout layout_;
+
+  FileState state_ = FileState::kNotOpen;
+  std::unique_ptr<TextOutput> output_;
+  bool failed_ = false;
+};
+
+}  // namespace kelpran
+
+#endif  // KELPRAN_OUTPUT_PROGRAM_WRITER_H_
