@@ -4,6 +4,7 @@
 
 #include "driver/builtin_table.h"
 #include "driver/pipeline.h"
+#include "output/program_writer.h"
 #include "driver/run_parameters.h"
 #include "driver/run_stop.h"
 #include "driver/statistics.h"
@@ -46,6 +47,7 @@ int Run::RunMain(std::string_view command_line) {
   }
   console_.Flush();
   if (pipeline_->xref.listing_failed()) return 1;
+  if (writer_ != nullptr && writer_->failed()) return 1;
   return return_code_;
 }
 
@@ -53,6 +55,12 @@ void Run::BuildPipeline() {
   pipeline_ = std::make_unique<Pipeline>(settings_, diagnostics_, state_,
                                          console_, files_, *this,
                                          clock_.Today());
+  if (!output_file_.empty()) {
+    writer_ = std::make_unique<ProgramWriter>(
+        settings_, files_, console_, pipeline_->reader,
+        pipeline_->stream.scanner(), output_file_);
+    pipeline_->tap.AddListener(writer_.get());
+  }
   for (ItemSink* listener : listeners_) pipeline_->tap.AddListener(listener);
   diagnostics_.SetLocator(&pipeline_->reader);
 }

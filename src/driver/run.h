@@ -20,6 +20,7 @@
 namespace kelpran {
 
 struct Pipeline;
+class ProgramWriter;
 
 /// Opens the source file for the reader on its first record request.
 class SourceOpener {
@@ -74,6 +75,7 @@ class Run : public SourceOpener {
   std::vector<ItemSink*> listeners_;
   std::string output_file_;
   std::unique_ptr<Pipeline> pipeline_;
+  std::unique_ptr<ProgramWriter> writer_;
   std::unique_ptr<TextInput> source_;
 };
 
