@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds KELPRAN and runs it on the bundled example program: the console shows
-# the run, examples/KELPRAN.LST receives the cross-reference listing.
+# the run, examples/KELPRAN.LST receives the cross-reference listing and
+# examples/PAYROLL.COB the translated program.
 set -euo pipefail
 cd "$(dirname "$0")"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 ninja -C build kelpran
 cd examples
-../build/kelpran PAYROLL "$@"
+../build/kelpran -o PAYROLL.COB PAYROLL "$@"
