@@ -104,6 +104,16 @@ void LineLayout::Flush() {
 void LineLayout::Text(const Item& item, std::string_view text, bool literal,
                       std::uint32_t line_number) {
   if (text.empty()) return;
+  const bool full_stop = item.IsType(item_type::kFullStop);
+  // A full stop supplied in front of a paragraph name after a sentence that
+  // has already ended would stand alone and change nothing: it is left out.
+  if (full_stop && item.subtype == 'I' && after_full_stop_) return;
+  PlaceText(item, text, literal, line_number);
+  after_full_stop_ = full_stop;
+}
+
+void LineLayout::PlaceText(const Item& item, std::string_view text,
+                           bool literal, std::uint32_t line_number) {
   if (item.IsType(item_type::kFullStop) && !open_ && !tabbed_empty_line_ &&
       JoinFullStop())
     return;

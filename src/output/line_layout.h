@@ -85,6 +85,8 @@ class LineLayout {
             std::uint32_t line_number);
 
  private:
+  void PlaceText(const Item& item, std::string_view text, bool literal,
+                 std::uint32_t line_number);
   /// How the last text of the line is separated from the next one.
   enum class Gap {
     kNone,   // the next text follows directly
@@ -146,6 +148,8 @@ class LineLayout {
   bool at_source_line_start_ = true;
   /// Every word and literal on the line stands at its source column.
   bool in_step_ = false;
+  // The last program text written was a full stop.
+  bool after_full_stop_ = false;
 };
 
 }  // namespace kelpran

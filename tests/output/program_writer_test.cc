@@ -441,6 +441,35 @@ TEST_F(ProgramWriterTest, FullStopOnANewLineEndsTheLineBefore) {
                    "000031     .", "000031* NOTE", "000031         ."}));
 }
 
+// A full stop supplied before a paragraph name after a sentence that has
+// already ended is left out (it would stand alone and change nothing); one
+// that ends an open sentence stays.
+TEST_F(ProgramWriterTest, SuppliedFullStopAfterAFullStopIsLeftOut) {
+  Item supplied = Make(item_type::kFullStop, ".");
+  supplied.subtype = 'I';
+  OnLine(5);
+  Word("STOP", {0, 12, 0});
+  Space();
+  Word("RUN");
+  Separator('.');
+  EndOfLine();
+  WholeLine("/", 7);
+  Feed(supplied);
+  Break();
+  AreaA("NEXT-PARA");
+  Space();
+  Word("SECTION");
+  EndOfLine();
+  Feed(supplied);
+  Break();
+  AreaA("AAA-START");
+  Separator('.');
+  End();
+  EXPECT_EQ(Written(), (Lines{"000005     STOP RUN.", "000005/",
+                              "000005 NEXT-PARA SECTION.",
+                              "000005 AAA-START."}));
+}
+
 TEST_F(ProgramWriterTest, SequenceAreaHoldsTheLastDigitsOfTheLine) {
   OnLine(1234567);
   Word("A", {0, 0, 0});
