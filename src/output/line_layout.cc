@@ -52,6 +52,7 @@ void LineLayout::FinishLine() {
   tabbed_empty_line_ = false;
   gap_ = Gap::kNone;
   in_step_ = false;
+  last_text_ = LastText::kNone;
 }
 
 void LineLayout::Space() {
@@ -133,12 +134,14 @@ void LineLayout::PlaceText(const Item& item, std::string_view text,
       }
       PutContinued(start, text, literal, line_number);
       in_step_ = false;
+      last_text_ = KindOf(item);
       return;
     }
     BreakLine();
     start = fresh;
   }
   Put(start, text, line_number);
+  last_text_ = KindOf(item);
   // Separators and punctuation neither keep nor lose the step.
   const bool placed = item.IsType(item_type::kWord) ||
                       item.IsType(item_type::kAreaAName) ||
@@ -181,7 +184,9 @@ int LineLayout::StartColumn(const Item& item, int length) const {
   int rule;
   int free_from;
   if (open_) {
-    rule = column_ + (gap_ == Gap::kSpace ? 1 : 0);
+    const bool spaced = gap_ == Gap::kSpace ||
+                        (gap_ == Gap::kNone && NeedsSpaceAfterLast(item));
+    rule = column_ + (spaced ? 1 : 0);
     // Texts that arrived without a gap stay together.
     free_from = in_step_ && gap_ != Gap::kNone ? rule : none;
   } else if (tabbed_empty_line_) {
@@ -197,6 +202,43 @@ int LineLayout::StartColumn(const Item& item, int length) const {
   if (source >= free_from && source + length - 1 <= last_column())
     return source;
   return rule;
+}
+
+LineLayout::LastText LineLayout::KindOf(const Item& item) {
+  switch (item.type) {
+    case item_type::kFullStop:
+    case item_type::kComma:
+    case item_type::kSemicolon:
+      return LastText::kSeparator;
+    case item_type::kWord:
+      if (item.new_position > 0) return LastText::kPlacedWord;
+      [[fallthrough]];
+    case item_type::kAreaAName:
+    case item_type::kLiteral:
+      return item.input_column > 0 ? LastText::kSourceWord
+                                   : LastText::kGeneratedWord;
+    default:
+      return LastText::kOther;
+  }
+}
+
+bool LineLayout::NeedsSpaceAfterLast(const Item& item) const {
+  switch (last_text_) {
+    case LastText::kSeparator:
+      return true;
+    case LastText::kPlacedWord:
+    case LastText::kSourceWord:
+    case LastText::kGeneratedWord: {
+      const LastText kind = KindOf(item);
+      if (kind == LastText::kSeparator || kind == LastText::kOther)
+        return false;
+      if (last_text_ == LastText::kPlacedWord) return true;
+      const bool generated = kind == LastText::kGeneratedWord;
+      return generated != (last_text_ == LastText::kGeneratedWord);
+    }
+    default:
+      return false;
+  }
 }
 
 int LineLayout::FreshLineColumn(const Item& item, int length) const {

@@ -48,7 +48,16 @@ class LineSink {
 ///   column, a literal's continued text starting with its quotation mark;
 /// * a full stop that arrives before any text of a new line ends the line
 ///   before instead, when that holds program text and has room: the full
-///   stop supplied in front of an area-A word comes after the break.
+///   stop supplied in front of an area-A word comes after the break;
+/// * a text right after a full stop, comma or semicolon on the same line is
+///   one column further: the compiler takes these as separators only when a
+///   space follows them, and generated text gives none after a full stop;
+/// * two words (or literals) that arrive without a space between stay
+///   together only when both come from the source (a word cut at a
+///   %-symbol) or both are generated (a subscript made of words); a word
+///   after one that the division stage held back and placed, or a source
+///   word next to a generated one, is one column further. A held EXIT or
+///   STOP reaches the file after the space that followed it in the source.
 ///
 /// A finished line is written when the next one starts, so that such a full
 /// stop can still join it; `Flush` writes the last one.
@@ -150,6 +159,22 @@ class LineLayout {
   bool in_step_ = false;
   // The last program text written was a full stop.
   bool after_full_stop_ = false;
+  /// What the last text on the line was, for the space a text after it
+  /// needs.
+  enum class LastText {
+    kNone,            // the line holds no text yet
+    kSeparator,       // a full stop, comma or semicolon
+    kSourceWord,      // a word or literal from the source
+    kGeneratedWord,   // a word or literal that the translation made
+    kPlacedWord,      // a word with a new position of its own
+    kOther,           // parentheses and the like
+  };
+  static LastText KindOf(const Item& item);
+  /// True when `item`, arriving right after the last text without a gap,
+  /// must still be one column apart from it.
+  bool NeedsSpaceAfterLast(const Item& item) const;
+
+  LastText last_text_ = LastText::kNone;
 };
 
 }  // namespace kelpran

@@ -238,6 +238,45 @@ TEST_F(ProgramWriterTest, GeneratedItemsFollowTheRules) {
                               "000007 AAA-LOOP. GO TO AAA-EPROC."}));
 }
 
+// The exit test of a loop whose condition a verb ends: the verb follows the
+// generated full stop directly, and a comma of a jump table its label.
+TEST_F(ProgramWriterTest, TextAfterASeparatorIsSpacedOff) {
+  OnLine(4);
+  Break();
+  Word("GO", {0, 0, 4});
+  Space();
+  Word("TO", {0, 0, 4});
+  Space();
+  Word("BAA-END", {0, 0, 4});
+  Separator('.');
+  Word("DISPLAY", {0, 12, 4});
+  Space();
+  Word("K", {0, 20, 4});
+  Break();
+  Word("GO", {0, 0, 4});
+  Space();
+  Word("TO");
+  Space();
+  Word("AAA-0001");
+  Separator(',');
+  Word("AAA-0002");
+  Separator(';');
+  Word("X");
+  Separator('.');
+  Separator('.');
+  // A space item after a separator still gives one space, a tab its column.
+  Space();
+  Word("Y");
+  Separator(',');
+  Tab(60);
+  Word("Z");
+  End();
+  EXPECT_EQ(Written(),
+            (Lines{At("000004", {{16, "GO TO BAA-END. DISPLAY K"}}),
+                   At("000004", {{16, "GO TO AAA-0001, AAA-0002; X. . Y,"},
+                                 {60, "Z"}})}));
+}
+
 TEST_F(ProgramWriterTest, TraceStatementWrapsAtTheLastColumn) {
   OnLine(12);
   AreaA("PARA-1");
