@@ -1,0 +1,205 @@
+// Compile-and-run cases: each folder under tests/cobol/cases holds a complete
+// structured program that DISPLAYs what its control flow did. The real
+// kelpran translates it with -o, GnuCOBOL compiles what was written
+// (`cobc -x`, default dialect) and the compiled program's output must be
+// exactly the expected one.
+//
+//   PROG.CBL      the structured program
+//   *.DEF         macro files (optional)
+//   other files   copybooks and the like, found by cobc with -I .
+//   args          further kelpran parameters (may be empty)
+//   expected      what the compiled program displays
+//   diagnostics   what kelpran shows on standard error (optional: none)
+//   warnings      what cobc says when it compiles (optional: nothing)
+//   original      present: PROG.CBL is plain COBOL; it is compiled as it
+//                 stands too and must display the same
+//
+// Every written line must end by the last text column, hold a sequence
+// number and a valid indicator. Skipped when `cobc` is not on PATH.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace kelpran {
+namespace cobol_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+std::string Trimmed(std::string text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+    text.pop_back();
+  return text;
+}
+
+bool CobcOnPath() {
+  return std::system("command -v cobc >/dev/null 2>&1") == 0;
+}
+
+/// Runs `command` in `dir` through the shell; standard output and standard
+/// error go to the files `out` and `err` there. Returns the exit status, or
+/// -1 when the command did not exit.
+int RunIn(const fs::path& dir, const std::string& command,
+          const std::string& out, const std::string& err) {
+  std::string line = "cd '" + dir.string() + "' && timeout 60 " + command +
+                     " </dev/null >'" + out + "' 2>'" + err + "'";
+  int raw = std::system(line.c_str());
+  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+std::vector<std::string> CaseNames() {
+  std::vector<std::string> names;
+  fs::path root = fs::path(KELPRAN_SOURCE_DIR) / "tests/cobol/cases";
+  if (fs::exists(root))
+    for (const auto& entry : fs::directory_iterator(root))
+      if (entry.is_directory()) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+/// The sequence width and the last text column of the output layout that a
+/// `COUT=SWWW` among the arguments gives; the standard 72-column form
+/// otherwise.
+struct OutputColumns {
+  int sequence_width = 6;
+  int last_column = 72;
+};
+
+OutputColumns ColumnsOf(const std::string& args) {
+  OutputColumns columns;
+  std::size_t at = args.find("COUT=");
+  if (at == std::string::npos) return columns;
+  std::string value = args.substr(at + 5, 4);
+  if (value.size() == 4 &&
+      std::all_of(value.begin(), value.end(),
+                  [](unsigned char c) { return std::isdigit(c); })) {
+    columns.sequence_width = value[0] - '0';
+    columns.last_column = columns.sequence_width + 5 + std::stoi(value.substr(1));
+  }
+  return columns;
+}
+
+/// The faults of the written program's lines: a line past the last text
+/// column, a sequence area that is not the line number's digits, an
+/// indicator the compiler does not know.
+std::vector<std::string> LineFaults(const std::string& program,
+                                    const OutputColumns& columns) {
+  std::vector<std::string> faults;
+  std::istringstream lines(program);
+  int number = 0;
+  for (std::string line; std::getline(lines, line);) {
+    ++number;
+    const std::string where = "line " + std::to_string(number) + ": ";
+    if (line.empty()) continue;
+    if (static_cast<int>(line.size()) > columns.last_column)
+      faults.push_back(where + "passes column " +
+                       std::to_string(columns.last_column));
+    std::string sequence = line.substr(0, columns.sequence_width);
+    if (static_cast<int>(sequence.size()) < columns.sequence_width ||
+        !std::all_of(sequence.begin(), sequence.end(),
+                     [](unsigned char c) { return std::isdigit(c); }))
+      faults.push_back(where + "sequence area \"" + sequence + "\"");
+    if (static_cast<int>(line.size()) > columns.sequence_width) {
+      char indicator = line[static_cast<std::size_t>(columns.sequence_width)];
+      if (std::string(" *-/D").find(indicator) == std::string::npos)
+        faults.push_back(where + "indicator '" + indicator + "'");
+    }
+  }
+  return faults;
+}
+
+class CompileAndRun : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    if (!CobcOnPath())
+      GTEST_SKIP() << "cobc (GnuCOBOL) is not on PATH: the translated "
+                      "programs are not compiled and run";
+    source_ = fs::path(KELPRAN_SOURCE_DIR) / "tests/cobol/cases" / GetParam();
+    work_ = fs::temp_directory_path() /
+            ("kelpran-cobol-" + GetParam() + "-" + std::to_string(::getpid()));
+    fs::remove_all(work_);
+    fs::copy(source_, work_, fs::copy_options::recursive);
+  }
+  void TearDown() override {
+    if (!work_.empty() && !HasFailure()) fs::remove_all(work_);
+  }
+
+  /// The content of the case's file `name`, "" when there is none.
+  std::string CaseFile(const std::string& name) const {
+    return fs::exists(source_ / name) ? ReadFile(source_ / name) : "";
+  }
+
+  /// Compiles `program` into `executable` and runs it; returns what it
+  /// displayed. The compiler's messages must be `warnings`.
+  std::string Build(const std::string& program, const std::string& executable,
+                    const std::string& warnings) {
+    int compiled = RunIn(work_, "cobc -x -I . -o " + executable + " " + program,
+                         executable + ".cobc", executable + ".cobc");
+    std::string messages = ReadFile(work_ / (executable + ".cobc"));
+    EXPECT_EQ(compiled, 0) << program << "\n"
+                           << ReadFile(work_ / program) << messages;
+    EXPECT_EQ(messages, warnings) << program;
+    if (compiled != 0) return "";
+    int ran = RunIn(work_, "./" + executable, executable + ".out",
+                    executable + ".err");
+    EXPECT_EQ(ran, 0) << ReadFile(work_ / (executable + ".err"));
+    return ReadFile(work_ / (executable + ".out"));
+  }
+
+  fs::path source_;
+  fs::path work_;
+};
+
+TEST_P(CompileAndRun, Case) {
+  const std::string args = Trimmed(CaseFile("args"));
+  int translated =
+      RunIn(work_,
+            "env SOURCE_DATE_EPOCH=1766361600 '" +
+                std::string(KELPRAN_EXECUTABLE) + "' -o OUT.COB PROG " + args,
+            "kelpran.out", "kelpran.err");
+  ASSERT_EQ(translated, 0) << ReadFile(work_ / "kelpran.out");
+  EXPECT_EQ(ReadFile(work_ / "kelpran.err"), CaseFile("diagnostics"));
+  ASSERT_TRUE(fs::exists(work_ / "OUT.COB"));
+
+  const std::string program = ReadFile(work_ / "OUT.COB");
+  EXPECT_EQ(LineFaults(program, ColumnsOf(args)), std::vector<std::string>{})
+      << program;
+
+  const std::string expected = CaseFile("expected");
+  EXPECT_EQ(Build("OUT.COB", "translated", CaseFile("warnings")), expected)
+      << program;
+  if (fs::exists(source_ / "original")) {
+    EXPECT_EQ(Build("PROG.CBL", "original", ""), expected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CompileAndRun, ::testing::ValuesIn(CaseNames()),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c)))
+                               c = '_';
+                           return name;
+                         });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CompileAndRun);
+
+}  // namespace
+}  // namespace cobol_test
+}  // namespace kelpran
