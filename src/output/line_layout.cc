@@ -108,8 +108,17 @@ void LineLayout::Text(const Item& item, std::string_view text, bool literal,
   // A full stop supplied in front of a paragraph name after a sentence that
   // has already ended would stand alone and change nothing: it is left out.
   if (full_stop && item.subtype == 'I' && after_full_stop_) return;
+  const bool word = item.IsType(item_type::kWord) ||
+                    item.IsType(item_type::kAreaAName) ||
+                    item.IsType(item_type::kLiteral);
+  // Two words never run together, nor a word and the separator before it,
+  // even where no space item came between them (a word held back is passed
+  // after the spaces that followed it).
+  if (word && after_word_ && open_ && gap_ == Gap::kNone) gap_ = Gap::kSpace;
   PlaceText(item, text, literal, line_number);
   after_full_stop_ = full_stop;
+  after_word_ = word || full_stop || item.IsType(item_type::kComma) ||
+                item.IsType(item_type::kSemicolon);
 }
 
 void LineLayout::PlaceText(const Item& item, std::string_view text,

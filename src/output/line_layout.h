@@ -150,6 +150,8 @@ class LineLayout {
   bool in_step_ = false;
   // The last program text written was a full stop.
   bool after_full_stop_ = false;
+  // The last text written was a word, a literal or a separator.
+  bool after_word_ = false;
 };
 
 }  // namespace kelpran

@@ -470,6 +470,26 @@ TEST_F(ProgramWriterTest, SuppliedFullStopAfterAFullStopIsLeftOut) {
                               "000005 AAA-START."}));
 }
 
+// A word held back and passed after the spaces that followed it (STOP of
+// STOP RUN behind a trace statement) still stands apart from the next word;
+// nor does a word follow a separator directly; texts that arrive together
+// otherwise stay together.
+TEST_F(ProgramWriterTest, WordsNeverRunTogether) {
+  OnLine(7);
+  Word("PERFORM", {0, 12, 0});
+  Space();
+  Word("VALMOND-TRACE");
+  Word("STOP");
+  Word("RUN");
+  Separator('.');
+  Word("A", {0, 40, 0});
+  Separator('(');
+  Word("1");
+  Separator(')');
+  End();
+  EXPECT_EQ(Written(), (Lines{"000007     PERFORM VALMOND-TRACE STOP RUN. A(1)"}));
+}
+
 TEST_F(ProgramWriterTest, SequenceAreaHoldsTheLastDigitsOfTheLine) {
   OnLine(1234567);
   Word("A", {0, 0, 0});
