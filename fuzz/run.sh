@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 target=${1:?target: source, table, macro or command_line}
 seconds=${2:-60}
-CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+CXX="${CXX:-$(command -v clang++-14 || command -v clang++)}" cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKELPRAN_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
 ninja -C build-fuzz "fuzz_$target" >/dev/null
 corpus=build-fuzz/corpus/$target

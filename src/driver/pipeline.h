@@ -15,9 +15,13 @@
 #include "output/output_tap.h"
 #include "output/path_trace_inserter.h"
 #include "scope/cobol_statement_scopes.h"
+#include "structure/backtracking.h"
 #include "structure/division_stage.h"
+#include "structure/inverted.h"
 #include "structure/main_pass.h"
 #include "structure/procedure_record.h"
+#include "structure/procedure_variant_translator.h"
+#include "structure/recursive.h"
 #include "structure/structure_engine.h"
 #include "structure/translator_context.h"
 #include "source/item_stream.h"
@@ -62,10 +66,19 @@ struct Pipeline {
         scopes(context, tap),
         // Procedures and the structures inside them.
         engine(context, scopes, procedure),
-        main_pass(context, scopes, engine, procedure) {
+        main_pass(context, scopes, engine, procedure),
+        // POSIT and ASSUME with their ADMIT parts.
+        backtracking(engine),
+        // Inverted and recursive procedures, and the pseudo input/output
+        // and recursion keywords of every procedure.
+        inverted(context, procedure),
+        recursive(context, procedure, inverted),
+        variants(context, procedure, inverted, recursive) {
     stream.SetMacroSource(&macros);
     stream.SetDirectiveCheck(&directives);
     scopes.SetQuitTranslator(&engine);
+    engine.SetBacktracking(&backtracking);
+    main_pass.SetProcedureVariants(&variants);
   }
 
   SourceReader reader;
@@ -84,6 +97,10 @@ struct Pipeline {
   ProcedureRecord procedure;
   StructureEngine engine;
   MainPass main_pass;
+  Backtracking backtracking;
+  InvertedProcedures inverted;
+  RecursiveProcedures recursive;
+  ProcedureVariantTranslator variants;
 };
 
 }  // namespace kelpran

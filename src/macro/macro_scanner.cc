@@ -177,29 +177,10 @@ bool MacroScanner::ScanInLine() {
 void MacroScanner::ScanLiteral() {
   FixedText<kLiteralWidth>& buffer = literals_.mutable_literal_buffer();
   const char quote = At(position_);
-  int size = 0;
+  int size = CollectLiteral(line_.View(), kMacroLineEnd, &position_, buffer);
   auto append = [&buffer, &size](char c) {
     if (size < kLiteralWidth) buffer[static_cast<std::size_t>(size++)] = c;
   };
-  buffer.Clear();
-  append(quote);
-  ++position_;
-  while (position_ <= kMacroLineEnd) {
-    const char c = At(position_);
-    if (c == quote) {
-      const char next = position_ == kMacroLineEnd ? ' ' : At(position_ + 1);
-      if (next != quote) {
-        ++position_;
-        break;
-      }
-      append(c);
-      append(c);
-      position_ += 2;
-      continue;
-    }
-    append(c);
-    ++position_;
-  }
   if (size == 1) append(' ');
   append(quote);
   item_.type = item_type::kLiteral;

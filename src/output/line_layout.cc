@@ -211,6 +211,7 @@ LineLayout::LastText LineLayout::KindOf(const Item& item) {
     case item_type::kSemicolon:
       return LastText::kSeparator;
     case item_type::kWord:
+      if (item.Is("(")) return LastText::kParenthesisWord;
       if (item.new_position > 0) return LastText::kPlacedWord;
       [[fallthrough]];
     case item_type::kAreaAName:
@@ -223,19 +224,21 @@ LineLayout::LastText LineLayout::KindOf(const Item& item) {
 }
 
 bool LineLayout::NeedsSpaceAfterLast(const Item& item) const {
+  const LastText kind = KindOf(item);
   switch (last_text_) {
     case LastText::kSeparator:
       return true;
     case LastText::kPlacedWord:
     case LastText::kSourceWord:
-    case LastText::kGeneratedWord: {
-      const LastText kind = KindOf(item);
+    case LastText::kGeneratedWord:
       if (kind == LastText::kSeparator || kind == LastText::kOther)
         return false;
-      if (last_text_ == LastText::kPlacedWord) return true;
-      const bool generated = kind == LastText::kGeneratedWord;
-      return generated != (last_text_ == LastText::kGeneratedWord);
-    }
+      // A subscript made of words closes without a space.
+      if (item.IsType(item_type::kWord) && item.Is(")")) return false;
+      // Source words that arrive together were cut apart where the source
+      // had no space (at a %-symbol or a directive).
+      return !(last_text_ == LastText::kSourceWord &&
+               kind == LastText::kSourceWord);
     default:
       return false;
   }

@@ -53,11 +53,12 @@ class LineSink {
 ///   one column further: the compiler takes these as separators only when a
 ///   space follows them, and generated text gives none after a full stop;
 /// * two words (or literals) that arrive without a space between stay
-///   together only when both come from the source (a word cut at a
-///   %-symbol) or both are generated (a subscript made of words); a word
-///   after one that the division stage held back and placed, or a source
-///   word next to a generated one, is one column further. A held EXIT or
-///   STOP reaches the file after the space that followed it in the source.
+///   together only when both come from the source, where they were cut
+///   apart at a %-symbol or a directive, or inside a subscript made of the
+///   words "(" and ")"; otherwise the second is one column further. A held
+///   EXIT or STOP reaches the file after the space that followed it in the
+///   source, and the EXIT or STOP that a trace point puts in front of
+///   PROGRAM or RUN has none after it.
 ///
 /// A finished line is written when the next one starts, so that such a full
 /// stop can still join it; `Flush` writes the last one.
@@ -167,6 +168,7 @@ class LineLayout {
     kSourceWord,      // a word or literal from the source
     kGeneratedWord,   // a word or literal that the translation made
     kPlacedWord,      // a word with a new position of its own
+    kParenthesisWord, // the word "(" of a subscript made of words
     kOther,           // parentheses and the like
   };
   static LastText KindOf(const Item& item);

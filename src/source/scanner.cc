@@ -2,6 +2,36 @@
 
 namespace kelpran {
 
+int CollectLiteral(std::string_view line, int end, int* position,
+                   FixedText<kLiteralWidth>& buffer) {
+  auto at = [line](int p) { return line[static_cast<std::size_t>(p - 1)]; };
+  const char quote = at(*position);
+  int size = 0;
+  auto append = [&buffer, &size](char c) {
+    if (size < kLiteralWidth) buffer[static_cast<std::size_t>(size++)] = c;
+  };
+  buffer.Clear();
+  append(quote);
+  ++*position;
+  while (*position <= end) {
+    const char c = at(*position);
+    if (c == quote) {
+      const char next = *position == end ? ' ' : at(*position + 1);
+      if (next != quote) {
+        ++*position;
+        break;
+      }
+      append(c);
+      append(c);
+      *position += 2;
+      continue;
+    }
+    append(c);
+    ++*position;
+  }
+  return size;
+}
+
 namespace {
 
 constexpr int kIndicatorColumn = 7;
@@ -173,31 +203,10 @@ void Scanner::ScanInLine() {
 // the position after it reads as a space.
 void Scanner::ScanLiteral() {
   const char quote = At(position_);
-  int size = 0;
-  auto append = [this, &size](char c) {
-    if (size < kLiteralWidth)
-      literal_buffer_[static_cast<std::size_t>(size++)] = c;
-  };
-  literal_buffer_.Clear();
-  append(quote);
-  ++position_;
-  while (position_ <= end_) {
-    const char c = At(position_);
-    if (c == quote) {
-      const char next = position_ == end_ ? ' ' : At(position_ + 1);
-      if (next != quote) {
-        ++position_;
-        break;
-      }
-      append(c);
-      append(c);
-      position_ += 2;
-      continue;
-    }
-    append(c);
-    ++position_;
-  }
-  append(quote);
+  int size = CollectLiteral(line_, end_, &position_, literal_buffer_);
+  // Then the closing mark, which is supplied when the line ends first.
+  if (size < kLiteralWidth)
+    literal_buffer_[static_cast<std::size_t>(size++)] = quote;
   item_.type = item_type::kLiteral;
   item_.size = static_cast<std::uint16_t>(size);
   item_.text.Assign(literal_buffer_.First(kLiteralTextWidth));

@@ -25,6 +25,14 @@ inline constexpr int kLiteralTextWidth = 80;
 /// line ends and the end of input), one per call, into the shared current
 /// item. Holds the literal buffer and the literal slots in which long
 /// literals are parked.
+/// Collects the literal that opens at `*position` (1-based in `line`) into
+/// `buffer`: its quotation mark, then every character up to the next lone
+/// mark of the same kind or up to position `end`, a doubled mark standing
+/// for itself. Moves `*position` past the closing mark and returns the
+/// characters collected, the closing mark not included.
+int CollectLiteral(std::string_view line, int end, int* position,
+                   FixedText<kLiteralWidth>& buffer);
+
 class Scanner {
  public:
   /// `current_division` (' ', 'I', 'E', 'D' or 'P') and

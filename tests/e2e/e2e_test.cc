@@ -4,6 +4,8 @@
 //   cmd              the arguments, as a shell would split them
 //   stdin            console input (optional; empty when missing)
 //   in/              files copied into the working directory (optional)
+//   shared           a folder of input files that several cases use, named
+//                    from the project's root (optional; copied before in/)
 //   expected/stdout  the console dialogue; the figures of the elapsed-time and
 //                    lines-per-second lines are masked on both sides
 //   expected/stderr  the diagnostics (optional: not compared when missing)
@@ -70,8 +72,16 @@ TEST_P(EndToEnd, Case) {
                          std::to_string(std::rand()));
   fs::remove_all(work);
   fs::create_directories(work);
+  if (fs::exists(dir / "shared")) {
+    std::string shared = ReadFile(dir / "shared");
+    while (!shared.empty() && (shared.back() == '\n' || shared.back() == '\r'))
+      shared.pop_back();
+    fs::copy(fs::path(KELPRAN_SOURCE_DIR) / shared, work,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  }
   if (fs::exists(dir / "in"))
-    fs::copy(dir / "in", work, fs::copy_options::recursive);
+    fs::copy(dir / "in", work,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   std::string args = ReadFile(dir / "cmd");
   while (!args.empty() && (args.back() == '\n' || args.back() == '\r')) args.pop_back();
   fs::path input = fs::exists(dir / "stdin") ? dir / "stdin" : fs::path("/dev/null");

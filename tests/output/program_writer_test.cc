@@ -509,6 +509,62 @@ TEST_F(ProgramWriterTest, SuppliedFullStopAfterAFullStopIsLeftOut) {
                               "000005 AAA-START."}));
 }
 
+// A word held back and passed after the spaces that followed it (STOP of
+// STOP RUN behind a trace statement) still stands apart from the next word;
+// nor does a word follow a separator directly; texts that arrive together
+// otherwise stay together.
+TEST_F(ProgramWriterTest, WordsNeverRunTogether) {
+  OnLine(7);
+  Word("PERFORM", {0, 12, 0});
+  Space();
+  Word("VALMOND-TRACE");
+  Word("STOP");
+  Word("RUN");
+  Separator('.');
+  Word("A", {0, 40, 0});
+  Separator('(');
+  Word("1");
+  Separator(')');
+  End();
+  EXPECT_EQ(Written(), (Lines{"000007     PERFORM VALMOND-TRACE STOP RUN. A(1)"}));
+}
+
+// Words that arrive without a space item between them: source words cut
+// apart at %-symbols stay together, as does a subscript made of generated
+// words; a held word placed in area B, and a generated word next to a
+// source word, stand apart.
+TEST_F(ProgramWriterTest, WordsStayTogetherOnlyWhereTheSourceHadThem) {
+  OnLine(3);
+  Word("PARA-", {0, 12, 0});
+  Word("000001", {0, 17, 0});  // was %1
+  Space();
+  Word("\"", {0, 20, 0});  // was %QUOTE
+  Word("MACROS", {0, 26, 0});  // was %PROG
+  Word("\"", {0, 31, 0});
+  Break();
+  Word("MOVE", {0, 0, 4});
+  Space();
+  Word("RD-STATE", {0, 0, 4});
+  Space();
+  Word("(", {0, 0, 4});
+  Word("T-IDX", {0, 0, 4});
+  Word(")", {0, 0, 4});
+  Space();
+  Word("VALMOND-TRACE", {0, 0, 4});
+  Word("EXIT", {0, 0, 4});  // a trace point's EXIT, then the source's word
+  Word("PROGRAM", {0, 17, 4});
+  Break();
+  Word("STOP", {12, 12, 0});  // held back and placed in area B
+  Word("X", {0, 17, 0});
+  Literal("'Y'", {0, 19, 0});
+  End();
+  EXPECT_EQ(Written(),
+            (Lines{At("000003", {{12, "PARA-000001 \"MACROS\""}}),
+                   At("000003", {{16, "MOVE RD-STATE (T-IDX) VALMOND-TRACE "
+                                      "EXIT PROGRAM"}}),
+                   At("000003", {{12, "STOP X'Y'"}})}));
+}
+
 TEST_F(ProgramWriterTest, SequenceAreaHoldsTheLastDigitsOfTheLine) {
   OnLine(1234567);
   Word("A", {0, 0, 0});

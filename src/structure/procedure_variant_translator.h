@@ -1,0 +1,40 @@
+#ifndef KELPRAN_STRUCTURE_PROCEDURE_VARIANT_TRANSLATOR_H_
+#define KELPRAN_STRUCTURE_PROCEDURE_VARIANT_TRANSLATOR_H_
+
+#include "structure/inverted.h"
+#include "structure/procedure_record.h"
+#include "structure/procedure_variants.h"
+#include "structure/recursive.h"
+#include "structure/translator_context.h"
+
+namespace kelpran {
+
+/// What IPROC and RPROC add to a procedure, and the pseudo input/output and
+/// recursion keywords of every procedure: each request goes to the inverted
+/// or the recursive procedures by the kind of the procedure or keyword.
+class ProcedureVariantTranslator : public ProcedureVariants {
+ public:
+  ProcedureVariantTranslator(TranslatorContext& context,
+                             ProcedureRecord& procedure,
+                             InvertedProcedures& inverted,
+                             RecursiveProcedures& recursive);
+
+  HeaderEnd TranslateHeader() override;
+  void EmitEntryCode() override;
+  /// IPROC: the exit code and the jump table. RPROC: the jump table with the
+  /// stack pop, which the body falls into as its final RETURN.
+  void EmitExitCode() override;
+  void TranslateProcedureKeyword() override;
+
+ private:
+  bool IsRecursive() const { return procedure_.kind.Is("RPROC"); }
+
+  TranslatorContext& context_;
+  ProcedureRecord& procedure_;
+  InvertedProcedures& inverted_;
+  RecursiveProcedures& recursive_;
+};
+
+}  // namespace kelpran
+
+#endif  // KELPRAN_STRUCTURE_PROCEDURE_VARIANT_TRANSLATOR_H_

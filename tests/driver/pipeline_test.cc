@@ -1,0 +1,85 @@
+#include "driver/pipeline.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "driver/clock.h"
+#include "driver/console.h"
+#include "driver/run.h"
+#include "driver/text_file.h"
+#include "output/item_sink.h"
+
+namespace kelpran {
+namespace {
+
+// The area-A words and the words of the translated program, as they reach
+// the end of the output stream.
+class WordRecorder : public ItemSink {
+ public:
+  void Receive(Item& item) override {
+    if (item.IsType(item_type::kAreaAName))
+      names.emplace_back(item.text.Trimmed());
+    if (item.IsType(item_type::kWord)) words.emplace_back(item.text.Trimmed());
+  }
+  std::vector<std::string> names;
+  std::vector<std::string> words;
+};
+
+std::string Source(const std::vector<std::string>& lines) {
+  std::string content;
+  for (const std::string& line : lines) content.append("000100 " + line + "\n");
+  return content;
+}
+
+// The run with the built-in format table: POSIT, IPROC and RPROC reach
+// their translators.
+TEST(PipelineTest, BacktrackingAndProcedureVariantsAreTranslated) {
+  MemoryFileSystem files;
+  files.Add("PROG.CBL", Source({"IDENTIFICATION DIVISION.",
+                                "PROGRAM-ID. DEMO.",
+                                "PROCEDURE DIVISION.",
+                                "    PROC MAIN.",
+                                "    PROCBEGIN",
+                                "    POSIT",
+                                "        QUIT",
+                                "    ADMIT",
+                                "        MOVE 1 TO X",
+                                "    FI",
+                                "    EPROC",
+                                "    IPROC READER.",
+                                "    PSVNAME RD-STATE",
+                                "    PROCBEGIN",
+                                "    SREAD",
+                                "    EPROC",
+                                "    RPROC WALK.",
+                                "    PROCBEGIN",
+                                "    RCALL",
+                                "    EPROC"}));
+  MemoryConsole console;
+  FixedClock clock({}, {});
+  WordRecorder recorder;
+  kelpran::Run run(console, files, clock);
+  run.AddOutputListener(&recorder);
+  run.RunMain("PROG");
+
+  const std::vector<std::string> procedures(
+      std::find(recorder.names.begin(), recorder.names.end(), "MAIN"),
+      recorder.names.end());
+  EXPECT_EQ(procedures,
+            (std::vector<std::string>{
+                "MAIN",      "AAA-START",      "AAA-POSIT",      "AAA-ADMIT",
+                "AAA-END",   "AAA-EPROC",      "READER",         "BAA-START",
+                "BAA-0001",  "BAA-0002",       "BAA-JUMP-TABLE", "BAA-0003",
+                "BAA-EPROC", "WALK",           "CAA-START",      "CAA-0001",
+                "CAA-0002",  "CAA-JUMP-TABLE", "CAA-0003",       "CAA-EPROC"}));
+  // The stack pointer of the RPROC without PSVTHREAD.
+  EXPECT_NE(
+      std::find(recorder.words.begin(), recorder.words.end(), "C-DEFAULT-SP"),
+      recorder.words.end());
+}
+
+}  // namespace
+}  // namespace kelpran

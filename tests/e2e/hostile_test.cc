@@ -1,0 +1,337 @@
+// Hostile inputs through the real executable: each case ends promptly with
+// the documented status and exactly the console lines it names.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct Files {
+  Files(std::vector<std::pair<std::string, std::string>> contents = {},
+        std::vector<std::string> directories = {})
+      : files(std::move(contents)), folders(std::move(directories)) {}
+  std::vector<std::pair<std::string, std::string>> files;
+  std::vector<std::string> folders;
+};
+
+struct Outcome {
+  int status = -1;
+  Lines tail;    // console lines after the file names, timings masked
+  Lines errors;  // standard error
+  double seconds = 0;
+};
+
+std::string Read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+Lines SplitLines(const std::string& text) {
+  Lines lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string Mask(const std::string& line) {
+  static const std::regex elapsed("^Elapsed time: .* seconds$");
+  static const std::regex rate("^ *[0-9]+\\.00  lines per second$");
+  if (std::regex_match(line, elapsed)) return "Elapsed time: # seconds";
+  if (std::regex_match(line, rate)) return "# lines per second";
+  return line;
+}
+
+// Runs kelpran with `args` in a fresh folder holding `files`.
+Outcome RunKelpran(const std::string& name, const Files& input, const std::string& args,
+            const std::string& console_input = "") {
+  fs::path work = fs::temp_directory_path() / ("kelpran-hostile-" + name);
+  fs::remove_all(work);
+  fs::create_directories(work);
+  for (const auto& [file, content] : input.files)
+    std::ofstream(work / file, std::ios::binary) << content;
+  for (const std::string& folder : input.folders) fs::create_directories(work / folder);
+  std::ofstream(work / ".stdin", std::ios::binary) << console_input;
+  std::string command = "cd '" + work.string() + "' && timeout 20 '" +
+                        std::string(KELPRAN_EXECUTABLE) + "' " + args +
+                        " < .stdin > .out 2> .err";
+  auto start = std::chrono::steady_clock::now();
+  int raw = std::system(command.c_str());
+  Outcome outcome;
+  outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  Lines out = SplitLines(Read(work / ".out"));
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < out.size(); ++i)
+    if (out[i].rfind("Xref print file is ", 0) == 0) from = i + 1;
+  for (std::size_t i = from; i < out.size(); ++i) outcome.tail.push_back(Mask(out[i]));
+  outcome.errors = SplitLines(Read(work / ".err"));
+  fs::remove_all(work);
+  return outcome;
+}
+
+std::string Lines80(const std::vector<std::string>& texts) {
+  std::string text;
+  for (const std::string& line : texts) text += line + "\n";
+  return text;
+}
+
+const Lines kBanner = {"**************************************",
+                       "*   NO COBOL TEXT IN SOURCE FILE     *",
+                       "*   NOTHING TO CROSS REFERENCE       *",
+                       "**************************************"};
+
+Lines Counts(int items, int references) {
+  char line[2][80];
+  std::snprintf(line[0], sizeof line[0], "+%08d Items found. Program limit is +00003000", items);
+  std::snprintf(line[1], sizeof line[1], "+%08d References found. Program limit is +00012000",
+                references);
+  return {" ", line[0], line[1]};
+}
+
+Lines Ending(int source_lines, bool no_data = false) {
+  char line[80];
+  std::snprintf(line, sizeof line, "Source lines in  = +%08d", source_lines);
+  Lines lines = {"END OF INPUT REACHED", "Elapsed time: # seconds", line,
+                 "# lines per second"};
+  if (no_data) lines.push_back("No data on input file.");
+  lines.push_back("  ");
+  lines.push_back("KELPRAN finished ");
+  return lines;
+}
+
+Lines Join(std::initializer_list<Lines> parts) {
+  Lines all;
+  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+constexpr const char* kBuiltIn = "Built-in format table used";
+
+TEST(HostileInputTest, EmptyAndBlankSources) {
+  Outcome empty = RunKelpran("empty", {{{"E.CBL", ""}}}, "E");
+  EXPECT_EQ(empty.status, 0);
+  EXPECT_EQ(empty.tail, Join({{kBuiltIn}, kBanner, Ending(0, true)}));
+  Outcome blank = RunKelpran("blank", {{{"B.CBL", "\n\n\n"}}}, "B");
+  EXPECT_EQ(blank.status, 0);
+  EXPECT_EQ(blank.tail, Join({{kBuiltIn}, kBanner, Ending(3)}));
+}
+
+TEST(HostileInputTest, BinaryGarbageAndNulBytes) {
+  std::string garbage;
+  unsigned state = 12345;
+  for (int i = 0; i < 20000; ++i) {
+    state = state * 1103515245 + 12345;
+    garbage.push_back(static_cast<char>(state >> 16));
+  }
+  garbage += std::string("       MOVE A\0B TO C.\n", 22);
+  Outcome outcome = RunKelpran("garbage", {{{"G.CBL", garbage}}}, "G");
+  EXPECT_EQ(outcome.status, 0);
+  ASSERT_FALSE(outcome.tail.empty());
+  EXPECT_EQ(outcome.tail.back(), "KELPRAN finished ");
+  EXPECT_LT(outcome.seconds, 10);
+}
+
+TEST(HostileInputTest, LongLinesAndLineEnds) {
+  struct Case {
+    const char* name;
+    std::string source;
+    int items;
+    int lines;
+  } cases[] = {
+      {"longline", "       " + std::string(100000, 'A') + "\n       MOVE B TO C.\n", 3, 2},
+      {"nofinalnewline", "       MOVE B TO C.", 2, 1},
+      {"crlf", "       MOVE B TO C.\r\n       MOVE D TO E.\r\n", 4, 2},
+      // A lone carriage return is no line end: it ends the text of its line.
+      {"lonecr", "       MOVE B TO C.\r       MOVE D TO E.\n", 2, 1},
+      // A tab ends the line it stands in; in the sequence area it is not
+      // read at all.
+      {"tabs", "       MOVE B\tTO C.\n\t       MOVE D TO E.\n", 3, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Outcome outcome = RunKelpran(c.name, {{{"P.CBL", c.source}}}, "P STR=Y");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.tail, Join({{kBuiltIn}, Counts(c.items, c.items), Ending(c.lines)}));
+    EXPECT_TRUE(outcome.errors.empty());
+  }
+}
+
+TEST(HostileInputTest, DeepNestingStopsAtThirtySixLevels) {
+  Lines structures = {"       PROCEDURE DIVISION.", "       PROC DEEP", "       PROCBEGIN"};
+  Lines statements = {"       PROCEDURE DIVISION.", "       P."};
+  for (int i = 0; i < 100; ++i) {
+    structures.push_back("           WHILE A < 5 BEGIN");
+    statements.push_back("           IF A = 1");
+  }
+  structures.push_back("               ADD 1 TO A");
+  statements.push_back("               ADD 1 TO A");
+  for (int i = 0; i < 100; ++i) {
+    structures.push_back("           FI");
+    statements.push_back("           END-IF");
+  }
+  structures.push_back("       EPROC");
+  statements.push_back("           .");
+  Outcome deep = RunKelpran("structures", {{{"S.CBL", Lines80(structures)}}}, "S");
+  EXPECT_EQ(deep.status, 0);
+  EXPECT_EQ(deep.tail.back(), "KELPRAN finished ");
+  ASSERT_FALSE(deep.errors.empty());
+  EXPECT_EQ(deep.errors[0], "S.CBL:40: error: 0121E Nesting too deep. Stack limit 36 levels");
+  Outcome ifs = RunKelpran("statements", {{{"I.CBL", Lines80(statements)}}}, "I");
+  EXPECT_EQ(ifs.status, 0);
+  EXPECT_EQ(ifs.tail.back(), "KELPRAN finished ");
+  ASSERT_FALSE(ifs.errors.empty());
+  EXPECT_EQ(ifs.errors[0], "I.CBL:39: error: 0121E Nesting too deep. Stack limit 36 levels");
+}
+
+TEST(HostileInputTest, FortyProcedures) {
+  Lines source = {"       PROCEDURE DIVISION."};
+  for (int i = 0; i < 40; ++i) {
+    char name[40];
+    std::snprintf(name, sizeof name, "       PROC P%02d", i);
+    source.insert(source.end(), {name, "       PROCBEGIN", "           MOVE 1 TO A", "       EPROC"});
+  }
+  Outcome outcome = RunKelpran("procedures", {{{"P.CBL", Lines80(source)}}}, "P");
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.errors, (Lines{"P.CBL:146: warning: 0120W Too many procedures. Limit is 36"}));
+}
+
+TEST(HostileInputTest, FiveThousandNamesAndTwentyThousandReferences) {
+  Lines source = {"       DATA DIVISION.", "       WORKING-STORAGE SECTION."};
+  for (int i = 0; i < 5000; ++i) {
+    char line[40];
+    std::snprintf(line, sizeof line, "       01  N%05d PIC 9.", i);
+    source.push_back(line);
+  }
+  source.insert(source.end(), {"       PROCEDURE DIVISION.", "       P."});
+  for (int i = 0; i < 5000; ++i) source.push_back("           ADD N00001 TO N00002 N00003 N00004.");
+  Outcome outcome = RunKelpran("names", {{{"N.CBL", Lines80(source)}}}, "N STR=Y");
+  EXPECT_EQ(outcome.status, 0);
+  Lines expected = {kBuiltIn,
+                    "PROCESSING LINE +00003000  DATA 9                             ",
+                    "ITEM TABLE OVERFLOW - SOURCE TOO LARGE OR COMPLEX",
+                    "CROSS REFERENCE INCOMPLETE ",
+                    " ",
+                    "+00029008 Items found. Program limit is +00003000",
+                    "*****************************************",
+                    "* PROGRAM TOO COMPLEX - TOO MANY ITEMS  *",
+                    "* CROSS REFERENCE INCOMPLETE            *",
+                    "*****************************************",
+                    "+00008993 References found. Program limit is +00012000"};
+  EXPECT_EQ(outcome.tail, Join({expected, Ending(10004)}));
+  EXPECT_LT(outcome.seconds, 10);
+}
+
+TEST(HostileInputTest, MacrosThatRunOutOfSlotsOrReferToThemselves) {
+  Lines body = {"       MACBEGIN"};
+  for (int i = 0; i < 12; ++i) {
+    char line[80];
+    std::snprintf(line, sizeof line, "           DISPLAY 'L%02d%s'", i, std::string(40, 'X').c_str());
+    body.push_back(line);
+  }
+  body.push_back("       MACEND");
+  Files files = {{{"LITS.DEF", Lines80(body)},
+                  {"SELF.DEF", "       MACRO A = &A MACBEGIN\n           MOVE &A TO B\n       MACEND\n"},
+                  {"M.CBL", "       PROCEDURE DIVISION.\n       P.\n           !LITS\n           !SELF\n"}}};
+  Outcome outcome = RunKelpran("macros", files, "M");
+  EXPECT_EQ(outcome.status, 0);
+  auto slot_lines = [](int i) {
+    char text[80];
+    std::snprintf(text, sizeof text, "'L%02d%s'", i, std::string(40, 'X').c_str());
+    std::string buffer = text;
+    buffer.resize(1000, ' ');
+    return Lines{"ERROR - OUT OF LITERAL SLOTS", "Input record +00000004", "Item is " + buffer};
+  };
+  Lines expected = Join({{kBuiltIn}, slot_lines(10), slot_lines(11),
+                         {"INVALID ITEM &A                             IGNORED"}});
+  ASSERT_GE(outcome.tail.size(), expected.size());
+  EXPECT_EQ(Lines(outcome.tail.begin(), outcome.tail.begin() + expected.size()), expected);
+  EXPECT_EQ(outcome.errors,
+            (Lines{"M.CBL:4: error: 0503E Macro definition wrong - parameter missing"}));
+}
+
+TEST(HostileInputTest, MacroFilesThatCannotBeRead) {
+  Files files = {{{"M.CBL", "       PROCEDURE DIVISION.\n       P.\n           !DIRDEF\n"}},
+                 {"DIRDEF.DEF"}};
+  Outcome directory = RunKelpran("macrodir", files, "M");
+  EXPECT_EQ(directory.status, 0);
+  ASSERT_GE(directory.tail.size(), 2u);
+  EXPECT_EQ(directory.tail[1], "Error 3 55 in opening input file DIRDEF.DEF" + std::string(70, ' '));
+  Outcome nowhere = RunKelpran("mdir", {{{"M.CBL", files.files[0].second}}}, "M MDIR=/nonexistent/dir");
+  EXPECT_EQ(nowhere.status, 0);
+  ASSERT_GE(nowhere.tail.size(), 3u);
+  EXPECT_EQ(nowhere.tail[1],
+            "Error 3 53 in opening input file /nonexistent/dir/DIRDEF.DEF" + std::string(53, ' '));
+  EXPECT_EQ(nowhere.tail[2], "File does not exist");
+  EXPECT_EQ(nowhere.tail.back(), "KELPRAN finished ");
+}
+
+TEST(HostileInputTest, FilesThatCannotBeOpened) {
+  Outcome source = RunKelpran("srcdir", {{}, {"SRC.CBL"}}, "SRC");
+  EXPECT_EQ(source.status, 1);
+  EXPECT_EQ(source.tail, (Lines{kBuiltIn, "Error 3 55 in opening input file SRC.CBL" +
+                                              std::string(33, ' ')}));
+  // A listing folder that is a file cannot hold the listing.
+  Outcome listing = RunKelpran("listing", {{{"P.CBL", "       MOVE A TO B.\n"}, {"F", "x"}}},
+                        "P PRINT=F/X.LST");
+  EXPECT_EQ(listing.status, 1);
+  EXPECT_EQ(listing.tail,
+            (Lines{kBuiltIn, "Error 3 53 in opening output file F/X.LST" + std::string(33, ' ')}));
+}
+
+TEST(HostileInputTest, FormatTablesTooLongOrGarbage) {
+  std::string long_table;
+  for (int i = 0; i < 700; ++i) {
+    char record[40];
+    std::snprintf(record, sizeof record, " W%05d                        R", i);
+    long_table += std::string(record) + "\n";
+  }
+  std::string garbage;
+  unsigned state = 7;
+  for (int i = 0; i < 20000; ++i) {
+    state = state * 1103515245 + 12345;
+    garbage.push_back(static_cast<char>(state >> 16));
+  }
+  Files files = {{{"P.CBL", "       MOVE A TO B.\n"}, {"LONG.TXT", long_table}, {"G.TXT", garbage}}};
+  Outcome long_run = RunKelpran("tablelong", files, "P TAB=LONG.TXT");
+  EXPECT_EQ(long_run.status, 0);
+  EXPECT_EQ(long_run.errors,
+            (Lines{"P.CBL: error: 0101E Too many entries in format table. Limit   0600 (100 times)"}));
+  EXPECT_EQ(long_run.tail.back(), "KELPRAN finished ");
+  Outcome garbage_run = RunKelpran("tablegarbage", files, "P TAB=G.TXT");
+  EXPECT_EQ(garbage_run.status, 0);
+  EXPECT_EQ(garbage_run.tail.back(), "KELPRAN finished ");
+}
+
+TEST(HostileInputTest, LongCommandLineAndClosedConsole) {
+  std::string args = "P.CBL";
+  for (int i = 0; i < 30; ++i) args += " XREF=1 LEV=4";
+  Outcome long_line = RunKelpran("cmdline", {{{"P.CBL", "       MOVE A TO B.\n"}}}, args);
+  EXPECT_EQ(long_line.status, 0);
+  EXPECT_EQ(long_line.tail.back(), "KELPRAN finished ");
+  Outcome closed = RunKelpran("prompts", {}, "TAB=", "NOFILE\n");
+  EXPECT_EQ(closed.status, 1);
+  ASSERT_GE(closed.tail.size(), 3u);
+  EXPECT_EQ(Lines(closed.tail.end() - 3, closed.tail.end()),
+            (Lines{"Enter input source file name  ",
+                   "Enter table file name [STRTABLE.TBL]" + std::string(24, ' '),
+                   "No input file name: console input ended"}));
+  EXPECT_LT(closed.seconds, 5);
+}
+
+}  // namespace
