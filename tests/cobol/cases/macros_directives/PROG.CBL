@@ -1,7 +1,7 @@
        IDENTIFICATION DIVISION.
        PROGRAM-ID. MACROS.
       * Macros with parameters and defaults, defined names and
-      * conditional text, %-symbols.
+      * conditional text, inclusion letters, %-symbols.
            &DEFINE MAXN 3
            &DEFINE VERBOSE
        DATA DIVISION.
@@ -67,6 +67,10 @@
            &IFDEFANY QUIET VERBOSE.
            DISPLAY 'ANY OF QUIET AND VERBOSE'
            &ENDIF
+      P    DISPLAY 'A LINE OF INCLUSION LETTER P'
+      X    DISPLAY 'NOT SHOWN: X IS NO INCLUSION LETTER YET'
+           &INCLUSION PX
+      X    DISPLAY 'A LINE OF INCLUSION LETTER X'
            &DEFINE QUIET
            &IFDEF QUIET
            DISPLAY 'QUIET DEFINED NOW, MAXN IS ' MAXN
