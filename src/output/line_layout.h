@@ -163,13 +163,13 @@ class LineLayout {
   /// What the last text on the line was, for the space a text after it
   /// needs.
   enum class LastText {
-    kNone,            // the line holds no text yet
-    kSeparator,       // a full stop, comma or semicolon
-    kSourceWord,      // a word or literal from the source
-    kGeneratedWord,   // a word or literal that the translation made
-    kPlacedWord,      // a word with a new position of its own
-    kParenthesisWord, // the word "(" of a subscript made of words
-    kOther,           // parentheses and the like
+    kNone,             // the line holds no text yet
+    kSeparator,        // a full stop, comma or semicolon
+    kSourceWord,       // a word or literal from the source
+    kGeneratedWord,    // a word or literal that the translation made
+    kPlacedWord,       // a word with a new position of its own
+    kParenthesisWord,  // the word "(" of a subscript made of words
+    kOther,            // parentheses and the like
   };
   static LastText KindOf(const Item& item);
   /// True when `item`, arriving right after the last text without a gap,

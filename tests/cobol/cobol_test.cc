@@ -91,7 +91,8 @@ OutputColumns ColumnsOf(const std::string& args) {
       std::all_of(value.begin(), value.end(),
                   [](unsigned char c) { return std::isdigit(c); })) {
     columns.sequence_width = value[0] - '0';
-    columns.last_column = columns.sequence_width + 5 + std::stoi(value.substr(1));
+    columns.last_column =
+        columns.sequence_width + 5 + std::stoi(value.substr(1));
   }
   return columns;
 }
