@@ -51,10 +51,9 @@ void DiagnosticReporter::Show(const Pending& pending) const {
   line.append(" ");
   line.append(severity);
   line.append(": ");
-  line.append(text.First(4));
-  line.push_back(text[4]);
-  line.push_back(' ');
-  line.append(TrimRight(text.View().substr(6)));
+  // The entry as it stands: code, severity letter and text (the macro
+  // processor rewrites the text of 0100 into its call trace).
+  line.append(TrimRight(text.View()));
   if (pending.times > 1)
     line.append(" (" + std::to_string(pending.times) + " times)");
   console_.WriteError(line);

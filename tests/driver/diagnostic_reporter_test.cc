@@ -57,5 +57,14 @@ TEST_F(ReporterTest, CommentsOnlyAboveTraceLevelOne) {
                 "PROG.CBL:3: note: 0100C Undefined error"}));
 }
 
+TEST_F(ReporterTest, RewrittenEntryIsShownAsItStands) {
+  settings_.diag_level = '2';
+  diagnostics_.MutableEntry(kUndefinedErrorEntry).Put(5, ": MACRO  ADDTO");
+  RaiseAt(9, "0100");
+  reporter_.Flush();
+  EXPECT_EQ(console_.errors(),
+            (std::vector<std::string>{"PROG.CBL:9: note: 0100C: MACRO  ADDTO"}));
+}
+
 }  // namespace
 }  // namespace kelpran
