@@ -59,7 +59,7 @@ TEST_F(ReporterTest, CommentsOnlyAboveTraceLevelOne) {
 
 TEST_F(ReporterTest, RewrittenEntryIsShownAsItStands) {
   settings_.diag_level = '2';
-  diagnostics_.MutableEntry(kUndefinedErrorEntry).Put(5, ": MACRO  ADDTO");
+  diagnostics_.MutableEntry(kUndefinedErrorEntry).Put(5, PadTo(": MACRO  ADDTO", 55));
   RaiseAt(9, "0100");
   reporter_.Flush();
   EXPECT_EQ(console_.errors(),
