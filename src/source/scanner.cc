@@ -89,22 +89,26 @@ void Scanner::StartLine() {
 }
 
 // The line is cut into fields at full stops (consumed with the field) and at
-// runs of spaces (consumed as a whole); the fields may be empty.
+// runs of spaces (consumed as a whole); the fields may be empty. Past the
+// last non-blank position there are only spaces, which make no field that
+// could match, so the cut stops there.
 bool Scanner::IsPageControlLine() const {
+  int last = reader_.filled_end();
+  while (last > 0 && At(last) == ' ') --last;
   int p = 1;
   for (int field = 0; field < kPageControlFields; ++field) {
     const int start = p;
-    while (p <= kLogicalLineWidth && At(p) != '.' && At(p) != ' ') ++p;
+    while (p <= last && At(p) != '.' && At(p) != ' ') ++p;
     std::string_view text = line_
                                 .substr(static_cast<std::size_t>(start - 1),
                                         static_cast<std::size_t>(p - start))
                                 .substr(0, kFieldWidth);
     if (text == "EJECT" || text.starts_with("SKIP")) return true;
-    if (p > kLogicalLineWidth) return false;
+    if (p > last) return false;
     if (At(p) == '.') {
       ++p;
     } else {
-      while (p <= kLogicalLineWidth && At(p) == ' ') ++p;
+      while (p <= last && At(p) == ' ') ++p;
     }
   }
   return false;

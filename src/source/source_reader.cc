@@ -1,5 +1,7 @@
 #include "source/source_reader.h"
 
+#include <algorithm>
+
 namespace kelpran {
 
 namespace {
@@ -42,9 +44,11 @@ void SourceReader::NextRecord() {
   // A line longer than a record keeps its first 132 characters; the rest of
   // it is skipped rather than read as a record of its own.
   record_.Clear();
+  record_end_ = 0;
   FileStatus status = input_->ReadLine(&read_buffer_, kSourceRecordWidth);
   if (status.ok()) {
     record_.Assign(read_buffer_);
+    record_end_ = static_cast<int>(record_.First(read_buffer_.size()).size());
     last_read_failed_ = false;
   } else if (!status.end_of_file() && !last_read_failed_) {
     // A failed read gives a blank record that counts like any other and so
@@ -65,8 +69,12 @@ void SourceReader::ApplyBlankRecordRule() {
   const int indicator = settings_.input_layout.sequence_width;
   std::string_view tested = record_.View().substr(
       static_cast<std::size_t>(indicator), kBlankTestWidth);
-  if (tested.find_first_not_of(' ') == std::string_view::npos)
+  if (tested.find_first_not_of(' ') == std::string_view::npos) {
     record_.Put(static_cast<std::size_t>(indicator), kBlankRecordText);
+    record_end_ = std::max(
+        record_end_, std::min(indicator + static_cast<int>(kBlankRecordText.size()),
+                              kSourceRecordWidth));
+  }
 }
 
 void SourceReader::PlaceRecord() {
@@ -75,6 +83,8 @@ void SourceReader::PlaceRecord() {
   const int first_column = 7 - settings_.input_layout.sequence_width;
   line_image_.Assign("000000");
   line_image_.Put(static_cast<std::size_t>(first_column - 1), record_.View());
+  image_end_ =
+      std::min(std::max(6, first_column - 1 + record_end_), kLineImageWidth);
   current_sequence_.Assign(line_image_.First(6));
 }
 
@@ -88,6 +98,7 @@ void SourceReader::NextLogicalLine() {
       break;
     case LineState::kLastBlankLine:
       logical_line_.Clear();
+      filled_end_ = 0;
       end_of_lines_ = true;
       line_state_ = LineState::kEnded;
       return;
@@ -99,6 +110,7 @@ void SourceReader::NextLogicalLine() {
     if (end_of_file_) {
       // The caller gets one blank line after the last record.
       logical_line_.Clear();
+      filled_end_ = 0;
       line_image_.Clear();
       end_position_ = settings_.input_layout.last_text_column();
       line_state_ = LineState::kLastBlankLine;
@@ -131,9 +143,15 @@ void SourceReader::StartLine() {
     console_.WriteLine(record_.View());
     console_.WriteLine(line_image_.View());
   }
-  logical_line_.Clear();
+  // Only the part of the line that the previous line filled needs blanking,
+  // and only the filled part of the image copying: the rest of the 1000
+  // positions is blank already.
+  std::fill_n(logical_line_.data(), filled_end_, ' ');
   logical_line_.Put(kIndicatorColumn - 1,
-                    line_image_.View().substr(kIndicatorColumn - 1));
+                    line_image_.View().substr(
+                        kIndicatorColumn - 1,
+                        static_cast<std::size_t>(image_end_ - (kIndicatorColumn - 1))));
+  filled_end_ = image_end_;
   end_position_ = settings_.input_layout.last_text_column();
   NextRecord();
   PlaceRecord();
@@ -163,6 +181,7 @@ void SourceReader::AppendToLine(char c) {
   }
   logical_line_[static_cast<std::size_t>(end_position_)] = c;
   ++end_position_;
+  if (end_position_ > filled_end_) filled_end_ = end_position_;
 }
 
 // A wide input layout can put the last text column beyond the 140 columns of
