@@ -4,10 +4,25 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 namespace kelpran {
+
+/// True when the `n` characters at `p` are all spaces. Eight at a time: the
+/// fields are wide, and most of their width is padding.
+inline bool AllSpaces(const char* p, std::size_t n) {
+  constexpr std::uint64_t kEightSpaces = 0x2020202020202020u;
+  for (; n >= 8; p += 8, n -= 8) {
+    std::uint64_t eight;
+    std::memcpy(&eight, p, 8);
+    if (eight != kEightSpaces) return false;
+  }
+  for (; n > 0; ++p, --n)
+    if (*p != ' ') return false;
+  return true;
+}
 
 /// A fixed-width, space-padded text field. Positions are 0-based in the API;
 /// the rules that speak of "column 1" translate with `At(column - 1)`.
@@ -20,21 +35,22 @@ class FixedText {
   explicit FixedText(std::string_view text) { Assign(text); }
 
   /// Fills the whole field with spaces.
-  void Clear() { chars_.fill(' '); }
+  void Clear() { std::memset(chars_.data(), ' ', N); }
 
   /// Copies `text` into the field, cutting it at N characters and padding the
   /// rest with spaces.
   void Assign(std::string_view text) {
     std::size_t n = text.size() < N ? text.size() : N;
-    for (std::size_t i = 0; i < n; ++i) chars_[i] = text[i];
-    for (std::size_t i = n; i < N; ++i) chars_[i] = ' ';
+    if (n > 0) std::memmove(chars_.data(), text.data(), n);
+    std::memset(chars_.data() + n, ' ', N - n);
   }
 
   /// Copies `text` into the field from position `pos` on, cut at the field's
   /// end; the rest of the field is left as it is.
   void Put(std::size_t pos, std::string_view text) {
-    for (std::size_t i = 0; i < text.size() && pos + i < N; ++i)
-      chars_[pos + i] = text[i];
+    if (pos >= N) return;
+    std::size_t n = text.size() < N - pos ? text.size() : N - pos;
+    if (n > 0) std::memmove(chars_.data() + pos, text.data(), n);
   }
 
   char& operator[](std::size_t i) { return chars_[i]; }
@@ -48,8 +64,11 @@ class FixedText {
   }
   /// The characters up to (not including) the first space.
   std::string_view UpToSpace() const {
-    std::size_t i = 0;
-    while (i < N && chars_[i] != ' ') ++i;
+    const void* space = std::memchr(chars_.data(), ' ', N);
+    std::size_t i = space == nullptr
+                        ? N
+                        : static_cast<std::size_t>(
+                              static_cast<const char*>(space) - chars_.data());
     return {chars_.data(), i};
   }
   /// The field without its trailing spaces.
@@ -60,22 +79,21 @@ class FixedText {
   }
 
   /// True when the whole space-padded field equals `word` padded to N.
+  /// Most fields differ from the word in their first character or in the
+  /// one after the word's length, so those two are looked at first and the
+  /// padding only when the word itself matches.
   bool Is(std::string_view word) const {
-    if (word.size() > N) return false;
-    for (std::size_t i = 0; i < word.size(); ++i)
-      if (chars_[i] != word[i]) return false;
-    for (std::size_t i = word.size(); i < N; ++i)
-      if (chars_[i] != ' ') return false;
-    return true;
+    const std::size_t n = word.size();
+    if (n > N) return false;
+    if (n > 0 && chars_[0] != word[0]) return false;
+    if (n < N && chars_[n] != ' ') return false;
+    if (n > 1 && std::memcmp(chars_.data(), word.data(), n) != 0) return false;
+    return n + 1 >= N || AllSpaces(chars_.data() + n + 1, N - n - 1);
   }
   bool StartsWith(std::string_view prefix) const {
     return prefix.size() <= N && View().substr(0, prefix.size()) == prefix;
   }
-  bool IsBlank() const {
-    for (char c : chars_)
-      if (c != ' ') return false;
-    return true;
-  }
+  bool IsBlank() const { return AllSpaces(chars_.data(), N); }
 
   char* data() { return chars_.data(); }
   const char* data() const { return chars_.data(); }

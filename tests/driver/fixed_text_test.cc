@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace kelpran {
 namespace {
 
@@ -22,6 +24,76 @@ TEST(FixedTextTest, WholeFieldMatch) {
   EXPECT_FALSE(text.Is("FI"));
   EXPECT_EQ(text.UpToSpace(), "FI");
   EXPECT_EQ(text.Trimmed(), "FI X");
+}
+
+// The whole-field match against fields of a width that is not a multiple
+// of eight, with the difference placed in the first character, right after
+// the word, and deep in the padding.
+TEST(FixedTextTest, WholeFieldMatchOfAWideField) {
+  const struct {
+    std::string field;
+    std::string word;
+    bool is;
+  } kCases[] = {
+      {"IF", "IF", true},
+      {"IF", "I", false},
+      {"IF", "IFX", false},
+      {"IF", "XF", false},
+      {"IFX", "IF", false},
+      {"", "", true},
+      {"X", "", false},
+      {"", " ", true},
+      {"IF", "IF   ", true},
+      {"IF X", "IF X", true},
+      {"IF X", "IF", false},
+      {"IF" + std::string(100, ' ') + "X", "IF", false},
+      {"IF" + std::string(130, ' ') + "X", "IF", false},
+      {std::string(133, 'A'), std::string(133, 'A'), true},
+      {std::string(133, 'A'), std::string(134, 'A'), false},
+      {std::string(132, 'A'), std::string(132, 'A'), true},
+      {std::string(132, 'A') + "B", std::string(132, 'A'), false},
+      {std::string(131, 'A'), std::string(131, 'A'), true},
+  };
+  for (const auto& c : kCases) {
+    FixedText<133> text(c.field);
+    EXPECT_EQ(text.Is(c.word), c.is) << '"' << c.field << "\" is \"" << c.word << '"';
+  }
+}
+
+TEST(FixedTextTest, AllSpacesLooksAtEveryCharacter) {
+  const std::string spaces(40, ' ');
+  for (std::size_t n = 0; n <= spaces.size(); ++n) {
+    EXPECT_TRUE(AllSpaces(spaces.data(), n)) << n;
+    for (std::size_t at = 0; at < n; ++at) {
+      std::string text = spaces;
+      text[at] = 'X';
+      EXPECT_FALSE(AllSpaces(text.data(), n)) << n << " " << at;
+      // A character past the end does not count.
+      EXPECT_TRUE(AllSpaces(text.data(), at)) << at;
+    }
+  }
+}
+
+TEST(FixedTextTest, PutIsCutAtTheEndOfTheField) {
+  FixedText<6> text("ABCDEF");
+  text.Put(4, "XYZ");
+  EXPECT_EQ(text.View(), "ABCDXY");
+  text.Put(6, "Q");
+  text.Put(60, "Q");
+  EXPECT_EQ(text.View(), "ABCDXY");
+  text.Put(0, "");
+  EXPECT_EQ(text.View(), "ABCDXY");
+  // A part of the field itself, moved towards its start.
+  text.Put(0, text.View().substr(2));
+  EXPECT_EQ(text.View(), "CDXYXY");
+  text.Assign(text.View().substr(1, 3));
+  EXPECT_EQ(text.View(), "DXY   ");
+  EXPECT_FALSE(text.IsBlank());
+  text.Clear();
+  EXPECT_TRUE(text.IsBlank());
+  EXPECT_EQ(text.UpToSpace(), "");
+  text.Assign("ABCDEF");
+  EXPECT_EQ(text.UpToSpace(), "ABCDEF");
 }
 
 TEST(NumberEditingTest, SignedAndDigits) {
