@@ -2,12 +2,18 @@
 
 namespace kelpran {
 
+namespace {
+
+constexpr WordList kScopeVerbs(
+    "PERFORM", "SEARCH", "READ", "EVALUATE", "IF", "ADD", "CALL", "COMPUTE",
+    "DELETE", "DISABLE", "DIVIDE", "ENABLE", "MULTIPLY", "RETURN", "REWRITE",
+    "START", "STRING", "SUBTRACT", "UNSTRING", "WRITE", "TRANSCEIVE", "SEND",
+    "RECEIVE");
+
+}  // namespace
+
 bool CobolScopes::IsScopeVerb(const Item& item) {
-  return item.IsOneOf(
-      {"PERFORM",  "SEARCH",  "READ",       "EVALUATE", "IF",     "ADD",
-       "CALL",     "COMPUTE", "DELETE",     "DISABLE",  "DIVIDE", "ENABLE",
-       "MULTIPLY", "RETURN",  "REWRITE",    "START",    "STRING", "SUBTRACT",
-       "UNSTRING", "WRITE",   "TRANSCEIVE", "SEND",     "RECEIVE"});
+  return item.IsOneOf(kScopeVerbs);
 }
 
 }  // namespace kelpran

@@ -96,6 +96,33 @@ TEST(FixedTextTest, PutIsCutAtTheEndOfTheField) {
   EXPECT_EQ(text.UpToSpace(), "ABCDEF");
 }
 
+TEST(WordListTest, HoldsExactlyTheWholeFieldWords) {
+  static constexpr WordList kWords("IF", "END-IF", "X", "aB");
+  const struct {
+    const char* field;
+    bool held;
+  } kCases[] = {
+      {"IF", true},       {"END-IF", true}, {"X", true},    {"aB", true},
+      {"IF X", false},    {"I", false},     {"IFX", false}, {"END-I", false},
+      {"END-IFS", false}, {"XA", false},    {"", false},    {"EN", false},
+      // "!" and "a" share their low six bits, so the pair map lets "!B"
+      // through to the text comparison, which tells it apart.
+      {"!B", false},      {"AB", false},
+  };
+  for (const auto& c : kCases) {
+    FixedText<133> text(c.field);
+    EXPECT_EQ(kWords.Holds(text), c.held) << c.field;
+    FixedText<2> narrow(c.field);
+    EXPECT_EQ(kWords.Holds(narrow), narrow.Is("IF") || narrow.Is("X") ||
+                                        narrow.Is("aB"))
+        << c.field;
+  }
+  static constexpr WordList kBlank("", "Q");
+  EXPECT_TRUE(kBlank.Holds(FixedText<8>("")));
+  EXPECT_TRUE(kBlank.Holds(FixedText<1>("Q")));
+  EXPECT_FALSE(kBlank.Holds(FixedText<1>("R")));
+}
+
 TEST(NumberEditingTest, SignedAndDigits) {
   EXPECT_EQ(Signed8(1234), "+00001234");
   EXPECT_EQ(Signed8(0), "+00000000");
