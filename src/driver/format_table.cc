@@ -1,5 +1,6 @@
 #include "driver/format_table.h"
 
+#include <cstring>
 #include <utility>
 
 namespace kelpran {
@@ -43,6 +44,38 @@ bool IsSeparatorType(char type) {
   }
 }
 
+// The 30 characters of a word, eight at a time (the last eight overlap
+// the third).
+struct WordChunks {
+  std::uint64_t part[4];
+  explicit WordChunks(const char* word) {
+    std::memcpy(&part[0], word, 8);
+    std::memcpy(&part[1], word + 8, 8);
+    std::memcpy(&part[2], word + 16, 8);
+    std::memcpy(&part[3], word + kFormatWordWidth - 8, 8);
+  }
+};
+
+bool SameWord(const char* a, const char* b) {
+  WordChunks x(a);
+  WordChunks y(b);
+  return ((x.part[0] ^ y.part[0]) | (x.part[1] ^ y.part[1]) |
+          (x.part[2] ^ y.part[2]) | (x.part[3] ^ y.part[3])) == 0;
+}
+
+// Multiplies each part by its own odd constant and keeps the high bits,
+// where every character has had its effect.
+std::size_t HashWord(const char* word, std::size_t slots) {
+  WordChunks w(word);
+  std::uint64_t h = w.part[0] * 0x9E3779B97F4A7C15u +
+                    w.part[1] * 0xC2B2AE3D27D4EB4Fu +
+                    w.part[2] * 0x165667B19E3779F9u +
+                    w.part[3] * 0xD6E8FEB86659FD93u;
+  h ^= h >> 32;
+  h *= 0x9E3779B97F4A7C15u;
+  return static_cast<std::size_t>(h >> 40) & (slots - 1);
+}
+
 }  // namespace
 
 FormatTable::FormatTable(const Settings& settings, Diagnostics& diagnostics,
@@ -51,7 +84,10 @@ FormatTable::FormatTable(const Settings& settings, Diagnostics& diagnostics,
       diagnostics_(diagnostics),
       current_division_(current_division) {}
 
-void FormatTable::Clear() { count_ = 0; }
+void FormatTable::Clear() {
+  count_ = 0;
+  index_valid_ = false;
+}
 
 void FormatTable::AddRecord(std::string_view record) {
   if (count_ == kFormatTableLimit) {
@@ -62,6 +98,7 @@ void FormatTable::AddRecord(std::string_view record) {
     record = record.substr(0, kFormatRecordWidth);
   FormatEntry& entry = entries_[static_cast<std::size_t>(count_)];
   ++count_;
+  index_valid_ = false;
   entry.columns_.Assign(record);
   if (IsBlankField(entry.replacement_size()) &&
       !IsBlankField(entry.replacement())) {
@@ -70,15 +107,72 @@ void FormatTable::AddRecord(std::string_view record) {
   }
 }
 
+// The result is always that of the plain exchange sort, which decides the
+// order of entries equal in word and division and so which of them a search
+// finds. It makes no exchange in a table that is in order, and on a table
+// in order but for a last entry just appended, it only carries that entry
+// down to its place; both are told apart in one pass instead of sorting
+// again each time a word is learnt or defined.
 void FormatTable::SortTable() {
-  // The plain exchange sort: entries equal in word and division end up in
-  // the order it leaves them, and the first of them is the one found.
+  int in_order = 1;
+  while (in_order < count_ && !Lower(Entry(in_order + 1), Entry(in_order)))
+    ++in_order;
+  if (in_order + 1 == count_) {
+    InsertLast();
+  } else if (in_order < count_) {
+    ExchangeSort();
+  }
+  RebuildIndex();
+}
+
+void FormatTable::ExchangeSort() {
   for (int i = 1; i < count_; ++i) {
     for (int j = i + 1; j <= count_; ++j) {
       if (Lower(Entry(j), Entry(i)))
         std::swap(MutableEntry(i), MutableEntry(j));
     }
   }
+}
+
+// With entries 1 to n-1 in order, pass i of the exchange sort finds nothing
+// below entry i among them, so it can only exchange entry i with entry n,
+// the one being carried down; passes after the place it settles in carry on
+// with the entry it displaced.
+void FormatTable::InsertLast() {
+  FormatEntry carried = Entry(count_);
+  for (int i = 1; i < count_; ++i) {
+    if (Lower(carried, Entry(i))) std::swap(carried, MutableEntry(i));
+  }
+  MutableEntry(count_) = carried;
+}
+
+void FormatTable::RebuildIndex() {
+  index_.fill(0);
+  for (int number = 1; number <= count_; ++number) {
+    const char* word = Entry(number).columns_.data() + kWordPos;
+    if (number > 1 && SameWord(word, Entry(number - 1).columns_.data() + kWordPos))
+      continue;
+    std::size_t slot = HashWord(word, kIndexSlots);
+    while (index_[slot] != 0) slot = (slot + 1) & (kIndexSlots - 1);
+    index_[slot] = static_cast<std::uint16_t>(number);
+  }
+  index_valid_ = true;
+}
+
+int FormatTable::FirstEntryOf(const Word& key) const {
+  if (index_valid_) {
+    std::size_t slot = HashWord(key.data(), kIndexSlots);
+    for (; index_[slot] != 0; slot = (slot + 1) & (kIndexSlots - 1)) {
+      const int number = index_[slot];
+      if (SameWord(Entry(number).columns_.data() + kWordPos, key.data()))
+        return number;
+    }
+    return 0;
+  }
+  int number = Search(key.View());
+  if (number == 0) return 0;
+  while (number > 1 && Entry(number - 1).word() == key.View()) --number;
+  return number;
 }
 
 int FormatTable::Search(std::string_view word) const {
@@ -100,13 +194,14 @@ int FormatTable::Search(std::string_view word) const {
 
 int FormatTable::FindEntry(std::string_view word, char division,
                            bool stop_at_structure_keyword) const {
-  int number = Search(word);
-  if (number == 0) return 0;
   Word key(word);
-  while (number > 1 && Entry(number - 1).word() == key.View()) --number;
+  int number = FirstEntryOf(key);
+  if (number == 0) return 0;
   // Entries of one word stand in division order, blank first, so the walk
   // can stop at the first letter past the one wanted.
-  for (; number <= count_ && Entry(number).word() == key.View(); ++number) {
+  for (; number <= count_ &&
+         SameWord(Entry(number).columns_.data() + kWordPos, key.data());
+       ++number) {
     const FormatEntry& entry = Entry(number);
     if (stop_at_structure_keyword && entry.class_letter() == 'J') return 0;
     if (static_cast<unsigned char>(entry.division()) >
@@ -156,6 +251,7 @@ void FormatTable::ClassifyWord(Item& item) {
       return;
     }
     number = ++count_;
+    index_valid_ = false;
     FormatEntry& entry = MutableEntry(number);
     entry.columns_.Clear();
     entry.columns_.Put(kWordPos, word);
@@ -195,6 +291,7 @@ bool FormatTable::DefineEntry(std::string_view name, std::string_view value,
     if (count_ == kFormatTableLimit) return false;
     number = ++count_;
   }
+  index_valid_ = false;
   FormatEntry& entry = MutableEntry(number);
   entry.columns_.Clear();
   entry.columns_.Put(kWordPos, key.View());
