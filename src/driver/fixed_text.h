@@ -2,6 +2,7 @@
 #define KELPRAN_DRIVER_FIXED_TEXT_H_
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -22,6 +23,24 @@ inline bool AllSpaces(const char* p, std::size_t n) {
   for (; n > 0; ++p, --n)
     if (*p != ' ') return false;
   return true;
+}
+
+/// The number of spaces that `n` characters at `p` begin with.
+inline std::size_t LeadingSpaces(const char* p, std::size_t n) {
+  constexpr std::uint64_t kEightSpaces = 0x2020202020202020u;
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t eight;
+    std::memcpy(&eight, p + i, 8);
+    const std::uint64_t differs = eight ^ kEightSpaces;
+    if (differs == 0) continue;
+    // On a little-endian machine the first character is the lowest byte.
+    if constexpr (std::endian::native == std::endian::little)
+      return i + static_cast<std::size_t>(std::countr_zero(differs)) / 8;
+    break;
+  }
+  while (i < n && p[i] == ' ') ++i;
+  return i;
 }
 
 /// A fixed-width, space-padded text field. Positions are 0-based in the API;

@@ -1,5 +1,7 @@
 #include "source/scanner.h"
 
+#include <algorithm>
+
 namespace kelpran {
 
 namespace {
@@ -15,6 +17,17 @@ constexpr int kWholeLineColumn = 7;
 bool IsQuote(char c) { return c == '"' || c == '\''; }
 bool IsSeparator(char c) { return c == '.' || c == ',' || c == ';'; }
 bool IsLineEnd(char c) { return c == '\t' || c == '\r'; }
+
+// The characters at which a word may end; the rules of ScanWord decide.
+struct WordEnds {
+  bool at[256] = {};
+  constexpr WordEnds() {
+    for (unsigned char c : std::string_view("\"' \t\r().,;%&")) at[c] = true;
+  }
+};
+constexpr WordEnds kWordEnds;
+
+bool MayEndWord(char c) { return kWordEnds.at[static_cast<unsigned char>(c)]; }
 
 // The last `width` decimal digits of `n`, with leading zeros, into `out`.
 void PutDigits(unsigned n, int width, char* out) {
@@ -108,7 +121,8 @@ bool Scanner::IsPageControlLine() const {
     if (At(p) == '.') {
       ++p;
     } else {
-      while (p <= last && At(p) == ' ') ++p;
+      p += static_cast<int>(LeadingSpaces(line_.data() + (p - 1),
+                                          static_cast<std::size_t>(last - p + 1)));
     }
   }
   return false;
@@ -159,7 +173,9 @@ void Scanner::ScanInLine() {
       return;
     }
     if (c == ' ') {
-      while (position_ <= end_ && At(position_) == ' ') ++position_;
+      position_ += static_cast<int>(
+          LeadingSpaces(line_.data() + (position_ - 1),
+                        static_cast<std::size_t>(end_ - position_ + 1)));
       // Spaces that run to the end of the line make no item.
       if (position_ > end_) continue;
       item_.type = item_type::kSpace;
@@ -213,26 +229,26 @@ void Scanner::ScanWord() {
       (start >= 8 && start <= 10) || (start == 11 && current_division_ != 'D');
   item_.type = area_a ? item_type::kAreaAName : item_type::kWord;
   const bool procedure = current_division_ == 'P';
-  int length = 0;
-  for (;;) {
-    if (length < static_cast<int>(kItemTextWidth))
-      item_.text[static_cast<std::size_t>(length)] = At(position_);
-    ++length;
-    ++position_;
-    if (position_ > end_) break;
-    const char c = At(position_);
-    const char next = position_ == end_ ? ' ' : At(position_ + 1);
+  // The first character always belongs to the word.
+  int p = start + 1;
+  for (; p <= end_; ++p) {
+    const char c = At(p);
+    if (!MayEndWord(c)) continue;
     if (IsQuote(c) || c == ' ' || IsLineEnd(c)) break;
     if (procedure && (c == '(' || c == ')')) break;
+    const char next = p == end_ ? ' ' : At(p + 1);
     if (IsSeparator(c) && next == ' ') break;
     // A directive or %-symbol can follow a word without a space.
     if (c == '%' || c == '&') break;
   }
+  position_ = p;
   // The text keeps the first 133 characters of a longer word, and its size
   // counts only those, so that every reader of the item can take the text up
   // to its size.
-  item_.size = static_cast<std::uint16_t>(
-      length < static_cast<int>(kItemTextWidth) ? length : kItemTextWidth);
+  const std::size_t length = std::min(static_cast<std::size_t>(p - start),
+                                      kItemTextWidth);
+  item_.text.Put(0, line_.substr(static_cast<std::size_t>(start - 1), length));
+  item_.size = static_cast<std::uint16_t>(length);
 }
 
 // The text of a line break, line end or end of input carries nothing: blank

@@ -74,6 +74,17 @@ TEST(FixedTextTest, AllSpacesLooksAtEveryCharacter) {
   }
 }
 
+TEST(FixedTextTest, LeadingSpacesCountsUpToTheFirstOtherCharacter) {
+  for (std::size_t spaces = 0; spaces <= 20; ++spaces) {
+    const std::string text = std::string(spaces, ' ') + "X  ";
+    EXPECT_EQ(LeadingSpaces(text.data(), text.size()), spaces);
+    // Only the first n characters are looked at.
+    EXPECT_EQ(LeadingSpaces(text.data(), spaces / 2), spaces / 2);
+    const std::string blank(spaces, ' ');
+    EXPECT_EQ(LeadingSpaces(blank.data(), blank.size()), spaces);
+  }
+}
+
 TEST(FixedTextTest, PutIsCutAtTheEndOfTheField) {
   FixedText<6> text("ABCDEF");
   text.Put(4, "XYZ");
