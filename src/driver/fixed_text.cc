@@ -47,10 +47,4 @@ static std::string SignedDigits(std::int64_t n, int width) {
 std::string Signed8(std::int64_t n) { return SignedDigits(n, 8); }
 std::string Signed4(std::int64_t n) { return SignedDigits(n, 4); }
 
-int FieldNumber(std::string_view digits) {
-  int value = 0;
-  for (char c : digits) value = value * 10 + (static_cast<unsigned char>(c) & 0x0F);
-  return value;
-}
-
 }  // namespace kelpran

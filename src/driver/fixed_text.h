@@ -194,7 +194,12 @@ std::string Digits(std::uint64_t n, int width);
 
 /// The number of a digit field: each character counts with the value of its
 /// low four bits, so malformed fields give whatever number their codes make.
-int FieldNumber(std::string_view digits);
+inline int FieldNumber(std::string_view digits) {
+  int value = 0;
+  for (char c : digits)
+    value = value * 10 + (static_cast<unsigned char>(c) & 0x0F);
+  return value;
+}
 
 }  // namespace kelpran
 

@@ -14,7 +14,7 @@ constexpr std::size_t kSizePos = 34;
 constexpr std::size_t kReplacementPos = 36;
 
 bool IsBlankField(std::string_view field) {
-  return field.find_first_not_of(' ') == std::string_view::npos;
+  return AllSpaces(field.data(), field.size());
 }
 
 // Orders two entries: by word, character codes compared as unsigned bytes,
@@ -159,19 +159,20 @@ void FormatTable::RebuildIndex() {
   index_valid_ = true;
 }
 
-int FormatTable::FirstEntryOf(const Word& key) const {
+int FormatTable::FirstEntryOf(const char* key) const {
   if (index_valid_) {
-    std::size_t slot = HashWord(key.data(), kIndexSlots);
+    std::size_t slot = HashWord(key, kIndexSlots);
     for (; index_[slot] != 0; slot = (slot + 1) & (kIndexSlots - 1)) {
       const int number = index_[slot];
-      if (SameWord(Entry(number).columns_.data() + kWordPos, key.data()))
+      if (SameWord(Entry(number).columns_.data() + kWordPos, key))
         return number;
     }
     return 0;
   }
-  int number = Search(key.View());
+  const std::string_view word(key, kFormatWordWidth);
+  int number = Search(word);
   if (number == 0) return 0;
-  while (number > 1 && Entry(number - 1).word() == key.View()) --number;
+  while (number > 1 && Entry(number - 1).word() == word) --number;
   return number;
 }
 
@@ -194,13 +195,19 @@ int FormatTable::Search(std::string_view word) const {
 
 int FormatTable::FindEntry(std::string_view word, char division,
                            bool stop_at_structure_keyword) const {
-  Word key(word);
+  // A word of the full width, as an item's text gives it, is its own key.
+  Word padded;
+  const char* key = word.data();
+  if (word.size() != kFormatWordWidth) {
+    padded.Assign(word);
+    key = padded.data();
+  }
   int number = FirstEntryOf(key);
   if (number == 0) return 0;
   // Entries of one word stand in division order, blank first, so the walk
   // can stop at the first letter past the one wanted.
   for (; number <= count_ &&
-         SameWord(Entry(number).columns_.data() + kWordPos, key.data());
+         SameWord(Entry(number).columns_.data() + kWordPos, key);
        ++number) {
     const FormatEntry& entry = Entry(number);
     if (stop_at_structure_keyword && entry.class_letter() == 'J') return 0;

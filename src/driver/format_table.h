@@ -105,9 +105,10 @@ class FormatTable {
   /// The binary search alone: the number of some entry whose word is
   /// `word`, or 0.
   int Search(std::string_view word) const;
-  /// The number of the first entry whose word is `key`, or 0: through the
-  /// index while it is up to date, else by the binary search.
-  int FirstEntryOf(const Word& key) const;
+  /// The number of the first entry whose word is the 30 characters at
+  /// `key`, or 0: through the index while it is up to date, else by the
+  /// binary search.
+  int FirstEntryOf(const char* key) const;
   /// The plain exchange sort over all entries.
   void ExchangeSort();
   /// What the exchange sort does to a table whose entries before the last

@@ -1,6 +1,7 @@
 #include "source/scanner.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace kelpran {
 
@@ -104,10 +105,16 @@ void Scanner::StartLine() {
 // The line is cut into fields at full stops (consumed with the field) and at
 // runs of spaces (consumed as a whole); the fields may be empty. Past the
 // last non-blank position there are only spaces, which make no field that
-// could match, so the cut stops there.
+// could match, so the cut stops there; and a line without a J or a K holds
+// neither word.
 bool Scanner::IsPageControlLine() const {
   int last = reader_.filled_end();
   while (last > 0 && At(last) == ' ') --last;
+  // Neither word can be there without its J or K.
+  const std::size_t length = static_cast<std::size_t>(last);
+  if (std::memchr(line_.data(), 'J', length) == nullptr &&
+      std::memchr(line_.data(), 'K', length) == nullptr)
+    return false;
   int p = 1;
   for (int field = 0; field < kPageControlFields; ++field) {
     const int start = p;

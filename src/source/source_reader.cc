@@ -69,7 +69,7 @@ void SourceReader::ApplyBlankRecordRule() {
   const int indicator = settings_.input_layout.sequence_width;
   std::string_view tested = record_.View().substr(
       static_cast<std::size_t>(indicator), kBlankTestWidth);
-  if (tested.find_first_not_of(' ') == std::string_view::npos) {
+  if (AllSpaces(tested.data(), tested.size())) {
     record_.Put(static_cast<std::size_t>(indicator), kBlankRecordText);
     record_end_ = std::max(
         record_end_, std::min(indicator + static_cast<int>(kBlankRecordText.size()),
