@@ -63,19 +63,6 @@ bool SameWord(const char* a, const char* b) {
           (x.part[2] ^ y.part[2]) | (x.part[3] ^ y.part[3])) == 0;
 }
 
-// Multiplies each part by its own odd constant and keeps the high bits,
-// where every character has had its effect.
-std::size_t HashWord(const char* word, std::size_t slots) {
-  WordChunks w(word);
-  std::uint64_t h = w.part[0] * 0x9E3779B97F4A7C15u +
-                    w.part[1] * 0xC2B2AE3D27D4EB4Fu +
-                    w.part[2] * 0x165667B19E3779F9u +
-                    w.part[3] * 0xD6E8FEB86659FD93u;
-  h ^= h >> 32;
-  h *= 0x9E3779B97F4A7C15u;
-  return static_cast<std::size_t>(h >> 40) & (slots - 1);
-}
-
 }  // namespace
 
 FormatTable::FormatTable(const Settings& settings, Diagnostics& diagnostics,
@@ -152,7 +139,7 @@ void FormatTable::RebuildIndex() {
     const char* word = Entry(number).columns_.data() + kWordPos;
     if (number > 1 && SameWord(word, Entry(number - 1).columns_.data() + kWordPos))
       continue;
-    std::size_t slot = HashWord(word, kIndexSlots);
+    std::size_t slot = HashSlot(word, kFormatWordWidth, kIndexSlots);
     while (index_[slot] != 0) slot = (slot + 1) & (kIndexSlots - 1);
     index_[slot] = static_cast<std::uint16_t>(number);
   }
@@ -161,7 +148,7 @@ void FormatTable::RebuildIndex() {
 
 int FormatTable::FirstEntryOf(const char* key) const {
   if (index_valid_) {
-    std::size_t slot = HashWord(key, kIndexSlots);
+    std::size_t slot = HashSlot(key, kFormatWordWidth, kIndexSlots);
     for (; index_[slot] != 0; slot = (slot + 1) & (kIndexSlots - 1)) {
       const int number = index_[slot];
       if (SameWord(Entry(number).columns_.data() + kWordPos, key))
