@@ -147,15 +147,6 @@ void FormatTable::RebuildIndex() {
 }
 
 int FormatTable::FirstEntryOf(const char* key) const {
-  if (index_valid_) {
-    std::size_t slot = HashSlot(key, kFormatWordWidth, kIndexSlots);
-    for (; index_[slot] != 0; slot = (slot + 1) & (kIndexSlots - 1)) {
-      const int number = index_[slot];
-      if (SameWord(Entry(number).columns_.data() + kWordPos, key))
-        return number;
-    }
-    return 0;
-  }
   const std::string_view word(key, kFormatWordWidth);
   int number = Search(word);
   if (number == 0) return 0;
@@ -183,13 +174,23 @@ int FormatTable::Search(std::string_view word) const {
 int FormatTable::FindEntry(std::string_view word, char division,
                            bool stop_at_structure_keyword) const {
   // A word of the full width, as an item's text gives it, is its own key.
-  Word padded;
-  const char* key = word.data();
   if (word.size() != kFormatWordWidth) {
-    padded.Assign(word);
-    key = padded.data();
+    const Word padded(word);
+    return FindEntry(padded.View(), division, stop_at_structure_keyword);
   }
-  int number = FirstEntryOf(key);
+  const char* key = word.data();
+  int number = 0;
+  if (index_valid_) {
+    std::size_t slot = HashSlot(key, kFormatWordWidth, kIndexSlots);
+    for (; index_[slot] != 0; slot = (slot + 1) & (kIndexSlots - 1)) {
+      if (SameWord(Entry(index_[slot]).columns_.data() + kWordPos, key)) {
+        number = index_[slot];
+        break;
+      }
+    }
+  } else {
+    number = FirstEntryOf(key);
+  }
   if (number == 0) return 0;
   // Entries of one word stand in division order, blank first, so the walk
   // can stop at the first letter past the one wanted.

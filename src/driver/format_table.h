@@ -106,8 +106,8 @@ class FormatTable {
   /// `word`, or 0.
   int Search(std::string_view word) const;
   /// The number of the first entry whose word is the 30 characters at
-  /// `key`, or 0: through the index while it is up to date, else by the
-  /// binary search.
+  /// `key`, or 0, found by the binary search (while the index is out of
+  /// use).
   int FirstEntryOf(const char* key) const;
   /// The plain exchange sort over all entries.
   void ExchangeSort();
