@@ -15,14 +15,19 @@ namespace kelpran {
 /// fields are wide, and most of their width is padding.
 inline bool AllSpaces(const char* p, std::size_t n) {
   constexpr std::uint64_t kEightSpaces = 0x2020202020202020u;
-  for (; n >= 8; p += 8, n -= 8) {
-    std::uint64_t eight;
-    std::memcpy(&eight, p, 8);
+  if (n < 8) {
+    for (; n > 0; ++p, --n)
+      if (*p != ' ') return false;
+    return true;
+  }
+  std::uint64_t eight;
+  for (std::size_t i = 0; i + 8 < n; i += 8) {
+    std::memcpy(&eight, p + i, 8);
     if (eight != kEightSpaces) return false;
   }
-  for (; n > 0; ++p, --n)
-    if (*p != ' ') return false;
-  return true;
+  // The last eight, overlapping the ones before.
+  std::memcpy(&eight, p + n - 8, 8);
+  return eight == kEightSpaces;
 }
 
 /// The number of spaces that `n` characters at `p` begin with.

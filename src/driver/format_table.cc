@@ -193,18 +193,20 @@ int FormatTable::FindEntry(std::string_view word, char division,
   }
   if (number == 0) return 0;
   // Entries of one word stand in division order, blank first, so the walk
-  // can stop at the first letter past the one wanted.
-  for (; number <= count_ &&
-         SameWord(Entry(number).columns_.data() + kWordPos, key);
-       ++number) {
+  // can stop at the first letter past the one wanted. The first entry is
+  // the word's own.
+  for (;;) {
     const FormatEntry& entry = Entry(number);
     if (stop_at_structure_keyword && entry.class_letter() == 'J') return 0;
     if (static_cast<unsigned char>(entry.division()) >
         static_cast<unsigned char>(division))
       return 0;
     if (entry.division() == ' ' || entry.division() == division) return number;
+    ++number;
+    if (number > count_ ||
+        !SameWord(Entry(number).columns_.data() + kWordPos, key))
+      return 0;
   }
-  return 0;
 }
 
 std::uint16_t FormatTable::NewPosition(const FormatEntry& entry,
