@@ -19,6 +19,30 @@ bool IsQuote(char c) { return c == '"' || c == '\''; }
 bool IsSeparator(char c) { return c == '.' || c == ',' || c == ';'; }
 bool IsLineEnd(char c) { return c == '\t' || c == '\r'; }
 
+// What the first character of an item makes of it.
+enum class Start : unsigned char {
+  kWord,
+  kSpace,
+  kQuote,
+  kSeparator,  // a separator item when a space follows, else a word
+  kSingle,     // parentheses and the equals sign
+  kLineEnd,    // a tab or carriage return ends the line
+};
+
+struct ItemStarts {
+  Start at[256] = {};
+  constexpr ItemStarts() {
+    at[static_cast<unsigned char>(' ')] = Start::kSpace;
+    at[static_cast<unsigned char>('"')] = Start::kQuote;
+    at[static_cast<unsigned char>('\'')] = Start::kQuote;
+    for (unsigned char c : std::string_view(".,;")) at[c] = Start::kSeparator;
+    for (unsigned char c : std::string_view("()=")) at[c] = Start::kSingle;
+    at[static_cast<unsigned char>('\t')] = Start::kLineEnd;
+    at[static_cast<unsigned char>('\r')] = Start::kLineEnd;
+  }
+};
+constexpr ItemStarts kItemStarts;
+
 // The characters at which a word may end; the rules of ScanWord decide.
 struct WordEnds {
   bool at[256] = {};
@@ -160,34 +184,35 @@ void Scanner::ScanInLine() {
     item_.text.Clear();
     state_ = State::kInLine;
     const char c = At(position_);
-    const char next = position_ == end_ ? ' ' : At(position_ + 1);
-
-    if (IsLineEnd(c)) {
-      // The rest of the line after a tab or carriage return is ignored.
-      item_.type = item_type::kEndOfLine;
-      state_ = State::kNextLine;
-      return;
-    }
-    if ((IsSeparator(c) && next == ' ') || c == '(' || c == ')' || c == '=') {
-      item_.type = c;
-      item_.text[0] = c;
-      item_.size = 1;
-      ++position_;
-      return;
-    }
-    if (IsQuote(c)) {
-      ScanLiteral();
-      return;
-    }
-    if (c == ' ') {
-      position_ += static_cast<int>(
-          LeadingSpaces(line_.data() + (position_ - 1),
-                        static_cast<std::size_t>(end_ - position_ + 1)));
-      // Spaces that run to the end of the line make no item.
-      if (position_ > end_) continue;
-      item_.type = item_type::kSpace;
-      item_.size = 1;
-      return;
+    switch (kItemStarts.at[static_cast<unsigned char>(c)]) {
+      case Start::kSpace:
+        position_ += static_cast<int>(
+            LeadingSpaces(line_.data() + (position_ - 1),
+                          static_cast<std::size_t>(end_ - position_ + 1)));
+        // Spaces that run to the end of the line make no item.
+        if (position_ > end_) continue;
+        item_.type = item_type::kSpace;
+        item_.size = 1;
+        return;
+      case Start::kLineEnd:
+        // The rest of the line after a tab or carriage return is ignored.
+        item_.type = item_type::kEndOfLine;
+        state_ = State::kNextLine;
+        return;
+      case Start::kSeparator:
+        if ((position_ == end_ ? ' ' : At(position_ + 1)) != ' ') break;
+        [[fallthrough]];
+      case Start::kSingle:
+        item_.type = c;
+        item_.text[0] = c;
+        item_.size = 1;
+        ++position_;
+        return;
+      case Start::kQuote:
+        ScanLiteral();
+        return;
+      case Start::kWord:
+        break;
     }
     ScanWord();
     return;
