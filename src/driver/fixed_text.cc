@@ -11,9 +11,7 @@ bool FieldIs(std::string_view text, std::string_view word) {
 }
 
 std::string_view TrimRight(std::string_view text) {
-  std::size_t n = text.size();
-  while (n > 0 && text[n - 1] == ' ') --n;
-  return text.substr(0, n);
+  return text.substr(0, text.size() - TrailingSpaces(text.data(), text.size()));
 }
 
 std::string_view UpToSpace(std::string_view text) {

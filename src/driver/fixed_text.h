@@ -48,6 +48,24 @@ inline std::size_t LeadingSpaces(const char* p, std::size_t n) {
   return i;
 }
 
+/// The number of spaces that `n` characters at `p` end with.
+inline std::size_t TrailingSpaces(const char* p, std::size_t n) {
+  constexpr std::uint64_t kEightSpaces = 0x2020202020202020u;
+  std::size_t end = n;
+  for (; end >= 8; end -= 8) {
+    std::uint64_t eight;
+    std::memcpy(&eight, p + end - 8, 8);
+    const std::uint64_t differs = eight ^ kEightSpaces;
+    if (differs == 0) continue;
+    // On a little-endian machine the last character is the highest byte.
+    if constexpr (std::endian::native == std::endian::little)
+      return n - end + static_cast<std::size_t>(std::countl_zero(differs)) / 8;
+    break;
+  }
+  while (end > 0 && p[end - 1] == ' ') --end;
+  return n - end;
+}
+
 /// A hash of the `n` characters at `p` (at least 8), for the hash indexes
 /// of the tables: each eight characters (the last eight overlapping the
 /// ones before) are multiplied by an odd constant of their own, and the sum
@@ -129,9 +147,7 @@ class FixedText {
   }
   /// The field without its trailing spaces.
   std::string_view Trimmed() const {
-    std::size_t n = N;
-    while (n > 0 && chars_[n - 1] == ' ') --n;
-    return {chars_.data(), n};
+    return {chars_.data(), N - TrailingSpaces(chars_.data(), N)};
   }
 
   /// True when the whole space-padded field equals `word` padded to N.

@@ -87,6 +87,25 @@ TEST(FixedTextTest, LeadingSpacesCountsUpToTheFirstOtherCharacter) {
   }
 }
 
+TEST(FixedTextTest, TrailingSpacesCountsBackToTheLastOtherCharacter) {
+  for (std::size_t head = 0; head <= 10; ++head) {
+    for (std::size_t spaces = 0; spaces <= 20; ++spaces) {
+      const std::string text =
+          std::string(head, 'X') + " Y" + std::string(spaces, ' ');
+      EXPECT_EQ(TrailingSpaces(text.data(), text.size()), spaces);
+      EXPECT_EQ(TrimRight(text), std::string(head, 'X') + " Y");
+      const std::string blank(head + spaces, ' ');
+      EXPECT_EQ(TrailingSpaces(blank.data(), blank.size()), blank.size());
+    }
+  }
+  FixedText<133> field("A  B");
+  EXPECT_EQ(field.Trimmed(), "A  B");
+  field.Clear();
+  EXPECT_EQ(field.Trimmed(), "");
+  field[132] = 'Z';
+  EXPECT_EQ(field.Trimmed().size(), 133u);
+}
+
 TEST(FixedTextTest, PutIsCutAtTheEndOfTheField) {
   FixedText<6> text("ABCDEF");
   text.Put(4, "XYZ");
