@@ -11,9 +11,7 @@ bool FieldIs(std::string_view text, std::string_view word) {
 }
 
 std::string_view TrimRight(std::string_view text) {
-  std::size_t n = text.size();
-  while (n > 0 && text[n - 1] == ' ') --n;
-  return text.substr(0, n);
+  return text.substr(0, text.size() - TrailingSpaces(text.data(), text.size()));
 }
 
 std::string_view UpToSpace(std::string_view text) {
@@ -46,11 +44,5 @@ static std::string SignedDigits(std::int64_t n, int width) {
 
 std::string Signed8(std::int64_t n) { return SignedDigits(n, 8); }
 std::string Signed4(std::int64_t n) { return SignedDigits(n, 4); }
-
-int FieldNumber(std::string_view digits) {
-  int value = 0;
-  for (char c : digits) value = value * 10 + (static_cast<unsigned char>(c) & 0x0F);
-  return value;
-}
 
 }  // namespace kelpran

@@ -1,5 +1,6 @@
 #include "driver/format_table.h"
 
+#include <cstring>
 #include <utility>
 
 namespace kelpran {
@@ -13,7 +14,7 @@ constexpr std::size_t kSizePos = 34;
 constexpr std::size_t kReplacementPos = 36;
 
 bool IsBlankField(std::string_view field) {
-  return field.find_first_not_of(' ') == std::string_view::npos;
+  return AllSpaces(field.data(), field.size());
 }
 
 // Orders two entries: by word, character codes compared as unsigned bytes,
@@ -43,6 +44,25 @@ bool IsSeparatorType(char type) {
   }
 }
 
+// The 30 characters of a word, eight at a time (the last eight overlap
+// the third).
+struct WordChunks {
+  std::uint64_t part[4];
+  explicit WordChunks(const char* word) {
+    std::memcpy(&part[0], word, 8);
+    std::memcpy(&part[1], word + 8, 8);
+    std::memcpy(&part[2], word + 16, 8);
+    std::memcpy(&part[3], word + kFormatWordWidth - 8, 8);
+  }
+};
+
+bool SameWord(const char* a, const char* b) {
+  WordChunks x(a);
+  WordChunks y(b);
+  return ((x.part[0] ^ y.part[0]) | (x.part[1] ^ y.part[1]) |
+          (x.part[2] ^ y.part[2]) | (x.part[3] ^ y.part[3])) == 0;
+}
+
 }  // namespace
 
 FormatTable::FormatTable(const Settings& settings, Diagnostics& diagnostics,
@@ -51,7 +71,10 @@ FormatTable::FormatTable(const Settings& settings, Diagnostics& diagnostics,
       diagnostics_(diagnostics),
       current_division_(current_division) {}
 
-void FormatTable::Clear() { count_ = 0; }
+void FormatTable::Clear() {
+  count_ = 0;
+  index_valid_ = false;
+}
 
 void FormatTable::AddRecord(std::string_view record) {
   if (count_ == kFormatTableLimit) {
@@ -62,6 +85,7 @@ void FormatTable::AddRecord(std::string_view record) {
     record = record.substr(0, kFormatRecordWidth);
   FormatEntry& entry = entries_[static_cast<std::size_t>(count_)];
   ++count_;
+  index_valid_ = false;
   entry.columns_.Assign(record);
   if (IsBlankField(entry.replacement_size()) &&
       !IsBlankField(entry.replacement())) {
@@ -70,15 +94,64 @@ void FormatTable::AddRecord(std::string_view record) {
   }
 }
 
+// The result is always that of the plain exchange sort, which decides the
+// order of entries equal in word and division and so which of them a search
+// finds. It makes no exchange in a table that is in order, and on a table
+// in order but for a last entry just appended, it only carries that entry
+// down to its place; both are told apart in one pass instead of sorting
+// again each time a word is learnt or defined.
 void FormatTable::SortTable() {
-  // The plain exchange sort: entries equal in word and division end up in
-  // the order it leaves them, and the first of them is the one found.
+  int in_order = 1;
+  while (in_order < count_ && !Lower(Entry(in_order + 1), Entry(in_order)))
+    ++in_order;
+  if (in_order + 1 == count_) {
+    InsertLast();
+  } else if (in_order < count_) {
+    ExchangeSort();
+  }
+  RebuildIndex();
+}
+
+void FormatTable::ExchangeSort() {
   for (int i = 1; i < count_; ++i) {
     for (int j = i + 1; j <= count_; ++j) {
       if (Lower(Entry(j), Entry(i)))
         std::swap(MutableEntry(i), MutableEntry(j));
     }
   }
+}
+
+// With entries 1 to n-1 in order, pass i of the exchange sort finds nothing
+// below entry i among them, so it can only exchange entry i with entry n,
+// the one being carried down; passes after the place it settles in carry on
+// with the entry it displaced.
+void FormatTable::InsertLast() {
+  FormatEntry carried = Entry(count_);
+  for (int i = 1; i < count_; ++i) {
+    if (Lower(carried, Entry(i))) std::swap(carried, MutableEntry(i));
+  }
+  MutableEntry(count_) = carried;
+}
+
+void FormatTable::RebuildIndex() {
+  index_.fill(0);
+  for (int number = 1; number <= count_; ++number) {
+    const char* word = Entry(number).columns_.data() + kWordPos;
+    if (number > 1 && SameWord(word, Entry(number - 1).columns_.data() + kWordPos))
+      continue;
+    std::size_t slot = HashSlot(word, kFormatWordWidth, kIndexSlots);
+    while (index_[slot] != 0) slot = (slot + 1) & (kIndexSlots - 1);
+    index_[slot] = static_cast<std::uint16_t>(number);
+  }
+  index_valid_ = true;
+}
+
+int FormatTable::FirstEntryOf(const char* key) const {
+  const std::string_view word(key, kFormatWordWidth);
+  int number = Search(word);
+  if (number == 0) return 0;
+  while (number > 1 && Entry(number - 1).word() == word) --number;
+  return number;
 }
 
 int FormatTable::Search(std::string_view word) const {
@@ -100,21 +173,40 @@ int FormatTable::Search(std::string_view word) const {
 
 int FormatTable::FindEntry(std::string_view word, char division,
                            bool stop_at_structure_keyword) const {
-  int number = Search(word);
+  // A word of the full width, as an item's text gives it, is its own key.
+  if (word.size() != kFormatWordWidth) {
+    const Word padded(word);
+    return FindEntry(padded.View(), division, stop_at_structure_keyword);
+  }
+  const char* key = word.data();
+  int number = 0;
+  if (index_valid_) {
+    std::size_t slot = HashSlot(key, kFormatWordWidth, kIndexSlots);
+    for (; index_[slot] != 0; slot = (slot + 1) & (kIndexSlots - 1)) {
+      if (SameWord(Entry(index_[slot]).columns_.data() + kWordPos, key)) {
+        number = index_[slot];
+        break;
+      }
+    }
+  } else {
+    number = FirstEntryOf(key);
+  }
   if (number == 0) return 0;
-  Word key(word);
-  while (number > 1 && Entry(number - 1).word() == key.View()) --number;
   // Entries of one word stand in division order, blank first, so the walk
-  // can stop at the first letter past the one wanted.
-  for (; number <= count_ && Entry(number).word() == key.View(); ++number) {
+  // can stop at the first letter past the one wanted. The first entry is
+  // the word's own.
+  for (;;) {
     const FormatEntry& entry = Entry(number);
     if (stop_at_structure_keyword && entry.class_letter() == 'J') return 0;
     if (static_cast<unsigned char>(entry.division()) >
         static_cast<unsigned char>(division))
       return 0;
     if (entry.division() == ' ' || entry.division() == division) return number;
+    ++number;
+    if (number > count_ ||
+        !SameWord(Entry(number).columns_.data() + kWordPos, key))
+      return 0;
   }
-  return 0;
 }
 
 std::uint16_t FormatTable::NewPosition(const FormatEntry& entry,
@@ -156,6 +248,7 @@ void FormatTable::ClassifyWord(Item& item) {
       return;
     }
     number = ++count_;
+    index_valid_ = false;
     FormatEntry& entry = MutableEntry(number);
     entry.columns_.Clear();
     entry.columns_.Put(kWordPos, word);
@@ -195,6 +288,7 @@ bool FormatTable::DefineEntry(std::string_view name, std::string_view value,
     if (count_ == kFormatTableLimit) return false;
     number = ++count_;
   }
+  index_valid_ = false;
   FormatEntry& entry = MutableEntry(number);
   entry.columns_.Clear();
   entry.columns_.Put(kWordPos, key.View());

@@ -105,6 +105,16 @@ class FormatTable {
   /// The binary search alone: the number of some entry whose word is
   /// `word`, or 0.
   int Search(std::string_view word) const;
+  /// The number of the first entry whose word is the 30 characters at
+  /// `key`, or 0, found by the binary search (while the index is out of
+  /// use).
+  int FirstEntryOf(const char* key) const;
+  /// The plain exchange sort over all entries.
+  void ExchangeSort();
+  /// What the exchange sort does to a table whose entries before the last
+  /// one are in order.
+  void InsertLast();
+  void RebuildIndex();
   /// Gives the item what a matching entry says.
   void ApplyEntry(const FormatEntry& entry, Item& item) const;
   /// The entry's position as a column; 0 for none, which with indentation
@@ -119,6 +129,12 @@ class FormatTable {
   const char& current_division_;
   int count_ = 0;
   std::array<FormatEntry, kFormatTableLimit> entries_;
+  // A hash index over the distinct words of the sorted table: for each, the
+  // number of its first entry. Made again after every sort; a record added
+  // since puts it out of use until the next sort.
+  static constexpr std::size_t kIndexSlots = 2048;
+  std::array<std::uint16_t, kIndexSlots> index_{};
+  bool index_valid_ = false;
 };
 
 }  // namespace kelpran

@@ -32,8 +32,11 @@ void TextDirectives::CheckDirective() {
   state_.trace_tag.Assign("HAA-START");
   if (settings_.diag_level == '8' || settings_.diag_level == '9')
     stream_.InputItemTrace();
-  if (item_.First() != kDirectiveCharacter) return;
+  if (item_.First() == kDirectiveCharacter) ActOnDirective();
+}
 
+// Kept apart from the test made on every item, which so stays cheap.
+void TextDirectives::ActOnDirective() {
   const FixedText<kDirectiveNameWidth> name(
       item_.text.View().substr(1, kDirectiveNameWidth));
   out_of_items_ = false;

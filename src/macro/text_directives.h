@@ -49,6 +49,8 @@ class TextDirectives : public DirectiveCheck {
     FixedText<kOperandWidth> text;
   };
 
+  /// The directive that the current item (a word starting with "&") names.
+  void ActOnDirective();
   /// Collects the operands; false when the directive is cancelled.
   bool CollectOperands(OperandList list);
   /// Reads the next raw item; false, and notes it, when there is none.

@@ -52,6 +52,11 @@ struct Item {
       if (text.Is(w)) return true;
     return false;
   }
+  /// The same for a word list made once, for the tests made on every item.
+  template <std::size_t M>
+  bool IsOneOf(const WordList<M>& words) const {
+    return words.Holds(text);
+  }
   bool IsType(char t) const { return type == t; }
   bool IsSubtype(char s) const { return subtype == s; }
   /// The first character of the text.

@@ -63,23 +63,30 @@ void ItemStream::DeliverSourceItem() {
       finished_ = true;
       return;
     }
-    if (item_.First() == '!' && macros_ != nullptr) {
-      mode_ = Mode::kMacro;
-      if (settings_.diag_level > '4')
-        console_.WriteLine("Macro is " + std::string(item_.text.First(30)));
-      macros_->StartMacro();
-      DeliverMacroItem();
+    const char first = item_.First();
+    if (first == '!' && macros_ != nullptr) {
+      StartMacroCall();
       return;
     }
     mode_ = Mode::kSource;
     if (settings_.diag_level > '7') InputItemTrace();
-    if (!HoldBackLabel()) break;
+    if (first != ':') break;
+    // A label item let through is delivered as it is.
+    if (!HoldBackLabel()) return;
     item_.subtype = ' ';
     scanner_.ScanItem();
   }
-  if (item_.First() == ':') return;  // a label item let through
   if (directives_ != nullptr) directives_->CheckDirective();
   Classify();
+}
+
+// Kept apart from the path every item takes.
+void ItemStream::StartMacroCall() {
+  mode_ = Mode::kMacro;
+  if (settings_.diag_level > '4')
+    console_.WriteLine("Macro is " + std::string(item_.text.First(30)));
+  macros_->StartMacro();
+  DeliverMacroItem();
 }
 
 void ItemStream::DeliverMacroItem() {

@@ -75,6 +75,7 @@ class ItemStream {
   enum class Mode { kSource, kMacro };
 
   void DeliverSourceItem();
+  void StartMacroCall();
   void DeliverMacroItem();
   bool HoldBackLabel();
   void Classify();

@@ -1,5 +1,8 @@
 #include "source/scanner.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace kelpran {
 
 int CollectLiteral(std::string_view line, int end, int* position,
@@ -45,6 +48,41 @@ constexpr int kWholeLineColumn = 7;
 bool IsQuote(char c) { return c == '"' || c == '\''; }
 bool IsSeparator(char c) { return c == '.' || c == ',' || c == ';'; }
 bool IsLineEnd(char c) { return c == '\t' || c == '\r'; }
+
+// What the first character of an item makes of it.
+enum class Start : unsigned char {
+  kWord,
+  kSpace,
+  kQuote,
+  kSeparator,  // a separator item when a space follows, else a word
+  kSingle,     // parentheses and the equals sign
+  kLineEnd,    // a tab or carriage return ends the line
+};
+
+struct ItemStarts {
+  Start at[256] = {};
+  constexpr ItemStarts() {
+    at[static_cast<unsigned char>(' ')] = Start::kSpace;
+    at[static_cast<unsigned char>('"')] = Start::kQuote;
+    at[static_cast<unsigned char>('\'')] = Start::kQuote;
+    for (unsigned char c : std::string_view(".,;")) at[c] = Start::kSeparator;
+    for (unsigned char c : std::string_view("()=")) at[c] = Start::kSingle;
+    at[static_cast<unsigned char>('\t')] = Start::kLineEnd;
+    at[static_cast<unsigned char>('\r')] = Start::kLineEnd;
+  }
+};
+constexpr ItemStarts kItemStarts;
+
+// The characters at which a word may end; the rules of ScanWord decide.
+struct WordEnds {
+  bool at[256] = {};
+  constexpr WordEnds() {
+    for (unsigned char c : std::string_view("\"' \t\r().,;%&")) at[c] = true;
+  }
+};
+constexpr WordEnds kWordEnds;
+
+bool MayEndWord(char c) { return kWordEnds.at[static_cast<unsigned char>(c)]; }
 
 // The last `width` decimal digits of `n`, with leading zeros, into `out`.
 void PutDigits(unsigned n, int width, char* out) {
@@ -119,22 +157,33 @@ void Scanner::StartLine() {
 }
 
 // The line is cut into fields at full stops (consumed with the field) and at
-// runs of spaces (consumed as a whole); the fields may be empty.
+// runs of spaces (consumed as a whole); the fields may be empty. Past the
+// last non-blank position there are only spaces, which make no field that
+// could match, so the cut stops there; and a line without a J or a K holds
+// neither word.
 bool Scanner::IsPageControlLine() const {
+  int last = reader_.filled_end();
+  while (last > 0 && At(last) == ' ') --last;
+  // Neither word can be there without its J or K.
+  const std::size_t length = static_cast<std::size_t>(last);
+  if (std::memchr(line_.data(), 'J', length) == nullptr &&
+      std::memchr(line_.data(), 'K', length) == nullptr)
+    return false;
   int p = 1;
   for (int field = 0; field < kPageControlFields; ++field) {
     const int start = p;
-    while (p <= kLogicalLineWidth && At(p) != '.' && At(p) != ' ') ++p;
+    while (p <= last && At(p) != '.' && At(p) != ' ') ++p;
     std::string_view text = line_
                                 .substr(static_cast<std::size_t>(start - 1),
                                         static_cast<std::size_t>(p - start))
                                 .substr(0, kFieldWidth);
     if (text == "EJECT" || text.starts_with("SKIP")) return true;
-    if (p > kLogicalLineWidth) return false;
+    if (p > last) return false;
     if (At(p) == '.') {
       ++p;
     } else {
-      while (p <= kLogicalLineWidth && At(p) == ' ') ++p;
+      p += static_cast<int>(LeadingSpaces(line_.data() + (p - 1),
+                                          static_cast<std::size_t>(last - p + 1)));
     }
   }
   return false;
@@ -165,32 +214,35 @@ void Scanner::ScanInLine() {
     item_.text.Clear();
     state_ = State::kInLine;
     const char c = At(position_);
-    const char next = position_ == end_ ? ' ' : At(position_ + 1);
-
-    if (IsLineEnd(c)) {
-      // The rest of the line after a tab or carriage return is ignored.
-      item_.type = item_type::kEndOfLine;
-      state_ = State::kNextLine;
-      return;
-    }
-    if ((IsSeparator(c) && next == ' ') || c == '(' || c == ')' || c == '=') {
-      item_.type = c;
-      item_.text[0] = c;
-      item_.size = 1;
-      ++position_;
-      return;
-    }
-    if (IsQuote(c)) {
-      ScanLiteral();
-      return;
-    }
-    if (c == ' ') {
-      while (position_ <= end_ && At(position_) == ' ') ++position_;
-      // Spaces that run to the end of the line make no item.
-      if (position_ > end_) continue;
-      item_.type = item_type::kSpace;
-      item_.size = 1;
-      return;
+    switch (kItemStarts.at[static_cast<unsigned char>(c)]) {
+      case Start::kSpace:
+        position_ += static_cast<int>(
+            LeadingSpaces(line_.data() + (position_ - 1),
+                          static_cast<std::size_t>(end_ - position_ + 1)));
+        // Spaces that run to the end of the line make no item.
+        if (position_ > end_) continue;
+        item_.type = item_type::kSpace;
+        item_.size = 1;
+        return;
+      case Start::kLineEnd:
+        // The rest of the line after a tab or carriage return is ignored.
+        item_.type = item_type::kEndOfLine;
+        state_ = State::kNextLine;
+        return;
+      case Start::kSeparator:
+        if ((position_ == end_ ? ' ' : At(position_ + 1)) != ' ') break;
+        [[fallthrough]];
+      case Start::kSingle:
+        item_.type = c;
+        item_.text[0] = c;
+        item_.size = 1;
+        ++position_;
+        return;
+      case Start::kQuote:
+        ScanLiteral();
+        return;
+      case Start::kWord:
+        break;
     }
     ScanWord();
     return;
@@ -218,26 +270,26 @@ void Scanner::ScanWord() {
       (start >= 8 && start <= 10) || (start == 11 && current_division_ != 'D');
   item_.type = area_a ? item_type::kAreaAName : item_type::kWord;
   const bool procedure = current_division_ == 'P';
-  int length = 0;
-  for (;;) {
-    if (length < static_cast<int>(kItemTextWidth))
-      item_.text[static_cast<std::size_t>(length)] = At(position_);
-    ++length;
-    ++position_;
-    if (position_ > end_) break;
-    const char c = At(position_);
-    const char next = position_ == end_ ? ' ' : At(position_ + 1);
+  // The first character always belongs to the word.
+  int p = start + 1;
+  for (; p <= end_; ++p) {
+    const char c = At(p);
+    if (!MayEndWord(c)) continue;
     if (IsQuote(c) || c == ' ' || IsLineEnd(c)) break;
     if (procedure && (c == '(' || c == ')')) break;
+    const char next = p == end_ ? ' ' : At(p + 1);
     if (IsSeparator(c) && next == ' ') break;
     // A directive or %-symbol can follow a word without a space.
     if (c == '%' || c == '&') break;
   }
+  position_ = p;
   // The text keeps the first 133 characters of a longer word, and its size
   // counts only those, so that every reader of the item can take the text up
   // to its size.
-  item_.size = static_cast<std::uint16_t>(
-      length < static_cast<int>(kItemTextWidth) ? length : kItemTextWidth);
+  const std::size_t length = std::min(static_cast<std::size_t>(p - start),
+                                      kItemTextWidth);
+  item_.text.Put(0, line_.substr(static_cast<std::size_t>(start - 1), length));
+  item_.size = static_cast<std::uint16_t>(length);
 }
 
 // The text of a line break, line end or end of input carries nothing: blank

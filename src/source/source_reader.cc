@@ -1,5 +1,7 @@
 #include "source/source_reader.h"
 
+#include <algorithm>
+
 namespace kelpran {
 
 namespace {
@@ -41,10 +43,19 @@ void SourceReader::NextRecord() {
 
   // A line longer than a record keeps its first 132 characters; the rest of
   // it is skipped rather than read as a record of its own.
-  record_.Clear();
   FileStatus status = input_->ReadLine(&read_buffer_, kSourceRecordWidth);
+  if (!status.ok()) {
+    record_.Clear();
+    record_end_ = 0;
+  }
   if (status.ok()) {
-    record_.Assign(read_buffer_);
+    // Past the end of the previous record the record is blank already.
+    const int length = static_cast<int>(
+        std::min(read_buffer_.size(), static_cast<std::size_t>(kSourceRecordWidth)));
+    record_.Put(0, std::string_view(read_buffer_).substr(0, static_cast<std::size_t>(length)));
+    if (record_end_ > length)
+      std::fill(record_.data() + length, record_.data() + record_end_, ' ');
+    record_end_ = length;
     last_read_failed_ = false;
   } else if (!status.end_of_file() && !last_read_failed_) {
     // A failed read gives a blank record that counts like any other and so
@@ -63,18 +74,35 @@ void SourceReader::NextRecord() {
 
 void SourceReader::ApplyBlankRecordRule() {
   const int indicator = settings_.input_layout.sequence_width;
-  std::string_view tested = record_.View().substr(
-      static_cast<std::size_t>(indicator), kBlankTestWidth);
-  if (tested.find_first_not_of(' ') == std::string_view::npos)
+  // Past the record's end there are only spaces.
+  const int tested_end = std::min(record_end_, indicator + kBlankTestWidth);
+  if (tested_end <= indicator ||
+      AllSpaces(record_.data() + indicator,
+                static_cast<std::size_t>(tested_end - indicator))) {
     record_.Put(static_cast<std::size_t>(indicator), kBlankRecordText);
+    record_end_ = std::max(
+        record_end_, std::min(indicator + static_cast<int>(kBlankRecordText.size()),
+                              kSourceRecordWidth));
+  }
 }
 
 void SourceReader::PlaceRecord() {
   // The record goes to the column that puts its indicator into column 7; an
   // input without a full sequence area keeps zeros in front of it.
   const int first_column = 7 - settings_.input_layout.sequence_width;
-  line_image_.Assign("000000");
-  line_image_.Put(static_cast<std::size_t>(first_column - 1), record_.View());
+  // Only the filled part of the record is copied (and its sequence area,
+  // which replaces the zeros even when blank), and only what the previous
+  // image filled beyond the new one is blanked.
+  const int previous_end = image_end_;
+  line_image_.Put(0, "000000");
+  line_image_.Put(static_cast<std::size_t>(first_column - 1),
+                  record_.First(static_cast<std::size_t>(
+                      std::max(record_end_, 7 - first_column))));
+  image_end_ =
+      std::min(std::max(6, first_column - 1 + record_end_), kLineImageWidth);
+  if (previous_end > image_end_)
+    std::fill(line_image_.data() + image_end_, line_image_.data() + previous_end,
+              ' ');
   current_sequence_.Assign(line_image_.First(6));
 }
 
@@ -88,6 +116,7 @@ void SourceReader::NextLogicalLine() {
       break;
     case LineState::kLastBlankLine:
       logical_line_.Clear();
+      filled_end_ = 0;
       end_of_lines_ = true;
       line_state_ = LineState::kEnded;
       return;
@@ -99,7 +128,9 @@ void SourceReader::NextLogicalLine() {
     if (end_of_file_) {
       // The caller gets one blank line after the last record.
       logical_line_.Clear();
+      filled_end_ = 0;
       line_image_.Clear();
+      image_end_ = 0;
       end_position_ = settings_.input_layout.last_text_column();
       line_state_ = LineState::kLastBlankLine;
       return;
@@ -131,9 +162,15 @@ void SourceReader::StartLine() {
     console_.WriteLine(record_.View());
     console_.WriteLine(line_image_.View());
   }
-  logical_line_.Clear();
+  // Only the part of the line that the previous line filled needs blanking,
+  // and only the filled part of the image copying: the rest of the 1000
+  // positions is blank already.
+  std::fill_n(logical_line_.data(), filled_end_, ' ');
   logical_line_.Put(kIndicatorColumn - 1,
-                    line_image_.View().substr(kIndicatorColumn - 1));
+                    line_image_.View().substr(
+                        kIndicatorColumn - 1,
+                        static_cast<std::size_t>(image_end_ - (kIndicatorColumn - 1))));
+  filled_end_ = image_end_;
   end_position_ = settings_.input_layout.last_text_column();
   NextRecord();
   PlaceRecord();
@@ -163,6 +200,7 @@ void SourceReader::AppendToLine(char c) {
   }
   logical_line_[static_cast<std::size_t>(end_position_)] = c;
   ++end_position_;
+  if (end_position_ > filled_end_) filled_end_ = end_position_;
 }
 
 // A wide input layout can put the last text column beyond the 140 columns of

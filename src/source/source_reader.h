@@ -44,6 +44,9 @@ class SourceReader : public LineLocator {
   std::string_view logical_line() const { return logical_line_.View(); }
   /// The end position E: only positions 1 to E belong to the line.
   int end_position() const { return end_position_; }
+  /// The logical line holds nothing but spaces after this position, so a
+  /// reader of the whole line can stop there.
+  int filled_end() const { return filled_end_; }
   bool end_of_lines() const { return end_of_lines_; }
   bool end_of_file() const { return end_of_file_; }
 
@@ -86,10 +89,15 @@ class SourceReader : public LineLocator {
   bool last_read_failed_ = false;
 
   FixedText<kSourceRecordWidth> record_;
+  // The record holds only spaces after this many characters.
+  int record_end_ = 0;
   FixedText<kLineImageWidth> line_image_;
+  // The line image holds only spaces after this column.
+  int image_end_ = 0;
   FixedText<6> current_sequence_;
   FixedText<kLogicalLineWidth> logical_line_;
   int end_position_ = 0;
+  int filled_end_ = kLogicalLineWidth;
   std::uint32_t record_count_ = 0;
   bool end_of_file_ = false;
   bool end_of_lines_ = false;

@@ -15,12 +15,7 @@ static_assert(kIndexSlots > 2 * static_cast<std::size_t>(kXrefItemLimit));
 static_assert((kIndexSlots & (kIndexSlots - 1)) == 0);
 
 std::size_t HashName(const XrefName& name) {
-  std::uint32_t hash = 2166136261u;
-  for (std::size_t i = 0; i < kXrefNameWidth; ++i) {
-    hash ^= static_cast<unsigned char>(name[i]);
-    hash *= 16777619u;
-  }
-  return hash & (kIndexSlots - 1);
+  return HashSlot(name.data(), kXrefNameWidth, kIndexSlots);
 }
 
 }  // namespace
@@ -110,36 +105,52 @@ void CrossReference::StartCollection() {
   line_width_ = narrow ? kXrefNarrowWidth : kXrefWideWidth;
   item_count_ = 0;
   reference_count_ = 0;
+  SetTypeRules();
 }
 
 // Level 1: user words (not verbs or reserved words) and area-A names;
 // 2 and 3 add the literals; 8 every item but the separators; 9 the
 // separators too. Layout items, comment lines, literals in quotation marks
-// and parked literals are never recorded.
+// and parked literals are never recorded. What the level says of each item
+// type is settled once, when the collection starts.
+void CrossReference::SetTypeRules() {
+  for (std::size_t type = 0; type < type_rule_.size(); ++type) {
+    const char t = static_cast<char>(type);
+    TypeRule rule = TypeRule::kNever;
+    if (level_ == '9' || level_ == '8') rule = TypeRule::kAlways;
+    if (level_ == '8' && (t == item_type::kSemicolon || t == item_type::kComma ||
+                          t == item_type::kFullStop))
+      rule = TypeRule::kNever;
+    const bool name = t == item_type::kWord || t == item_type::kAreaAName;
+    if ((level_ == '2' || level_ == '3') && (name || t == item_type::kLiteral))
+      rule = TypeRule::kUserWord;
+    if (level_ == '1' && name) rule = TypeRule::kUserWord;
+    switch (t) {
+      case item_type::kLineBreak:
+      case item_type::kTab:
+      case item_type::kEndOfLine:
+      case item_type::kWholeLine:
+      case item_type::kSpace:
+        rule = TypeRule::kNever;
+        break;
+      default:
+        break;
+    }
+    type_rule_[type] = rule;
+  }
+}
+
 bool CrossReference::Selected(const Item& item) const {
   char first = item.First();
   if (first == '/' || first == ' ' || first == '"') return false;
-  switch (item.type) {
-    case item_type::kLineBreak:
-    case item_type::kTab:
-    case item_type::kEndOfLine:
-    case item_type::kWholeLine:
-    case item_type::kSpace:
+  switch (type_rule_[static_cast<unsigned char>(item.type)]) {
+    case TypeRule::kNever:
       return false;
-    default:
-      break;
+    case TypeRule::kAlways:
+      return true;
+    case TypeRule::kUserWord:
+      return !item.IsSubtype('V') && !item.IsSubtype('R');
   }
-  if (level_ == '9') return true;
-  if (item.IsType(item_type::kSemicolon) || item.IsType(item_type::kComma) ||
-      item.IsType(item_type::kFullStop))
-    return false;
-  if (level_ == '8') return true;
-  bool user_word = !item.IsSubtype('V') && !item.IsSubtype('R');
-  bool name =
-      item.IsType(item_type::kWord) || item.IsType(item_type::kAreaAName);
-  if (level_ == '2' || level_ == '3')
-    return user_word && (name || item.IsType(item_type::kLiteral));
-  if (level_ == '1') return user_word && name;
   return false;
 }
 

@@ -97,7 +97,11 @@ class CrossReference {
  private:
   struct Tables;
 
+  // What the selection level makes of an item of one type.
+  enum class TypeRule : std::uint8_t { kNever, kAlways, kUserWord };
+
   void StartCollection();
+  void SetTypeRules();
   bool Selected(const Item& item) const;
   void XrefAddItem(const Item& item);
   void CreateEntry(const Item& item, const XrefName& name, std::uint16_t* slot);
@@ -117,6 +121,7 @@ class CrossReference {
   bool report_done_ = false;
   bool listing_failed_ = false;
   char level_ = '1';
+  std::array<TypeRule, 256> type_rule_{};
   int line_width_ = kXrefWideWidth;
   bool echo_listing_ = false;
   std::int32_t item_count_ = 0;

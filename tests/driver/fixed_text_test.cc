@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace kelpran {
 namespace {
 
@@ -22,6 +26,192 @@ TEST(FixedTextTest, WholeFieldMatch) {
   EXPECT_FALSE(text.Is("FI"));
   EXPECT_EQ(text.UpToSpace(), "FI");
   EXPECT_EQ(text.Trimmed(), "FI X");
+}
+
+// The whole-field match against fields of a width that is not a multiple
+// of eight, with the difference placed in the first character, right after
+// the word, and deep in the padding.
+TEST(FixedTextTest, WholeFieldMatchOfAWideField) {
+  const struct {
+    std::string field;
+    std::string word;
+    bool is;
+  } kCases[] = {
+      {"IF", "IF", true},
+      {"IF", "I", false},
+      {"IF", "IFX", false},
+      {"IF", "XF", false},
+      {"IFX", "IF", false},
+      {"", "", true},
+      {"X", "", false},
+      {"", " ", true},
+      {"IF", "IF   ", true},
+      {"IF X", "IF X", true},
+      {"IF X", "IF", false},
+      {"IF" + std::string(100, ' ') + "X", "IF", false},
+      {"IF" + std::string(130, ' ') + "X", "IF", false},
+      {std::string(133, 'A'), std::string(133, 'A'), true},
+      {std::string(133, 'A'), std::string(134, 'A'), false},
+      {std::string(132, 'A'), std::string(132, 'A'), true},
+      {std::string(132, 'A') + "B", std::string(132, 'A'), false},
+      {std::string(131, 'A'), std::string(131, 'A'), true},
+  };
+  for (const auto& c : kCases) {
+    FixedText<133> text(c.field);
+    EXPECT_EQ(text.Is(c.word), c.is) << '"' << c.field << "\" is \"" << c.word << '"';
+  }
+}
+
+TEST(FixedTextTest, AllSpacesLooksAtEveryCharacter) {
+  const std::string spaces(40, ' ');
+  for (std::size_t n = 0; n <= spaces.size(); ++n) {
+    EXPECT_TRUE(AllSpaces(spaces.data(), n)) << n;
+    for (std::size_t at = 0; at < n; ++at) {
+      std::string text = spaces;
+      text[at] = 'X';
+      EXPECT_FALSE(AllSpaces(text.data(), n)) << n << " " << at;
+      // A character past the end does not count.
+      EXPECT_TRUE(AllSpaces(text.data(), at)) << at;
+    }
+  }
+}
+
+TEST(FixedTextTest, LeadingSpacesCountsUpToTheFirstOtherCharacter) {
+  for (std::size_t spaces = 0; spaces <= 20; ++spaces) {
+    const std::string text = std::string(spaces, ' ') + "X  ";
+    EXPECT_EQ(LeadingSpaces(text.data(), text.size()), spaces);
+    // Only the first n characters are looked at.
+    EXPECT_EQ(LeadingSpaces(text.data(), spaces / 2), spaces / 2);
+    const std::string blank(spaces, ' ');
+    EXPECT_EQ(LeadingSpaces(blank.data(), blank.size()), spaces);
+  }
+}
+
+TEST(FixedTextTest, TrailingSpacesCountsBackToTheLastOtherCharacter) {
+  for (std::size_t head = 0; head <= 10; ++head) {
+    for (std::size_t spaces = 0; spaces <= 20; ++spaces) {
+      const std::string text =
+          std::string(head, 'X') + " Y" + std::string(spaces, ' ');
+      EXPECT_EQ(TrailingSpaces(text.data(), text.size()), spaces);
+      EXPECT_EQ(TrimRight(text), std::string(head, 'X') + " Y");
+      const std::string blank(head + spaces, ' ');
+      EXPECT_EQ(TrailingSpaces(blank.data(), blank.size()), blank.size());
+    }
+  }
+  FixedText<133> field("A  B");
+  EXPECT_EQ(field.Trimmed(), "A  B");
+  field.Clear();
+  EXPECT_EQ(field.Trimmed(), "");
+  field[132] = 'Z';
+  EXPECT_EQ(field.Trimmed().size(), 133u);
+}
+
+TEST(FixedTextTest, PutIsCutAtTheEndOfTheField) {
+  FixedText<6> text("ABCDEF");
+  text.Put(4, "XYZ");
+  EXPECT_EQ(text.View(), "ABCDXY");
+  text.Put(6, "Q");
+  text.Put(60, "Q");
+  EXPECT_EQ(text.View(), "ABCDXY");
+  text.Put(0, "");
+  EXPECT_EQ(text.View(), "ABCDXY");
+  // A part of the field itself, moved towards its start.
+  text.Put(0, text.View().substr(2));
+  EXPECT_EQ(text.View(), "CDXYXY");
+  text.Assign(text.View().substr(1, 3));
+  EXPECT_EQ(text.View(), "DXY   ");
+  EXPECT_FALSE(text.IsBlank());
+  text.Clear();
+  EXPECT_TRUE(text.IsBlank());
+  EXPECT_EQ(text.UpToSpace(), "");
+  text.Assign("ABCDEF");
+  EXPECT_EQ(text.UpToSpace(), "ABCDEF");
+}
+
+TEST(WordListTest, HoldsExactlyTheWholeFieldWords) {
+  static constexpr WordList kWords("IF", "END-IF", "X", "aB");
+  const struct {
+    const char* field;
+    bool held;
+  } kCases[] = {
+      {"IF", true},       {"END-IF", true}, {"X", true},    {"aB", true},
+      {"IF X", false},    {"I", false},     {"IFX", false}, {"END-I", false},
+      {"END-IFS", false}, {"XA", false},    {"", false},    {"EN", false},
+      // "!" and "a" share their low six bits, so the pair map lets "!B"
+      // through to the text comparison, which tells it apart.
+      {"!B", false},      {"AB", false},
+  };
+  for (const auto& c : kCases) {
+    FixedText<133> text(c.field);
+    EXPECT_EQ(kWords.Holds(text), c.held) << c.field;
+    FixedText<2> narrow(c.field);
+    EXPECT_EQ(kWords.Holds(narrow), narrow.Is("IF") || narrow.Is("X") ||
+                                        narrow.Is("aB"))
+        << c.field;
+  }
+  static constexpr WordList kBlank("", "Q");
+  EXPECT_TRUE(kBlank.Holds(FixedText<8>("")));
+  EXPECT_TRUE(kBlank.Holds(FixedText<1>("Q")));
+  EXPECT_FALSE(kBlank.Holds(FixedText<1>("R")));
+}
+
+struct Probing {
+  std::size_t longest = 0;
+  double mean = 0;
+};
+
+// How many slots are looked at to find each of `names` once all are in an
+// index of `slots` slots, with linear probing: the most and the mean.
+Probing Probe(const std::vector<std::string>& names, std::size_t slots) {
+  std::vector<bool> used(slots);
+  Probing result;
+  std::size_t total = 0;
+  for (const std::string& name : names) {
+    std::size_t slot = HashSlot(name.data(), name.size(), slots);
+    std::size_t probes = 1;
+    for (; used[slot]; slot = (slot + 1) & (slots - 1)) ++probes;
+    used[slot] = true;
+    result.longest = std::max(result.longest, probes);
+    total += probes;
+  }
+  result.mean = static_cast<double>(total) / static_cast<double>(names.size());
+  return result;
+}
+
+// Names declared in order (WS-00001, WS-00002 ...) differ only in their
+// last characters, and names of one letter in a blank field hardly at all;
+// their slots must still spread as well as random ones would (a mean below
+// two slots, and no run longer than random slots give at this load), or
+// the index of the cross-reference and of the format table degrades into
+// a list.
+TEST(HashSlotTest, NamesInOrderSpreadOverTheIndex) {
+  std::vector<std::string> in_order;
+  std::vector<std::string> sparse;
+  for (int i = 1; i <= 3000; ++i) {
+    in_order.push_back(
+        PadTo("WS-" + Digits(static_cast<std::uint64_t>(i), 5), 30));
+    // Two letters in a blank field, every name different.
+    std::string name(30, ' ');
+    name[static_cast<std::size_t>(i % 30)] = static_cast<char>('A' + i / 900);
+    name[static_cast<std::size_t>(i / 30 % 30)] =
+        static_cast<char>('Z' - i / 900);
+    sparse.push_back(name);
+  }
+  for (const auto& [names, slots] :
+       {std::pair{in_order, std::size_t{8192}}, std::pair{sparse, std::size_t{8192}},
+        std::pair{std::vector<std::string>(in_order.begin(), in_order.begin() + 600),
+                  std::size_t{2048}}}) {
+    const Probing probing = Probe(names, slots);
+    EXPECT_LT(probing.mean, 2.0) << names[0] << " " << slots;
+    EXPECT_LE(probing.longest, 20u) << names[0] << " " << slots;
+  }
+  // The same characters give the same slot; one character more or less
+  // counts.
+  const std::string copy = in_order[5];
+  EXPECT_EQ(HashSlot(in_order[5].data(), 30, 8192),
+            HashSlot(copy.data(), 30, 8192));
+  EXPECT_NE(FieldHash(in_order[5].data(), 30),
+            FieldHash(in_order[5].data(), 29));
 }
 
 TEST(NumberEditingTest, SignedAndDigits) {

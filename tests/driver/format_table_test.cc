@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <initializer_list>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -533,6 +534,145 @@ TEST_F(FormatTableTest, SearchFindsTheFirstOfManyEqualWords) {
   EXPECT_EQ(table_.FindEntry("MID", 'P', false), 7);
   EXPECT_EQ(table_.FindEntry("MID", 'D', false), 6);
   EXPECT_EQ(table_.FindEntry("MID", 'E', false), 0);
+}
+
+// The exchange sort written out plainly, over entries of 66 columns, for
+// the comparison with the table's own sort.
+std::vector<std::string> ExchangeSorted(std::vector<std::string> entries) {
+  auto lower = [](const std::string& a, const std::string& b) {
+    int order = a.compare(1, kFormatWordWidth, b, 1, kFormatWordWidth);
+    if (order != 0) return order < 0;
+    return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]);
+  };
+  for (std::size_t i = 0; i + 1 < entries.size(); ++i)
+    for (std::size_t j = i + 1; j < entries.size(); ++j)
+      if (lower(entries[j], entries[i])) std::swap(entries[i], entries[j]);
+  return entries;
+}
+
+std::vector<std::string> EntriesOf(const FormatTable& table) {
+  std::vector<std::string> entries;
+  for (int i = 1; i <= table.entry_count(); ++i)
+    entries.emplace_back(table.Entry(i).View());
+  return entries;
+}
+
+// Records of few words and divisions, so that equal entries abound; the
+// class letter and the position tell equal entries apart.
+std::string RandomRecord(std::mt19937& random) {
+  static const char* const kWords[] = {"A", "AB", "B", "B-1", "C", "MOVE"};
+  static const char kDivisions[] = {' ', 'D', 'P', 'I'};
+  std::uniform_int_distribution<int> word(0, 5);
+  std::uniform_int_distribution<int> division(0, 3);
+  std::uniform_int_distribution<int> letter(0, 25);
+  std::uniform_int_distribution<int> position(0, 99);
+  return Record(kDivisions[division(random)], kWords[word(random)],
+                static_cast<char>('A' + letter(random)),
+                Digits(static_cast<std::uint64_t>(position(random)), 2));
+}
+
+TEST_F(FormatTableTest, SortGivesTheExchangeSortResultOnRandomTables) {
+  std::mt19937 random(20240612);
+  std::uniform_int_distribution<int> size(0, 40);
+  for (int round = 0; round < 400; ++round) {
+    SCOPED_TRACE(round);
+    std::vector<std::string> expected;
+    table_.Clear();
+    const int n = size(random);
+    for (int i = 0; i < n; ++i) {
+      std::string record = RandomRecord(random);
+      table_.AddRecord(record);
+      expected.push_back(PadTo(record, kFormatEntryWidth));
+    }
+    table_.SortTable();
+    expected = ExchangeSorted(expected);
+    ASSERT_EQ(EntriesOf(table_), expected);
+    // Entries appended one at a time to the sorted table, each followed by
+    // a sort, as learning and defining do.
+    for (int i = 0; i < 6; ++i) {
+      std::string record = RandomRecord(random);
+      table_.AddRecord(record);
+      table_.SortTable();
+      expected.push_back(PadTo(record, kFormatEntryWidth));
+      expected = ExchangeSorted(expected);
+      ASSERT_EQ(EntriesOf(table_), expected) << "appended " << i;
+    }
+    // Sorting a sorted table changes nothing.
+    table_.SortTable();
+    ASSERT_EQ(EntriesOf(table_), expected);
+  }
+}
+
+TEST_F(FormatTableTest, LearntAndDefinedNamesLandWhereTheExchangeSortPutsThem) {
+  settings_.usage_mode = 2;
+  std::mt19937 random(7);
+  for (int round = 0; round < 50; ++round) {
+    SCOPED_TRACE(round);
+    table_.Clear();
+    std::vector<std::string> expected;
+    for (int i = 0; i < 20; ++i) {
+      std::string record = RandomRecord(random);
+      table_.AddRecord(record);
+      expected.push_back(PadTo(record, kFormatEntryWidth));
+    }
+    table_.SortTable();
+    expected = ExchangeSorted(expected);
+    // A data name the table does not hold in this division is learnt.
+    division_ = 'E';
+    Item name = MakeItem("AB");
+    name.subtype = 'D';
+    table_.ClassifyWord(name);
+    // The name is found with the division blank, so the lookup may find
+    // an entry and learn nothing; either way the table is as sorted.
+    if (table_.entry_count() > 20) {
+      expected.push_back(PadTo(Record(' ', "AB", 'D'), kFormatEntryWidth));
+      expected = ExchangeSorted(expected);
+    }
+    ASSERT_EQ(EntriesOf(table_), expected);
+    ASSERT_TRUE(table_.DefineEntry("NEW-NAME", "X", 1));
+    expected.push_back(
+        PadTo(Record(' ', "NEW-NAME", '&', "", "01", "X"), kFormatEntryWidth));
+    expected = ExchangeSorted(expected);
+    ASSERT_EQ(EntriesOf(table_), expected);
+  }
+}
+
+// The lookup through the index finds the entry that the rule gives: the
+// first entry of the word in table order, then the walk over its
+// divisions. Many distinct words fill the index enough for collisions.
+TEST_F(FormatTableTest, LookupFindsTheFirstEntryOfTheWordInALargeTable) {
+  std::mt19937 random(99);
+  std::uniform_int_distribution<int> word(0, 399);
+  std::uniform_int_distribution<int> division(0, 3);
+  static const char kDivisions[] = {' ', 'D', 'P', 'I'};
+  table_.Clear();
+  for (int i = 0; i < kFormatTableLimit; ++i)
+    table_.AddRecord(Record(kDivisions[division(random)],
+                            "W-" + Digits(static_cast<std::uint64_t>(word(random)), 3),
+                            static_cast<char>('A' + i % 26)));
+  table_.SortTable();
+  for (int w = 0; w < 420; ++w) {
+    const std::string key = "W-" + Digits(static_cast<std::uint64_t>(w), 3);
+    int first = 0;
+    for (int i = 1; i <= table_.entry_count() && first == 0; ++i)
+      if (table_.Entry(i).word() == PadTo(key, kFormatWordWidth)) first = i;
+    for (char wanted : {' ', 'D', 'I', 'P'}) {
+      int expected = 0;
+      for (int i = first; first != 0 && i <= table_.entry_count() &&
+                          table_.Entry(i).word() == PadTo(key, kFormatWordWidth);
+           ++i) {
+        char d = table_.Entry(i).division();
+        if (static_cast<unsigned char>(d) > static_cast<unsigned char>(wanted))
+          break;
+        if (d == ' ' || d == wanted) {
+          expected = i;
+          break;
+        }
+      }
+      EXPECT_EQ(table_.FindEntry(key, wanted, false), expected)
+          << key << " in '" << wanted << "'";
+    }
+  }
 }
 
 // The default table as compiled into the program.

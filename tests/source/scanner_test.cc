@@ -177,6 +177,16 @@ const ScanCase kScanCases[] = {
      {"_ 1@1", "W A 1@12", "_ 1@13", "W B 1@14", "_ 1@15", "W C 1@16", "_ 1@17",
       "W D 1@18", "_ 1@19", "W EJECT 5@20", "Z", "_ 1@1", "W EJECTED 7@12",
       ". . 1@19", "Z"}},
+    {"page_control_word_in_the_identification_columns",
+     'P',
+     {Then("     A", 66, ' ') + "SKIP1"},
+     {"X", "* " + Then("     A", 66, ' ') + "SKIP1 66"}},
+    // The fifth field starts at position 145, past the line image, where
+    // only the joined continuation text reaches.
+    {"page_control_word_joined_past_the_line_image",
+     'P',
+     {"     A", "-    B", Then("-    C", 10, ' ') + "EJECT"},
+     {"X", "* " + Then(Then("     A", 60, ' ') + "B", 60, ' ') + "C 66"}},
     {"comment_and_debugging_lines",
      'P',
      {"*COMMENT", "/PAGE", "D    DISPLAY X", "", "     GO."},
@@ -295,6 +305,31 @@ TEST_F(ScannerTest, ScannedItemsClearWhatTheStagesLeft) {
   EXPECT_EQ(item_.indent, 12);
   EXPECT_EQ(item_.new_position, 0);
   EXPECT_EQ(item_.subtype, ' ');
+}
+
+// A wide layout puts a continuation's text past position 211; the next
+// line is shorter and must not see any of it: not as items, not as a page
+// control word, not in the line trace, which shows all 1000 positions.
+TEST_F(ScannerTest, LineAfterALongJoinedLineKeepsNothingOfIt) {
+  settings_.input_layout = ResolveLayout("6200");
+  settings_.diag_level = '7';
+  Start(Source({"     A B C D", "-    SKIP", "     X"}));
+  EXPECT_EQ(ScanAll(),
+            (std::vector<std::string>{"_ 1@1", "W A 1@12", "_ 1@13", "W B 1@14",
+                                      "_ 1@15", "W C 1@16", "_ 1@17",
+                                      "W D 1@18", "_ 1@19", "W SKIP 4@212",
+                                      "Z", "_ 1@1", "W X 1@12", "Z", "Z", "$",
+                                      "$"}));
+  std::vector<std::string> traced;
+  for (const std::string& line : console_.lines())
+    if (line.size() == 4 + kLogicalLineWidth) traced.push_back(line);
+  const std::string blank(kLogicalLineWidth, ' ');
+  EXPECT_EQ(traced,
+            (std::vector<std::string>{
+                "0411" + PadTo(Then("           A B C D", 211 - 18, ' ') + "SKIP",
+                               kLogicalLineWidth),
+                "0211" + PadTo("           X", kLogicalLineWidth),
+                "0211" + blank, "0211" + blank}));
 }
 
 TEST_F(ScannerTest, WholeLineItemIsPlacedInColumnSeven) {

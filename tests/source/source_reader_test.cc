@@ -452,6 +452,39 @@ TEST_F(SourceReaderTest, RepeatedReadFailureEndsTheFile) {
   EXPECT_EQ(source.read_count(), 3);
 }
 
+// Records and images are filled only as far as their text reaches; a
+// shorter record after a longer one must leave nothing of it behind.
+TEST_F(SourceReaderTest, ShortRecordAfterALongOneKeepsNothingOfIt) {
+  const std::string long_text = Then("     MOVE A TO B", 110, 'X');
+  for (const char* layout : {"6061", "0127", "4061"}) {
+    SCOPED_TRACE(layout);
+    settings_.input_layout = ResolveLayout(layout);
+    const std::size_t sequence =
+        static_cast<std::size_t>(settings_.input_layout.sequence_width);
+    const std::string first = std::string("123456").substr(0, sequence);
+    const std::string second = std::string("654321").substr(0, sequence);
+    Start(Lines({first + long_text, second + "     X", second + "*", ""}));
+    const std::string zeros = std::string(6 - sequence, '0');
+    reader_->NextRecord();
+    reader_->PlaceRecord();
+    EXPECT_EQ(reader_->line_image(),
+              PadTo(zeros + first + long_text, 140));
+    reader_->NextRecord();
+    EXPECT_EQ(reader_->source_record(), PadTo(second + "     X", 132));
+    reader_->PlaceRecord();
+    EXPECT_EQ(reader_->line_image(), PadTo(zeros + second + "     X", 140));
+    reader_->NextRecord();
+    reader_->PlaceRecord();
+    EXPECT_EQ(reader_->line_image(), PadTo(zeros + second + "*", 140));
+    reader_->NextRecord();
+    EXPECT_EQ(reader_->source_record(),
+              PadTo(std::string(sequence, ' ') + "*BLANK", 132));
+    reader_->PlaceRecord();
+    EXPECT_EQ(reader_->line_image(),
+              PadTo(zeros + std::string(sequence, ' ') + "*BLANK", 140));
+  }
+}
+
 TEST_F(SourceReaderTest, SequenceFieldCanBeOverwrittenByOtherStages) {
   Start(Lines({Record("000100", "     ONE."), Record("000200", "     TWO.")}));
   reader_->NextLogicalLine();

@@ -1,0 +1,204 @@
+#!/usr/bin/env bash
+# Times KELPRAN side by side with the COBOL compiler and with the least that
+# reading and splitting the text costs, on generated programs of 10,000,
+# 100,000 and 1,000,000 lines, and prints the medians, the throughput ratios
+# and the targets.
+#
+#   bench/run.sh [--reps N] [--sizes "10000 100000"] [--build DIR] [--keep DIR]
+#
+# Needs the ordinary build (build/kelpran and build/kelpran_generate, see the
+# README), GnuCOBOL's cobc, awk, wc and GNU time (/usr/bin/time). With a build
+# configured with -DKELPRAN_BENCH=ON it also runs the in-process benchmarks.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build
+reps=5
+sizes="10000 100000 1000000"
+keep=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --reps) reps=$2; shift 2 ;;
+    --sizes) sizes=$2; shift 2 ;;
+    --build) build=$(cd "$2" && pwd); shift 2 ;;
+    --keep) keep=$2; shift 2 ;;
+    -h|--help) sed -n '2,12p' "$0"; exit 0 ;;
+    *) echo "bench/run.sh: unknown option $1" >&2; exit 2 ;;
+  esac
+done
+
+kelpran=$build/kelpran
+generate=$build/kelpran_generate
+for program in "$kelpran" "$generate"; do
+  if [ ! -x "$program" ]; then
+    echo "bench/run.sh: $program is missing; build first:" >&2
+    echo "  cmake -S . -B build -G Ninja && ninja -C build" >&2
+    exit 1
+  fi
+done
+missing=()
+command -v cobc >/dev/null || missing+=(gnucobol3)
+command -v awk >/dev/null || missing+=(gawk)
+[ -x /usr/bin/time ] || missing+=(time)
+if [ "${#missing[@]}" -gt 0 ]; then
+  echo "bench/run.sh: missing tools; install them with" >&2
+  echo "  apt-get install ${missing[*]}" >&2
+  exit 1
+fi
+
+if [ -n "$keep" ]; then
+  mkdir -p "$keep"
+  work=$(cd "$keep" && pwd)
+else
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+fi
+
+# Seconds as a decimal from bash's microsecond clock.
+now() { echo "${EPOCHREALTIME/,/.}"; }
+
+# The command of a label, into the array `cmd`. Each runs in the size's
+# directory; the listing and the -o file are written as in real use, the
+# console output goes to /dev/null.
+set_command() {
+  case "$1" in
+    kelpran-plain)        cmd=("$kelpran" BENCHP STR=Y) ;;
+    kelpran-plain-diag3)  cmd=("$kelpran" BENCHP STR=Y DIAG=3) ;;
+    kelpran-plain-o)      cmd=("$kelpran" -o BENCHP.COB BENCHP STR=Y) ;;
+    kelpran-struct)       cmd=("$kelpran" BENCHS) ;;
+    kelpran-struct-diag3) cmd=("$kelpran" BENCHS DIAG=3) ;;
+    kelpran-struct-o)     cmd=("$kelpran" -o BENCHS.COB BENCHS) ;;
+    cobc-syntax-plain)    cmd=(cobc -fsyntax-only BENCHP.CBL) ;;
+    cobc-E-plain)         cmd=(cobc -E BENCHP.CBL) ;;
+    cobc-syntax-struct)   cmd=(cobc -fsyntax-only BENCHS.COB) ;;
+    cobc-E-struct)        cmd=(cobc -E BENCHS.COB) ;;
+    wc-plain)             cmd=(wc -l BENCHP.CBL) ;;
+    awk-plain)            cmd=(awk '{n+=NF} END{print n}' BENCHP.CBL) ;;
+    wc-struct)            cmd=(wc -l BENCHS.CBL) ;;
+    awk-struct)           cmd=(awk '{n+=NF} END{print n}' BENCHS.CBL) ;;
+  esac
+}
+
+labels=(kelpran-plain kelpran-plain-diag3 kelpran-plain-o
+        cobc-syntax-plain cobc-E-plain wc-plain awk-plain
+        kelpran-struct kelpran-struct-diag3 kelpran-struct-o
+        cobc-syntax-struct cobc-E-struct wc-struct awk-struct)
+
+declare -A median rss
+
+# The median of the numbers on standard input.
+median_of() { sort -g | awk '{v[NR]=$1} END{ if (NR%2) print v[(NR+1)/2];
+                                             else print (v[NR/2]+v[NR/2+1])/2 }'; }
+
+echo "KELPRAN benchmark: $(nproc) CPUs, $(lscpu | sed -n 's/^Model name: *//p' | head -1)"
+echo "kelpran: $kelpran; $(cobc --version | head -1); repetitions: $reps (medians)"
+
+for size in $sizes; do
+  dir=$work/$size
+  mkdir -p "$dir"
+  "$generate" plain "$size" "$dir/BENCHP.CBL"
+  "$generate" structured "$size" "$dir/BENCHS.CBL"
+  cd "$dir"
+  # The translated structured program is what cobc gets in place of the
+  # source it cannot read.
+  "$kelpran" -o BENCHS.COB BENCHS >/dev/null 2>&1 || true
+  [ -f BENCHS.COB ] || : >BENCHS.COB
+
+  declare -A times=()
+  for ((rep = 1; rep <= reps; rep++)); do
+    # Interleaved: every tool once per round, so that a slow spell of the
+    # machine falls on all of them alike.
+    for label in "${labels[@]}"; do
+      set_command "$label"
+      start=$(now)
+      "${cmd[@]}" >/dev/null 2>&1 || true
+      end=$(now)
+      times[$label]+="$(awk -v a="$start" -v b="$end" 'BEGIN{printf "%.6f", b-a}') "
+    done
+  done
+  for label in "${labels[@]}"; do
+    median[$size,$label]=$(tr ' ' '\n' <<<"${times[$label]}" | grep . | median_of)
+  done
+  for label in kelpran-plain kelpran-plain-diag3 kelpran-plain-o \
+               kelpran-struct kelpran-struct-diag3 kelpran-struct-o; do
+    set_command "$label"
+    /usr/bin/time -f %M -o "$dir/rss" "${cmd[@]}" >/dev/null 2>&1 || true
+    rss[$size,$label]=$(tail -1 "$dir/rss")
+  done
+  lines_plain=$(wc -l <BENCHP.CBL)
+  lines_struct=$(wc -l <BENCHS.CBL)
+  lines_cob=$(wc -l <BENCHS.COB)
+  cd "$root"
+
+  echo
+  printf '%s lines (plain %s bytes, structured %s bytes, translated %s lines)\n' \
+    "$size" "$(stat -c %s "$dir/BENCHP.CBL")" "$(stat -c %s "$dir/BENCHS.CBL")" \
+    "$lines_cob"
+  printf '  %-34s %10s %14s %10s\n' "command" "median s" "lines/s" "peak KB"
+  for label in "${labels[@]}"; do
+    case "$label" in
+      *struct*) n=$lines_struct ;;
+      *) n=$lines_plain ;;
+    esac
+    case "$label" in
+      kelpran-plain)        text="kelpran STR=Y" ;;
+      kelpran-plain-diag3)  text="kelpran STR=Y DIAG=3 >/dev/null" ;;
+      kelpran-plain-o)      text="kelpran -o BENCHP.COB STR=Y" ;;
+      cobc-syntax-plain)    text="cobc -fsyntax-only" ;;
+      cobc-E-plain)         text="cobc -E" ;;
+      wc-plain|wc-struct)   text="wc -l" ;;
+      awk-plain|awk-struct) text="awk '{n+=NF} END{print n}'" ;;
+      kelpran-struct)       text="kelpran" ;;
+      kelpran-struct-diag3) text="kelpran DIAG=3 >/dev/null" ;;
+      kelpran-struct-o)     text="kelpran -o BENCHS.COB" ;;
+      cobc-syntax-struct)   text="cobc -fsyntax-only BENCHS.COB"; n=$lines_cob ;;
+      cobc-E-struct)        text="cobc -E BENCHS.COB"; n=$lines_cob ;;
+    esac
+    [ "$label" = kelpran-struct ] && echo "  structured:"
+    [ "$label" = kelpran-plain ] && echo "  plain:"
+    t=${median[$size,$label]}
+    printf '  %-34s %10.4f %14.0f %10s\n' "$text" "$t" \
+      "$(awk -v n="$n" -v t="$t" 'BEGIN{print (t > 0 ? n / t : 0)}')" \
+      "${rss[$size,$label]:-}"
+  done
+
+  ratio() { awk -v a="${median[$size,$1]}" -v b="${median[$size,$2]}" \
+              'BEGIN{printf "%.4f", (b > 0 ? a / b : 0)}'; }
+  verdict() { awk -v r="$1" -v limit="$2" 'BEGIN{print (r <= limit ? "met" : "MISSED")}'; }
+  r_syntax=$(ratio kelpran-plain cobc-syntax-plain)
+  r_e=$(ratio kelpran-plain cobc-E-plain)
+  r_awk=$(ratio kelpran-plain awk-plain)
+  r_diag=$(ratio kelpran-plain-diag3 cobc-syntax-plain)
+  r_syntax_s=$(ratio kelpran-struct cobc-syntax-struct)
+  r_e_s=$(ratio kelpran-struct cobc-E-struct)
+  r_awk_s=$(ratio kelpran-struct awk-struct)
+  peak=0
+  for label in kelpran-plain kelpran-plain-diag3 kelpran-plain-o \
+               kelpran-struct kelpran-struct-diag3 kelpran-struct-o; do
+    [ "${rss[$size,$label]:-0}" -gt "$peak" ] && peak=${rss[$size,$label]}
+  done
+  echo "  ratios (time):"
+  printf '    plain       kelpran/cobc-fsyntax-only %8s  (target <= 0.0333: %s)\n' \
+    "$r_syntax" "$(verdict "$r_syntax" 0.03333)"
+  printf '    plain       kelpran/cobc-E            %8s  (target <= 0.1:    %s)\n' \
+    "$r_e" "$(verdict "$r_e" 0.1)"
+  printf '    plain       kelpran/awk               %8s  (target <= 3:      %s)\n' \
+    "$r_awk" "$(verdict "$r_awk" 3)"
+  printf '    plain       kelpran DIAG=3/cobc-fsyntax-only %s  (target <= 0.2: %s)\n' \
+    "$r_diag" "$(verdict "$r_diag" 0.2)"
+  printf '    structured  kelpran/cobc-fsyntax-only %8s  kelpran/cobc-E %s  kelpran/awk %s\n' \
+    "$r_syntax_s" "$r_e_s" "$r_awk_s"
+  printf '  kelpran peak resident memory: %s KB  (target < 8192 KB: %s)\n' \
+    "$peak" "$(awk -v p="$peak" 'BEGIN{print (p < 8192 ? "met" : "MISSED")}')"
+done
+
+micro=$build/kelpran_bench
+echo
+if [ -x "$micro" ]; then
+  echo "In-process benchmarks ($micro):"
+  "$micro" --benchmark_min_time=0.2
+else
+  echo "In-process benchmarks: not built. With libbenchmark-dev installed"
+  echo "(apt-get install libbenchmark-dev):"
+  echo "  cmake -S . -B build -G Ninja -DKELPRAN_BENCH=ON && ninja -C build kelpran_bench"
+fi
