@@ -77,7 +77,7 @@ Scanner::Scanner(SourceReader& reader, Item& item, const Settings& settings,
   trace_.reserve(kLiteralWidth + 32);
 }
 
-void Scanner::ScanItem() {
+void Scanner::ScanOtherItem() {
   switch (state_) {
     case State::kNextLine:
       StartLine();
