@@ -185,15 +185,21 @@ void Scanner::ScanInLine() {
     state_ = State::kInLine;
     const char c = At(position_);
     switch (kItemStarts.at[static_cast<unsigned char>(c)]) {
-      case Start::kSpace:
-        position_ += static_cast<int>(
-            LeadingSpaces(line_.data() + (position_ - 1),
-                          static_cast<std::size_t>(end_ - position_ + 1)));
+      case Start::kSpace: {
+        // Past the part of the line the reader filled there are only
+        // spaces, which need no looking at.
+        const int filled = std::min(end_, reader_.filled_end());
+        if (position_ <= filled)
+          position_ += static_cast<int>(
+              LeadingSpaces(line_.data() + (position_ - 1),
+                            static_cast<std::size_t>(filled - position_ + 1)));
+        if (position_ > filled) position_ = end_ + 1;
         // Spaces that run to the end of the line make no item.
         if (position_ > end_) continue;
         item_.type = item_type::kSpace;
         item_.size = 1;
         return;
+      }
       case Start::kLineEnd:
         // The rest of the line after a tab or carriage return is ignored.
         item_.type = item_type::kEndOfLine;
