@@ -103,9 +103,14 @@ class DiskInput : public TextInput {
   bool failed_ = false;
 };
 
+// Written through a block buffer of its own, larger than the standard one:
+// a translated program is written line by line and can be large.
 class DiskOutput : public TextOutput {
  public:
-  explicit DiskOutput(std::FILE* f) : file_(f) {}
+  explicit DiskOutput(std::FILE* f)
+      : file_(f), buffer_(std::make_unique_for_overwrite<char[]>(kBlockSize)) {
+    std::setvbuf(file_, buffer_.get(), _IOFBF, kBlockSize);
+  }
   ~DiskOutput() override {
     if (file_ != nullptr) std::fclose(file_);
   }
@@ -124,7 +129,11 @@ class DiskOutput : public TextOutput {
   }
 
  private:
+  static constexpr std::size_t kBlockSize = 1 << 16;
+
+  // Closed before the buffer goes.
   std::FILE* file_;
+  std::unique_ptr<char[]> buffer_;
 };
 
 class MemoryInput : public TextInput {
