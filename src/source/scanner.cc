@@ -152,8 +152,8 @@ bool Scanner::IsPageControlLine() const {
     if (At(p) == '.') {
       ++p;
     } else {
-      p += static_cast<int>(LeadingSpaces(line_.data() + (p - 1),
-                                          static_cast<std::size_t>(last - p + 1)));
+      p += static_cast<int>(LeadingSpaces(
+          line_.data() + (p - 1), static_cast<std::size_t>(last - p + 1)));
     }
   }
   return false;
@@ -283,8 +283,8 @@ void Scanner::ScanWord() {
   // The text keeps the first 133 characters of a longer word, and its size
   // counts only those, so that every reader of the item can take the text up
   // to its size.
-  const std::size_t length = std::min(static_cast<std::size_t>(p - start),
-                                      kItemTextWidth);
+  const std::size_t length =
+      std::min(static_cast<std::size_t>(p - start), kItemTextWidth);
   item_.text.Put(0, line_.substr(static_cast<std::size_t>(start - 1), length));
   item_.size = static_cast<std::uint16_t>(length);
 }
