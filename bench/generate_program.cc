@@ -41,9 +41,11 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stderr);
     return 2;
   }
-  if (kind == "plain") return WriteFile(file, kelpran::bench::PlainProgram(lines)) ? 0 : 1;
+  if (kind == "plain")
+    return WriteFile(file, kelpran::bench::PlainProgram(lines)) ? 0 : 1;
   const std::size_t slash = file.rfind('/');
-  const std::string dir = slash == std::string::npos ? "" : file.substr(0, slash + 1);
+  const std::string dir =
+      slash == std::string::npos ? "" : file.substr(0, slash + 1);
   if (!WriteFile(file, kelpran::bench::StructuredProgram(lines))) return 1;
   return WriteFile(dir + "BUMP.DEF", kelpran::bench::BumpMacro()) ? 0 : 1;
 }

@@ -42,7 +42,8 @@ namespace {
 const std::string& Plain(long lines) {
   static std::map<long, std::string> programs;
   auto it = programs.find(lines);
-  if (it == programs.end()) it = programs.emplace(lines, PlainProgram(lines)).first;
+  if (it == programs.end())
+    it = programs.emplace(lines, PlainProgram(lines)).first;
   return it->second;
 }
 
@@ -109,8 +110,8 @@ void BM_Scanner(benchmark::State& state) {
     benchmark::DoNotOptimize(item);
   }
   state.SetItemsProcessed(state.iterations() * lines);
-  state.counters["items"] = static_cast<double>(items) /
-                            static_cast<double>(state.iterations());
+  state.counters["items"] =
+      static_cast<double>(items) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_Scanner)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -138,7 +139,10 @@ void BM_ItemStream(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * lines);
 }
-BENCHMARK(BM_ItemStream)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ItemStream)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 // Words as the item stream looks them up: verbs, reserved words and names
 // the table does not hold.

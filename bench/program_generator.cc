@@ -154,8 +154,7 @@ void StructuredProcedure(ProgramText& out, const Names& n, long k, long last) {
   out.Line("IF " + n.Numeric(k, 2) + " > 5", 12);
   out.Line("MOVE ZERO TO " + n.Numeric(k, 2), 16);
   out.Line("ELSE", 12);
-  out.Line("COMPUTE " + n.Numeric(k, 3) + " = " + n.Numeric(k, 4) + " + 1",
-           16);
+  out.Line("COMPUTE " + n.Numeric(k, 3) + " = " + n.Numeric(k, 4) + " + 1", 16);
   out.Line("END-IF", 12);
   out.Line("FI", 8);
   out.Line("FI", 4);
@@ -229,7 +228,8 @@ std::string StructuredProgram(long lines) {
   out.Line("STOP RUN.", 4);
   long k = 0;
   for (long round = 1; round <= rounds; ++round) {
-    for (int i = 0; i < 9; ++i) StructuredProcedure(out, names, ++k, procedures);
+    for (int i = 0; i < 9; ++i)
+      StructuredProcedure(out, names, ++k, procedures);
     InvertedProcedure(out, names, round);
   }
   Pad(out, lines);

@@ -27,6 +27,11 @@ while [ $# -gt 0 ]; do
   esac
 done
 
+if [ -z "${EPOCHREALTIME:-}" ]; then
+  echo "bench/run.sh: needs bash 5 or later (EPOCHREALTIME)" >&2
+  exit 1
+fi
+
 kelpran=$build/kelpran
 generate=$build/kelpran_generate
 for program in "$kelpran" "$generate"; do
@@ -92,6 +97,8 @@ median_of() { sort -g | awk '{v[NR]=$1} END{ if (NR%2) print v[(NR+1)/2];
 
 echo "KELPRAN benchmark: $(nproc) CPUs, $(lscpu | sed -n 's/^Model name: *//p' | head -1)"
 echo "kelpran: $kelpran; $(cobc --version | head -1); repetitions: $reps (medians)"
+echo "The targets are those of the 1,000,000-line plain program; smaller sizes"
+echo "show the same ratios for comparison (start-up weighs more there)."
 
 for size in $sizes; do
   dir=$work/$size

@@ -210,7 +210,8 @@ class WordList {
   // Characters that share their low six bits share a pair; that only sends
   // a few more fields on to the text comparison.
   static constexpr std::size_t Pair(char first, char second) {
-    return (static_cast<std::size_t>(static_cast<unsigned char>(first) & 63) << 6) |
+    return (static_cast<std::size_t>(static_cast<unsigned char>(first) & 63)
+            << 6) |
            (static_cast<unsigned char>(second) & 63);
   }
 

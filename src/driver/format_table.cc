@@ -137,7 +137,8 @@ void FormatTable::RebuildIndex() {
   index_.fill(0);
   for (int number = 1; number <= count_; ++number) {
     const char* word = Entry(number).columns_.data() + kWordPos;
-    if (number > 1 && SameWord(word, Entry(number - 1).columns_.data() + kWordPos))
+    if (number > 1 &&
+        SameWord(word, Entry(number - 1).columns_.data() + kWordPos))
       continue;
     std::size_t slot = HashSlot(word, kFormatWordWidth, kIndexSlots);
     while (index_[slot] != 0) slot = (slot + 1) & (kIndexSlots - 1);

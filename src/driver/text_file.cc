@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <vector>
+#include <memory>
 
 #include "driver/fixed_text.h"
 
@@ -35,7 +35,10 @@ FileStatus StatusFromErrno(int error) {
 // string has grown to the longest kept length.
 class DiskInput : public TextInput {
  public:
-  explicit DiskInput(std::FILE* f) : file_(f), buffer_(1 << 16) {}
+  // The block buffer is not cleared: only what fread fills is ever read,
+  // and a macro file is opened again for every call of the macro.
+  explicit DiskInput(std::FILE* f)
+      : file_(f), buffer_(std::make_unique_for_overwrite<char[]>(kBlockSize)) {}
   ~DiskInput() override {
     if (file_ != nullptr) std::fclose(file_);
   }
@@ -53,7 +56,7 @@ class DiskInput : public TextInput {
         break;
       }
       any = true;
-      const char* start = buffer_.data() + pos_;
+      const char* start = buffer_.get() + pos_;
       const void* nl = std::memchr(start, '\n', end_ - pos_);
       std::size_t n = nl ? static_cast<const char*>(nl) - start : end_ - pos_;
       if (total < keep) line->append(start, n < keep - total ? n : keep - total);
@@ -81,7 +84,7 @@ class DiskInput : public TextInput {
  private:
   bool Fill() {
     if (file_ == nullptr) return false;
-    std::size_t n = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+    std::size_t n = std::fread(buffer_.get(), 1, kBlockSize, file_);
     if (n == 0) {
       if (std::ferror(file_)) failed_ = true;
       return false;
@@ -91,16 +94,23 @@ class DiskInput : public TextInput {
     return true;
   }
 
+  static constexpr std::size_t kBlockSize = 1 << 16;
+
   std::FILE* file_;
-  std::vector<char> buffer_;
+  std::unique_ptr<char[]> buffer_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   bool failed_ = false;
 };
 
+// Written through a block buffer of its own, larger than the standard one:
+// a translated program is written line by line and can be large.
 class DiskOutput : public TextOutput {
  public:
-  explicit DiskOutput(std::FILE* f) : file_(f) {}
+  explicit DiskOutput(std::FILE* f)
+      : file_(f), buffer_(std::make_unique_for_overwrite<char[]>(kBlockSize)) {
+    std::setvbuf(file_, buffer_.get(), _IOFBF, kBlockSize);
+  }
   ~DiskOutput() override {
     if (file_ != nullptr) std::fclose(file_);
   }
@@ -119,7 +129,11 @@ class DiskOutput : public TextOutput {
   }
 
  private:
+  static constexpr std::size_t kBlockSize = 1 << 16;
+
+  // Closed before the buffer goes.
   std::FILE* file_;
+  std::unique_ptr<char[]> buffer_;
 };
 
 class MemoryInput : public TextInput {

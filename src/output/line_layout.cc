@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "driver/fixed_text.h"
+
 namespace kelpran {
 
 namespace {
@@ -320,9 +322,8 @@ void LineLayout::HoldLine(bool takes_full_stop) {
 void LineLayout::WriteHeldLine() {
   if (!held_) return;
   held_ = false;
-  std::string_view line(line_.data(), static_cast<std::size_t>(last_column()));
-  while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
-  sink_.PutLine(line);
+  sink_.PutLine(TrimRight(
+      std::string_view(line_.data(), static_cast<std::size_t>(last_column()))));
 }
 
 }  // namespace kelpran

@@ -14,11 +14,12 @@ class QuitTranslator {
   virtual void TranslateQuit() = 0;
 };
 
-inline constexpr WordList kScopeVerbs(
-    "PERFORM", "SEARCH", "READ", "EVALUATE", "IF", "ADD", "CALL", "COMPUTE",
-    "DELETE", "DISABLE", "DIVIDE", "ENABLE", "MULTIPLY", "RETURN", "REWRITE",
-    "START", "STRING", "SUBTRACT", "UNSTRING", "WRITE", "TRANSCEIVE", "SEND",
-    "RECEIVE");
+inline constexpr WordList kScopeVerbs("PERFORM", "SEARCH", "READ", "EVALUATE",
+                                      "IF", "ADD", "CALL", "COMPUTE", "DELETE",
+                                      "DISABLE", "DIVIDE", "ENABLE", "MULTIPLY",
+                                      "RETURN", "REWRITE", "START", "STRING",
+                                      "SUBTRACT", "UNSTRING", "WRITE",
+                                      "TRANSCEIVE", "SEND", "RECEIVE");
 
 /// The COBOL statements that hold other statements or end with END- words,
 /// followed through their nesting for indentation, phrase line breaks, trace
@@ -28,7 +29,9 @@ class CobolScopes {
   virtual ~CobolScopes() = default;
   /// True when `item` is one of the scope verbs that begin such a statement.
   /// Asked of nearly every item, so it is made in place.
-  static bool IsScopeVerb(const Item& item) { return item.IsOneOf(kScopeVerbs); }
+  static bool IsScopeVerb(const Item& item) {
+    return item.IsOneOf(kScopeVerbs);
+  }
   /// Called with a scope verb as the current item; returns when that
   /// statement and every statement nested in it has been processed, with
   /// the first item after it current and not yet output.

@@ -107,7 +107,7 @@ Scanner::Scanner(SourceReader& reader, Item& item, const Settings& settings,
   trace_.reserve(kLiteralWidth + 32);
 }
 
-void Scanner::ScanItem() {
+void Scanner::ScanOtherItem() {
   switch (state_) {
     case State::kNextLine:
       StartLine();
@@ -182,8 +182,8 @@ bool Scanner::IsPageControlLine() const {
     if (At(p) == '.') {
       ++p;
     } else {
-      p += static_cast<int>(LeadingSpaces(line_.data() + (p - 1),
-                                          static_cast<std::size_t>(last - p + 1)));
+      p += static_cast<int>(LeadingSpaces(
+          line_.data() + (p - 1), static_cast<std::size_t>(last - p + 1)));
     }
   }
   return false;
@@ -215,15 +215,21 @@ void Scanner::ScanInLine() {
     state_ = State::kInLine;
     const char c = At(position_);
     switch (kItemStarts.at[static_cast<unsigned char>(c)]) {
-      case Start::kSpace:
-        position_ += static_cast<int>(
-            LeadingSpaces(line_.data() + (position_ - 1),
-                          static_cast<std::size_t>(end_ - position_ + 1)));
+      case Start::kSpace: {
+        // Past the part of the line the reader filled there are only
+        // spaces, which need no looking at.
+        const int filled = std::min(end_, reader_.filled_end());
+        if (position_ <= filled)
+          position_ += static_cast<int>(
+              LeadingSpaces(line_.data() + (position_ - 1),
+                            static_cast<std::size_t>(filled - position_ + 1)));
+        if (position_ > filled) position_ = end_ + 1;
         // Spaces that run to the end of the line make no item.
         if (position_ > end_) continue;
         item_.type = item_type::kSpace;
         item_.size = 1;
         return;
+      }
       case Start::kLineEnd:
         // The rest of the line after a tab or carriage return is ignored.
         item_.type = item_type::kEndOfLine;
@@ -286,8 +292,8 @@ void Scanner::ScanWord() {
   // The text keeps the first 133 characters of a longer word, and its size
   // counts only those, so that every reader of the item can take the text up
   // to its size.
-  const std::size_t length = std::min(static_cast<std::size_t>(p - start),
-                                      kItemTextWidth);
+  const std::size_t length =
+      std::min(static_cast<std::size_t>(p - start), kItemTextWidth);
   item_.text.Put(0, line_.substr(static_cast<std::size_t>(start - 1), length));
   item_.size = static_cast<std::uint16_t>(length);
 }

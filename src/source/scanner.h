@@ -42,8 +42,15 @@ class Scanner {
           const int& current_indentation);
 
   /// Makes the next item current. After the second end-of-input item the
-  /// end-of-items flag is set and the item is left as it is.
-  void ScanItem();
+  /// end-of-items flag is set and the item is left as it is. The next item
+  /// of the line being scanned, the common case, is taken in place.
+  void ScanItem() {
+    if (state_ == State::kInLine) {
+      ScanInLine();
+      return;
+    }
+    ScanOtherItem();
+  }
 
   /// Moves the literal buffer into the lowest free slot and makes the current
   /// item a reference to it ("/   0003" for slot 3); with no free slot the
@@ -73,6 +80,8 @@ class Scanner {
     kEnded,             // leave the item as it is
   };
 
+  /// ScanItem in every state but the middle of a line.
+  void ScanOtherItem();
   /// Fetches the next logical line and delivers its first item.
   void StartLine();
   /// True when one of the first five fields of the line is "EJECT" or begins

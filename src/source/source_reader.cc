@@ -50,9 +50,10 @@ void SourceReader::NextRecord() {
   }
   if (status.ok()) {
     // Past the end of the previous record the record is blank already.
-    const int length = static_cast<int>(
-        std::min(read_buffer_.size(), static_cast<std::size_t>(kSourceRecordWidth)));
-    record_.Put(0, std::string_view(read_buffer_).substr(0, static_cast<std::size_t>(length)));
+    const int length = static_cast<int>(std::min(
+        read_buffer_.size(), static_cast<std::size_t>(kSourceRecordWidth)));
+    record_.Put(0, std::string_view(read_buffer_)
+                       .substr(0, static_cast<std::size_t>(length)));
     if (record_end_ > length)
       std::fill(record_.data() + length, record_.data() + record_end_, ' ');
     record_end_ = length;
@@ -80,9 +81,10 @@ void SourceReader::ApplyBlankRecordRule() {
       AllSpaces(record_.data() + indicator,
                 static_cast<std::size_t>(tested_end - indicator))) {
     record_.Put(static_cast<std::size_t>(indicator), kBlankRecordText);
-    record_end_ = std::max(
-        record_end_, std::min(indicator + static_cast<int>(kBlankRecordText.size()),
-                              kSourceRecordWidth));
+    record_end_ =
+        std::max(record_end_,
+                 std::min(indicator + static_cast<int>(kBlankRecordText.size()),
+                          kSourceRecordWidth));
   }
 }
 
@@ -101,8 +103,8 @@ void SourceReader::PlaceRecord() {
   image_end_ =
       std::min(std::max(6, first_column - 1 + record_end_), kLineImageWidth);
   if (previous_end > image_end_)
-    std::fill(line_image_.data() + image_end_, line_image_.data() + previous_end,
-              ' ');
+    std::fill(line_image_.data() + image_end_,
+              line_image_.data() + previous_end, ' ');
   current_sequence_.Assign(line_image_.First(6));
 }
 
@@ -166,10 +168,11 @@ void SourceReader::StartLine() {
   // and only the filled part of the image copying: the rest of the 1000
   // positions is blank already.
   std::fill_n(logical_line_.data(), filled_end_, ' ');
-  logical_line_.Put(kIndicatorColumn - 1,
-                    line_image_.View().substr(
-                        kIndicatorColumn - 1,
-                        static_cast<std::size_t>(image_end_ - (kIndicatorColumn - 1))));
+  logical_line_.Put(
+      kIndicatorColumn - 1,
+      line_image_.View().substr(
+          kIndicatorColumn - 1,
+          static_cast<std::size_t>(image_end_ - (kIndicatorColumn - 1))));
   filled_end_ = image_end_;
   end_position_ = settings_.input_layout.last_text_column();
   NextRecord();

@@ -118,8 +118,8 @@ void CrossReference::SetTypeRules() {
     const char t = static_cast<char>(type);
     TypeRule rule = TypeRule::kNever;
     if (level_ == '9' || level_ == '8') rule = TypeRule::kAlways;
-    if (level_ == '8' && (t == item_type::kSemicolon || t == item_type::kComma ||
-                          t == item_type::kFullStop))
+    if (level_ == '8' && (t == item_type::kSemicolon ||
+                          t == item_type::kComma || t == item_type::kFullStop))
       rule = TypeRule::kNever;
     const bool name = t == item_type::kWord || t == item_type::kAreaAName;
     if ((level_ == '2' || level_ == '3') && (name || t == item_type::kLiteral))

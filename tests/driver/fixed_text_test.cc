@@ -58,7 +58,8 @@ TEST(FixedTextTest, WholeFieldMatchOfAWideField) {
   };
   for (const auto& c : kCases) {
     FixedText<133> text(c.field);
-    EXPECT_EQ(text.Is(c.word), c.is) << '"' << c.field << "\" is \"" << c.word << '"';
+    EXPECT_EQ(text.Is(c.word), c.is)
+        << '"' << c.field << "\" is \"" << c.word << '"';
   }
 }
 
@@ -134,19 +135,29 @@ TEST(WordListTest, HoldsExactlyTheWholeFieldWords) {
     const char* field;
     bool held;
   } kCases[] = {
-      {"IF", true},       {"END-IF", true}, {"X", true},    {"aB", true},
-      {"IF X", false},    {"I", false},     {"IFX", false}, {"END-I", false},
-      {"END-IFS", false}, {"XA", false},    {"", false},    {"EN", false},
+      {"IF", true},
+      {"END-IF", true},
+      {"X", true},
+      {"aB", true},
+      {"IF X", false},
+      {"I", false},
+      {"IFX", false},
+      {"END-I", false},
+      {"END-IFS", false},
+      {"XA", false},
+      {"", false},
+      {"EN", false},
       // "!" and "a" share their low six bits, so the pair map lets "!B"
       // through to the text comparison, which tells it apart.
-      {"!B", false},      {"AB", false},
+      {"!B", false},
+      {"AB", false},
   };
   for (const auto& c : kCases) {
     FixedText<133> text(c.field);
     EXPECT_EQ(kWords.Holds(text), c.held) << c.field;
     FixedText<2> narrow(c.field);
-    EXPECT_EQ(kWords.Holds(narrow), narrow.Is("IF") || narrow.Is("X") ||
-                                        narrow.Is("aB"))
+    EXPECT_EQ(kWords.Holds(narrow),
+              narrow.Is("IF") || narrow.Is("X") || narrow.Is("aB"))
         << c.field;
   }
   static constexpr WordList kBlank("", "Q");
@@ -198,9 +209,11 @@ TEST(HashSlotTest, NamesInOrderSpreadOverTheIndex) {
     sparse.push_back(name);
   }
   for (const auto& [names, slots] :
-       {std::pair{in_order, std::size_t{8192}}, std::pair{sparse, std::size_t{8192}},
-        std::pair{std::vector<std::string>(in_order.begin(), in_order.begin() + 600),
-                  std::size_t{2048}}}) {
+       {std::pair{in_order, std::size_t{8192}},
+        std::pair{sparse, std::size_t{8192}},
+        std::pair{
+            std::vector<std::string>(in_order.begin(), in_order.begin() + 600),
+            std::size_t{2048}}}) {
     const Probing probing = Probe(names, slots);
     EXPECT_LT(probing.mean, 2.0) << names[0] << " " << slots;
     EXPECT_LE(probing.longest, 20u) << names[0] << " " << slots;

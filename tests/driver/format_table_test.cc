@@ -647,9 +647,10 @@ TEST_F(FormatTableTest, LookupFindsTheFirstEntryOfTheWordInALargeTable) {
   static const char kDivisions[] = {' ', 'D', 'P', 'I'};
   table_.Clear();
   for (int i = 0; i < kFormatTableLimit; ++i)
-    table_.AddRecord(Record(kDivisions[division(random)],
-                            "W-" + Digits(static_cast<std::uint64_t>(word(random)), 3),
-                            static_cast<char>('A' + i % 26)));
+    table_.AddRecord(
+        Record(kDivisions[division(random)],
+               "W-" + Digits(static_cast<std::uint64_t>(word(random)), 3),
+               static_cast<char>('A' + i % 26)));
   table_.SortTable();
   for (int w = 0; w < 420; ++w) {
     const std::string key = "W-" + Digits(static_cast<std::uint64_t>(w), 3);
@@ -658,8 +659,9 @@ TEST_F(FormatTableTest, LookupFindsTheFirstEntryOfTheWordInALargeTable) {
       if (table_.Entry(i).word() == PadTo(key, kFormatWordWidth)) first = i;
     for (char wanted : {' ', 'D', 'I', 'P'}) {
       int expected = 0;
-      for (int i = first; first != 0 && i <= table_.entry_count() &&
-                          table_.Entry(i).word() == PadTo(key, kFormatWordWidth);
+      for (int i = first;
+           first != 0 && i <= table_.entry_count() &&
+           table_.Entry(i).word() == PadTo(key, kFormatWordWidth);
            ++i) {
         char d = table_.Entry(i).division();
         if (static_cast<unsigned char>(d) > static_cast<unsigned char>(wanted))

@@ -315,21 +315,21 @@ TEST_F(ScannerTest, LineAfterALongJoinedLineKeepsNothingOfIt) {
   settings_.diag_level = '7';
   Start(Source({"     A B C D", "-    SKIP", "     X"}));
   EXPECT_EQ(ScanAll(),
-            (std::vector<std::string>{"_ 1@1", "W A 1@12", "_ 1@13", "W B 1@14",
-                                      "_ 1@15", "W C 1@16", "_ 1@17",
-                                      "W D 1@18", "_ 1@19", "W SKIP 4@212",
-                                      "Z", "_ 1@1", "W X 1@12", "Z", "Z", "$",
-                                      "$"}));
+            (std::vector<std::string>{
+                "_ 1@1", "W A 1@12", "_ 1@13", "W B 1@14", "_ 1@15", "W C 1@16",
+                "_ 1@17", "W D 1@18", "_ 1@19", "W SKIP 4@212", "Z", "_ 1@1",
+                "W X 1@12", "Z", "Z", "$", "$"}));
   std::vector<std::string> traced;
   for (const std::string& line : console_.lines())
     if (line.size() == 4 + kLogicalLineWidth) traced.push_back(line);
   const std::string blank(kLogicalLineWidth, ' ');
-  EXPECT_EQ(traced,
-            (std::vector<std::string>{
-                "0411" + PadTo(Then("           A B C D", 211 - 18, ' ') + "SKIP",
-                               kLogicalLineWidth),
-                "0211" + PadTo("           X", kLogicalLineWidth),
-                "0211" + blank, "0211" + blank}));
+  EXPECT_EQ(
+      traced,
+      (std::vector<std::string>{
+          "0411" + PadTo(Then("           A B C D", 211 - 18, ' ') + "SKIP",
+                         kLogicalLineWidth),
+          "0211" + PadTo("           X", kLogicalLineWidth), "0211" + blank,
+          "0211" + blank}));
 }
 
 TEST_F(ScannerTest, WholeLineItemIsPlacedInColumnSeven) {

@@ -467,8 +467,7 @@ TEST_F(SourceReaderTest, ShortRecordAfterALongOneKeepsNothingOfIt) {
     const std::string zeros = std::string(6 - sequence, '0');
     reader_->NextRecord();
     reader_->PlaceRecord();
-    EXPECT_EQ(reader_->line_image(),
-              PadTo(zeros + first + long_text, 140));
+    EXPECT_EQ(reader_->line_image(), PadTo(zeros + first + long_text, 140));
     reader_->NextRecord();
     EXPECT_EQ(reader_->source_record(), PadTo(second + "     X", 132));
     reader_->PlaceRecord();
