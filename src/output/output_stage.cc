@@ -114,24 +114,24 @@ void OutputStage::EmitLineBreak() {
   OutputItem();
 }
 
-void OutputStage::EmitParagraphHeader(std::string_view name) {
+// A paragraph or section name: an area-A word in area A, not indented.
+void OutputStage::EmitAreaAName(std::string_view name) {
   current_.text.Assign(name);
   current_.type = item_type::kAreaAName;
   current_.new_position = 8;
   current_.indent = 0;
   current_.size = LengthUpToSpace(current_);
   OutputItem();
+}
+
+void OutputStage::EmitParagraphHeader(std::string_view name) {
+  EmitAreaAName(name);
   EmitFullStop();
   EmitSpace();
 }
 
 void OutputStage::EmitSectionHeader(std::string_view name) {
-  current_.text.Assign(name);
-  current_.type = item_type::kAreaAName;
-  current_.new_position = 8;
-  current_.indent = 0;
-  current_.size = LengthUpToSpace(current_);
-  OutputItem();
+  EmitAreaAName(name);
   EmitSpace();
   current_.type = item_type::kWord;
   current_.text.Assign("SECTION");

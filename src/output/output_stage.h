@@ -51,6 +51,7 @@ class OutputStage {
   Item& current() { return current_; }
 
  private:
+  void EmitAreaAName(std::string_view name);
   /// The level-3 trace line of the current item.
   void OutputTrace();
 
