@@ -244,7 +244,7 @@ void BM_XrefInsertion(benchmark::State& state) {
     MemoryFileSystem files;
     FixedLine lines;
     SentenceCounters sentence;
-    FixedText<30> tag;
+    std::string_view tag;
     CrossReference xref(settings, console, files, lines, sentence, tag);
     for (int round = 0; round < 4; ++round) {
       for (const Item& item : items) {

@@ -2,6 +2,7 @@
 #define KELPRAN_DRIVER_RUN_STATE_H_
 
 #include <cstdint>
+#include <string_view>
 
 #include "driver/fixed_text.h"
 #include "source/sentence.h"
@@ -24,8 +25,9 @@ struct RunState {
   /// Items and words of the current sentence, both reset at full stops.
   SentenceCounters sentence;
   /// The tag at the head of the item trace, set by the directive check and
-  /// by the cross-reference hook.
-  FixedText<30> trace_tag;
+  /// by the cross-reference hook. Always one of their constant texts, so a
+  /// view of it is kept; the trace shows it padded to 30 characters.
+  std::string_view trace_tag;
 };
 
 }  // namespace kelpran

@@ -29,7 +29,7 @@ TextDirectives::TextDirectives(ItemStream& stream, FormatTable& table,
 }
 
 void TextDirectives::CheckDirective() {
-  state_.trace_tag.Assign("HAA-START");
+  state_.trace_tag = "HAA-START";
   if (settings_.diag_level == '8' || settings_.diag_level == '9')
     stream_.InputItemTrace();
   if (item_.First() == kDirectiveCharacter) ActOnDirective();

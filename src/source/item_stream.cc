@@ -6,6 +6,9 @@ namespace kelpran {
 
 namespace {
 
+// The item trace shows its tag in a field of this width.
+constexpr std::size_t kTraceTagWidth = 30;
+
 bool IsSeparatorOrMarker(char type) {
   switch (type) {
     case item_type::kSpace:
@@ -158,7 +161,7 @@ void ItemStream::ItemTrace() const {
   auto line = [this](std::string_view label, std::string_view value) {
     console_.WriteLine("      " + PadTo(label, 14) + "= " + std::string(value));
   };
-  console_.WriteLine(state_.trace_tag.View());
+  console_.WriteLine(PadTo(state_.trace_tag, kTraceTagWidth));
   line("Item", item_.text.First(30));
   line("Type", std::string(1, item_.type));
   line("Subtype", std::string(1, item_.subtype));

@@ -1,6 +1,8 @@
 #include "source/scanner.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace kelpran {
@@ -214,22 +216,18 @@ void Scanner::ScanInLine() {
     item_.text.Clear();
     state_ = State::kInLine;
     const char c = At(position_);
-    switch (kItemStarts.at[static_cast<unsigned char>(c)]) {
-      case Start::kSpace: {
-        // Past the part of the line the reader filled there are only
-        // spaces, which need no looking at.
-        const int filled = std::min(end_, reader_.filled_end());
-        if (position_ <= filled)
-          position_ += static_cast<int>(
-              LeadingSpaces(line_.data() + (position_ - 1),
-                            static_cast<std::size_t>(filled - position_ + 1)));
-        if (position_ > filled) position_ = end_ + 1;
-        // Spaces that run to the end of the line make no item.
-        if (position_ > end_) continue;
-        item_.type = item_type::kSpace;
-        item_.size = 1;
-        return;
-      }
+    // Spaces and words are nearly every item, and they take turns; they
+    // are told apart first, by tests that the processor predicts well.
+    if (c == ' ') {
+      if (ScanSpaces()) return;
+      continue;
+    }
+    const Start start = kItemStarts.at[static_cast<unsigned char>(c)];
+    if (start == Start::kWord) {
+      ScanWord();
+      return;
+    }
+    switch (start) {
       case Start::kLineEnd:
         // The rest of the line after a tab or carriage return is ignored.
         item_.type = item_type::kEndOfLine;
@@ -248,11 +246,28 @@ void Scanner::ScanInLine() {
         ScanLiteral();
         return;
       case Start::kWord:
+      case Start::kSpace:
         break;
     }
     ScanWord();
     return;
   }
+}
+
+bool Scanner::ScanSpaces() {
+  // Past the part of the line the reader filled there are only spaces,
+  // which need no looking at.
+  const int filled = std::min(end_, reader_.filled_end());
+  if (position_ <= filled)
+    position_ += static_cast<int>(
+        LeadingSpaces(line_.data() + (position_ - 1),
+                      static_cast<std::size_t>(filled - position_ + 1)));
+  if (position_ > filled) position_ = end_ + 1;
+  // Spaces that run to the end of the line make no item.
+  if (position_ > end_) return false;
+  item_.type = item_type::kSpace;
+  item_.size = 1;
+  return true;
 }
 
 // A literal ends only at the quote that opened it; a doubled quote stands
@@ -294,8 +309,38 @@ void Scanner::ScanWord() {
   // to its size.
   const std::size_t length =
       std::min(static_cast<std::size_t>(p - start), kItemTextWidth);
-  item_.text.Put(0, line_.substr(static_cast<std::size_t>(start - 1), length));
+  CopyWord(static_cast<std::size_t>(start - 1), length);
   item_.size = static_cast<std::uint16_t>(length);
+}
+
+// Into the blank text of the item, eight characters at a time: a word is
+// short, and a call to copy a few characters costs more than the copy. The
+// last eight are merged with the spaces after the word. Eight at a time
+// only where both the line and the text go on for eight more.
+void Scanner::CopyWord(std::size_t from, std::size_t length) {
+  constexpr std::uint64_t kEightSpaces = 0x2020202020202020u;
+  const char* source = line_.data() + from;
+  char* target = item_.text.data();
+  const bool by_eights =
+      from + length + 8 <= line_.size() && length + 8 <= kItemTextWidth;
+  std::size_t i = 0;
+  if (by_eights) {
+    std::uint64_t eight;
+    for (; i + 8 <= length; i += 8) {
+      std::memcpy(&eight, source + i, 8);
+      std::memcpy(target + i, &eight, 8);
+    }
+    if constexpr (std::endian::native == std::endian::little) {
+      if (i < length) {
+        std::memcpy(&eight, source + i, 8);
+        const std::uint64_t kept = (std::uint64_t{1} << ((length - i) * 8)) - 1;
+        eight = (eight & kept) | (kEightSpaces & ~kept);
+        std::memcpy(target + i, &eight, 8);
+        i = length;
+      }
+    }
+  }
+  for (; i < length; ++i) target[i] = source[i];
 }
 
 // The text of a line break, line end or end of input carries nothing: blank

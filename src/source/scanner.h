@@ -89,8 +89,14 @@ class Scanner {
   bool IsPageControlLine() const;
   void DeliverWholeLine();
   void ScanInLine();
+  /// Moves past a run of spaces; true when it makes a space item, false
+  /// when the spaces run to the end of the line.
+  bool ScanSpaces();
   void ScanLiteral();
   void ScanWord();
+  /// Copies the `length` characters of the line from index `from` into the
+  /// item's text, which is blank.
+  void CopyWord(std::size_t from, std::size_t length);
   /// Makes the current item a marker item with blank text.
   void Deliver(char type);
   /// The character at position `p` (1-based) of the logical line.

@@ -36,7 +36,7 @@ struct CrossReference::Tables {
 CrossReference::CrossReference(const Settings& settings, Console& console,
                                FileSystem& files, const LineLocator& lines,
                                SentenceCounters& sentence,
-                               FixedText<30>& trace_tag)
+                               std::string_view& trace_tag)
     : settings_(settings),
       console_(console),
       files_(files),
@@ -87,7 +87,7 @@ void CrossReference::XrefNoteItem(const Item& item) {
       if (item.IsSubtype('V')) last_verb_.Assign(item.text.First(30));
   }
 
-  trace_tag_.Assign("WORD-OUT");
+  trace_tag_ = "WORD-OUT";
   if (item.IsType(item_type::kFullStop)) {
     sentence_.item_count = 0;
     sentence_.word_count = 0;

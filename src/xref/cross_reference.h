@@ -58,7 +58,7 @@ class CrossReference {
  public:
   CrossReference(const Settings& settings, Console& console, FileSystem& files,
                  const LineLocator& lines, SentenceCounters& sentence,
-                 FixedText<30>& trace_tag);
+                 std::string_view& trace_tag);
   ~CrossReference();
   CrossReference(const CrossReference&) = delete;
   CrossReference& operator=(const CrossReference&) = delete;
@@ -114,7 +114,7 @@ class CrossReference {
   FileSystem& files_;
   const LineLocator& lines_;
   SentenceCounters& sentence_;
-  FixedText<30>& trace_tag_;
+  std::string_view& trace_tag_;
 
   std::unique_ptr<Tables> tables_;
   bool started_ = false;

@@ -289,7 +289,7 @@ TEST_F(TextDirectivesTest, InputItemTraceIsShownAgainByTheCheck) {
   Lines twice = space_trace;
   twice.insert(twice.end(), space_trace.begin(), space_trace.end());
   EXPECT_EQ(console_.lines(), twice);
-  EXPECT_EQ(state_.trace_tag.Trimmed(), "HAA-START");
+  EXPECT_EQ(state_.trace_tag, "HAA-START");
 }
 
 }  // namespace

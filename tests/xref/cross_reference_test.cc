@@ -291,12 +291,12 @@ TEST_P(SharedStateTest, HookKeepsTheLastItemAndSentence) {
   Note(1, 'W', 'L', "05");
   sentence_.item_count = 7;
   sentence_.word_count = 3;
-  tag_.Assign("HAA-START");
+  tag_ = "HAA-START";
   Note(c.item);
   EXPECT_EQ(xref_.last_type(), c.last_type);
   EXPECT_EQ(xref_.last_subtype(), c.last_subtype);
   EXPECT_EQ(xref_.last_verb().View(), PadTo(c.last_verb, 30));
-  EXPECT_EQ(tag_.View(), PadTo("WORD-OUT", 30));
+  EXPECT_EQ(tag_, "WORD-OUT");
   EXPECT_EQ(sentence_.item_count, c.sentence_reset ? 0 : 7);
   EXPECT_EQ(sentence_.word_count, c.sentence_reset ? 0 : 3);
 }

@@ -125,7 +125,7 @@ class XrefFixture : public ::testing::Test {
   MemoryFileSystem files_;
   FakeLines lines_;
   SentenceCounters sentence_;
-  FixedText<30> tag_;
+  std::string_view tag_;
   CrossReference xref_;
 };
 
