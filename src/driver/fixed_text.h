@@ -178,6 +178,32 @@ class FixedText {
   std::array<char, N> chars_;
 };
 
+/// The pairs of first two characters that a set of words begins with, to
+/// tell apart at once a field that can be none of them. Characters that
+/// share their low six bits share a pair; that only lets a few more fields
+/// on to the comparison that follows.
+class PairSet {
+ public:
+  constexpr void Add(char first, char second) {
+    const std::size_t pair = Pair(first, second);
+    bits_[pair / 64] |= std::uint64_t{1} << (pair % 64);
+  }
+  constexpr void Clear() { bits_.fill(0); }
+  bool MayHold(char first, char second) const {
+    const std::size_t pair = Pair(first, second);
+    return (bits_[pair / 64] & (std::uint64_t{1} << (pair % 64))) != 0;
+  }
+
+ private:
+  static constexpr std::size_t Pair(char first, char second) {
+    return (static_cast<std::size_t>(static_cast<unsigned char>(first) & 63)
+            << 6) |
+           (static_cast<unsigned char>(second) & 63);
+  }
+
+  std::array<std::uint64_t, 64> bits_{};
+};
+
 /// A fixed list of words for whole-field matches against many words at
 /// once. Besides the words it keeps which pairs of first two characters
 /// they begin with, so that a field that begins with no such pair is told
@@ -187,36 +213,22 @@ class WordList {
  public:
   template <typename... Words>
   constexpr explicit WordList(Words... words) : words_{words...} {
-    for (std::string_view word : words_) {
-      const char first = word.empty() ? ' ' : word[0];
-      const char second = word.size() < 2 ? ' ' : word[1];
-      const std::size_t pair = Pair(first, second);
-      pairs_[pair / 64] |= std::uint64_t{1} << (pair % 64);
-    }
+    for (std::string_view word : words_)
+      pairs_.Add(word.empty() ? ' ' : word[0], word.size() < 2 ? ' ' : word[1]);
   }
 
   /// True when the whole space-padded field is one of the words.
   template <std::size_t N>
   bool Holds(const FixedText<N>& text) const {
-    const std::size_t pair = Pair(text[0], N > 1 ? text[1] : ' ');
-    if ((pairs_[pair / 64] & (std::uint64_t{1} << (pair % 64))) == 0)
-      return false;
+    if (!pairs_.MayHold(text[0], N > 1 ? text[1] : ' ')) return false;
     for (std::string_view word : words_)
       if (text.Is(word)) return true;
     return false;
   }
 
  private:
-  // Characters that share their low six bits share a pair; that only sends
-  // a few more fields on to the text comparison.
-  static constexpr std::size_t Pair(char first, char second) {
-    return (static_cast<std::size_t>(static_cast<unsigned char>(first) & 63)
-            << 6) |
-           (static_cast<unsigned char>(second) & 63);
-  }
-
   std::array<std::string_view, M> words_;
-  std::array<std::uint64_t, 64> pairs_{};
+  PairSet pairs_;
 };
 
 template <typename... Words>

@@ -65,6 +65,14 @@ bool SameWord(const char* a, const char* b) {
 
 }  // namespace
 
+void FormatEntry::Decode() {
+  position_number_ = static_cast<std::uint16_t>(FieldNumber(position()));
+  has_replacement_ = !IsBlankField(replacement());
+  has_replacement_size_ = !IsBlankField(replacement_size());
+  replacement_size_number_ =
+      static_cast<std::uint16_t>(FieldNumber(replacement_size()));
+}
+
 FormatTable::FormatTable(const Settings& settings, Diagnostics& diagnostics,
                          const char& current_division)
     : settings_(settings),
@@ -92,6 +100,7 @@ void FormatTable::AddRecord(std::string_view record) {
     std::size_t size = UpToSpace(entry.replacement()).size();
     entry.columns_.Put(kSizePos, Digits(size, 2));
   }
+  entry.Decode();
 }
 
 // The result is always that of the plain exchange sort, which decides the
@@ -135,11 +144,13 @@ void FormatTable::InsertLast() {
 
 void FormatTable::RebuildIndex() {
   index_.fill(0);
+  first_pairs_.Clear();
   for (int number = 1; number <= count_; ++number) {
     const char* word = Entry(number).columns_.data() + kWordPos;
     if (number > 1 &&
         SameWord(word, Entry(number - 1).columns_.data() + kWordPos))
       continue;
+    first_pairs_.Add(word[0], word[1]);
     std::size_t slot = HashSlot(word, kFormatWordWidth, kIndexSlots);
     while (index_[slot] != 0) slot = (slot + 1) & (kIndexSlots - 1);
     index_[slot] = static_cast<std::uint16_t>(number);
@@ -182,6 +193,9 @@ int FormatTable::FindEntry(std::string_view word, char division,
   const char* key = word.data();
   int number = 0;
   if (index_valid_) {
+    // Most words of a program are its own names, which the table does not
+    // hold; most of them begin with two characters that no entry does.
+    if (!first_pairs_.MayHold(key[0], key[1])) return 0;
     std::size_t slot = HashSlot(key, kFormatWordWidth, kIndexSlots);
     for (; index_[slot] != 0; slot = (slot + 1) & (kIndexSlots - 1)) {
       if (SameWord(Entry(index_[slot]).columns_.data() + kWordPos, key)) {
@@ -212,18 +226,16 @@ int FormatTable::FindEntry(std::string_view word, char division,
 
 std::uint16_t FormatTable::NewPosition(const FormatEntry& entry,
                                        const Item& item) const {
-  int position = FieldNumber(entry.position());
+  const std::uint16_t position = entry.position_number_;
   if (position == 0 && settings_.indent_step_char == '0')
     return item.input_column;
-  return static_cast<std::uint16_t>(position);
+  return position;
 }
 
 void FormatTable::ApplyEntry(const FormatEntry& entry, Item& item) const {
-  if (!IsBlankField(entry.replacement())) {
+  if (entry.has_replacement_) {
     item.text.Assign(entry.replacement());
-    if (!IsBlankField(entry.replacement_size()))
-      item.size =
-          static_cast<std::uint16_t>(FieldNumber(entry.replacement_size()));
+    if (entry.has_replacement_size_) item.size = entry.replacement_size_number_;
   }
   item.new_position = NewPosition(entry, item);
   item.subtype = entry.class_letter();
@@ -254,6 +266,7 @@ void FormatTable::ClassifyWord(Item& item) {
     entry.columns_.Clear();
     entry.columns_.Put(kWordPos, word);
     entry.columns_[kClassPos] = item.subtype;
+    entry.Decode();
     appended = true;
   }
   ApplyEntry(Entry(number), item);
@@ -300,6 +313,7 @@ bool FormatTable::DefineEntry(std::string_view name, std::string_view value,
       kSizePos,
       Digits(static_cast<std::uint64_t>(value_size < 0 ? 0 : value_size), 2));
   entry.columns_.Put(kReplacementPos, Word(value).View());
+  entry.Decode();
   SortTable();
   return true;
 }

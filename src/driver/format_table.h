@@ -49,8 +49,16 @@ class FormatEntry {
   std::string_view Field(std::size_t pos, std::size_t width) const {
     return columns_.View().substr(pos, width);
   }
+  /// Reads the position and the replacement out of the columns once, for
+  /// the lookups that apply them; called whenever the columns change.
+  void Decode();
 
   FixedText<kFormatEntryWidth> columns_;
+  // What the columns say, as a lookup applies it.
+  std::uint16_t position_number_ = 0;
+  std::uint16_t replacement_size_number_ = 0;
+  bool has_replacement_ = false;
+  bool has_replacement_size_ = false;
 };
 
 /// The word dictionary: up to 600 entries kept in ascending order of word,
@@ -134,6 +142,8 @@ class FormatTable {
   // since puts it out of use until the next sort.
   static constexpr std::size_t kIndexSlots = 2048;
   std::array<std::uint16_t, kIndexSlots> index_{};
+  // The first two characters of the indexed words.
+  PairSet first_pairs_;
   bool index_valid_ = false;
 };
 
