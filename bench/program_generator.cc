@@ -135,7 +135,10 @@ void StructuredProcedure(ProgramText& out, const Names& n, long k, long last) {
   const std::string name = "PR-" + Number(k);
   const std::string other = "PR-" + Number(k < last ? k + 1 : 1);
   out.Comment(" " + name + ": a loop over a selection, a hypothesis.");
-  out.Line("PROC " + name + ".");
+  // Without a full stop the procedure becomes a section of its own, whose
+  // labels need not differ from those of other sections: a program of more
+  // than 36 procedures gives its labels' letters again.
+  out.Line("PROC " + name);
   out.Line("PROCBEGIN");
   out.Line("MOVE 1 TO " + n.Numeric(k, 0), 4);
   out.Line(":SCAN", 4);
@@ -178,7 +181,7 @@ constexpr long kInvertedLines = 11;
 void InvertedProcedure(ProgramText& out, const Names& n, long k) {
   const std::string name = "IP-" + Number(k);
   out.Comment(" " + name + ": an inverted procedure.");
-  out.Line("IPROC " + name + ".");
+  out.Line("IPROC " + name);
   out.Line("PSVNAME WS-STATE");
   out.Line("PROCBEGIN");
   out.Line("SREAD", 4);

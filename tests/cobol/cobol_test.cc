@@ -28,7 +28,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "program_generator.h"
 
 namespace kelpran {
 namespace cobol_test {
@@ -200,6 +203,61 @@ INSTANTIATE_TEST_SUITE_P(Cases, CompileAndRun, ::testing::ValuesIn(CaseNames()),
                            return name;
                          });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CompileAndRun);
+
+// The benchmark programs must be what they stand for: a plain program the
+// compiler accepts as it stands, and a structured one whose translation it
+// accepts. The structured one has more than 36 procedures, so the letters
+// of its labels come round again (each wrap is warned of); its procedures
+// are sections, in which the repeated labels stay apart.
+class BenchmarkPrograms : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!CobcOnPath()) GTEST_SKIP() << "cobc (GnuCOBOL) is not on PATH";
+    work_ = fs::temp_directory_path() /
+            ("kelpran-bench-programs-" + std::to_string(::getpid()));
+    fs::remove_all(work_);
+    fs::create_directories(work_);
+  }
+  void TearDown() override {
+    if (!work_.empty() && !HasFailure()) fs::remove_all(work_);
+  }
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(work_ / name, std::ios::binary) << text;
+  }
+  /// `cobc -fsyntax-only` on `program`: its exit status and its messages.
+  std::pair<int, std::string> Check(const std::string& program) {
+    int status = RunIn(work_, "cobc -fsyntax-only " + program, "cobc.out",
+                       "cobc.out");
+    return {status, ReadFile(work_ / "cobc.out")};
+  }
+
+  fs::path work_;
+};
+
+TEST_F(BenchmarkPrograms, PlainProgramCompilesAsItStands) {
+  const std::string program = bench::PlainProgram(2000);
+  EXPECT_EQ(std::count(program.begin(), program.end(), '\n'), 2000);
+  Write("BENCHP.CBL", program);
+  EXPECT_EQ(Check("BENCHP.CBL"), std::make_pair(0, std::string()));
+}
+
+TEST_F(BenchmarkPrograms, StructuredProgramTranslatesIntoCobol) {
+  const std::string program = bench::StructuredProgram(3000);
+  EXPECT_EQ(std::count(program.begin(), program.end(), '\n'), 3000);
+  Write("BENCHS.CBL", program);
+  Write("BUMP.DEF", bench::BumpMacro());
+  std::string command = "'";
+  command.append(KELPRAN_EXECUTABLE).append("' -o BENCHS.COB BENCHS");
+  int translated = RunIn(work_, command, "kelpran.out", "kelpran.err");
+  ASSERT_EQ(translated, 0) << ReadFile(work_ / "kelpran.out");
+  // 80 procedures: the letters come round at the 37th and the 73rd.
+  EXPECT_EQ(ReadFile(work_ / "kelpran.err"),
+            "BENCHS.CBL:1329: warning: 0120W Too many procedures. Limit is 36\n"
+            "BENCHS.CBL:2493: warning: 0120W Too many procedures. Limit is 36\n");
+  EXPECT_EQ(LineFaults(ReadFile(work_ / "BENCHS.COB"), OutputColumns{}),
+            std::vector<std::string>{});
+  EXPECT_EQ(Check("BENCHS.COB"), std::make_pair(0, std::string()));
+}
 
 }  // namespace
 }  // namespace cobol_test
