@@ -4,7 +4,6 @@ namespace kelpran {
 
 namespace {
 
-constexpr char kDirectiveCharacter = '&';
 // The directive name is the item's text from its second character.
 constexpr std::size_t kDirectiveNameWidth = 40;
 constexpr std::size_t kShownItemWidth = 30;
@@ -28,14 +27,6 @@ TextDirectives::TextDirectives(ItemStream& stream, FormatTable& table,
   line_.reserve(kDirectiveNameWidth + kOperandWidth + 40);
 }
 
-void TextDirectives::CheckDirective() {
-  state_.trace_tag = "HAA-START";
-  if (settings_.diag_level == '8' || settings_.diag_level == '9')
-    stream_.InputItemTrace();
-  if (item_.First() == kDirectiveCharacter) ActOnDirective();
-}
-
-// Kept apart from the test made on every item, which so stays cheap.
 void TextDirectives::ActOnDirective() {
   const FixedText<kDirectiveNameWidth> name(
       item_.text.View().substr(1, kDirectiveNameWidth));

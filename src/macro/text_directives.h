@@ -32,9 +32,9 @@ class TextDirectives : public DirectiveCheck {
   TextDirectives(ItemStream& stream, FormatTable& table, Settings& settings,
                  Console& console, RunState& state);
 
-  /// Looks at the item the stream is about to deliver and carries out the
-  /// directive it starts, if any.
-  void CheckDirective() override;
+  /// Carries out the directive that the item the stream is about to
+  /// deliver (a word starting with "&") names.
+  void ActOnDirective() override;
 
  private:
   /// How a directive's operand list ends.
@@ -49,8 +49,6 @@ class TextDirectives : public DirectiveCheck {
     FixedText<kOperandWidth> text;
   };
 
-  /// The directive that the current item (a word starting with "&") names.
-  void ActOnDirective();
   /// Collects the operands; false when the directive is cancelled.
   bool CollectOperands(OperandList list);
   /// Reads the next raw item; false, and notes it, when there is none.

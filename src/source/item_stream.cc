@@ -8,6 +8,9 @@ namespace {
 
 // The item trace shows its tag in a field of this width.
 constexpr std::size_t kTraceTagWidth = 30;
+// The tag of an item that has passed the directive check.
+constexpr std::string_view kDirectiveCheckTag = "HAA-START";
+constexpr char kDirectiveCharacter = '&';
 
 bool IsSeparatorOrMarker(char type) {
   switch (type) {
@@ -79,7 +82,7 @@ void ItemStream::DeliverSourceItem() {
     item_.subtype = ' ';
     scanner_.ScanItem();
   }
-  if (directives_ != nullptr) directives_->CheckDirective();
+  CheckDirective();
   Classify();
 }
 
@@ -108,8 +111,20 @@ void ItemStream::DeliverMacroItem() {
     macros_->NextMacroItem();
   }
   if (item_.First() == ':') return;
-  if (directives_ != nullptr) directives_->CheckDirective();
+  CheckDirective();
   Classify();
+}
+
+// The check tags the item trace and, at levels 8 and 9, shows the input
+// item trace once more; a word starting with "&" is a directive to carry
+// out. Only the directive itself is left to the directive processor, so the
+// test made on every item costs no call.
+void ItemStream::CheckDirective() {
+  if (directives_ == nullptr) return;
+  state_.trace_tag = kDirectiveCheckTag;
+  if (settings_.diag_level == '8' || settings_.diag_level == '9')
+    InputItemTrace();
+  if (item_.First() == kDirectiveCharacter) directives_->ActOnDirective();
 }
 
 // A label item names the next structure that opens: it is held back unless

@@ -35,7 +35,9 @@ class MacroSource {
 class DirectiveCheck {
  public:
   virtual ~DirectiveCheck() = default;
-  virtual void CheckDirective() = 0;
+  /// Carries out the directive that the current item, a word starting with
+  /// "&", names.
+  virtual void ActOnDirective() = 0;
 };
 
 /// The one source of items for the translator: owns the current item and
@@ -78,6 +80,8 @@ class ItemStream {
   void StartMacroCall();
   void DeliverMacroItem();
   bool HoldBackLabel();
+  /// The directive check every item passes before it is classified.
+  void CheckDirective();
   void Classify();
   void ItemTrace() const;
 

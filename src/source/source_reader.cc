@@ -1,6 +1,7 @@
 #include "source/source_reader.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace kelpran {
 
@@ -90,21 +91,17 @@ void SourceReader::ApplyBlankRecordRule() {
 
 void SourceReader::PlaceRecord() {
   // The record goes to the column that puts its indicator into column 7; an
-  // input without a full sequence area keeps zeros in front of it.
+  // input without a full sequence area keeps zeros in front of it. The
+  // whole record area is copied, a fixed width that needs no call to copy:
+  // past its end the record holds only spaces, so the image does too, and
+  // no image column past the copied ones is ever written.
   const int first_column = 7 - settings_.input_layout.sequence_width;
-  // Only the filled part of the record is copied (and its sequence area,
-  // which replaces the zeros even when blank), and only what the previous
-  // image filled beyond the new one is blanked.
-  const int previous_end = image_end_;
   line_image_.Put(0, "000000");
-  line_image_.Put(static_cast<std::size_t>(first_column - 1),
-                  record_.First(static_cast<std::size_t>(
-                      std::max(record_end_, 7 - first_column))));
+  static_assert(7 - 1 + kSourceRecordWidth <= kLineImageWidth);
+  std::memcpy(line_image_.data() + (first_column - 1), record_.data(),
+              kSourceRecordWidth);
   image_end_ =
       std::min(std::max(6, first_column - 1 + record_end_), kLineImageWidth);
-  if (previous_end > image_end_)
-    std::fill(line_image_.data() + image_end_,
-              line_image_.data() + previous_end, ' ');
   current_sequence_.Assign(line_image_.First(6));
 }
 
@@ -164,15 +161,16 @@ void SourceReader::StartLine() {
     console_.WriteLine(record_.View());
     console_.WriteLine(line_image_.View());
   }
-  // Only the part of the line that the previous line filled needs blanking,
-  // and only the filled part of the image copying: the rest of the 1000
-  // positions is blank already.
-  std::fill_n(logical_line_.data(), filled_end_, ' ');
-  logical_line_.Put(
-      kIndicatorColumn - 1,
-      line_image_.View().substr(
-          kIndicatorColumn - 1,
-          static_cast<std::size_t>(image_end_ - (kIndicatorColumn - 1))));
+  // The image from its indicator on is copied whole, a fixed width: past
+  // its filled end it is blank. Of the rest of the 1000 positions only what
+  // continuation lines filled beyond the image needs blanking; positions 1
+  // to 6 are never written.
+  if (filled_end_ > kLineImageWidth)
+    std::fill(logical_line_.data() + kLineImageWidth,
+              logical_line_.data() + filled_end_, ' ');
+  std::memcpy(logical_line_.data() + (kIndicatorColumn - 1),
+              line_image_.data() + (kIndicatorColumn - 1),
+              kLineImageWidth - (kIndicatorColumn - 1));
   filled_end_ = image_end_;
   end_position_ = settings_.input_layout.last_text_column();
   NextRecord();
