@@ -183,8 +183,8 @@ int FormatTable::Search(std::string_view word) const {
   return 0;
 }
 
-int FormatTable::FindEntry(std::string_view word, char division,
-                           bool stop_at_structure_keyword) const {
+int FormatTable::LookUp(std::string_view word, char division,
+                        bool stop_at_structure_keyword) const {
   // A word of the full width, as an item's text gives it, is its own key.
   if (word.size() != kFormatWordWidth) {
     const Word padded(word);
@@ -193,9 +193,6 @@ int FormatTable::FindEntry(std::string_view word, char division,
   const char* key = word.data();
   int number = 0;
   if (index_valid_) {
-    // Most words of a program are its own names, which the table does not
-    // hold; most of them begin with two characters that no entry does.
-    if (!first_pairs_.MayHold(key[0], key[1])) return 0;
     std::size_t slot = HashSlot(key, kFormatWordWidth, kIndexSlots);
     for (; index_[slot] != 0; slot = (slot + 1) & (kIndexSlots - 1)) {
       if (SameWord(Entry(index_[slot]).columns_.data() + kWordPos, key)) {

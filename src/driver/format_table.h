@@ -84,7 +84,15 @@ class FormatTable {
   /// that applies in `division`, or 0 for none. With
   /// `stop_at_structure_keyword` a class J entry met on the way gives none.
   int FindEntry(std::string_view word, char division,
-                bool stop_at_structure_keyword) const;
+                bool stop_at_structure_keyword) const {
+    // Most words of a program are its own names, which the table does not
+    // hold; most of them begin with two characters that no entry does, and
+    // are told apart here, before any hashing.
+    if (index_valid_ && word.size() == kFormatWordWidth &&
+        !first_pairs_.MayHold(word[0], word[1]))
+      return 0;
+    return LookUp(word, division, stop_at_structure_keyword);
+  }
 
   /// The lookup for a word read from the program text: may set the item's
   /// text, size, type, subtype and new position; in usage mode 2 an unknown
@@ -110,6 +118,9 @@ class FormatTable {
  private:
   using Word = FixedText<kFormatWordWidth>;
 
+  /// FindEntry past the test of the first two characters.
+  int LookUp(std::string_view word, char division,
+             bool stop_at_structure_keyword) const;
   /// The binary search alone: the number of some entry whose word is
   /// `word`, or 0.
   int Search(std::string_view word) const;
