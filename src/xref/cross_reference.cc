@@ -59,7 +59,7 @@ const XrefReference& CrossReference::reference(std::uint32_t number) const {
   return tables_->references[number];
 }
 
-void CrossReference::XrefNoteItem(const Item& item) {
+void CrossReference::NoteItem(const Item& item) {
   // Collection: one step per item until the end of input; the report is
   // produced once.
   if (!report_done_) {
@@ -87,7 +87,7 @@ void CrossReference::XrefNoteItem(const Item& item) {
       if (item.IsSubtype('V')) last_verb_.Assign(item.text.First(30));
   }
 
-  trace_tag_ = "WORD-OUT";
+  trace_tag_ = kTraceTag;
   if (item.IsType(item_type::kFullStop)) {
     sentence_.item_count = 0;
     sentence_.word_count = 0;

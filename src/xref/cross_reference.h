@@ -66,7 +66,16 @@ class CrossReference {
   /// The hook for every output item: records it when selected (and reports
   /// at the end-of-input item), updates the last type, subtype and verb, and
   /// sets the trace tag and, at a full stop, the sentence counters.
-  void XrefNoteItem(const Item& item);
+  void XrefNoteItem(const Item& item) {
+    // Spaces, line ends, line breaks and tabs with blank text, nearly half
+    // of all items, are never recorded and leave the last type alone: once
+    // the collection has started they only set the trace tag.
+    if (started_ && item.First() == ' ' && IsBlankLayoutType(item.type)) {
+      trace_tag_ = kTraceTag;
+      return;
+    }
+    NoteItem(item);
+  }
 
   /// Type and subtype of the last item that was not a line end, line break,
   /// tab, comment line, space or end of input.
@@ -114,6 +123,14 @@ class CrossReference {
   FileSystem& files_;
   const LineLocator& lines_;
   SentenceCounters& sentence_;
+  static constexpr std::string_view kTraceTag = "WORD-OUT";
+  static bool IsBlankLayoutType(char type) {
+    return type == item_type::kSpace || type == item_type::kEndOfLine ||
+           type == item_type::kLineBreak || type == item_type::kTab;
+  }
+  /// XrefNoteItem for every other item.
+  void NoteItem(const Item& item);
+
   std::string_view& trace_tag_;
 
   std::unique_ptr<Tables> tables_;
