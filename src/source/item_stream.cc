@@ -83,7 +83,10 @@ void ItemStream::DeliverSourceItem() {
     scanner_.ScanItem();
   }
   CheckDirective();
-  Classify();
+  // Separators and markers carry no word to classify; only in the DATA
+  // DIVISION does the classification look at them at all.
+  if (state_.current_division == 'D' || !IsSeparatorOrMarker(item_.type))
+    Classify();
 }
 
 // Kept apart from the path every item takes.
