@@ -86,6 +86,26 @@ constexpr WordEnds kWordEnds;
 
 bool MayEndWord(char c) { return kWordEnds.at[static_cast<unsigned char>(c)]; }
 
+// True when one of the `n` characters at `p` is a J or a K, which differ
+// only in their lowest bit: eight at a time, each compared with J once that
+// bit is cleared, by the test for a zero byte.
+bool HasJOrK(const char* p, std::size_t n) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighs = 0x8080808080808080u;
+  constexpr std::uint64_t kJs = kOnes * 'J';
+  constexpr std::uint64_t kLowBitCleared = kOnes * 0xFE;
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t eight;
+    std::memcpy(&eight, p + i, 8);
+    const std::uint64_t x = (eight & kLowBitCleared) ^ kJs;
+    if (((x - kOnes) & ~x & kHighs) != 0) return true;
+  }
+  for (; i < n; ++i)
+    if ((p[i] & 0xFE) == 'J') return true;
+  return false;
+}
+
 // The last `width` decimal digits of `n`, with leading zeros, into `out`.
 void PutDigits(unsigned n, int width, char* out) {
   for (int i = width - 1; i >= 0; --i) {
@@ -167,10 +187,7 @@ bool Scanner::IsPageControlLine() const {
   int last = reader_.filled_end();
   while (last > 0 && At(last) == ' ') --last;
   // Neither word can be there without its J or K.
-  const std::size_t length = static_cast<std::size_t>(last);
-  if (std::memchr(line_.data(), 'J', length) == nullptr &&
-      std::memchr(line_.data(), 'K', length) == nullptr)
-    return false;
+  if (!HasJOrK(line_.data(), static_cast<std::size_t>(last))) return false;
   int p = 1;
   for (int field = 0; field < kPageControlFields; ++field) {
     const int start = p;
