@@ -44,6 +44,20 @@ class DiskInput : public TextInput {
   }
 
   FileStatus ReadLine(std::string* line, std::size_t keep) override {
+    // Nearly every line lies whole in the block read last.
+    if (pos_ < end_) {
+      const char* start = buffer_.get() + pos_;
+      const void* nl = std::memchr(start, '\n', end_ - pos_);
+      if (nl != nullptr) {
+        std::size_t n = static_cast<std::size_t>(static_cast<const char*>(nl) - start);
+        pos_ += n + 1;
+        // A carriage return right before the newline belongs to the
+        // terminator.
+        if (n > 0 && n <= keep && start[n - 1] == '\r') --n;
+        line->assign(start, n < keep ? n : keep);
+        return FileStatus::Ok();
+      }
+    }
     line->clear();
     std::size_t total = 0;
     char last = 0;

@@ -87,23 +87,28 @@ constexpr WordEnds kWordEnds;
 bool MayEndWord(char c) { return kWordEnds.at[static_cast<unsigned char>(c)]; }
 
 // True when one of the `n` characters at `p` is a J or a K, which differ
-// only in their lowest bit: eight at a time, each compared with J once that
-// bit is cleared, by the test for a zero byte.
+// only in their lowest bit: eight at a time (the last eight overlapping the
+// ones before), each compared with J once that bit is cleared, by the test
+// for a zero byte.
 bool HasJOrK(const char* p, std::size_t n) {
   constexpr std::uint64_t kOnes = 0x0101010101010101u;
   constexpr std::uint64_t kHighs = 0x8080808080808080u;
   constexpr std::uint64_t kJs = kOnes * 'J';
   constexpr std::uint64_t kLowBitCleared = kOnes * 0xFE;
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
+  auto has = [&](std::size_t at) {
     std::uint64_t eight;
-    std::memcpy(&eight, p + i, 8);
+    std::memcpy(&eight, p + at, 8);
     const std::uint64_t x = (eight & kLowBitCleared) ^ kJs;
-    if (((x - kOnes) & ~x & kHighs) != 0) return true;
+    return ((x - kOnes) & ~x & kHighs) != 0;
+  };
+  if (n < 8) {
+    for (std::size_t i = 0; i < n; ++i)
+      if ((p[i] & 0xFE) == 'J') return true;
+    return false;
   }
-  for (; i < n; ++i)
-    if ((p[i] & 0xFE) == 'J') return true;
-  return false;
+  for (std::size_t i = 0; i + 8 < n; i += 8)
+    if (has(i)) return true;
+  return has(n - 8);
 }
 
 // The last `width` decimal digits of `n`, with leading zeros, into `out`.
