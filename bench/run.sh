@@ -5,6 +5,15 @@
 # and the targets.
 #
 #   bench/run.sh [--reps N] [--sizes "10000 100000"] [--build DIR] [--keep DIR]
+#                [--cobc-structured-max LINES]
+#
+# The targets are checked at 1,000,000 lines; the other sizes are shown for
+# comparison. The time of cobc -fsyntax-only on the translated structured
+# program grows with the square of its size (its labels come round again
+# every 36 procedures, and cobc's time grows with the square of the number
+# of paragraphs of one name): past --cobc-structured-max translated lines
+# (150000 unless given) it is not timed, which at 1,000,000 lines would
+# take hours.
 #
 # Needs the ordinary build (build/kelpran and build/kelpran_generate, see the
 # README), GnuCOBOL's cobc, awk, wc and GNU time (/usr/bin/time). With a build
@@ -16,13 +25,19 @@ build=$root/build
 reps=5
 sizes="10000 100000 1000000"
 keep=""
+# The time targets hold for the plain program of this size; the DIAG=3
+# target for the one of diag_target_size lines.
+target_size=1000000
+diag_target_size=100000
+cobc_structured_max=150000
 while [ $# -gt 0 ]; do
   case "$1" in
     --reps) reps=$2; shift 2 ;;
     --sizes) sizes=$2; shift 2 ;;
     --build) build=$(cd "$2" && pwd); shift 2 ;;
     --keep) keep=$2; shift 2 ;;
-    -h|--help) sed -n '2,12p' "$0"; exit 0 ;;
+    --cobc-structured-max) cobc_structured_max=$2; shift 2 ;;
+    -h|--help) sed -n '2,20p' "$0"; exit 0 ;;
     *) echo "bench/run.sh: unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -97,8 +112,8 @@ median_of() { sort -g | awk '{v[NR]=$1} END{ if (NR%2) print v[(NR+1)/2];
 
 echo "KELPRAN benchmark: $(nproc) CPUs, $(lscpu | sed -n 's/^Model name: *//p' | head -1)"
 echo "kelpran: $kelpran; $(cobc --version | head -1); repetitions: $reps (medians)"
-echo "The targets are those of the 1,000,000-line plain program; smaller sizes"
-echo "show the same ratios for comparison (start-up weighs more there)."
+echo "The targets are checked on the 1,000,000-line plain program; smaller"
+echo "sizes show the same ratios for comparison (start-up weighs more there)."
 
 for size in $sizes; do
   dir=$work/$size
@@ -110,12 +125,18 @@ for size in $sizes; do
   # source it cannot read.
   "$kelpran" -o BENCHS.COB BENCHS >/dev/null 2>&1 || true
   [ -f BENCHS.COB ] || : >BENCHS.COB
+  lines_cob=$(wc -l <BENCHS.COB)
+  cobc_structured=yes
+  [ "$lines_cob" -gt "$cobc_structured_max" ] && cobc_structured=no
 
   declare -A times=()
   for ((rep = 1; rep <= reps; rep++)); do
     # Interleaved: every tool once per round, so that a slow spell of the
     # machine falls on all of them alike.
     for label in "${labels[@]}"; do
+      case "$label" in
+        cobc-syntax-struct) [ "$cobc_structured" = yes ] || continue ;;
+      esac
       set_command "$label"
       start=$(now)
       "${cmd[@]}" >/dev/null 2>&1 || true
@@ -124,7 +145,9 @@ for size in $sizes; do
     done
   done
   for label in "${labels[@]}"; do
-    median[$size,$label]=$(tr ' ' '\n' <<<"${times[$label]}" | grep . | median_of)
+    median[$size,$label]=""
+    [ -n "${times[$label]:-}" ] &&
+      median[$size,$label]=$(tr ' ' '\n' <<<"${times[$label]}" | grep . | median_of)
   done
   for label in kelpran-plain kelpran-plain-diag3 kelpran-plain-o \
                kelpran-struct kelpran-struct-diag3 kelpran-struct-o; do
@@ -164,14 +187,28 @@ for size in $sizes; do
     [ "$label" = kelpran-struct ] && echo "  structured:"
     [ "$label" = kelpran-plain ] && echo "  plain:"
     t=${median[$size,$label]}
+    if [ -z "$t" ]; then
+      printf '  %-34s %s\n' "$text" \
+        "not timed: over $cobc_structured_max translated lines (see --help)"
+      continue
+    fi
     printf '  %-34s %10.4f %14.0f %10s\n' "$text" "$t" \
       "$(awk -v n="$n" -v t="$t" 'BEGIN{print (t > 0 ? n / t : 0)}')" \
       "${rss[$size,$label]:-}"
   done
 
-  ratio() { awk -v a="${median[$size,$1]}" -v b="${median[$size,$2]}" \
-              'BEGIN{printf "%.4f", (b > 0 ? a / b : 0)}'; }
-  verdict() { awk -v r="$1" -v limit="$2" 'BEGIN{print (r <= limit ? "met" : "MISSED")}'; }
+  ratio() { awk -v a="${median[$size,$1]:-}" -v b="${median[$size,$2]:-}" \
+              'BEGIN{ if (b > 0) printf "%.4f", a / b; else printf "-" }'; }
+  # "(target <= LIMIT: met)" at the size the target is checked at, the
+  # limit alone at the others.
+  verdict() {
+    if [ "$size" = "$3" ]; then
+      awk -v r="$1" -v limit="$2" \
+        'BEGIN{printf "(target <= %s: %s)", limit, (r <= limit ? "met" : "MISSED")}'
+    else
+      printf '(target <= %s at %s lines)' "$2" "$3"
+    fi
+  }
   r_syntax=$(ratio kelpran-plain cobc-syntax-plain)
   r_e=$(ratio kelpran-plain cobc-E-plain)
   r_awk=$(ratio kelpran-plain awk-plain)
@@ -185,14 +222,14 @@ for size in $sizes; do
     [ "${rss[$size,$label]:-0}" -gt "$peak" ] && peak=${rss[$size,$label]}
   done
   echo "  ratios (time):"
-  printf '    plain       kelpran/cobc-fsyntax-only %8s  (target <= 0.0333: %s)\n' \
-    "$r_syntax" "$(verdict "$r_syntax" 0.03333)"
-  printf '    plain       kelpran/cobc-E            %8s  (target <= 0.1:    %s)\n' \
-    "$r_e" "$(verdict "$r_e" 0.1)"
-  printf '    plain       kelpran/awk               %8s  (target <= 3:      %s)\n' \
-    "$r_awk" "$(verdict "$r_awk" 3)"
-  printf '    plain       kelpran DIAG=3/cobc-fsyntax-only %s  (target <= 0.2: %s)\n' \
-    "$r_diag" "$(verdict "$r_diag" 0.2)"
+  printf '    plain       kelpran/cobc-fsyntax-only        %8s  %s\n' \
+    "$r_syntax" "$(verdict "$r_syntax" 0.0333 "$target_size")"
+  printf '    plain       kelpran/cobc-E                   %8s  %s\n' \
+    "$r_e" "$(verdict "$r_e" 0.1 "$target_size")"
+  printf '    plain       kelpran/awk                      %8s  %s\n' \
+    "$r_awk" "$(verdict "$r_awk" 3 "$target_size")"
+  printf '    plain       kelpran DIAG=3/cobc-fsyntax-only %8s  %s\n' \
+    "$r_diag" "$(verdict "$r_diag" 0.2 "$diag_target_size")"
   printf '    structured  kelpran/cobc-fsyntax-only %8s  kelpran/cobc-E %s  kelpran/awk %s\n' \
     "$r_syntax_s" "$r_e_s" "$r_awk_s"
   printf '  kelpran peak resident memory: %s KB  (target < 8192 KB: %s)\n' \
