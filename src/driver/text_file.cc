@@ -1,5 +1,6 @@
 #include "driver/text_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -8,6 +9,15 @@
 #include "driver/fixed_text.h"
 
 namespace kelpran {
+
+FileStatus TextInput::ReadRecord(char* record, std::size_t width,
+                                 std::size_t* length, std::string* scratch) {
+  FileStatus status = ReadLine(scratch, width);
+  if (!status.ok()) return status;
+  *length = std::min(scratch->size(), width);
+  std::memcpy(record, scratch->data(), *length);
+  return status;
+}
 
 std::string StatusCode(FileStatus status) {
   return std::string(1, status.first) + " " +
@@ -44,19 +54,10 @@ class DiskInput : public TextInput {
   }
 
   FileStatus ReadLine(std::string* line, std::size_t keep) override {
-    // Nearly every line lies whole in the block read last.
-    if (pos_ < end_) {
-      const char* start = buffer_.get() + pos_;
-      const void* nl = std::memchr(start, '\n', end_ - pos_);
-      if (nl != nullptr) {
-        std::size_t n = static_cast<std::size_t>(static_cast<const char*>(nl) - start);
-        pos_ += n + 1;
-        // A carriage return right before the newline belongs to the
-        // terminator.
-        if (n > 0 && n <= keep && start[n - 1] == '\r') --n;
-        line->assign(start, n < keep ? n : keep);
-        return FileStatus::Ok();
-      }
+    std::string_view whole;
+    if (WholeLine(keep, &whole)) {
+      line->assign(whole);
+      return FileStatus::Ok();
     }
     line->clear();
     std::size_t total = 0;
@@ -88,6 +89,16 @@ class DiskInput : public TextInput {
     return FileStatus::Ok();
   }
 
+  FileStatus ReadRecord(char* record, std::size_t width, std::size_t* length,
+                        std::string* scratch) override {
+    std::string_view whole;
+    if (!WholeLine(width, &whole))
+      return TextInput::ReadRecord(record, width, length, scratch);
+    std::memcpy(record, whole.data(), whole.size());
+    *length = whole.size();
+    return FileStatus::Ok();
+  }
+
   FileStatus Close() override {
     std::FILE* f = file_;
     file_ = nullptr;
@@ -96,6 +107,22 @@ class DiskInput : public TextInput {
   }
 
  private:
+  // Nearly every line lies whole in the block read last: then its first
+  // `keep` characters are taken from there in one step, and true returned.
+  bool WholeLine(std::size_t keep, std::string_view* kept) {
+    if (pos_ == end_) return false;
+    const char* start = buffer_.get() + pos_;
+    const void* nl = std::memchr(start, '\n', end_ - pos_);
+    if (nl == nullptr) return false;
+    std::size_t n =
+        static_cast<std::size_t>(static_cast<const char*>(nl) - start);
+    pos_ += n + 1;
+    // A carriage return right before the newline belongs to the terminator.
+    if (n > 0 && n <= keep && start[n - 1] == '\r') --n;
+    *kept = std::string_view(start, n < keep ? n : keep);
+    return true;
+  }
+
   bool Fill() {
     if (file_ == nullptr) return false;
     std::size_t n = std::fread(buffer_.get(), 1, kBlockSize, file_);

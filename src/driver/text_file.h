@@ -44,6 +44,13 @@ class TextInput {
   /// "\r\n"). Only the first `keep` characters are stored; the rest of a
   /// longer line is skipped. Returns Ok, EndOfFile or a failure.
   virtual FileStatus ReadLine(std::string* line, std::size_t keep) = 0;
+  /// The same line into the `width` characters at `record`, with
+  /// `*length` set to how many were stored; the characters after them are
+  /// left as they were, and so is the record when the read fails. An input
+  /// that holds the line in a buffer of its own copies it from there; any
+  /// other reads it into `scratch` first.
+  virtual FileStatus ReadRecord(char* record, std::size_t width,
+                                std::size_t* length, std::string* scratch);
   virtual FileStatus Close() = 0;
 };
 

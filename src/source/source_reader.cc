@@ -44,17 +44,16 @@ void SourceReader::NextRecord() {
 
   // A line longer than a record keeps its first 132 characters; the rest of
   // it is skipped rather than read as a record of its own.
-  FileStatus status = input_->ReadLine(&read_buffer_, kSourceRecordWidth);
+  std::size_t read = 0;
+  FileStatus status = input_->ReadRecord(record_.data(), kSourceRecordWidth,
+                                         &read, &read_buffer_);
   if (!status.ok()) {
     record_.Clear();
     record_end_ = 0;
   }
   if (status.ok()) {
     // Past the end of the previous record the record is blank already.
-    const int length = static_cast<int>(std::min(
-        read_buffer_.size(), static_cast<std::size_t>(kSourceRecordWidth)));
-    record_.Put(0, std::string_view(read_buffer_)
-                       .substr(0, static_cast<std::size_t>(length)));
+    const int length = static_cast<int>(read);
     if (record_end_ > length)
       std::fill(record_.data() + length, record_.data() + record_end_, ' ');
     record_end_ = length;
