@@ -8,19 +8,23 @@
 
 namespace kelpran {
 
-/// The end of the output stream: every item reaches the cross-reference
-/// hook, and then, in the same order, each listener (the program writer, a
-/// test's recorder).
+/// The end of the output stream: every item reaches each listener (the
+/// program writer, a test's recorder), in the order they were added, and
+/// then the cross-reference hook.
 class OutputTap : public ItemSink {
  public:
   explicit OutputTap(CrossReference& xref) : xref_(xref) {}
   void AddListener(ItemSink* listener) { listeners_.push_back(listener); }
   void Receive(Item& item) override {
-    for (ItemSink* listener : listeners_) listener->Receive(item);
+    // Without -o there are none: the loop is kept out of the way of the
+    // note every item takes.
+    if (!listeners_.empty()) TellListeners(item);
     xref_.XrefNoteItem(item);
   }
 
  private:
+  void TellListeners(Item& item);
+
   CrossReference& xref_;
   std::vector<ItemSink*> listeners_;
 };
