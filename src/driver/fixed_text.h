@@ -258,6 +258,14 @@ std::string Signed4(std::int64_t n);
 /// gives "0007".
 std::string Digits(std::uint64_t n, int width);
 
+/// Digits(n, width) written to the `width` characters at `out`, for the
+/// lines that are built in place.
+void PutDigits(std::uint64_t n, int width, char* out);
+
+/// A sign and the last `width` digits of `n`, as Signed4 and Signed8 give
+/// them, written to the `width` + 1 characters at `out`.
+void PutSignedDigits(std::int64_t n, int width, char* out);
+
 /// The number of a digit field: each character counts with the value of its
 /// low four bits, so malformed fields give whatever number their codes make.
 inline int FieldNumber(std::string_view digits) {

@@ -48,11 +48,14 @@ void OutputStage::OutputTrace() {
   line[pos] = current_.type;
   line[pos + 2] = current_.subtype;
   pos += 4;
-  put(Signed4(state_.cobol_level));
+  PutSignedDigits(state_.cobol_level, 4, line.data() + pos);
+  pos += 5;
   put("  ");
-  put(Digits(current_.indent, 4));
+  PutDigits(current_.indent, 4, line.data() + pos);
+  pos += 4;
   put("  ");
-  put(Signed4(state_.current_indentation));
+  PutSignedDigits(state_.current_indentation, 4, line.data() + pos);
+  pos += 5;
   console_.WriteLine(line.First(pos));
 }
 

@@ -111,14 +111,6 @@ bool HasJOrK(const char* p, std::size_t n) {
   return has(n - 8);
 }
 
-// The last `width` decimal digits of `n`, with leading zeros, into `out`.
-void PutDigits(unsigned n, int width, char* out) {
-  for (int i = width - 1; i >= 0; --i) {
-    out[i] = static_cast<char>('0' + n % 10);
-    n /= 10;
-  }
-}
-
 }  // namespace
 
 Scanner::Scanner(SourceReader& reader, Item& item, const Settings& settings,
