@@ -25,21 +25,6 @@ std::string PadTo(std::string_view text, std::size_t width) {
   return out;
 }
 
-void PutDigits(std::uint64_t n, int width, char* out) {
-  for (int i = width - 1; i >= 0; --i) {
-    out[i] = static_cast<char>('0' + n % 10);
-    n /= 10;
-  }
-}
-
-void PutSignedDigits(std::int64_t n, int width, char* out) {
-  const std::uint64_t magnitude =
-      n < 0 ? static_cast<std::uint64_t>(-(n + 1)) + 1
-            : static_cast<std::uint64_t>(n);
-  out[0] = n < 0 ? '-' : '+';
-  PutDigits(magnitude, width, out + 1);
-}
-
 std::string Digits(std::uint64_t n, int width) {
   std::string out(static_cast<std::size_t>(width), '0');
   PutDigits(n, width, out.data());

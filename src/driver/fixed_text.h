@@ -259,12 +259,33 @@ std::string Signed4(std::int64_t n);
 std::string Digits(std::uint64_t n, int width);
 
 /// Digits(n, width) written to the `width` characters at `out`, for the
-/// lines that are built in place.
-void PutDigits(std::uint64_t n, int width, char* out);
+/// lines that are built in place. Inline, so that a constant width unrolls;
+/// a width of up to nine needs only the value's last nine digits, and so
+/// only 32-bit arithmetic.
+inline void PutDigits(std::uint64_t n, int width, char* out) {
+  if (width <= 9) {
+    auto m = static_cast<std::uint32_t>(n % 1000000000u);
+    for (int i = width - 1; i >= 0; --i) {
+      out[i] = static_cast<char>('0' + m % 10);
+      m /= 10;
+    }
+    return;
+  }
+  for (int i = width - 1; i >= 0; --i) {
+    out[i] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  }
+}
 
 /// A sign and the last `width` digits of `n`, as Signed4 and Signed8 give
 /// them, written to the `width` + 1 characters at `out`.
-void PutSignedDigits(std::int64_t n, int width, char* out);
+inline void PutSignedDigits(std::int64_t n, int width, char* out) {
+  const std::uint64_t magnitude =
+      n < 0 ? static_cast<std::uint64_t>(-(n + 1)) + 1
+            : static_cast<std::uint64_t>(n);
+  out[0] = n < 0 ? '-' : '+';
+  PutDigits(magnitude, width, out + 1);
+}
 
 /// The number of a digit field: each character counts with the value of its
 /// low four bits, so malformed fields give whatever number their codes make.
