@@ -83,10 +83,7 @@ void ItemStream::DeliverSourceItem() {
     scanner_.ScanItem();
   }
   CheckDirective();
-  // Separators and markers carry no word to classify; only in the DATA
-  // DIVISION does the classification look at them at all.
-  if (state_.current_division == 'D' || !IsSeparatorOrMarker(item_.type))
-    Classify();
+  Classify();
 }
 
 // Kept apart from the path every item takes.
