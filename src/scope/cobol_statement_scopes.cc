@@ -118,9 +118,11 @@ CobolStatementScopes::Ending CobolStatementScopes::RunHandler() {
 
 void CobolStatementScopes::CloseLevel() {
   CobolLevel& record = Current();
-  const Item kept = item_;
-  item_.text.Clear();
   if (CommentLines()) {
+    // The closing comment line is made in the current item, which is then
+    // put back as it was.
+    const Item kept = item_;
+    item_.text.Clear();
     item_.type = item_type::kLineBreak;
     xref_hook_.Receive(item_);
     LineText line;
@@ -129,8 +131,8 @@ void CobolStatementScopes::CloseLevel() {
         .Append("  ")
         .AppendRightAligned(level(), kLevelWidth);
     context_.output.EmitCommentLine(line.View());
+    item_ = kept;
   }
-  item_ = kept;
   record.phase = cobol_phase::kClosed;
   context_.state.current_indentation = Steps(level() - 1);
   SetIndent(Steps(level() - 1));
