@@ -11,10 +11,13 @@
 
 namespace kelpran {
 
+/// Eight spaces, as one 64-bit word: the fields are compared and filled
+/// eight characters at a time.
+inline constexpr std::uint64_t kEightSpaces = 0x2020202020202020u;
+
 /// True when the `n` characters at `p` are all spaces. Eight at a time: the
 /// fields are wide, and most of their width is padding.
 inline bool AllSpaces(const char* p, std::size_t n) {
-  constexpr std::uint64_t kEightSpaces = 0x2020202020202020u;
   if (n < 8) {
     for (; n > 0; ++p, --n)
       if (*p != ' ') return false;
@@ -32,7 +35,6 @@ inline bool AllSpaces(const char* p, std::size_t n) {
 
 /// The number of spaces that `n` characters at `p` begin with.
 inline std::size_t LeadingSpaces(const char* p, std::size_t n) {
-  constexpr std::uint64_t kEightSpaces = 0x2020202020202020u;
   std::size_t i = 0;
   for (; i + 8 <= n; i += 8) {
     std::uint64_t eight;
@@ -50,7 +52,6 @@ inline std::size_t LeadingSpaces(const char* p, std::size_t n) {
 
 /// The number of spaces that `n` characters at `p` end with.
 inline std::size_t TrailingSpaces(const char* p, std::size_t n) {
-  constexpr std::uint64_t kEightSpaces = 0x2020202020202020u;
   std::size_t end = n;
   for (; end >= 8; end -= 8) {
     std::uint64_t eight;

@@ -59,10 +59,12 @@ void OutputStage::OutputTrace() {
   console_.WriteLine(line.First(pos));
 }
 
-void OutputStage::EmitWord() {
+void OutputStage::EmitWord() { EmitWordFrom(0); }
+
+void OutputStage::EmitWordFrom(std::uint16_t input_column) {
   current_.type = item_type::kWord;
   current_.size = LengthUpToSpace(current_);
-  current_.input_column = 0;
+  current_.input_column = input_column;
   current_.new_position = 0;
   table_.PlaceWord(current_);
   OutputItem();
@@ -76,21 +78,11 @@ void OutputStage::EmitWord(std::string_view word) {
 void OutputStage::EmitWordAt(std::string_view word,
                              std::uint16_t input_column) {
   current_.text.Assign(word);
-  current_.type = item_type::kWord;
-  current_.size = LengthUpToSpace(current_);
-  current_.input_column = input_column;
-  current_.new_position = 0;
-  table_.PlaceWord(current_);
-  OutputItem();
+  EmitWordFrom(input_column);
 }
 
 void OutputStage::EmitSpace() {
-  current_.type = item_type::kSpace;
-  current_.subtype = ' ';
-  current_.text.Clear();
-  current_.size = 1;
-  current_.input_column = 0;
-  current_.new_position = 0;
+  MakeSpace(current_);
   OutputItem();
 }
 

@@ -51,6 +51,8 @@ class OutputStage {
   Item& current() { return current_; }
 
  private:
+  /// The current text as a generated word standing for `input_column`.
+  void EmitWordFrom(std::uint16_t input_column);
   void EmitAreaAName(std::string_view name);
   /// The level-3 trace line of the current item.
   void OutputTrace();

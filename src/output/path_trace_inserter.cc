@@ -108,12 +108,7 @@ void PathTraceInserter::ProduceLiteral(std::string_view text) {
 
 // Spaces carry no position, as the emitted ones.
 void PathTraceInserter::ProduceSpace() {
-  current_.type = item_type::kSpace;
-  current_.subtype = ' ';
-  current_.text.Clear();
-  current_.size = 1;
-  current_.input_column = 0;
-  current_.new_position = 0;
+  MakeSpace(current_);
   hook_.Receive(current_);
 }
 

@@ -63,6 +63,17 @@ struct Item {
   char First() const { return text[0]; }
 };
 
+/// Makes `item` a generated space: one blank position that carries no
+/// position of its own.
+inline void MakeSpace(Item& item) {
+  item.type = item_type::kSpace;
+  item.subtype = ' ';
+  item.text.Clear();
+  item.size = 1;
+  item.input_column = 0;
+  item.new_position = 0;
+}
+
 }  // namespace kelpran
 
 #endif  // KELPRAN_SOURCE_ITEM_H_

@@ -332,7 +332,6 @@ void Scanner::ScanWord() {
 // last eight are merged with the spaces after the word. Eight at a time
 // only where both the line and the text go on for eight more.
 void Scanner::CopyWord(std::size_t from, std::size_t length) {
-  constexpr std::uint64_t kEightSpaces = 0x2020202020202020u;
   const char* source = line_.data() + from;
   char* target = item_.text.data();
   const bool by_eights =
