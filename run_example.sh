@@ -4,7 +4,6 @@
 # examples/PAYROLL.COB the translated program.
 set -euo pipefail
 cd "$(dirname "$0")"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-ninja -C build kelpran
+./build.sh kelpran
 cd examples
 ../build/kelpran -o PAYROLL.COB PAYROLL "$@"

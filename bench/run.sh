@@ -52,7 +52,7 @@ generate=$build/kelpran_generate
 for program in "$kelpran" "$generate"; do
   if [ ! -x "$program" ]; then
     echo "bench/run.sh: $program is missing; build first:" >&2
-    echo "  cmake -S . -B build -G Ninja && ninja -C build" >&2
+    echo "  ./build.sh" >&2
     exit 1
   fi
 done
