@@ -45,10 +45,13 @@ FileStatus StatusFromErrno(int error) {
 // string has grown to the longest kept length.
 class DiskInput : public TextInput {
  public:
-  // The block buffer is not cleared: only what fread fills is ever read,
-  // and a macro file is opened again for every call of the macro.
-  explicit DiskInput(std::FILE* f)
-      : file_(f), buffer_(std::make_unique_for_overwrite<char[]>(kBlockSize)) {}
+  static constexpr std::size_t kBlockSize = 1 << 16;
+
+  // Takes over `block`, into which the first `filled` characters of the
+  // file have been read (with `failed` when that read failed).
+  DiskInput(std::FILE* f, std::unique_ptr<char[]> block, std::size_t filled,
+            bool failed)
+      : file_(f), buffer_(std::move(block)), end_(filled), failed_(failed) {}
   ~DiskInput() override {
     if (file_ != nullptr) std::fclose(file_);
   }
@@ -135,8 +138,6 @@ class DiskInput : public TextInput {
     return true;
   }
 
-  static constexpr std::size_t kBlockSize = 1 << 16;
-
   std::FILE* file_;
   std::unique_ptr<char[]> buffer_;
   std::size_t pos_ = 0;
@@ -177,24 +178,45 @@ class DiskOutput : public TextOutput {
   std::unique_ptr<char[]> buffer_;
 };
 
+// Lines of a text held in memory, which it shares with whoever keeps it.
 class MemoryInput : public TextInput {
  public:
-  explicit MemoryInput(std::string content) : content_(std::move(content)) {}
+  explicit MemoryInput(std::shared_ptr<const std::string> content)
+      : content_(std::move(content)) {}
   FileStatus ReadLine(std::string* line, std::size_t keep) override {
-    line->clear();
-    if (pos_ >= content_.size()) return FileStatus::EndOfFile();
-    std::size_t nl = content_.find('\n', pos_);
-    std::size_t end = nl == std::string::npos ? content_.size() : nl;
-    std::size_t n = end - pos_;
-    if (n > 0 && content_[end - 1] == '\r' && nl != std::string::npos) --n;
-    line->assign(content_, pos_, n < keep ? n : keep);
-    pos_ = nl == std::string::npos ? content_.size() : nl + 1;
+    std::string_view kept;
+    if (!NextLine(keep, &kept)) {
+      line->clear();
+      return FileStatus::EndOfFile();
+    }
+    line->assign(kept);
+    return FileStatus::Ok();
+  }
+  FileStatus ReadRecord(char* record, std::size_t width, std::size_t* length,
+                        std::string*) override {
+    std::string_view kept;
+    if (!NextLine(width, &kept)) return FileStatus::EndOfFile();
+    std::memcpy(record, kept.data(), kept.size());
+    *length = kept.size();
     return FileStatus::Ok();
   }
   FileStatus Close() override { return FileStatus::Ok(); }
 
  private:
-  std::string content_;
+  bool NextLine(std::size_t keep, std::string_view* kept) {
+    const std::string& text = *content_;
+    if (pos_ >= text.size()) return false;
+    std::size_t nl = text.find('\n', pos_);
+    std::size_t end = nl == std::string::npos ? text.size() : nl;
+    std::size_t n = end - pos_;
+    // A carriage return right before the newline belongs to the terminator.
+    if (n > 0 && text[end - 1] == '\r' && nl != std::string::npos) --n;
+    *kept = std::string_view(text).substr(pos_, n < keep ? n : keep);
+    pos_ = nl == std::string::npos ? text.size() : nl + 1;
+    return true;
+  }
+
+  std::shared_ptr<const std::string> content_;
   std::size_t pos_ = 0;
 };
 
@@ -222,17 +244,42 @@ class MemoryOutput : public TextOutput {
 
 FileStatus DiskFileSystem::OpenInput(const std::string& name,
                                      std::unique_ptr<TextInput>* file) {
+  auto kept = kept_.find(name);
+  if (kept != kept_.end()) {
+    *file = std::make_unique<MemoryInput>(kept->second);
+    return FileStatus::Ok();
+  }
   std::error_code ec;
   if (std::filesystem::is_directory(name, ec)) return FileStatus::NoPermission();
   errno = 0;
   std::FILE* f = std::fopen(name.c_str(), "rb");
   if (f == nullptr) return StatusFromErrno(errno);
-  *file = std::make_unique<DiskInput>(f);
+  // The first block is read here: a file that ends within it is small
+  // enough to keep, and is then read from memory.
+  auto block = std::make_unique_for_overwrite<char[]>(DiskInput::kBlockSize);
+  const std::size_t n = std::fread(block.get(), 1, DiskInput::kBlockSize, f);
+  const bool failed = std::ferror(f) != 0;
+  const bool whole = !failed && std::feof(f) != 0;
+  if (whole && kept_bytes_ + n <= kKeptLimit) {
+    std::fclose(f);
+    auto content = std::make_shared<const std::string>(block.get(), n);
+    kept_bytes_ += n;
+    kept_.emplace(name, content);
+    *file = std::make_unique<MemoryInput>(std::move(content));
+    return FileStatus::Ok();
+  }
+  *file = std::make_unique<DiskInput>(f, std::move(block), n, failed);
   return FileStatus::Ok();
 }
 
 FileStatus DiskFileSystem::OpenOutput(const std::string& name,
                                       std::unique_ptr<TextOutput>* file) {
+  // A file written now is read again from the disk.
+  auto kept = kept_.find(name);
+  if (kept != kept_.end()) {
+    kept_bytes_ -= kept->second->size();
+    kept_.erase(kept);
+  }
   errno = 0;
   std::FILE* f = std::fopen(name.c_str(), "wb");
   if (f == nullptr) return StatusFromErrno(errno);
@@ -246,7 +293,8 @@ FileStatus MemoryFileSystem::OpenInput(const std::string& name,
   if (failing != failing_.end()) return failing->second;
   auto it = files_.find(name);
   if (it == files_.end()) return FileStatus::NotFound();
-  *file = std::make_unique<MemoryInput>(it->second);
+  *file = std::make_unique<MemoryInput>(
+      std::make_shared<const std::string>(it->second));
   return FileStatus::Ok();
 }
 

@@ -72,13 +72,23 @@ class FileSystem {
                                 std::unique_ptr<TextOutput>* file) = 0;
 };
 
-/// The machine's own files.
+/// The machine's own files. A small file read once is kept in memory and
+/// read from there when it is opened again, as a macro file is for every
+/// call of its macro: within a run a file reads the same each time it is
+/// opened, until the run writes it. What is kept is bounded.
 class DiskFileSystem : public FileSystem {
  public:
+  /// The most characters kept of all small files together.
+  static constexpr std::size_t kKeptLimit = 1 << 20;
+
   FileStatus OpenInput(const std::string& name,
                        std::unique_ptr<TextInput>* file) override;
   FileStatus OpenOutput(const std::string& name,
                         std::unique_ptr<TextOutput>* file) override;
+
+ private:
+  std::map<std::string, std::shared_ptr<const std::string>> kept_;
+  std::size_t kept_bytes_ = 0;
 };
 
 /// Files held in memory, for tests and in-process runs. A name that is not

@@ -1,0 +1,154 @@
+#include "driver/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kelpran {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DiskFileSystemTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("kelpran-text-file-" +
+               std::string(::testing::UnitTest::GetInstance()
+                               ->current_test_info()
+                               ->name()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string Put(const std::string& name, const std::string& content) {
+    std::string path = (folder_ / name).string();
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+  }
+
+  // Every line of the file, each cut at `keep` characters.
+  std::vector<std::string> ReadLines(const std::string& path,
+                                     std::size_t keep = 1000) {
+    std::unique_ptr<TextInput> input;
+    EXPECT_TRUE(disk_.OpenInput(path, &input).ok());
+    std::vector<std::string> lines;
+    if (input == nullptr) return lines;
+    std::string line;
+    while (input->ReadLine(&line, keep).ok()) lines.push_back(line);
+    EXPECT_TRUE(input->Close().ok());
+    return lines;
+  }
+
+  // Every line read as a record into a `width`-character area of dots.
+  std::vector<std::string> ReadRecords(const std::string& path,
+                                       std::size_t width) {
+    std::unique_ptr<TextInput> input;
+    EXPECT_TRUE(disk_.OpenInput(path, &input).ok());
+    std::vector<std::string> records;
+    if (input == nullptr) return records;
+    std::string scratch;
+    for (;;) {
+      std::string record(width, '.');
+      std::size_t length = 0;
+      if (!input->ReadRecord(record.data(), width, &length, &scratch).ok())
+        break;
+      records.push_back(record + "|" + std::to_string(length));
+    }
+    return records;
+  }
+
+  fs::path folder_;
+  DiskFileSystem disk_;
+};
+
+// A small file is read from memory, a large one block by block: both split
+// lines alike, at every line end and cut.
+TEST_F(DiskFileSystemTest, SmallAndLargeFilesSplitLinesAlike) {
+  const std::string text = "AB\r\nCDEFG\n\nLONE\rCR\nLAST\r";
+  const std::vector<std::string> lines = {"AB", "CDEFG", "", "LONE\rCR",
+                                          "LAST\r"};
+  EXPECT_EQ(ReadLines(Put("SMALL.TXT", text)), lines);
+  EXPECT_EQ(ReadLines(Put("SMALL.TXT", text), 3),
+            (std::vector<std::string>{"AB", "CDE", "", "LON", "LAS"}));
+  EXPECT_EQ(ReadRecords(Put("SMALL.TXT", text), 4),
+            (std::vector<std::string>{"AB..|2", "CDEF|4", "....|0", "LONE|4",
+                                      "LAST|4"}));
+
+  // The same lines after enough others that they cross the first block.
+  const std::string filler(99, 'X');
+  std::string large;
+  std::vector<std::string> large_lines;
+  while (large.size() < (1 << 16) - 5) {
+    large += filler + "\n";
+    large_lines.push_back(filler);
+  }
+  large += text;
+  large_lines.insert(large_lines.end(), lines.begin(), lines.end());
+  EXPECT_EQ(ReadLines(Put("LARGE.TXT", large)), large_lines);
+}
+
+// A small file reads the same each time it is opened, until it is written
+// through the file system; a large one is read from the disk every time.
+TEST_F(DiskFileSystemTest, SmallFilesAreKeptUntilWritten) {
+  const std::string small = Put("M.DEF", "ONE\n");
+  EXPECT_EQ(ReadLines(small), std::vector<std::string>{"ONE"});
+  Put("M.DEF", "CHANGED BEHIND THE RUN\n");
+  EXPECT_EQ(ReadLines(small), std::vector<std::string>{"ONE"});
+
+  std::unique_ptr<TextOutput> output;
+  ASSERT_TRUE(disk_.OpenOutput(small, &output).ok());
+  ASSERT_TRUE(output->WriteLine("TWO").ok());
+  ASSERT_TRUE(output->Close().ok());
+  EXPECT_EQ(ReadLines(small), std::vector<std::string>{"TWO"});
+
+  const std::string line(1 << 16, 'L');
+  const std::string large = Put("BIG.TXT", line + "\n");
+  EXPECT_EQ(ReadLines(large, line.size()), std::vector<std::string>{line});
+  Put("BIG.TXT", "SHORT NOW\n");
+  EXPECT_EQ(ReadLines(large), std::vector<std::string>{"SHORT NOW"});
+}
+
+// The name of the numbered file of a series.
+std::string Numbered(int number) {
+  std::string name = std::to_string(number);
+  name.insert(name.begin(), 'F');
+  return name;
+}
+
+// What is kept is bounded: once the small files kept fill the bound, the
+// next one is read from the disk each time.
+TEST_F(DiskFileSystemTest, KeptFilesAreBounded) {
+  const std::string body(60000, 'K');
+  std::size_t kept = 0;
+  int number = 0;
+  for (; kept + body.size() + 1 <= DiskFileSystem::kKeptLimit; ++number) {
+    ReadLines(Put(Numbered(number), body + "\n"), body.size());
+    kept += body.size() + 1;
+  }
+  const std::string last = Put(Numbered(number), body + "1\n");
+  EXPECT_EQ(ReadLines(last, body.size() + 1), std::vector<std::string>{body + "1"});
+  Put(Numbered(number), body + "2\n");
+  EXPECT_EQ(ReadLines(last, body.size() + 1), std::vector<std::string>{body + "2"});
+  // The first file is still kept.
+  Put("F0", "GONE\n");
+  EXPECT_EQ(ReadLines((folder_ / "F0").string(), body.size()),
+            std::vector<std::string>{body});
+}
+
+TEST_F(DiskFileSystemTest, MissingFilesAndFoldersAreNotOpened) {
+  std::unique_ptr<TextInput> input;
+  EXPECT_EQ(disk_.OpenInput((folder_ / "NONE.TXT").string(), &input),
+            FileStatus::NotFound());
+  EXPECT_EQ(disk_.OpenInput(folder_.string(), &input),
+            FileStatus::NoPermission());
+  EXPECT_EQ(input, nullptr);
+}
+
+}  // namespace
+}  // namespace kelpran
