@@ -145,37 +145,64 @@ class DiskInput : public TextInput {
   bool failed_ = false;
 };
 
-// Written through a block buffer of its own, larger than the standard one:
-// a translated program is written line by line and can be large.
+// Lines are gathered in a block of its own and written a block at a time:
+// a translated program is written line by line and can be large. A failed
+// write is reported by the line that fills the block, or by the close.
 class DiskOutput : public TextOutput {
  public:
   explicit DiskOutput(std::FILE* f)
       : file_(f), buffer_(std::make_unique_for_overwrite<char[]>(kBlockSize)) {
-    std::setvbuf(file_, buffer_.get(), _IOFBF, kBlockSize);
+    std::setvbuf(file_, nullptr, _IONBF, 0);
   }
   ~DiskOutput() override {
-    if (file_ != nullptr) std::fclose(file_);
+    if (file_ != nullptr) {
+      Flush();
+      std::fclose(file_);
+    }
   }
   FileStatus WriteLine(std::string_view line) override {
-    if (file_ == nullptr) return FileStatus::Failed();
-    if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() ||
-        std::fputc('\n', file_) == EOF)
-      return FileStatus::Failed();
+    if (file_ == nullptr || failed_) return FileStatus::Failed();
+    if (used_ + line.size() + 1 > kBlockSize) {
+      if (!Flush()) return FileStatus::Failed();
+      // A line longer than the block goes out by itself.
+      if (line.size() + 1 > kBlockSize) {
+        if (!Write(line.data(), line.size()) || !Write("\n", 1))
+          return FileStatus::Failed();
+        return FileStatus::Ok();
+      }
+    }
+    std::memcpy(buffer_.get() + used_, line.data(), line.size());
+    used_ += line.size();
+    buffer_[used_++] = '\n';
     return FileStatus::Ok();
   }
   FileStatus Close() override {
     std::FILE* f = file_;
+    if (f == nullptr) return FileStatus::Failed();
+    const bool flushed = Flush();
     file_ = nullptr;
-    return f != nullptr && std::fclose(f) == 0 ? FileStatus::Ok()
-                                               : FileStatus::Failed();
+    return std::fclose(f) == 0 && flushed ? FileStatus::Ok()
+                                          : FileStatus::Failed();
   }
 
  private:
+  bool Flush() {
+    const std::size_t n = used_;
+    used_ = 0;
+    if (n > 0) Write(buffer_.get(), n);
+    return !failed_;
+  }
+  bool Write(const char* data, std::size_t n) {
+    if (!failed_ && std::fwrite(data, 1, n, file_) != n) failed_ = true;
+    return !failed_;
+  }
+
   static constexpr std::size_t kBlockSize = 1 << 16;
 
-  // Closed before the buffer goes.
   std::FILE* file_;
   std::unique_ptr<char[]> buffer_;
+  std::size_t used_ = 0;
+  bool failed_ = false;
 };
 
 // Lines of a text held in memory, which it shares with whoever keeps it.

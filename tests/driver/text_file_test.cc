@@ -141,6 +141,39 @@ TEST_F(DiskFileSystemTest, KeptFilesAreBounded) {
             std::vector<std::string>{body});
 }
 
+// Lines written go out whole and in order, across blocks and when a line is
+// longer than a block.
+TEST_F(DiskFileSystemTest, WrittenLinesReadBackAlike) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 3000; ++i) lines.push_back(std::string(40, 'A' + i % 26));
+  lines.push_back("");
+  lines.push_back(std::string(70000, 'W'));
+  lines.push_back("LAST");
+  const std::string path = (folder_ / "OUT.COB").string();
+  std::unique_ptr<TextOutput> output;
+  ASSERT_TRUE(disk_.OpenOutput(path, &output).ok());
+  for (const std::string& line : lines) ASSERT_TRUE(output->WriteLine(line).ok());
+  ASSERT_TRUE(output->Close().ok());
+  EXPECT_EQ(ReadLines(path, 70000), lines);
+}
+
+// A device that takes nothing: the failure is reported, at the latest by
+// the close.
+TEST_F(DiskFileSystemTest, FailedWritesAreReported) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this machine";
+  std::unique_ptr<TextOutput> output;
+  ASSERT_TRUE(disk_.OpenOutput("/dev/full", &output).ok());
+  for (int i = 0; i < 10; ++i) output->WriteLine("X");
+  EXPECT_EQ(output->Close(), FileStatus::Failed());
+
+  ASSERT_TRUE(disk_.OpenOutput("/dev/full", &output).ok());
+  const std::string line(1000, 'Y');
+  bool failed = false;
+  for (int i = 0; i < 100 && !failed; ++i) failed = !output->WriteLine(line).ok();
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(output->Close(), FileStatus::Failed());
+}
+
 TEST_F(DiskFileSystemTest, MissingFilesAndFoldersAreNotOpened) {
   std::unique_ptr<TextInput> input;
   EXPECT_EQ(disk_.OpenInput((folder_ / "NONE.TXT").string(), &input),
