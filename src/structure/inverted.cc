@@ -150,10 +150,14 @@ void InvertedProcedures::EmitEntryCode() {
 }
 
 void InvertedProcedures::TranslatePseudoInputOutput() {
+  GoToAndResume("AA-EPROC");
+}
+
+void InvertedProcedures::GoToAndResume(std::string_view suffix) {
   ++procedure_.resume_counter;
   ResumePoint(procedure_.resume_counter);
   EmitGoTo(context_);
-  context_.output.EmitWord(ProcedureLabel(procedure_, "AA-EPROC").Trimmed());
+  context_.output.EmitWord(ProcedureLabel(procedure_, suffix).Trimmed());
   context_.output.EmitFullStop();
   EmitLabelDefinition(
       context_, ResumeLabel(procedure_, procedure_.resume_counter).Trimmed());

@@ -48,6 +48,9 @@ class InvertedProcedures {
   /// the next state, leaves the section and opens that state's paragraph.
   /// Returns with the next item current.
   void TranslatePseudoInputOutput();
+  /// Stores the next state, goes to the procedure's label with `suffix`
+  /// and opens that state's paragraph; then the next item is current.
+  void GoToAndResume(std::string_view suffix);
   /// EPROC or RESET of an IPROC as the current item: stores the finished
   /// state (RESET: state 1, a fresh start) and leaves the section.
   void EmitExitCode();

@@ -31,14 +31,7 @@ void RecursiveProcedures::EmitEntryCode() {
 }
 
 void RecursiveProcedures::TranslateRecursiveCall() {
-  ++procedure_.resume_counter;
-  inverted_.ResumePoint(procedure_.resume_counter);
-  EmitGoTo(context_);
-  context_.output.EmitWord(ProcedureLabel(procedure_, "AA-START").Trimmed());
-  context_.output.EmitFullStop();
-  EmitLabelDefinition(
-      context_, ResumeLabel(procedure_, procedure_.resume_counter).Trimmed());
-  context_.NextItem();
+  inverted_.GoToAndResume("AA-START");
 }
 
 void RecursiveProcedures::TranslateReturn() {
