@@ -31,6 +31,7 @@
 #include <utility>
 #include <vector>
 
+#include "disk_files.h"
 #include "program_generator.h"
 
 namespace kelpran {
@@ -38,22 +39,13 @@ namespace cobol_test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
+using disk_files::CobcOnPath;
+using disk_files::ReadFile;
 
 std::string Trimmed(std::string text) {
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
     text.pop_back();
   return text;
-}
-
-bool CobcOnPath() {
-  return std::system("command -v cobc >/dev/null 2>&1") == 0;
 }
 
 /// Runs `command` in `dir` through the shell; standard output and standard
@@ -65,16 +57,6 @@ int RunIn(const fs::path& dir, const std::string& command,
                      " </dev/null >'" + out + "' 2>'" + err + "'";
   int raw = std::system(line.c_str());
   return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-}
-
-std::vector<std::string> CaseNames() {
-  std::vector<std::string> names;
-  fs::path root = fs::path(KELPRAN_SOURCE_DIR) / "tests/cobol/cases";
-  if (fs::exists(root))
-    for (const auto& entry : fs::directory_iterator(root))
-      if (entry.is_directory()) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 /// The sequence width and the last text column of the output layout that a
@@ -194,7 +176,10 @@ TEST_P(CompileAndRun, Case) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CompileAndRun, ::testing::ValuesIn(CaseNames()),
+const std::vector<std::string> kCases =
+    disk_files::CaseNames(fs::path(KELPRAN_SOURCE_DIR) / "tests/cobol/cases");
+
+INSTANTIATE_TEST_SUITE_P(Cases, CompileAndRun, ::testing::ValuesIn(kCases),
                          [](const auto& info) {
                            std::string name = info.param;
                            for (char& c : name)

@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "disk_files.h"
 
 namespace kelpran {
 namespace {
@@ -27,9 +28,9 @@ class DiskFileSystemTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(folder_); }
 
   std::string Put(const std::string& name, const std::string& content) {
-    std::string path = (folder_ / name).string();
-    std::ofstream(path, std::ios::binary) << content;
-    return path;
+    const fs::path path = folder_ / name;
+    disk_files::WriteFile(path, content);
+    return path.string();
   }
 
   // Every line of the file, each cut at `keep` characters.

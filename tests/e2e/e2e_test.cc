@@ -21,27 +21,19 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "disk_files.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& content) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << content;
-}
+using kelpran::disk_files::ReadFile;
+using kelpran::disk_files::WriteFile;
 
 // The two statistics lines whose figures change from run to run.
 std::string MaskTimings(const std::string& text) {
@@ -50,16 +42,6 @@ std::string MaskTimings(const std::string& text) {
   std::string masked =
       std::regex_replace(text, elapsed, "Elapsed time: ####.## seconds");
   return std::regex_replace(masked, rate, "$1####.00  lines per second");
-}
-
-std::vector<std::string> CaseNames() {
-  std::vector<std::string> names;
-  fs::path root = fs::path(KELPRAN_SOURCE_DIR) / "tests/e2e/cases";
-  if (fs::exists(root))
-    for (const auto& entry : fs::directory_iterator(root))
-      if (entry.is_directory()) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 class EndToEnd : public ::testing::TestWithParam<std::string> {};
@@ -138,7 +120,10 @@ TEST_P(EndToEnd, Case) {
   fs::remove(err);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EndToEnd, ::testing::ValuesIn(CaseNames()),
+const std::vector<std::string> kCases =
+    kelpran::disk_files::CaseNames(fs::path(KELPRAN_SOURCE_DIR) / "tests/e2e/cases");
+
+INSTANTIATE_TEST_SUITE_P(Cases, EndToEnd, ::testing::ValuesIn(kCases),
                          [](const auto& info) {
                            std::string name = info.param;
                            for (char& c : name)

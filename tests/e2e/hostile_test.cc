@@ -7,12 +7,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "disk_files.h"
 
 namespace fs = std::filesystem;
 
@@ -35,12 +36,8 @@ struct Outcome {
   double seconds = 0;
 };
 
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using kelpran::disk_files::ReadFile;
+using kelpran::disk_files::WriteFile;
 
 Lines SplitLines(const std::string& text) {
   Lines lines;
@@ -64,9 +61,9 @@ Outcome RunKelpran(const std::string& name, const Files& input, const std::strin
   fs::remove_all(work);
   fs::create_directories(work);
   for (const auto& [file, content] : input.files)
-    std::ofstream(work / file, std::ios::binary) << content;
+    WriteFile(work / file, content);
   for (const std::string& folder : input.folders) fs::create_directories(work / folder);
-  std::ofstream(work / ".stdin", std::ios::binary) << console_input;
+  WriteFile(work / ".stdin", console_input);
   std::string command = "cd '" + work.string() + "' && timeout 20 '" +
                         std::string(KELPRAN_EXECUTABLE) + "' " + args +
                         " < .stdin > .out 2> .err";
@@ -75,12 +72,12 @@ Outcome RunKelpran(const std::string& name, const Files& input, const std::strin
   Outcome outcome;
   outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  Lines out = SplitLines(Read(work / ".out"));
+  Lines out = SplitLines(ReadFile(work / ".out"));
   std::size_t from = 0;
   for (std::size_t i = 0; i < out.size(); ++i)
     if (out[i].rfind("Xref print file is ", 0) == 0) from = i + 1;
   for (std::size_t i = from; i < out.size(); ++i) outcome.tail.push_back(Mask(out[i]));
-  outcome.errors = SplitLines(Read(work / ".err"));
+  outcome.errors = SplitLines(ReadFile(work / ".err"));
   fs::remove_all(work);
   return outcome;
 }

@@ -6,9 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +16,7 @@
 #include "driver/text_file.h"
 #include "output/program_writer.h"
 #include "source/item.h"
+#include "disk_files.h"
 #include "writer_fixture.h"
 
 namespace kelpran {
@@ -27,16 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
-bool CobcOnPath() {
-  return std::system("command -v cobc >/dev/null 2>&1") == 0;
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
+using disk_files::CobcOnPath;
+using disk_files::ReadFile;
 
 class CobcTest : public ::testing::Test {
  protected:

@@ -1,0 +1,49 @@
+#ifndef KELPRAN_TESTS_DISK_FILES_H_
+#define KELPRAN_TESTS_DISK_FILES_H_
+
+// Files on the machine's disk, for the tests that run the real executable
+// or the compiler.
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace kelpran::disk_files {
+
+/// The whole file; empty when it cannot be read.
+inline std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+/// Writes `content` as the whole file, making its folders first.
+inline void WriteFile(const std::filesystem::path& path,
+                      const std::string& content) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << content;
+}
+
+/// True when GnuCOBOL's compiler can be run.
+inline bool CobcOnPath() {
+  return std::system("command -v cobc >/dev/null 2>&1") == 0;
+}
+
+/// The names of the folders in `root`, sorted; none when it is missing.
+inline std::vector<std::string> CaseNames(const std::filesystem::path& root) {
+  std::vector<std::string> names;
+  if (std::filesystem::exists(root))
+    for (const auto& entry : std::filesystem::directory_iterator(root))
+      if (entry.is_directory()) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace kelpran::disk_files
+
+#endif  // KELPRAN_TESTS_DISK_FILES_H_
