@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "driver/clock.h"
 #include "driver/command_line.h"
-#include "driver/console.h"
-#include "driver/text_file.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/text_file.h"
 
 namespace kelpran::fuzz {
 
@@ -17,31 +17,53 @@ namespace kelpran::fuzz {
 // few verbs and reserved words.
 inline std::string SmallTable() {
   std::string table;
-  for (const char* record :
-       {"PWHILE                         J", "PUNTIL                         J",
-        "PBEGIN                         J", "PQUIT                          J",
-        "PSELECT                        J", "PSELECTCASE                    J",
-        "PUNLESS                        J", "PCASE                          J",
-        "POTHERWISE                     J", "PPOSIT                         J",
-        "PASSUME                        J", "PADMIT                         J",
-        "PFI                            J", "PSEQUENCE                      J",
-        " PROC                          J", " IPROC                         J",
-        " RPROC                         J", "PEPROC                         J",
-        "PRESET                         J", "PPROCBEGIN                     J",
-        "PPSVNAME                       J", "PPSVTHREAD                     J",
-        "PSREAD                         J", "PSWRITE                        J",
-        "PRCALL                         J", "PRETURN                        J",
-        " MOVE                          V", " ADD                           V",
-        " IF                            V", " PERFORM                       V",
-        " READ                          V", " DISPLAY                       V",
-        " EVALUATE                      V", " SEARCH                        V",
-        " WRITE                         V", " GO                            V",
-        " STOP                          V", " EXIT                          V",
-        " TO                            R", " PIC                           R",
-        " ELSE                          R", " END-IF                        R",
-        " WHEN                          R", " AT                            R",
-        " NOT                           R", " THEN                          R",
-        " MAXLEN                        &0280"})
+  for (const char* record : {"PWHILE                         J",
+                             "PUNTIL                         J",
+                             "PBEGIN                         J",
+                             "PQUIT                          J",
+                             "PSELECT                        J",
+                             "PSELECTCASE                    J",
+                             "PUNLESS                        J",
+                             "PCASE                          J",
+                             "POTHERWISE                     J",
+                             "PPOSIT                         J",
+                             "PASSUME                        J",
+                             "PADMIT                         J",
+                             "PFI                            J",
+                             "PSEQUENCE                      J",
+                             " PROC                          J",
+                             " IPROC                         J",
+                             " RPROC                         J",
+                             "PEPROC                         J",
+                             "PRESET                         J",
+                             "PPROCBEGIN                     J",
+                             "PPSVNAME                       J",
+                             "PPSVTHREAD                     J",
+                             "PSREAD                         J",
+                             "PSWRITE                        J",
+                             "PRCALL                         J",
+                             "PRETURN                        J",
+                             " MOVE                          V",
+                             " ADD                           V",
+                             " IF                            V",
+                             " PERFORM                       V",
+                             " READ                          V",
+                             " DISPLAY                       V",
+                             " EVALUATE                      V",
+                             " SEARCH                        V",
+                             " WRITE                         V",
+                             " GO                            V",
+                             " STOP                          V",
+                             " EXIT                          V",
+                             " TO                            R",
+                             " PIC                           R",
+                             " ELSE                          R",
+                             " END-IF                        R",
+                             " WHEN                          R",
+                             " AT                            R",
+                             " NOT                           R",
+                             " THEN                          R",
+                             " MAXLEN                        &0280"})
     table.append(record).append("\n");
   return table;
 }
@@ -60,7 +82,8 @@ inline std::string SmallSource() {
 }
 
 // One whole run; what it shows and writes is thrown away.
-inline int RunOnce(MemoryFileSystem& files, const std::vector<std::string>& args,
+inline int RunOnce(MemoryFileSystem& files,
+                   const std::vector<std::string>& args,
                    std::vector<std::string> console_input = {}) {
   MemoryConsole console(std::move(console_input));
   FixedClock clock({10, 0, 0, 0}, {10, 0, 1, 0});

@@ -1,10 +1,10 @@
 #include <string>
 #include <vector>
 
-#include "driver/clock.h"
 #include "driver/command_line.h"
-#include "driver/console.h"
-#include "driver/text_file.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/text_file.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/clock.h"
-#include "driver/console.h"
-#include "driver/text_file.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/text_file.h"
 
 namespace kelpran {
 

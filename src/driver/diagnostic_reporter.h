@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "driver/console.h"
-#include "driver/diagnostics.h"
-#include "driver/settings.h"
+#include "base/diagnostics.h"
+#include "base/settings.h"
+#include "platform/console.h"
 
 namespace kelpran {
 

@@ -1,7 +1,7 @@
 #ifndef KELPRAN_DRIVER_FILE_NAMES_H_
 #define KELPRAN_DRIVER_FILE_NAMES_H_
 
-#include "driver/settings.h"
+#include "base/settings.h"
 
 namespace kelpran {
 

@@ -1,22 +1,24 @@
 #ifndef KELPRAN_DRIVER_PIPELINE_H_
 #define KELPRAN_DRIVER_PIPELINE_H_
 
-#include "driver/cfread.h"
-#include "driver/clock.h"
-#include "driver/console.h"
-#include "driver/diagnostics.h"
-#include "driver/format_table.h"
-#include "driver/run_state.h"
-#include "driver/settings.h"
-#include "driver/text_file.h"
+#include "base/diagnostics.h"
+#include "base/run_state.h"
+#include "base/settings.h"
 #include "macro/macro_processor.h"
 #include "macro/text_directives.h"
+#include "output/division_stage.h"
 #include "output/output_stage.h"
 #include "output/output_tap.h"
 #include "output/path_trace_inserter.h"
+#include "platform/cfread.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/text_file.h"
 #include "scope/cobol_statement_scopes.h"
+#include "source/format_table.h"
+#include "source/item_stream.h"
+#include "source/source_reader.h"
 #include "structure/backtracking.h"
-#include "structure/division_stage.h"
 #include "structure/inverted.h"
 #include "structure/main_pass.h"
 #include "structure/procedure_record.h"
@@ -24,8 +26,6 @@
 #include "structure/recursive.h"
 #include "structure/structure_engine.h"
 #include "structure/translator_context.h"
-#include "source/item_stream.h"
-#include "source/source_reader.h"
 #include "xref/cross_reference.h"
 
 namespace kelpran {
@@ -60,8 +60,8 @@ struct Pipeline {
                  trace, tap),
         // Every output item leaves through the output stage.
         output(stream.current(), table, settings, console, state, division),
-        context{stream,   output,  diagnostics, settings,
-                state,    console, reader,      trace},
+        context{stream, output,  diagnostics, settings,
+                state,  console, reader,      trace},
         // COBOL statements followed through their nesting.
         scopes(context, tap),
         // Procedures and the structures inside them.

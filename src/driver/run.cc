@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "base/run_stop.h"
 #include "driver/builtin_table.h"
 #include "driver/pipeline.h"
-#include "output/program_writer.h"
 #include "driver/run_parameters.h"
-#include "driver/run_stop.h"
 #include "driver/statistics.h"
+#include "output/program_writer.h"
 
 namespace kelpran {
 
@@ -52,9 +52,8 @@ int Run::RunMain(std::string_view command_line) {
 }
 
 void Run::BuildPipeline() {
-  pipeline_ = std::make_unique<Pipeline>(settings_, diagnostics_, state_,
-                                         console_, files_, *this,
-                                         clock_.Today());
+  pipeline_ = std::make_unique<Pipeline>(
+      settings_, diagnostics_, state_, console_, files_, *this, clock_.Today());
   if (!output_file_.empty()) {
     writer_ = std::make_unique<ProgramWriter>(
         settings_, files_, console_, pipeline_->reader,
@@ -160,7 +159,8 @@ void Run::LoadFormatTable() {
     while (!text.empty()) {
       std::size_t end = text.find('\n');
       pipeline_->table.AddRecord(text.substr(0, end));
-      text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+      text = end == std::string_view::npos ? std::string_view()
+                                           : text.substr(end + 1);
     }
     pipeline_->table.SortTable();
     return;

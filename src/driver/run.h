@@ -7,29 +7,21 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/clock.h"
-#include "driver/console.h"
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
+#include "base/run_state.h"
+#include "base/settings.h"
 #include "driver/diagnostic_reporter.h"
 #include "driver/file_names.h"
-#include "driver/settings.h"
-#include "driver/run_state.h"
-#include "driver/text_file.h"
 #include "output/item_sink.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/text_file.h"
+#include "source/source_reader.h"
 
 namespace kelpran {
 
 struct Pipeline;
 class ProgramWriter;
-
-/// Opens the source file for the reader on its first record request.
-class SourceOpener {
- public:
-  virtual ~SourceOpener() = default;
-  /// Returns the open source file; on failure shows the messages and ends
-  /// the run.
-  virtual TextInput& OpenSource() = 0;
-};
 
 /// One run, from the version line to the exit status. Owns the settings,
 /// the diagnostics and every stage of the pipeline.

@@ -5,11 +5,16 @@
 #include <string>
 #include <string_view>
 
-#include "driver/console.h"
-#include "driver/fixed_text.h"
-#include "driver/settings.h"
+#include "base/fixed_text.h"
+#include "base/settings.h"
+#include "platform/console.h"
 
 namespace kelpran {
+
+/// Turns a 40-character layout value into its layout: the names DEC, ANS and
+/// UTAH, or a four-character code whose faulty parts fall back to "6" and
+/// "061".
+Layout ResolveLayout(std::string_view value);
 
 inline constexpr std::size_t kKeywordWidth = 8;
 inline constexpr int kTableEntries = 20;

@@ -1,6 +1,6 @@
 #include "driver/statistics.h"
 
-#include "driver/fixed_text.h"
+#include "base/fixed_text.h"
 
 namespace kelpran {
 
@@ -35,10 +35,10 @@ std::string SourceLinesLine(std::uint32_t source_lines) {
 }
 
 std::string LinesPerSecondLine(std::uint32_t source_lines, long hundredths) {
-  std::uint64_t rate =
-      hundredths > 0 ? static_cast<std::uint64_t>(source_lines) * 100 /
-                           static_cast<std::uint64_t>(hundredths)
-                     : 0;
+  std::uint64_t rate = hundredths > 0
+                           ? static_cast<std::uint64_t>(source_lines) * 100 /
+                                 static_cast<std::uint64_t>(hundredths)
+                           : 0;
   std::string shown = rate < 10000 ? FourDigits(rate) : std::to_string(rate);
   return shown + ".00  lines per second";
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "driver/clock.h"
+#include "platform/clock.h"
 
 namespace kelpran {
 

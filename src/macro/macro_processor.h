@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <string_view>
 
-#include "driver/cfread.h"
-#include "driver/diagnostics.h"
-#include "driver/fixed_text.h"
+#include "base/diagnostics.h"
+#include "base/fixed_text.h"
+#include "base/run_state.h"
+#include "base/settings.h"
 #include "macro/macro_name.h"
-#include "driver/run_state.h"
-#include "driver/settings.h"
 #include "macro/macro_scanner.h"
+#include "platform/cfread.h"
 #include "source/item.h"
 #include "source/item_stream.h"
 #include "source/scanner.h"

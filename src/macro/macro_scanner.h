@@ -3,9 +3,9 @@
 
 #include <string_view>
 
-#include "driver/cfread.h"
-#include "driver/fixed_text.h"
-#include "driver/settings.h"
+#include "base/fixed_text.h"
+#include "base/settings.h"
+#include "platform/cfread.h"
 #include "source/item.h"
 #include "source/scanner.h"
 

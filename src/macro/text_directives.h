@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "driver/console.h"
-#include "driver/fixed_text.h"
-#include "driver/format_table.h"
-#include "driver/run_state.h"
-#include "driver/settings.h"
+#include "base/fixed_text.h"
+#include "base/run_state.h"
+#include "base/settings.h"
+#include "platform/console.h"
+#include "source/format_table.h"
 #include "source/item.h"
 #include "source/item_stream.h"
 

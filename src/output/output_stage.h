@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "driver/console.h"
-#include "driver/format_table.h"
-#include "driver/run_state.h"
-#include "driver/settings.h"
+#include "base/run_state.h"
+#include "base/settings.h"
 #include "output/item_sink.h"
+#include "platform/console.h"
+#include "source/format_table.h"
 #include "source/item.h"
 
 namespace kelpran {

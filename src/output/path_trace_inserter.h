@@ -3,10 +3,10 @@
 
 #include <string_view>
 
-#include "driver/format_table.h"
-#include "driver/run_state.h"
+#include "base/run_state.h"
 #include "output/item_sink.h"
 #include "output/path_trace.h"
+#include "source/format_table.h"
 #include "source/item.h"
 
 namespace kelpran {

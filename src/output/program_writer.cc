@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "driver/fixed_text.h"
+#include "base/fixed_text.h"
 
 namespace kelpran {
 

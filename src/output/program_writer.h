@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "driver/console.h"
-#include "driver/line_locator.h"
-#include "driver/settings.h"
-#include "driver/text_file.h"
+#include "base/line_locator.h"
+#include "base/settings.h"
 #include "output/item_sink.h"
 #include "output/line_layout.h"
+#include "platform/console.h"
+#include "platform/text_file.h"
 #include "source/item.h"
 #include "source/scanner.h"
 

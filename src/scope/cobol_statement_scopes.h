@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "driver/fixed_text.h"
+#include "base/fixed_text.h"
 #include "output/item_sink.h"
 #include "scope/cobol_scopes.h"
 #include "scope/cobol_structure_stack.h"

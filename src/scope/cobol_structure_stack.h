@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "driver/fixed_text.h"
+#include "base/fixed_text.h"
 
 namespace kelpran {
 

@@ -1,7 +1,7 @@
 #ifndef KELPRAN_SCOPE_SCOPE_WORDS_H_
 #define KELPRAN_SCOPE_SCOPE_WORDS_H_
 
-#include "driver/fixed_text.h"
+#include "base/fixed_text.h"
 #include "source/item.h"
 
 namespace kelpran {

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "driver/fixed_text.h"
+#include "base/fixed_text.h"
 
 namespace kelpran {
 

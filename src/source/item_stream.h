@@ -3,11 +3,11 @@
 
 #include <cstdint>
 
-#include "driver/console.h"
-#include "driver/fixed_text.h"
-#include "driver/format_table.h"
-#include "driver/run_state.h"
-#include "driver/settings.h"
+#include "base/fixed_text.h"
+#include "base/run_state.h"
+#include "base/settings.h"
+#include "platform/console.h"
+#include "source/format_table.h"
 #include "source/item.h"
 #include "source/scanner.h"
 #include "source/source_reader.h"
@@ -67,7 +67,9 @@ class ItemStream {
   void SetLabelWanted(bool wanted) { label_wanted_ = wanted; }
 
   void SetMacroSource(MacroSource* macros) { macros_ = macros; }
-  void SetDirectiveCheck(DirectiveCheck* directives) { directives_ = directives; }
+  void SetDirectiveCheck(DirectiveCheck* directives) {
+    directives_ = directives;
+  }
 
   /// The input item trace of the current item (diagnostic levels 8 and 9);
   /// the directive check shows it once more for each item it examines.

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "driver/console.h"
-#include "driver/fixed_text.h"
-#include "driver/settings.h"
+#include "base/fixed_text.h"
+#include "base/settings.h"
+#include "platform/console.h"
 #include "source/item.h"
 #include "source/source_reader.h"
 

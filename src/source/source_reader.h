@@ -5,14 +5,23 @@
 #include <string>
 #include <string_view>
 
-#include "driver/console.h"
-#include "driver/diagnostics.h"
-#include "driver/fixed_text.h"
-#include "driver/line_locator.h"
-#include "driver/run.h"
-#include "driver/settings.h"
+#include "base/diagnostics.h"
+#include "base/fixed_text.h"
+#include "base/line_locator.h"
+#include "base/settings.h"
+#include "platform/console.h"
+#include "platform/text_file.h"
 
 namespace kelpran {
+
+/// Opens the source file for the reader on its first record request.
+class SourceOpener {
+ public:
+  virtual ~SourceOpener() = default;
+  /// Returns the open source file; on failure shows the messages and ends
+  /// the run.
+  virtual TextInput& OpenSource() = 0;
+};
 
 /// Width of a source record, of a line image and of a logical line.
 inline constexpr int kSourceRecordWidth = 132;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "driver/fixed_text.h"
+#include "base/fixed_text.h"
 #include "structure/emission_sequences.h"
 #include "structure/keywords.h"
 #include "structure/main_pass.h"

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "driver/fixed_text.h"
+#include "base/fixed_text.h"
 #include "source/item_stream.h"
 
 namespace kelpran {

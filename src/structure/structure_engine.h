@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "driver/fixed_text.h"
+#include "base/fixed_text.h"
 #include "scope/cobol_scopes.h"
 #include "source/item_stream.h"
 #include "structure/procedure_record.h"

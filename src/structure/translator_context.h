@@ -1,12 +1,12 @@
 #ifndef KELPRAN_STRUCTURE_TRANSLATOR_CONTEXT_H_
 #define KELPRAN_STRUCTURE_TRANSLATOR_CONTEXT_H_
 
-#include "driver/console.h"
-#include "driver/diagnostics.h"
-#include "driver/run_state.h"
-#include "driver/settings.h"
+#include "base/diagnostics.h"
+#include "base/run_state.h"
+#include "base/settings.h"
 #include "output/output_stage.h"
 #include "output/path_trace.h"
+#include "platform/console.h"
 #include "source/item_stream.h"
 #include "source/source_reader.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "driver/fixed_text.h"
-#include "driver/run_stop.h"
+#include "base/fixed_text.h"
+#include "base/run_stop.h"
 
 namespace kelpran {
 

@@ -1,9 +1,9 @@
 #ifndef KELPRAN_XREF_LISTING_H_
 #define KELPRAN_XREF_LISTING_H_
 
-#include "driver/console.h"
-#include "driver/settings.h"
-#include "driver/text_file.h"
+#include "base/settings.h"
+#include "platform/console.h"
+#include "platform/text_file.h"
 #include "xref/cross_reference.h"
 
 namespace kelpran {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "driver/clock.h"
-#include "driver/console.h"
 #include "driver/run.h"
-#include "driver/text_file.h"
 #include "output/item_sink.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/text_file.h"
 
 namespace kelpran {
 namespace {

@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "../source/memory_source.h"
-#include "driver/cfread.h"
-#include "driver/console.h"
-#include "driver/diagnostics.h"
-#include "driver/format_table.h"
-#include "driver/run_state.h"
-#include "driver/settings.h"
-#include "driver/text_file.h"
+#include "base/diagnostics.h"
+#include "base/run_state.h"
+#include "base/settings.h"
 #include "macro/macro_processor.h"
 #include "macro/text_directives.h"
+#include "platform/cfread.h"
+#include "platform/console.h"
+#include "platform/text_file.h"
+#include "source/format_table.h"
 #include "source/item_stream.h"
 #include "source/source_reader.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/fixed_text.h"
+#include "base/fixed_text.h"
 #include "macro_fixture.h"
 
 namespace kelpran {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/fixed_text.h"
+#include "base/fixed_text.h"
 #include "macro_fixture.h"
 
 namespace kelpran {
@@ -132,8 +132,8 @@ TEST_F(TextDirectivesTest, DefineFailsWhenTheTableIsFull) {
 // after it arrives whole, its line break included.
 TEST_F(TextDirectivesTest, CommentLineAfterADefinitionIsKept) {
   Build(Line("    &DEFINE A") + "      * COMMENT\n" + Line("    MOVE A TO B"));
-  EXPECT_EQ(Read(false), (Items{"X :", "* :* COMMENT", "WV:MOVE", "W&:A",
-                                "WR:TO", "W :B"}));
+  EXPECT_EQ(Read(false),
+            (Items{"X :", "* :* COMMENT", "WV:MOVE", "W&:A", "WR:TO", "W :B"}));
 }
 
 // The end of a source line ends the operands of &DEFINE and &PARAM and

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "driver/diagnostics.h"
-#include "driver/fixed_text.h"
-#include "driver/format_table.h"
-#include "driver/run_state.h"
-#include "driver/settings.h"
+#include "base/diagnostics.h"
+#include "base/fixed_text.h"
+#include "base/run_state.h"
+#include "base/settings.h"
 #include "output/path_trace_inserter.h"
 #include "recording_sink.h"
+#include "source/format_table.h"
 #include "source/item.h"
 
 namespace kelpran {

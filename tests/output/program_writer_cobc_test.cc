@@ -11,12 +11,12 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/console.h"
-#include "driver/settings.h"
-#include "driver/text_file.h"
-#include "output/program_writer.h"
-#include "source/item.h"
+#include "base/settings.h"
 #include "disk_files.h"
+#include "output/program_writer.h"
+#include "platform/console.h"
+#include "platform/text_file.h"
+#include "source/item.h"
 #include "writer_fixture.h"
 
 namespace kelpran {

@@ -10,9 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "driver/console.h"
-#include "driver/settings.h"
-#include "driver/text_file.h"
+#include "base/settings.h"
+#include "driver/run_parameters.h"
+#include "platform/console.h"
+#include "platform/text_file.h"
 #include "source/item.h"
 #include "writer_fixture.h"
 
@@ -504,9 +505,9 @@ TEST_F(ProgramWriterTest, SuppliedFullStopAfterAFullStopIsLeftOut) {
   AreaA("AAA-START");
   Separator('.');
   End();
-  EXPECT_EQ(Written(), (Lines{"000005     STOP RUN.", "000005/",
-                              "000005 NEXT-PARA SECTION.",
-                              "000005 AAA-START."}));
+  EXPECT_EQ(Written(),
+            (Lines{"000005     STOP RUN.", "000005/",
+                   "000005 NEXT-PARA SECTION.", "000005 AAA-START."}));
 }
 
 // A word held back and passed after the spaces that followed it (STOP of
@@ -526,7 +527,8 @@ TEST_F(ProgramWriterTest, WordsNeverRunTogether) {
   Word("1");
   Separator(')');
   End();
-  EXPECT_EQ(Written(), (Lines{"000007     PERFORM VALMOND-TRACE STOP RUN. A(1)"}));
+  EXPECT_EQ(Written(),
+            (Lines{"000007     PERFORM VALMOND-TRACE STOP RUN. A(1)"}));
 }
 
 // Words that arrive without a space item between them: source words cut
@@ -538,7 +540,7 @@ TEST_F(ProgramWriterTest, WordsStayTogetherOnlyWhereTheSourceHadThem) {
   Word("PARA-", {0, 12, 0});
   Word("000001", {0, 17, 0});  // was %1
   Space();
-  Word("\"", {0, 20, 0});  // was %QUOTE
+  Word("\"", {0, 20, 0});      // was %QUOTE
   Word("MACROS", {0, 26, 0});  // was %PROG
   Word("\"", {0, 31, 0});
   Break();
@@ -560,8 +562,9 @@ TEST_F(ProgramWriterTest, WordsStayTogetherOnlyWhereTheSourceHadThem) {
   End();
   EXPECT_EQ(Written(),
             (Lines{At("000003", {{12, "PARA-000001 \"MACROS\""}}),
-                   At("000003", {{16, "MOVE RD-STATE (T-IDX) VALMOND-TRACE "
-                                      "EXIT PROGRAM"}}),
+                   At("000003", {{16,
+                                  "MOVE RD-STATE (T-IDX) VALMOND-TRACE "
+                                  "EXIT PROGRAM"}}),
                    At("000003", {{12, "STOP X'Y'"}})}));
 }
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "../source/memory_source.h"
-#include "driver/console.h"
-#include "driver/diagnostics.h"
-#include "driver/line_locator.h"
-#include "driver/settings.h"
+#include "base/diagnostics.h"
+#include "base/line_locator.h"
+#include "base/settings.h"
 #include "output/program_writer.h"
+#include "platform/console.h"
 #include "source/item.h"
 #include "source/scanner.h"
 #include "source/source_reader.h"

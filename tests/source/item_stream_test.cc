@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/fixed_text.h"
 #include "driver/builtin_table.h"
-#include "driver/fixed_text.h"
 #include "memory_source.h"
 #include "xref/cross_reference.h"
 
@@ -48,12 +48,11 @@ class ItemStreamTest : public ::testing::Test {
         table_->AddRecord(record);
     }
     table_->SortTable();
-    xref_ = std::make_unique<CrossReference>(settings_, console_, files_,
-                                             *reader_, state_.sentence,
-                                             state_.trace_tag);
-    stream_ = std::make_unique<ItemStream>(*reader_, *table_, settings_,
-                                           console_, state_,
-                                           xref_->last_subtype());
+    xref_ =
+        std::make_unique<CrossReference>(settings_, console_, files_, *reader_,
+                                         state_.sentence, state_.trace_tag);
+    stream_ = std::make_unique<ItemStream>(
+        *reader_, *table_, settings_, console_, state_, xref_->last_subtype());
   }
 
   // Reads items to the end of the input, handing each to the
@@ -64,7 +63,8 @@ class ItemStreamTest : public ::testing::Test {
       stream_->NextItem();
       if (stream_->end_of_items()) break;
       const Item& item = stream_->current();
-      if (item.type != item_type::kSpace && item.type != item_type::kEndOfLine &&
+      if (item.type != item_type::kSpace &&
+          item.type != item_type::kEndOfLine &&
           item.type != item_type::kEndOfInput)
         words.push_back(Describe(item));
       xref_->XrefNoteItem(item);
@@ -112,9 +112,9 @@ TEST_F(ItemStreamTest, StructureKeywordsAndThePlainSourceOption) {
 // PROCEDURE DIVISION: the FILE-CONTROL paragraph of a plain program keeps it.
 TEST_F(ItemStreamTest, DefaultTableKeepsSelectOfFileControl) {
   Build(Line("    SELECT IN-FILE ASSIGN TO 'IN.DAT'."), 'E', true);
-  EXPECT_EQ(Words(), (std::vector<std::string>{"WR:SELECT", "W :IN-FILE",
-                                               "WR:ASSIGN", "WR:TO",
-                                               "L :'IN.DAT'", ". :."}));
+  EXPECT_EQ(Words(),
+            (std::vector<std::string>{"WR:SELECT", "W :IN-FILE", "WR:ASSIGN",
+                                      "WR:TO", "L :'IN.DAT'", ". :."}));
   Build(Line("    SELECT"), 'P', true);
   EXPECT_EQ(Words(), (std::vector<std::string>{"WJ:SELECT"}));
 }
@@ -183,16 +183,14 @@ TEST_F(ItemStreamTest, ItemTraceAtLevelSevenShowsTheItemConsumed) {
   ASSERT_GE(console_.lines().size(), 9u);
   std::vector<std::string> first(console_.lines().begin(),
                                  console_.lines().begin() + 9);
-  EXPECT_EQ(first, (std::vector<std::string>{
-                       std::string(30, ' '),
-                       "      Item          = MOVE                          ",
-                       "      Type          = W",
-                       "      Subtype       = V",
-                       "      Size          = 0004",
-                       "      Input column  = 0012",
-                       "      New position  = 0000",
-                       "      Indent        = 0000",
-                       "      Input rec/pos = +00000001/0012"}));
+  EXPECT_EQ(first,
+            (std::vector<std::string>{
+                std::string(30, ' '),
+                "      Item          = MOVE                          ",
+                "      Type          = W", "      Subtype       = V",
+                "      Size          = 0004", "      Input column  = 0012",
+                "      New position  = 0000", "      Indent        = 0000",
+                "      Input rec/pos = +00000001/0012"}));
 }
 
 }  // namespace

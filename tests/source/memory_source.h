@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 #include "driver/run.h"
-#include "driver/text_file.h"
+#include "platform/text_file.h"
 
 namespace kelpran {
 

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "driver/console.h"
-#include "driver/diagnostics.h"
-#include "driver/settings.h"
+#include "base/diagnostics.h"
+#include "base/settings.h"
+#include "driver/run_parameters.h"
 #include "memory_source.h"
+#include "platform/console.h"
 
 namespace kelpran {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/fixed_text.h"
+#include "base/fixed_text.h"
 #include "xref_fixture.h"
 
 namespace kelpran {

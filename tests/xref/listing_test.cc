@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/run_stop.h"
+#include "base/run_stop.h"
 #include "xref_fixture.h"
 
 namespace kelpran {

@@ -8,13 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/console.h"
-#include "driver/fixed_text.h"
-#include "driver/line_locator.h"
-#include "driver/settings.h"
-#include "driver/text_file.h"
+#include "base/fixed_text.h"
+#include "base/line_locator.h"
+#include "base/sentence.h"
+#include "base/settings.h"
+#include "platform/console.h"
+#include "platform/text_file.h"
 #include "source/item.h"
-#include "source/sentence.h"
 #include "xref/cross_reference.h"
 
 namespace kelpran {

@@ -1,5 +1,5 @@
-#ifndef KELPRAN_DRIVER_RUN_STOP_H_
-#define KELPRAN_DRIVER_RUN_STOP_H_
+#ifndef KELPRAN_BASE_RUN_STOP_H_
+#define KELPRAN_BASE_RUN_STOP_H_
 
 namespace kelpran {
 
@@ -13,4 +13,4 @@ struct RunStop {
 
 }  // namespace kelpran
 
-#endif  // KELPRAN_DRIVER_RUN_STOP_H_
+#endif  // KELPRAN_BASE_RUN_STOP_H_

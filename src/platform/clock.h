@@ -1,5 +1,5 @@
-#ifndef KELPRAN_DRIVER_CLOCK_H_
-#define KELPRAN_DRIVER_CLOCK_H_
+#ifndef KELPRAN_PLATFORM_CLOCK_H_
+#define KELPRAN_PLATFORM_CLOCK_H_
 
 namespace kelpran {
 
@@ -57,4 +57,4 @@ class FixedClock : public Clock {
 
 }  // namespace kelpran
 
-#endif  // KELPRAN_DRIVER_CLOCK_H_
+#endif  // KELPRAN_PLATFORM_CLOCK_H_

@@ -1,9 +1,9 @@
-#ifndef KELPRAN_DRIVER_SETTINGS_H_
-#define KELPRAN_DRIVER_SETTINGS_H_
+#ifndef KELPRAN_BASE_SETTINGS_H_
+#define KELPRAN_BASE_SETTINGS_H_
 
 #include <string_view>
 
-#include "driver/fixed_text.h"
+#include "base/fixed_text.h"
 
 namespace kelpran {
 
@@ -23,11 +23,6 @@ struct Layout {
   int last_text_column() const { return 11 + text_width; }
   int area_b_column() const { return sequence_width + 6; }
 };
-
-/// Turns a 40-character layout value into its layout: the names DEC, ANS and
-/// UTAH, or a four-character code whose faulty parts fall back to "6" and
-/// "061".
-Layout ResolveLayout(std::string_view value);
 
 /// The run's settings, derived once from the run parameters. Everything here
 /// is read-only after the parameters are resolved, except the path/trace
@@ -73,4 +68,4 @@ struct Settings {
 
 }  // namespace kelpran
 
-#endif  // KELPRAN_DRIVER_SETTINGS_H_
+#endif  // KELPRAN_BASE_SETTINGS_H_

@@ -1,4 +1,4 @@
-#include "driver/cfread.h"
+#include "platform/cfread.h"
 
 #include <string_view>
 #include <utility>

@@ -1,12 +1,12 @@
-#ifndef KELPRAN_DRIVER_DIAGNOSTICS_H_
-#define KELPRAN_DRIVER_DIAGNOSTICS_H_
+#ifndef KELPRAN_BASE_DIAGNOSTICS_H_
+#define KELPRAN_BASE_DIAGNOSTICS_H_
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
-#include "driver/fixed_text.h"
-#include "driver/line_locator.h"
+#include "base/fixed_text.h"
+#include "base/line_locator.h"
 
 namespace kelpran {
 
@@ -62,4 +62,4 @@ class Diagnostics {
 
 }  // namespace kelpran
 
-#endif  // KELPRAN_DRIVER_DIAGNOSTICS_H_
+#endif  // KELPRAN_BASE_DIAGNOSTICS_H_

@@ -1,5 +1,5 @@
-#ifndef KELPRAN_SOURCE_SENTENCE_H_
-#define KELPRAN_SOURCE_SENTENCE_H_
+#ifndef KELPRAN_BASE_SENTENCE_H_
+#define KELPRAN_BASE_SENTENCE_H_
 
 #include <cstdint>
 
@@ -16,4 +16,4 @@ struct SentenceCounters {
 
 }  // namespace kelpran
 
-#endif  // KELPRAN_SOURCE_SENTENCE_H_
+#endif  // KELPRAN_BASE_SENTENCE_H_

@@ -1,5 +1,5 @@
-#ifndef KELPRAN_DRIVER_FIXED_TEXT_H_
-#define KELPRAN_DRIVER_FIXED_TEXT_H_
+#ifndef KELPRAN_BASE_FIXED_TEXT_H_
+#define KELPRAN_BASE_FIXED_TEXT_H_
 
 #include <array>
 #include <bit>
@@ -281,9 +281,9 @@ inline void PutDigits(std::uint64_t n, int width, char* out) {
 /// A sign and the last `width` digits of `n`, as Signed4 and Signed8 give
 /// them, written to the `width` + 1 characters at `out`.
 inline void PutSignedDigits(std::int64_t n, int width, char* out) {
-  const std::uint64_t magnitude =
-      n < 0 ? static_cast<std::uint64_t>(-(n + 1)) + 1
-            : static_cast<std::uint64_t>(n);
+  const std::uint64_t magnitude = n < 0
+                                      ? static_cast<std::uint64_t>(-(n + 1)) + 1
+                                      : static_cast<std::uint64_t>(n);
   out[0] = n < 0 ? '-' : '+';
   PutDigits(magnitude, width, out + 1);
 }
@@ -299,4 +299,4 @@ inline int FieldNumber(std::string_view digits) {
 
 }  // namespace kelpran
 
-#endif  // KELPRAN_DRIVER_FIXED_TEXT_H_
+#endif  // KELPRAN_BASE_FIXED_TEXT_H_

@@ -1,5 +1,5 @@
-#ifndef KELPRAN_DRIVER_CFREAD_H_
-#define KELPRAN_DRIVER_CFREAD_H_
+#ifndef KELPRAN_PLATFORM_CFREAD_H_
+#define KELPRAN_PLATFORM_CFREAD_H_
 
 #include <array>
 #include <cstdint>
@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "driver/console.h"
-#include "driver/fixed_text.h"
-#include "driver/text_file.h"
+#include "base/fixed_text.h"
+#include "platform/console.h"
+#include "platform/text_file.h"
 
 namespace kelpran {
 
@@ -92,4 +92,4 @@ class SequentialReader {
 
 }  // namespace kelpran
 
-#endif  // KELPRAN_DRIVER_CFREAD_H_
+#endif  // KELPRAN_PLATFORM_CFREAD_H_

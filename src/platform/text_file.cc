@@ -1,4 +1,4 @@
-#include "driver/text_file.h"
+#include "platform/text_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "driver/fixed_text.h"
+#include "base/fixed_text.h"
 
 namespace kelpran {
 
@@ -77,7 +77,8 @@ class DiskInput : public TextInput {
       const char* start = buffer_.get() + pos_;
       const void* nl = std::memchr(start, '\n', end_ - pos_);
       std::size_t n = nl ? static_cast<const char*>(nl) - start : end_ - pos_;
-      if (total < keep) line->append(start, n < keep - total ? n : keep - total);
+      if (total < keep)
+        line->append(start, n < keep - total ? n : keep - total);
       total += n;
       if (n > 0) last = start[n - 1];
       pos_ += n;
@@ -277,7 +278,8 @@ FileStatus DiskFileSystem::OpenInput(const std::string& name,
     return FileStatus::Ok();
   }
   std::error_code ec;
-  if (std::filesystem::is_directory(name, ec)) return FileStatus::NoPermission();
+  if (std::filesystem::is_directory(name, ec))
+    return FileStatus::NoPermission();
   errno = 0;
   std::FILE* f = std::fopen(name.c_str(), "rb");
   if (f == nullptr) return StatusFromErrno(errno);

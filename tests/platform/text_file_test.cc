@@ -1,4 +1,4 @@
-#include "driver/text_file.h"
+#include "platform/text_file.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +17,11 @@ namespace fs = std::filesystem;
 class DiskFileSystemTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("kelpran-text-file-" +
-               std::string(::testing::UnitTest::GetInstance()
-                               ->current_test_info()
-                               ->name()));
+    folder_ =
+        fs::temp_directory_path() /
+        ("kelpran-text-file-" +
+         std::string(
+             ::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
@@ -133,9 +133,11 @@ TEST_F(DiskFileSystemTest, KeptFilesAreBounded) {
     kept += body.size() + 1;
   }
   const std::string last = Put(Numbered(number), body + "1\n");
-  EXPECT_EQ(ReadLines(last, body.size() + 1), std::vector<std::string>{body + "1"});
+  EXPECT_EQ(ReadLines(last, body.size() + 1),
+            std::vector<std::string>{body + "1"});
   Put(Numbered(number), body + "2\n");
-  EXPECT_EQ(ReadLines(last, body.size() + 1), std::vector<std::string>{body + "2"});
+  EXPECT_EQ(ReadLines(last, body.size() + 1),
+            std::vector<std::string>{body + "2"});
   // The first file is still kept.
   Put("F0", "GONE\n");
   EXPECT_EQ(ReadLines((folder_ / "F0").string(), body.size()),
@@ -153,7 +155,8 @@ TEST_F(DiskFileSystemTest, WrittenLinesReadBackAlike) {
   const std::string path = (folder_ / "OUT.COB").string();
   std::unique_ptr<TextOutput> output;
   ASSERT_TRUE(disk_.OpenOutput(path, &output).ok());
-  for (const std::string& line : lines) ASSERT_TRUE(output->WriteLine(line).ok());
+  for (const std::string& line : lines)
+    ASSERT_TRUE(output->WriteLine(line).ok());
   ASSERT_TRUE(output->Close().ok());
   EXPECT_EQ(ReadLines(path, 70000), lines);
 }
@@ -170,7 +173,8 @@ TEST_F(DiskFileSystemTest, FailedWritesAreReported) {
   ASSERT_TRUE(disk_.OpenOutput("/dev/full", &output).ok());
   const std::string line(1000, 'Y');
   bool failed = false;
-  for (int i = 0; i < 100 && !failed; ++i) failed = !output->WriteLine(line).ok();
+  for (int i = 0; i < 100 && !failed; ++i)
+    failed = !output->WriteLine(line).ok();
   EXPECT_TRUE(failed);
   EXPECT_EQ(output->Close(), FileStatus::Failed());
 }

@@ -1,4 +1,4 @@
-#include "driver/cfread.h"
+#include "platform/cfread.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "driver/console.h"
-#include "driver/fixed_text.h"
-#include "driver/text_file.h"
+#include "base/fixed_text.h"
+#include "platform/console.h"
+#include "platform/text_file.h"
 
 namespace kelpran {
 namespace {

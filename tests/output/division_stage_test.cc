@@ -1,4 +1,4 @@
-#include "structure/division_stage.h"
+#include "output/division_stage.h"
 
 #include <gtest/gtest.h>
 
@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "../output/recording_sink.h"
-#include "driver/clock.h"
-#include "driver/console.h"
-#include "driver/diagnostics.h"
-#include "driver/fixed_text.h"
-#include "driver/format_table.h"
-#include "driver/line_locator.h"
-#include "driver/run_state.h"
-#include "driver/settings.h"
-#include "driver/text_file.h"
+#include "base/diagnostics.h"
+#include "base/fixed_text.h"
+#include "base/line_locator.h"
+#include "base/run_state.h"
+#include "base/settings.h"
 #include "output/output_tap.h"
 #include "output/path_trace_inserter.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/text_file.h"
+#include "source/format_table.h"
 #include "source/item.h"
 #include "xref/cross_reference.h"
 

@@ -1,16 +1,16 @@
-#ifndef KELPRAN_STRUCTURE_DIVISION_STAGE_H_
-#define KELPRAN_STRUCTURE_DIVISION_STAGE_H_
+#ifndef KELPRAN_OUTPUT_DIVISION_STAGE_H_
+#define KELPRAN_OUTPUT_DIVISION_STAGE_H_
 
 #include <cstdint>
 #include <string_view>
 
-#include "driver/clock.h"
-#include "driver/fixed_text.h"
+#include "base/fixed_text.h"
+#include "base/run_state.h"
+#include "base/settings.h"
 #include "macro/macro_name.h"
-#include "driver/run_state.h"
-#include "driver/settings.h"
 #include "output/item_sink.h"
 #include "output/path_trace.h"
+#include "platform/clock.h"
 #include "source/item.h"
 
 namespace kelpran {
@@ -134,4 +134,4 @@ class DivisionStage : public ItemSink {
 
 }  // namespace kelpran
 
-#endif  // KELPRAN_STRUCTURE_DIVISION_STAGE_H_
+#endif  // KELPRAN_OUTPUT_DIVISION_STAGE_H_

@@ -1,4 +1,4 @@
-#include "driver/clock.h"
+#include "platform/clock.h"
 
 #include <chrono>
 #include <cstdlib>

@@ -1,14 +1,14 @@
-#ifndef KELPRAN_DRIVER_FORMAT_TABLE_H_
-#define KELPRAN_DRIVER_FORMAT_TABLE_H_
+#ifndef KELPRAN_SOURCE_FORMAT_TABLE_H_
+#define KELPRAN_SOURCE_FORMAT_TABLE_H_
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-#include "driver/diagnostics.h"
-#include "driver/fixed_text.h"
-#include "driver/settings.h"
+#include "base/diagnostics.h"
+#include "base/fixed_text.h"
+#include "base/settings.h"
 #include "source/item.h"
 
 namespace kelpran {
@@ -160,4 +160,4 @@ class FormatTable {
 
 }  // namespace kelpran
 
-#endif  // KELPRAN_DRIVER_FORMAT_TABLE_H_
+#endif  // KELPRAN_SOURCE_FORMAT_TABLE_H_

@@ -1,4 +1,4 @@
-#include "driver/format_table.h"
+#include "source/format_table.h"
 
 #include <cstring>
 #include <utility>

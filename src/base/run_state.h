@@ -1,11 +1,11 @@
-#ifndef KELPRAN_DRIVER_RUN_STATE_H_
-#define KELPRAN_DRIVER_RUN_STATE_H_
+#ifndef KELPRAN_BASE_RUN_STATE_H_
+#define KELPRAN_BASE_RUN_STATE_H_
 
 #include <cstdint>
 #include <string_view>
 
-#include "driver/fixed_text.h"
-#include "source/sentence.h"
+#include "base/fixed_text.h"
+#include "base/sentence.h"
 
 namespace kelpran {
 
@@ -32,4 +32,4 @@ struct RunState {
 
 }  // namespace kelpran
 
-#endif  // KELPRAN_DRIVER_RUN_STATE_H_
+#endif  // KELPRAN_BASE_RUN_STATE_H_

@@ -1,5 +1,5 @@
-#ifndef KELPRAN_DRIVER_CONSOLE_H_
-#define KELPRAN_DRIVER_CONSOLE_H_
+#ifndef KELPRAN_PLATFORM_CONSOLE_H_
+#define KELPRAN_PLATFORM_CONSOLE_H_
 
 #include <string>
 #include <string_view>
@@ -64,4 +64,4 @@ class MemoryConsole : public Console {
 
 }  // namespace kelpran
 
-#endif  // KELPRAN_DRIVER_CONSOLE_H_
+#endif  // KELPRAN_PLATFORM_CONSOLE_H_

@@ -1,5 +1,5 @@
-#ifndef KELPRAN_DRIVER_TEXT_FILE_H_
-#define KELPRAN_DRIVER_TEXT_FILE_H_
+#ifndef KELPRAN_PLATFORM_TEXT_FILE_H_
+#define KELPRAN_PLATFORM_TEXT_FILE_H_
 
 #include <cstdio>
 #include <map>
@@ -119,4 +119,4 @@ class MemoryFileSystem : public FileSystem {
 
 }  // namespace kelpran
 
-#endif  // KELPRAN_DRIVER_TEXT_FILE_H_
+#endif  // KELPRAN_PLATFORM_TEXT_FILE_H_

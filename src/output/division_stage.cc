@@ -1,4 +1,4 @@
-#include "structure/division_stage.h"
+#include "output/division_stage.h"
 
 namespace kelpran {
 

@@ -1,5 +1,5 @@
-#ifndef KELPRAN_DRIVER_LINE_LOCATOR_H_
-#define KELPRAN_DRIVER_LINE_LOCATOR_H_
+#ifndef KELPRAN_BASE_LINE_LOCATOR_H_
+#define KELPRAN_BASE_LINE_LOCATOR_H_
 
 #include <cstdint>
 
@@ -20,4 +20,4 @@ class LineLocator {
 
 }  // namespace kelpran
 
-#endif  // KELPRAN_DRIVER_LINE_LOCATOR_H_
+#endif  // KELPRAN_BASE_LINE_LOCATOR_H_
