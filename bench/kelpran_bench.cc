@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/diagnostics.h"
+#include "base/digits.h"
 #include "base/fixed_text.h"
 #include "base/line_locator.h"
 #include "base/run_state.h"

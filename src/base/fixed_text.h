@@ -67,38 +67,6 @@ inline std::size_t TrailingSpaces(const char* p, std::size_t n) {
   return n - end;
 }
 
-/// A hash of the `n` characters at `p` (at least 8), for the hash indexes
-/// of the tables: each eight characters (the last eight overlapping the
-/// ones before) are multiplied by an odd constant of their own, and the sum
-/// is mixed so that every bit depends on every character. Names that
-/// differ only in their last digits, as names declared in order do, land
-/// far apart.
-inline std::uint64_t FieldHash(const char* p, std::size_t n) {
-  constexpr std::uint64_t kOdd[4] = {0x9E3779B97F4A7C15u, 0xC2B2AE3D27D4EB4Fu,
-                                     0x165667B19E3779F9u, 0xD6E8FEB86659FD93u};
-  std::uint64_t h = n;
-  std::size_t k = 0;
-  for (std::size_t i = 0; i + 8 < n; i += 8, ++k) {
-    std::uint64_t eight;
-    std::memcpy(&eight, p + i, 8);
-    h += eight * kOdd[k % 4];
-  }
-  std::uint64_t last;
-  std::memcpy(&last, p + n - 8, 8);
-  h += last * kOdd[k % 4];
-  h ^= h >> 33;
-  h *= 0xFF51AFD7ED558CCDu;
-  h ^= h >> 33;
-  h *= 0xC4CEB9FE1A85EC53u;
-  return h ^ (h >> 33);
-}
-
-/// The home slot of the `n` characters at `p` in a hash index of `slots`
-/// slots, a power of two.
-inline std::size_t HashSlot(const char* p, std::size_t n, std::size_t slots) {
-  return static_cast<std::size_t>(FieldHash(p, n) >> 20) & (slots - 1);
-}
-
 /// A fixed-width, space-padded text field. Positions are 0-based in the API;
 /// the rules that speak of "column 1" translate with `At(column - 1)`.
 template <std::size_t N>
@@ -179,62 +147,6 @@ class FixedText {
   std::array<char, N> chars_;
 };
 
-/// The pairs of first two characters that a set of words begins with, to
-/// tell apart at once a field that can be none of them. Characters that
-/// share their low six bits share a pair; that only lets a few more fields
-/// on to the comparison that follows.
-class PairSet {
- public:
-  constexpr void Add(char first, char second) {
-    const std::size_t pair = Pair(first, second);
-    bits_[pair / 64] |= std::uint64_t{1} << (pair % 64);
-  }
-  constexpr void Clear() { bits_.fill(0); }
-  bool MayHold(char first, char second) const {
-    const std::size_t pair = Pair(first, second);
-    return (bits_[pair / 64] & (std::uint64_t{1} << (pair % 64))) != 0;
-  }
-
- private:
-  static constexpr std::size_t Pair(char first, char second) {
-    return (static_cast<std::size_t>(static_cast<unsigned char>(first) & 63)
-            << 6) |
-           (static_cast<unsigned char>(second) & 63);
-  }
-
-  std::array<std::uint64_t, 64> bits_{};
-};
-
-/// A fixed list of words for whole-field matches against many words at
-/// once. Besides the words it keeps which pairs of first two characters
-/// they begin with, so that a field that begins with no such pair is told
-/// apart without comparing any text.
-template <std::size_t M>
-class WordList {
- public:
-  template <typename... Words>
-  constexpr explicit WordList(Words... words) : words_{words...} {
-    for (std::string_view word : words_)
-      pairs_.Add(word.empty() ? ' ' : word[0], word.size() < 2 ? ' ' : word[1]);
-  }
-
-  /// True when the whole space-padded field is one of the words.
-  template <std::size_t N>
-  bool Holds(const FixedText<N>& text) const {
-    if (!pairs_.MayHold(text[0], N > 1 ? text[1] : ' ')) return false;
-    for (std::string_view word : words_)
-      if (text.Is(word)) return true;
-    return false;
-  }
-
- private:
-  std::array<std::string_view, M> words_;
-  PairSet pairs_;
-};
-
-template <typename... Words>
-WordList(Words...) -> WordList<sizeof...(Words)>;
-
 /// True when `text` is `word` followed only by spaces (the whole-field match
 /// of a space-padded field of any width).
 bool FieldIs(std::string_view text, std::string_view word);
@@ -247,55 +159,6 @@ std::string_view UpToSpace(std::string_view text);
 
 /// `text` cut or space-padded to exactly `width` characters.
 std::string PadTo(std::string_view text, std::size_t width);
-
-/// A sign ("+" for zero and above, "-" below) and the last eight decimal
-/// digits with leading zeros: 1234 gives "+00001234".
-std::string Signed8(std::int64_t n);
-
-/// A sign and the last four decimal digits: 1 gives "+0001".
-std::string Signed4(std::int64_t n);
-
-/// The last `width` decimal digits of `n` with leading zeros: Digits(7, 4)
-/// gives "0007".
-std::string Digits(std::uint64_t n, int width);
-
-/// Digits(n, width) written to the `width` characters at `out`, for the
-/// lines that are built in place. Inline, so that a constant width unrolls;
-/// a width of up to nine needs only the value's last nine digits, and so
-/// only 32-bit arithmetic.
-inline void PutDigits(std::uint64_t n, int width, char* out) {
-  if (width <= 9) {
-    auto m = static_cast<std::uint32_t>(n % 1000000000u);
-    for (int i = width - 1; i >= 0; --i) {
-      out[i] = static_cast<char>('0' + m % 10);
-      m /= 10;
-    }
-    return;
-  }
-  for (int i = width - 1; i >= 0; --i) {
-    out[i] = static_cast<char>('0' + n % 10);
-    n /= 10;
-  }
-}
-
-/// A sign and the last `width` digits of `n`, as Signed4 and Signed8 give
-/// them, written to the `width` + 1 characters at `out`.
-inline void PutSignedDigits(std::int64_t n, int width, char* out) {
-  const std::uint64_t magnitude = n < 0
-                                      ? static_cast<std::uint64_t>(-(n + 1)) + 1
-                                      : static_cast<std::uint64_t>(n);
-  out[0] = n < 0 ? '-' : '+';
-  PutDigits(magnitude, width, out + 1);
-}
-
-/// The number of a digit field: each character counts with the value of its
-/// low four bits, so malformed fields give whatever number their codes make.
-inline int FieldNumber(std::string_view digits) {
-  int value = 0;
-  for (char c : digits)
-    value = value * 10 + (static_cast<unsigned char>(c) & 0x0F);
-  return value;
-}
 
 }  // namespace kelpran
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "base/digits.h"
+
 namespace kelpran {
 
 namespace {

@@ -1,5 +1,6 @@
 #include "driver/statistics.h"
 
+#include "base/digits.h"
 #include "base/fixed_text.h"
 
 namespace kelpran {

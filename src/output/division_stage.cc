@@ -1,5 +1,7 @@
 #include "output/division_stage.h"
 
+#include "base/digits.h"
+
 namespace kelpran {
 
 namespace {

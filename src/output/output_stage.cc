@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/digits.h"
+
 namespace kelpran {
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "base/digits.h"
 #include "base/fixed_text.h"
 
 namespace kelpran {

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include "base/digits.h"
+
 namespace kelpran {
 
 namespace {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "base/digits.h"
 #include "base/fixed_text.h"
 
 namespace kelpran {

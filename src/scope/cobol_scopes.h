@@ -1,6 +1,7 @@
 #ifndef KELPRAN_SCOPE_COBOL_SCOPES_H_
 #define KELPRAN_SCOPE_COBOL_SCOPES_H_
 
+#include "base/word_list.h"
 #include "source/item.h"
 
 namespace kelpran {

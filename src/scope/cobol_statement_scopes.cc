@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "base/digits.h"
 #include "scope/scope_words.h"
 
 namespace kelpran {

@@ -2,6 +2,7 @@
 #define KELPRAN_SCOPE_SCOPE_WORDS_H_
 
 #include "base/fixed_text.h"
+#include "base/word_list.h"
 #include "source/item.h"
 
 namespace kelpran {

@@ -3,6 +3,9 @@
 #include <cstring>
 #include <utility>
 
+#include "base/digits.h"
+#include "base/field_hash.h"
+
 namespace kelpran {
 
 namespace {

@@ -9,6 +9,7 @@
 #include "base/diagnostics.h"
 #include "base/fixed_text.h"
 #include "base/settings.h"
+#include "base/word_list.h"
 #include "source/item.h"
 
 namespace kelpran {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/fixed_text.h"
+#include "base/word_list.h"
 
 namespace kelpran {
 

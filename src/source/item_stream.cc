@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "base/digits.h"
+
 namespace kelpran {
 
 namespace {
@@ -147,12 +149,14 @@ bool ItemStream::NextRawItem() {
 
 void ItemStream::Classify() {
   if (state_.current_division == 'D') {
-    if ((item_.type == item_type::kWord || item_.type == item_type::kAreaAName) &&
+    if ((item_.type == item_type::kWord ||
+         item_.type == item_type::kAreaAName) &&
         AllDigits(item_)) {
       item_.type = item_type::kWord;
       item_.subtype = 'N';
       // A level number is the first counted item of a sentence.
-      if (item_.size <= 2 && state_.sentence.item_count == 0) item_.subtype = 'L';
+      if (item_.size <= 2 && state_.sentence.item_count == 0)
+        item_.subtype = 'L';
     }
     if (item_.type == item_type::kWord && last_xref_subtype_ == 'L')
       item_.subtype = 'D';
@@ -184,8 +188,8 @@ void ItemStream::ItemTrace() const {
   line("Input column", Digits(item_.input_column, 4));
   line("New position", Digits(item_.new_position, 4));
   line("Indent", Digits(item_.indent, 4));
-  line("Input rec/pos",
-       Signed8(lines_.SourceRecordCount()) + "/" + Digits(item_.input_column, 4));
+  line("Input rec/pos", Signed8(lines_.SourceRecordCount()) + "/" +
+                            Digits(item_.input_column, 4));
 }
 
 void ItemStream::InputItemTrace() const {
@@ -196,8 +200,8 @@ void ItemStream::InputItemTrace() const {
   line("Type", std::string(1, item_.type));
   line("Subtype", std::string(1, item_.subtype));
   line("Size", Digits(item_.size, 4));
-  line("Input rec/pos",
-       Signed8(lines_.SourceRecordCount()) + "/" + Digits(item_.input_column, 4));
+  line("Input rec/pos", Signed8(lines_.SourceRecordCount()) + "/" +
+                            Digits(item_.input_column, 4));
 }
 
 }  // namespace kelpran

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/digits.h"
+
 namespace kelpran {
 
 int CollectLiteral(std::string_view line, int end, int* position,

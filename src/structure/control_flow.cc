@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/digits.h"
 #include "base/fixed_text.h"
 #include "structure/emission_sequences.h"
 #include "structure/keywords.h"

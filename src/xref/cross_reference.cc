@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "base/digits.h"
+#include "base/field_hash.h"
 #include "xref/listing.h"
 
 namespace kelpran {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/digits.h"
 #include "base/fixed_text.h"
 #include "base/run_stop.h"
 

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "base/digits.h"
+#include "base/field_hash.h"
+#include "base/word_list.h"
+
 namespace kelpran {
 namespace {
 

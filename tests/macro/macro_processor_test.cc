@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/digits.h"
 #include "base/fixed_text.h"
 #include "macro_fixture.h"
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/digits.h"
 #include "driver/builtin_table.h"
 
 namespace kelpran {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/diagnostics.h"
+#include "base/digits.h"
 #include "base/settings.h"
 #include "driver/run_parameters.h"
 #include "memory_source.h"

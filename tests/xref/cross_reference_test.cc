@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/digits.h"
 #include "base/fixed_text.h"
 #include "xref_fixture.h"
 
