@@ -40,6 +40,13 @@ the next plain value goes to the one after it. Keywords may be in lower case.
   USAGE   D appends unknown names to the format table (default N)
   PRINT   listing file name      (default KELPRAN.LST; blank: COBPRINT.PRT)
 
+PATH=Y: the translated program copies VALMPATH (the trace area) into its
+WORKING-STORAGE and performs the paragraph VALMOND-TRACE at every trace
+point. Both come with kelpran, in share/kelpran of the installation (share/
+of the source tree): write COPY VALMTRACE. as a sentence of its own in the
+PROCEDURE DIVISION, outside every procedure, and compile with the folder
+named by -I:  cobc -x -I PREFIX/share/kelpran OUT.COB
+
 Exit status: 0 when the run completed (diagnostics do not change that),
 1 when it ended on a failure (a file that could not be opened, read or
 written, or console input that ended at a prompt).)";

@@ -6,7 +6,9 @@
 //
 //   PROG.CBL      the structured program
 //   *.DEF         macro files (optional)
-//   other files   copybooks and the like, found by cobc with -I .
+//   other files   copybooks and the like, found by cobc with -I .; the
+//                 copybooks that ship in share/ (the path/trace area and
+//                 paragraph) are found there, with -I share
 //   args          further kelpran parameters (may be empty)
 //   expected      what the compiled program displays
 //   diagnostics   what kelpran shows on standard error (optional: none)
@@ -136,7 +138,10 @@ class CompileAndRun : public ::testing::TestWithParam<std::string> {
   /// displayed. The compiler's messages must be `warnings`.
   std::string Build(const std::string& program, const std::string& executable,
                     const std::string& warnings) {
-    int compiled = RunIn(work_, "cobc -x -I . -o " + executable + " " + program,
+    const std::string shipped = std::string(KELPRAN_SOURCE_DIR) + "/share";
+    int compiled = RunIn(work_,
+                         "cobc -x -I . -I '" + shipped + "' -o " + executable +
+                             " " + program,
                          executable + ".cobc", executable + ".cobc");
     std::string messages = ReadFile(work_ / (executable + ".cobc"));
     EXPECT_EQ(compiled, 0) << program << "\n"

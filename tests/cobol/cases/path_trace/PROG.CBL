@@ -27,12 +27,9 @@
            EXIT PROGRAM.
        NOTHING-TO-TRACE.
            EXIT.
-           &TRACEOFF
-       VALMOND-TRACE.
-           DISPLAY 'TRACE ' VALMOND-NUMBER ' '
-               FUNCTION TRIM (VALMOND-LABEL)
-           MOVE SPACES TO VALMOND-PARAM.
-           &TRACEON
+      * The trace paragraph and its data area come from the copybooks
+      * that ship with kelpran, found with -I.
+           COPY VALMTRACE.
 
        PROC COUNT-UP
        PROCBEGIN
