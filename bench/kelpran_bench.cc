@@ -244,9 +244,8 @@ void BM_XrefInsertion(benchmark::State& state) {
     MemoryConsole console;
     MemoryFileSystem files;
     FixedLine lines;
-    SentenceCounters sentence;
     std::string_view tag;
-    CrossReference xref(settings, console, files, lines, sentence, tag);
+    CrossReference xref(settings, console, files, lines, tag);
     for (int round = 0; round < 4; ++round) {
       for (const Item& item : items) {
         xref.XrefNoteItem(item);

@@ -9,20 +9,34 @@
 
 namespace kelpran {
 
-/// The few facts of the translation that several stages read and that more
-/// than one stage writes. One object, owned by the run and handed to the
-/// stages by reference, so that no stage keeps a copy of its own.
+/// The current indentation, in columns. The COBOL statement scopes move it
+/// with the levels they open and close and a full stop takes it back to 0;
+/// every item made takes it as its indent.
+class Indentation {
+ public:
+  const int& current() const { return columns_; }
+  /// The scopes' move to the indentation of a level.
+  void MoveTo(int columns) { columns_ = columns; }
+  /// The full stop's return to the left.
+  void Reset() { columns_ = 0; }
+
+ private:
+  int columns_ = 0;
+};
+
+/// The few facts of the translation that several stages read. One object,
+/// owned by the run and handed to the stages by reference, so that no stage
+/// keeps a copy of its own; each fact is changed only by the stages its
+/// comment names, through its named operations.
 struct RunState {
   /// The division being processed: ' ' before the first division header,
   /// then 'I', 'E', 'D' or 'P'. Set by the division stage, and to 'P' by a
   /// procedure that starts outside the PROCEDURE DIVISION.
   char current_division = ' ';
-  /// Raised and lowered by the COBOL statement scopes, set to 0 at full
-  /// stops; every scanned item takes it as its indent.
-  int current_indentation = 0;
-  /// The level of the COBOL statement stack, shown by the output trace.
+  Indentation indentation;
+  /// The level of the COBOL statement stack, kept by the scopes and shown
+  /// by the output trace.
   int cobol_level = 0;
-  /// Items and words of the current sentence, both reset at full stops.
   SentenceCounters sentence;
   /// The tag at the head of the item trace, set by the directive check and
   /// by the cross-reference hook. Always one of their constant texts, so a

@@ -41,7 +41,7 @@ struct Pipeline {
       // Source records become logical lines.
       : reader(opener, settings, diagnostics, console),
         // The end of the output stream: names and their lines are collected.
-        xref(settings, console, files, reader, state.sentence, state.trace_tag),
+        xref(settings, console, files, reader, state.trace_tag),
         tap(xref),
         // The word dictionary, read by the item stream and the emitters.
         table(settings, diagnostics, state.current_division),
@@ -54,14 +54,16 @@ struct Pipeline {
                diagnostics, state),
         directives(stream, table, settings, console, state),
         // Trace statements go straight to the end of the output stream.
-        trace(stream.current(), table, state, tap),
+        trace(stream.current(), table, tap),
         // Divisions, supplied full stops, %-symbols, generated declarations.
         division(settings, state, today, xref.last_verb(), macros.macro_name(),
                  trace, tap),
         // Every output item leaves through the output stage.
         output(stream.current(), table, settings, console, state, division),
+        // Trace points are asked for through the division stage, which
+        // counts their words.
         context{stream, output,  diagnostics, settings,
-                state,  console, reader,      trace},
+                state,  console, reader,      division},
         // COBOL statements followed through their nesting.
         scopes(context, tap),
         // Procedures and the structures inside them.

@@ -51,7 +51,7 @@ MacroProcessor::MacroProcessor(Item& item, Scanner& source,
       settings_(settings),
       diagnostics_(diagnostics),
       scanner_(files, reader.current_sequence(), item, source, settings,
-               state.current_division, state.current_indentation) {}
+               state.current_division, state.indentation.current()) {}
 
 void MacroProcessor::StartMacro() {
   item_.text[0] = ' ';

@@ -156,8 +156,7 @@ void DivisionStage::OtherItem(Item& item) {
 }
 
 void DivisionStage::Word(Item& item) {
-  state_.sentence.word_count =
-      static_cast<std::uint16_t>(state_.sentence.word_count + 1);
+  state_.sentence.CountWords(1);
   if (item.First() == '%') SubstituteSymbol(item);
   if (item.Is("DECLARATIVES")) Declaratives();
   if (settings_.path_trace()) {
@@ -177,17 +176,15 @@ void DivisionStage::Word(Item& item) {
 
 void DivisionStage::FullStop(Item& item) {
   if (!settings_.plain_source) {
-    state_.current_indentation = 0;
+    state_.indentation.Reset();
     item.indent = 0;
   }
-  state_.sentence.word_count = 0;
-  state_.sentence.item_count = 0;
 }
 
 // A literal keeps its class and position only in the DATA DIVISION, and
 // there only up to the first counted item of a sentence.
 void DivisionStage::Literal(Item& item) {
-  if (state_.current_division != 'D' || state_.sentence.item_count > 1) {
+  if (state_.current_division != 'D' || state_.sentence.item_count() > 1) {
     item.subtype = ' ';
     item.new_position = 0;
   }
@@ -221,8 +218,7 @@ void DivisionStage::Declaratives() {
 // first division header of a plain source nothing is supplied.
 void DivisionStage::SupplyFullStop() {
   if (state_.current_division == ' ' && settings_.plain_source) return;
-  if (state_.sentence.word_count == 0 && state_.sentence.item_count == 0)
-    return;
+  if (state_.sentence.IsEmpty()) return;
   Item stop;
   stop.type = item_type::kFullStop;
   stop.subtype = 'I';
@@ -230,8 +226,6 @@ void DivisionStage::SupplyFullStop() {
   stop.size = 1;
   stop.new_position = 0;
   Pass(stop);
-  state_.sentence.word_count = 0;
-  state_.sentence.item_count = 0;
 }
 
 void DivisionStage::SubstituteSymbol(Item& item) {
@@ -366,9 +360,8 @@ void DivisionStage::ParagraphStart(Item& item) {
     Hold(item, State::kExitHeld);
     return;
   }
-  trace_.TracePoint(trace_label_.View());
-  state_.sentence.word_count =
-      static_cast<std::uint16_t>(state_.sentence.word_count + 2);
+  TracePoint(trace_label_.View());
+  state_.sentence.CountWords(2);
   stage_state_ = State::kNormal;
   if (item.IsType(item_type::kAreaAName)) {
     AreaAName(item);

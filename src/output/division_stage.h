@@ -26,7 +26,11 @@ inline constexpr std::size_t kDivisionNameWidth = 30;
 /// insertion is on it also inserts the declarations the trace statements
 /// need, the DEBUGGING MODE clause, and asks for trace points at the start
 /// of each paragraph and in front of EXIT PROGRAM and STOP RUN.
-class DivisionStage : public ItemSink {
+///
+/// It keeps the sentence counters' words and ends: a sentence ends when its
+/// full stop passes on, and a trace statement counts as two words, so the
+/// translator asks for its trace points here too.
+class DivisionStage : public ItemSink, public PathTrace {
  public:
   /// `last_verb` is the last verb the cross-reference has seen; `macro_name`
   /// the name of the macro being expanded (blank outside a macro).
@@ -38,6 +42,14 @@ class DivisionStage : public ItemSink {
   /// Acts on `item`, the shared current item, and passes it (and whatever
   /// is inserted around it) to the next stage.
   void Receive(Item& item) override;
+
+  /// `trace`'s trace point, then 2 more words in the sentence.
+  void TracePoint(std::string_view label) override {
+    trace_.TracePoint(label);
+    state_.sentence.CountWords(2);
+  }
+  void TraceExitProgram() override { trace_.TraceExitProgram(); }
+  void TraceStopRun() override { trace_.TraceStopRun(); }
 
   /// The word after PROGRAM-ID; " unknown module name" before it.
   const FixedText<kDivisionNameWidth>& program_name() const {
@@ -80,7 +92,7 @@ class DivisionStage : public ItemSink {
   /// Any item but an area-A word, in the normal state.
   void OtherItem(Item& item);
   void Word(Item& item);
-  /// Resets the counters (and the indentation) at a full stop.
+  /// Outside a plain source a full stop takes the indentation back to 0.
   void FullStop(Item& item);
   void Literal(Item& item);
   void Comma(Item& item);
@@ -100,7 +112,11 @@ class DivisionStage : public ItemSink {
   /// What ends a hold in every case but the one the word was held for.
   bool ReleasesHeldWord(const Item& item) const;
 
-  void Pass(Item& item) { next_.Receive(item); }
+  void Pass(Item& item) {
+    const bool full_stop = item.IsType(item_type::kFullStop);
+    next_.Receive(item);
+    if (full_stop) state_.sentence.EndSentence();
+  }
   void PassAsLineBreak(Item& item);
   /// Passes `item` as a line break and makes it an area-A name, not yet
   /// passed.

@@ -22,7 +22,7 @@ std::uint16_t LengthUpToSpace(const Item& item) {
 
 OutputStage::OutputStage(Item& current, FormatTable& table,
                          const Settings& settings, Console& console,
-                         RunState& state, ItemSink& next)
+                         const RunState& state, ItemSink& next)
     : current_(current),
       table_(table),
       settings_(settings),
@@ -56,7 +56,7 @@ void OutputStage::OutputTrace() {
   PutDigits(current_.indent, 4, line.data() + pos);
   pos += 4;
   put("  ");
-  PutSignedDigits(state_.current_indentation, 4, line.data() + pos);
+  PutSignedDigits(state_.indentation.current(), 4, line.data() + pos);
   pos += 5;
   console_.WriteLine(line.First(pos));
 }
@@ -94,10 +94,6 @@ void OutputStage::EmitWordSpace(std::string_view word) {
 }
 
 void OutputStage::EmitFullStop() {
-  if (!settings_.plain_source) {
-    state_.sentence.item_count = 0;
-    state_.sentence.word_count = 0;
-  }
   current_.type = item_type::kFullStop;
   current_.subtype = ' ';
   current_.text.Assign(".");

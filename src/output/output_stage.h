@@ -20,7 +20,7 @@ namespace kelpran {
 class OutputStage {
  public:
   OutputStage(Item& current, FormatTable& table, const Settings& settings,
-              Console& console, RunState& state, ItemSink& next);
+              Console& console, const RunState& state, ItemSink& next);
 
   /// Passes the current item on as the next output item.
   void OutputItem();
@@ -61,7 +61,7 @@ class OutputStage {
   FormatTable& table_;
   const Settings& settings_;
   Console& console_;
-  RunState& state_;
+  const RunState& state_;
   ItemSink& next_;
 };
 

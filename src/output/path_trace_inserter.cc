@@ -20,8 +20,8 @@ constexpr char kQuote = '"';
 }  // namespace
 
 PathTraceInserter::PathTraceInserter(Item& current, const FormatTable& table,
-                                     RunState& state, ItemSink& hook)
-    : current_(current), table_(table), state_(state), hook_(hook) {}
+                                     ItemSink& hook)
+    : current_(current), table_(table), hook_(hook) {}
 
 void PathTraceInserter::TracePoint(std::string_view label) {
   trace_number_ = (trace_number_ + 1) % kTraceNumberModulus;
@@ -29,8 +29,6 @@ void PathTraceInserter::TracePoint(std::string_view label) {
   TraceStatement(Digits(static_cast<std::uint64_t>(trace_number_), 4), label);
   ProduceSpace();
   Restore(kept);
-  state_.sentence.word_count =
-      static_cast<std::uint16_t>(state_.sentence.word_count + 2);
 }
 
 // The requester goes on with the word it holds (PROGRAM or RUN), so it is

@@ -3,7 +3,6 @@
 
 #include <string_view>
 
-#include "base/run_state.h"
 #include "output/item_sink.h"
 #include "output/path_trace.h"
 #include "source/format_table.h"
@@ -23,11 +22,10 @@ namespace kelpran {
 class PathTraceInserter : public PathTrace {
  public:
   /// `current` is the one current item that the stages share.
-  PathTraceInserter(Item& current, const FormatTable& table, RunState& state,
-                    ItemSink& hook);
+  PathTraceInserter(Item& current, const FormatTable& table, ItemSink& hook);
 
   /// Numbers the trace point (0001 first, 0000 after 9999) and produces its
-  /// statement and one more space; then adds 2 to the sentence word count.
+  /// statement and one more space.
   void TracePoint(std::string_view label) override;
   /// The statement numbered 9999 with label ***-EXIT-PROGRAM-***, then the
   /// word EXIT. The trace number counter is not changed.
@@ -53,7 +51,6 @@ class PathTraceInserter : public PathTrace {
 
   Item& current_;
   const FormatTable& table_;
-  RunState& state_;
   ItemSink& hook_;
   int trace_number_ = 0;
 };

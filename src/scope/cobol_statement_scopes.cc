@@ -79,7 +79,7 @@ void CobolStatementScopes::RefuseLevel() {
 
 void CobolStatementScopes::OpenLevel() {
   const int opened = level() + 1;
-  context_.state.current_indentation = Steps(opened);
+  context_.state.indentation.MoveTo(Steps(opened));
   const Item verb = item_;
   // The line break carries the new indentation but is traced at the level
   // below.
@@ -135,7 +135,7 @@ void CobolStatementScopes::CloseLevel() {
     item_ = kept;
   }
   record.phase = cobol_phase::kClosed;
-  context_.state.current_indentation = Steps(level() - 1);
+  context_.state.indentation.MoveTo(Steps(level() - 1));
   SetIndent(Steps(level() - 1));
   --context_.state.cobol_level;
 }
@@ -179,7 +179,7 @@ CobolStatementScopes::Ending CobolStatementScopes::EndOfInput() {
 
 // Phrase words start a line half a step left of the statements they hold.
 void CobolStatementScopes::PhraseStart() {
-  const int indentation = context_.state.current_indentation;
+  const int indentation = context_.state.indentation.current();
   SetIndent(std::abs(indentation - context_.settings.half_step));
   // The line break is the word's own item retyped; the word itself follows
   // with its own type.
@@ -194,7 +194,7 @@ void CobolStatementScopes::PhraseStart() {
 
 // THEN, ELSE and the END- words stand at the statement's own indentation.
 void CobolStatementScopes::StepBack() {
-  context_.state.current_indentation = Steps(level());
+  context_.state.indentation.MoveTo(Steps(level()));
   SetIndent(Steps(level()) - context_.settings.indent_step);
 }
 
@@ -229,7 +229,7 @@ bool CobolStatementScopes::IsQuit() const {
 // IF condition [THEN] statements [ELSE statements] [END-IF]
 CobolStatementScopes::Ending CobolStatementScopes::IfStatement() {
   OutputRead();
-  SetIndent(context_.state.current_indentation);
+  SetIndent(context_.state.indentation.current());
   for (;;) {
     if (item_.IsOneOf({"THEN", "ELSE", "END-IF"}) || IsFullStop(item_) ||
         IsVerb())

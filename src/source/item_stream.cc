@@ -44,7 +44,7 @@ ItemStream::ItemStream(SourceReader& reader, FormatTable& table,
                        const Settings& settings, Console& console,
                        RunState& state, const char& last_xref_subtype)
     : scanner_(reader, item_, settings, console, state.current_division,
-               state.current_indentation),
+               state.indentation.current()),
       lines_(reader),
       table_(table),
       settings_(settings),
@@ -155,7 +155,7 @@ void ItemStream::Classify() {
       item_.type = item_type::kWord;
       item_.subtype = 'N';
       // A level number is the first counted item of a sentence.
-      if (item_.size <= 2 && state_.sentence.item_count == 0)
+      if (item_.size <= 2 && state_.sentence.item_count() == 0)
         item_.subtype = 'L';
     }
     if (item_.type == item_type::kWord && last_xref_subtype_ == 'L')
@@ -166,13 +166,13 @@ void ItemStream::Classify() {
   table_.ClassifyWord(item_);
   if (item_.subtype == 'V') {
     item_.type = item_type::kWord;
-    ++state_.sentence.item_count;
+    state_.sentence.CountItem();
   } else if (item_.type == item_type::kAreaAName) {
   } else if (item_.subtype == 'J') {
     item_.type = item_type::kWord;
     if (settings_.plain_source) item_.subtype = 'V';
   } else {
-    ++state_.sentence.item_count;
+    state_.sentence.CountItem();
   }
 }
 

@@ -66,7 +66,7 @@ void EmitJumpToEnd(TranslatorContext& context, std::string_view end_label) {
 }
 
 void EmitStructureEnd(TranslatorContext& context, std::string_view end_label) {
-  if (context.state.sentence.word_count > 0) context.output.EmitFullStop();
+  if (context.state.sentence.word_count() > 0) context.output.EmitFullStop();
   context.output.EmitLineBreak();
   EmitLabelDefinition(context, end_label);
   context.output.EmitLineBreak();

@@ -70,11 +70,7 @@ void MainPass::SetProcedureVariants(ProcedureVariants* variants) {
 }
 
 void MainPass::TranslateProgram() {
-  RunState& state = context_.state;
   engine_.StartProcedure();
-  state.cobol_level = 0;
-  state.current_indentation = 0;
-  state.sentence.item_count = 0;
   context_.NextItem();
   if (context_.stream.end_of_items()) return;
   while (PassOutsideProcedures() && FindProcedureStart() &&

@@ -54,7 +54,7 @@ void StructureEngine::TranslateStructure() {
 
 bool StructureEngine::OpenStructure(const Item& keyword) {
   OutputStage& output = context_.output;
-  if (context_.state.sentence.word_count > 0) output.EmitFullStop();
+  if (context_.state.sentence.word_count() > 0) output.EmitFullStop();
   output.EmitLineBreak();
   if (level_ >= kStructureLevels) {
     context_.Raise("0121");

@@ -37,13 +37,11 @@ struct CrossReference::Tables {
 
 CrossReference::CrossReference(const Settings& settings, Console& console,
                                FileSystem& files, const LineLocator& lines,
-                               SentenceCounters& sentence,
                                std::string_view& trace_tag)
     : settings_(settings),
       console_(console),
       files_(files),
       lines_(lines),
-      sentence_(sentence),
       trace_tag_(trace_tag),
       tables_(std::make_unique<Tables>()) {}
 
@@ -90,10 +88,6 @@ void CrossReference::NoteItem(const Item& item) {
   }
 
   trace_tag_ = kTraceTag;
-  if (item.IsType(item_type::kFullStop)) {
-    sentence_.item_count = 0;
-    sentence_.word_count = 0;
-  }
 }
 
 // The options are taken when the first item arrives, after the run

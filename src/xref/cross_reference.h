@@ -8,7 +8,6 @@
 
 #include "base/fixed_text.h"
 #include "base/line_locator.h"
-#include "base/sentence.h"
 #include "base/settings.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
@@ -57,15 +56,14 @@ struct XrefReference {
 class CrossReference {
  public:
   CrossReference(const Settings& settings, Console& console, FileSystem& files,
-                 const LineLocator& lines, SentenceCounters& sentence,
-                 std::string_view& trace_tag);
+                 const LineLocator& lines, std::string_view& trace_tag);
   ~CrossReference();
   CrossReference(const CrossReference&) = delete;
   CrossReference& operator=(const CrossReference&) = delete;
 
   /// The hook for every output item: records it when selected (and reports
   /// at the end-of-input item), updates the last type, subtype and verb, and
-  /// sets the trace tag and, at a full stop, the sentence counters.
+  /// sets the trace tag.
   void XrefNoteItem(const Item& item) {
     // Spaces, line ends, line breaks and tabs with blank text, nearly half
     // of all items, are never recorded and leave the last type alone: once
@@ -122,7 +120,6 @@ class CrossReference {
   Console& console_;
   FileSystem& files_;
   const LineLocator& lines_;
-  SentenceCounters& sentence_;
   static constexpr std::string_view kTraceTag = "WORD-OUT";
   static bool IsBlankLayoutType(char type) {
     return type == item_type::kSpace || type == item_type::kEndOfLine ||

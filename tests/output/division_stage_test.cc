@@ -114,10 +114,17 @@ class DivisionStageTest : public ::testing::Test {
       FeedToken(token);
     }
   }
+  /// A sentence that has counted `words` words and `items` items so far.
+  void StartSentence(std::uint16_t words, int items) {
+    state_.sentence.EndSentence();
+    state_.sentence.CountWords(words);
+    for (int i = 0; i < items; ++i) state_.sentence.CountItem();
+  }
+
   void FeedToken(std::string_view token) {
     current_ = Item();
     current_.input_column = 12;
-    current_.indent = static_cast<std::uint16_t>(state_.current_indentation);
+    current_.indent = static_cast<std::uint16_t>(state_.indentation.current());
     std::string_view text = token;
     char type = item_type::kWord;
     if (token == "_") {
@@ -177,12 +184,11 @@ class DivisionStageTest : public ::testing::Test {
   MemoryConsole console_;
   MemoryFileSystem files_;
   FixedLines lines_;
-  CrossReference xref_{settings_, console_,        files_,
-                       lines_,    state_.sentence, state_.trace_tag};
+  CrossReference xref_{settings_, console_, files_, lines_, state_.trace_tag};
   OutputTap tap_{xref_};
   RecordingSink out_;
   Item current_;
-  PathTraceInserter trace_{current_, table_, state_, tap_};
+  PathTraceInserter trace_{current_, table_, tap_};
   FixedText<kMacroNameWidth> macro_name_;
   DivisionStage stage_{
       settings_, state_, Date{2024, 3, 7}, xref_.last_verb(), macro_name_,
@@ -203,8 +209,9 @@ TEST_F(DivisionStageTest, DivisionHeadersSetTheLetterAndStartALine) {
                {"PROCEDURE", 'P'}};
   for (const auto& c : cases) {
     out_.Clear();
-    state_.sentence.word_count = 3;
-    state_.current_indentation = 8;
+    state_.sentence.EndSentence();
+    state_.sentence.CountWords(3);
+    state_.indentation.MoveTo(8);
     Feed(std::string("P:") + c.word);
     EXPECT_EQ(state_.current_division, c.division) << c.word;
     const std::string name(c.word);
@@ -247,14 +254,13 @@ TEST_F(DivisionStageTest, SuppliedFullStopDependsOnTheSentenceCounts) {
     out_.Clear();
     state_.current_division = c.division;
     settings_.plain_source = c.plain_source;
-    state_.sentence.word_count = c.words;
-    state_.sentence.item_count = c.items;
+    StartSentence(c.words, c.items);
     Feed("P:NAME");
     Out expected = {"X:NAME", "P:NAME"};
     if (c.supplied) expected.insert(expected.begin(), ".I");
     EXPECT_EQ(Output(), expected)
         << c.division << c.plain_source << c.words << c.items;
-    EXPECT_EQ(state_.sentence.word_count, c.supplied ? 0 : c.words);
+    EXPECT_EQ(state_.sentence.word_count(), c.supplied ? 0 : c.words);
   }
 }
 
@@ -262,23 +268,46 @@ TEST_F(DivisionStageTest, FullStopEndsTheIndentationUnlessPlainSource) {
   for (bool plain_source : {false, true}) {
     out_.Clear();
     settings_.plain_source = plain_source;
-    state_.current_indentation = 8;
-    state_.sentence.word_count = 4;
-    state_.sentence.item_count = 4;
+    state_.indentation.MoveTo(8);
+    StartSentence(4, 4);
     Feed(".");
     std::uint16_t indentation = plain_source ? 8 : 0;
     EXPECT_EQ(out_.seen(),
               (std::vector<Seen>{{'.', ' ', ".", 1, 0, indentation}}));
-    EXPECT_EQ(state_.current_indentation, indentation);
-    EXPECT_EQ(state_.sentence.word_count, 0);
-    EXPECT_EQ(state_.sentence.item_count, 0);
+    EXPECT_EQ(state_.indentation.current(), indentation);
+    EXPECT_EQ(state_.sentence.word_count(), 0);
+    EXPECT_EQ(state_.sentence.item_count(), 0);
   }
+}
+
+// A sentence ends whenever its full stop passes on, also in the states that
+// pass a header's full stop without looking at it.
+TEST_F(DivisionStageTest, EveryFullStopThatPassesEndsTheSentence) {
+  for (const char* header :
+       {"P:WORKING-STORAGE _ SECTION .", "P:PROGRAM-ID . _ PROG .",
+        "P:SOURCE-COMPUTER . _ X ."}) {
+    StartSentence(0, 0);
+    Feed(header);
+    EXPECT_TRUE(state_.sentence.IsEmpty()) << header;
+    Feed("A _ B");
+    EXPECT_EQ(state_.sentence.word_count(), 2) << header;
+    Feed(".");
+    EXPECT_TRUE(state_.sentence.IsEmpty()) << header;
+  }
+}
+
+TEST_F(DivisionStageTest, ATracePointAskedForHereCountsTwoWords) {
+  InProcedureDivision();
+  Feed("MOVE");
+  stage_.TracePoint("PARA-1");
+  EXPECT_EQ(trace_.trace_number(), 1);
+  EXPECT_EQ(state_.sentence.word_count(), 3);
 }
 
 TEST_F(DivisionStageTest, WordsAreCountedAndCommentLinesPlacedInColumnSeven) {
   InProcedureDivision();
   Feed("MOVE _ A _ TO");
-  EXPECT_EQ(state_.sentence.word_count, 3);
+  EXPECT_EQ(state_.sentence.word_count(), 3);
   Feed("*:*COMMENT");
   EXPECT_EQ(Find("*:*COMMENT").new_position, 7);
 }
@@ -296,7 +325,7 @@ TEST_F(DivisionStageTest, LiteralKeepsItsClassOnlyEarlyInADataSentence) {
   for (const auto& c : cases) {
     out_.Clear();
     state_.current_division = c.division;
-    state_.sentence.item_count = c.items;
+    StartSentence(0, c.items);
     current_ = Item();
     current_.type = item_type::kLiteral;
     current_.subtype = 'Q';
@@ -468,7 +497,7 @@ TEST_F(PathOnTest, ParagraphGetsATracePointBeforeItsFirstStatement) {
   InProcedureDivision();
   Feed("P:INIT-P . Z MOVE");
   // Two for the trace point, two for the paragraph's trace, one for MOVE.
-  EXPECT_EQ(state_.sentence.word_count, 5);
+  EXPECT_EQ(state_.sentence.word_count(), 5);
   Feed("_ 0 _ TO _ N . Z");
   EXPECT_EQ(Output(),
             Join({{"X:INIT-P", "P:INIT-P", ".", "Z"},

@@ -65,7 +65,7 @@ class OutputStageTest : public ::testing::Test {
 TEST_F(OutputStageTest, LevelThreeTracesEveryItemOfAGeneratedGoTo) {
   settings_.diag_level = '3';
   state_.cobol_level = 2;
-  state_.current_indentation = 8;
+  state_.indentation.MoveTo(8);
   current_.indent = 4;
 
   output_.EmitWordSpace("GO");
@@ -89,7 +89,7 @@ TEST_F(OutputStageTest, LevelThreeTracesEveryItemOfAGeneratedGoTo) {
 TEST_F(OutputStageTest, TraceShowsNegativeLevelsAndTheFirstThirtyCharacters) {
   settings_.diag_level = '3';
   state_.cobol_level = -1;
-  state_.current_indentation = -4;
+  state_.indentation.MoveTo(-4);
   current_.indent = 12;
   output_.EmitWord(std::string(26, 'A') + "BCDEFGH");
   ASSERT_EQ(console_.lines().size(), 1u);
@@ -172,23 +172,12 @@ TEST_F(OutputStageTest, EmitSpaceIsABlankItemOfSizeOne) {
   EXPECT_EQ(next_.items()[0].input_column, 0);
 }
 
-TEST_F(OutputStageTest, FullStopResetsTheSentenceCountersUnlessPlainSource) {
-  struct {
-    bool plain_source;
-    std::uint16_t counts_after;
-  } cases[] = {{false, 0}, {true, 5}};
-  for (const auto& c : cases) {
-    settings_.plain_source = c.plain_source;
-    state_.sentence.item_count = 5;
-    state_.sentence.word_count = 5;
-    Dirty();
-    next_.Clear();
-    output_.EmitFullStop();
-    EXPECT_EQ(state_.sentence.item_count, c.counts_after);
-    EXPECT_EQ(state_.sentence.word_count, c.counts_after);
-    ASSERT_EQ(next_.items().size(), 1u);
-    EXPECT_EQ(SeenOf(next_.items()[0]), (Seen{'.', ' ', ".", 1, 0}));
-  }
+TEST_F(OutputStageTest, FullStopIsOneDotWithoutPosition) {
+  Dirty();
+  next_.Clear();
+  output_.EmitFullStop();
+  ASSERT_EQ(next_.items().size(), 1u);
+  EXPECT_EQ(SeenOf(next_.items()[0]), (Seen{'.', ' ', ".", 1, 0}));
 }
 
 TEST_F(OutputStageTest, LineBreakKeepsTextAndSize) {

@@ -106,7 +106,7 @@ class PathTraceTest : public ::testing::Test {
   FormatTable table_{settings_, diagnostics_, state_.current_division};
   RecordingSink hook_;
   Item current_;
-  PathTraceInserter inserter_{current_, table_, state_, hook_};
+  PathTraceInserter inserter_{current_, table_, hook_};
 };
 
 TEST_F(PathTraceTest, TracePointProducesTheStatementAndOneMoreSpace) {
@@ -164,7 +164,6 @@ TEST_F(PathTraceTest, TracePointPutsTheCurrentItemBackWithItsTailBlanked) {
   current_.subtype = 'I';
   current_.size = 133;
   const Item before = current_;
-  state_.sentence.word_count = 3;
 
   inserter_.TracePoint("PARA-1");
 
@@ -175,13 +174,11 @@ TEST_F(PathTraceTest, TracePointPutsTheCurrentItemBackWithItsTailBlanked) {
   EXPECT_EQ(current_.input_column, before.input_column);
   EXPECT_EQ(current_.new_position, before.new_position);
   EXPECT_EQ(current_.indent, before.indent);
-  EXPECT_EQ(state_.sentence.word_count, 5);
 }
 
-TEST_F(PathTraceTest, ExitProgramIsNumbered9999AndLeavesTheCounter) {
+TEST_F(PathTraceTest, ExitProgramIsNumbered9999AndLeavesTheTraceNumber) {
   inserter_.TracePoint("FIRST");
   SetCurrent("PROGRAM", 'R', 0);
-  state_.sentence.word_count = 1;
   hook_.Clear();
 
   inserter_.TraceExitProgram();
@@ -193,7 +190,6 @@ TEST_F(PathTraceTest, ExitProgramIsNumbered9999AndLeavesTheCounter) {
   EXPECT_TRUE(current_.Is("PROGRAM"));
   EXPECT_EQ(current_.type, item_type::kWord);
   EXPECT_EQ(current_.subtype, 'R');
-  EXPECT_EQ(state_.sentence.word_count, 1);
   EXPECT_EQ(inserter_.trace_number(), 1);
 
   hook_.Clear();

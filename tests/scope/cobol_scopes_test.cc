@@ -51,7 +51,7 @@ TEST_F(CobolScopesTest, IfWithThenAndEndIf) {
                              "MOVE 4", "1 4", "TO 4", "X 4", "END-IF 0"}));
   EXPECT_EQ(h_.Current(), ". 0");
   EXPECT_EQ(h_.state.cobol_level, 0);
-  EXPECT_EQ(h_.state.current_indentation, 0);
+  EXPECT_EQ(h_.state.indentation.current(), 0);
 }
 
 TEST_F(CobolScopesTest, EveryItemPassesInOrderSpacesAndLineEndsIncluded) {
@@ -140,7 +140,7 @@ TEST_F(CobolScopesTest, QuitInsideAnIfClosesEveryLevelAtOnce) {
   EXPECT_EQ(h_.Current(), "Z");
   EXPECT_EQ(h_.current().indent, 0);
   EXPECT_EQ(h_.state.cobol_level, 0);
-  EXPECT_EQ(h_.state.current_indentation, 0);
+  EXPECT_EQ(h_.state.indentation.current(), 0);
   EXPECT_EQ(h_.scopes->stack().Level(1).phase, '0');
   EXPECT_EQ(h_.scopes->stack().Level(2).phase, '0');
   EXPECT_EQ(h_.Next(), "_ 0");
@@ -286,7 +286,7 @@ TEST_F(CobolScopesTest, EndOfInputInsideNestedIfs) {
                       "!0313", "!0398", "!0307", "!0313", "!0398", "!0307"}));
   EXPECT_EQ(h_.state.cobol_level, 0);
   // Abandoning changes no indentation.
-  EXPECT_EQ(h_.state.current_indentation, 8);
+  EXPECT_EQ(h_.state.indentation.current(), 8);
 }
 
 TEST_F(CobolScopesTest, FullStopClosesEveryLevelOneAfterTheOther) {
@@ -327,7 +327,7 @@ TEST_F(CobolScopesTest, FullStopClosesEveryLevelOneAfterTheOther) {
                              end_of("IF", '1')}));
   EXPECT_EQ(h_.Current(), ". 0");
   EXPECT_EQ(h_.state.cobol_level, 0);
-  EXPECT_EQ(h_.state.current_indentation, 0);
+  EXPECT_EQ(h_.state.indentation.current(), 0);
 }
 
 TEST_F(CobolScopesTest, CommentLinesFrameAStatementAtDiagnosticLevelTwo) {

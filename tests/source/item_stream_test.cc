@@ -48,15 +48,15 @@ class ItemStreamTest : public ::testing::Test {
         table_->AddRecord(record);
     }
     table_->SortTable();
-    xref_ =
-        std::make_unique<CrossReference>(settings_, console_, files_, *reader_,
-                                         state_.sentence, state_.trace_tag);
+    xref_ = std::make_unique<CrossReference>(settings_, console_, files_,
+                                             *reader_, state_.trace_tag);
     stream_ = std::make_unique<ItemStream>(
         *reader_, *table_, settings_, console_, state_, xref_->last_subtype());
   }
 
   // Reads items to the end of the input, handing each to the
-  // cross-reference as the translator would, and describes the words.
+  // cross-reference as the translator would and ending the sentence at a
+  // full stop as the output end does, and describes the words.
   std::vector<std::string> Words(int limit = 100) {
     std::vector<std::string> words;
     for (int i = 0; i < limit; ++i) {
@@ -68,6 +68,7 @@ class ItemStreamTest : public ::testing::Test {
           item.type != item_type::kEndOfInput)
         words.push_back(Describe(item));
       xref_->XrefNoteItem(item);
+      if (item.IsType(item_type::kFullStop)) state_.sentence.EndSentence();
     }
     return words;
   }
@@ -140,7 +141,7 @@ TEST_F(ItemStreamTest, CountsTheItemsOfTheSentence) {
   Build(Line("    MOVE A TO B"), 'P');
   Words();
   // MOVE, A, TO and B; spaces and line ends are not counted.
-  EXPECT_EQ(state_.sentence.item_count, 4);
+  EXPECT_EQ(state_.sentence.item_count(), 4);
 }
 
 TEST_F(ItemStreamTest, EndOfInputStaysCurrent) {

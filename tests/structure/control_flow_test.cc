@@ -288,9 +288,10 @@ TEST_F(ControlFlowTest, LabelReferenceSkipsTheTableAndTheSpace) {
 
 TEST_F(ControlFlowTest, StructureEndFullStopOnlyAfterWords) {
   Start({"    MOVE"});
-  state_.sentence.word_count = 2;
+  state_.sentence.EndSentence();
+  state_.sentence.CountWords(2);
   EmitStructureEnd(*context_, "AAA-END");
-  state_.sentence.word_count = 0;
+  state_.sentence.EndSentence();
   EmitStructureEnd(*context_, "AAB-END");
   std::vector<std::string> items;
   for (const Recorded& r : sink_.items()) items.push_back(Describe(r.item));

@@ -61,10 +61,9 @@ class RecordingSink : public ItemSink {
   void Receive(Item& item) override {
     items_.push_back({item, std::string(reader_->current_sequence().View())});
     if (item.IsType(item_type::kWord)) {
-      ++state_.sentence.word_count;
+      state_.sentence.CountWords(1);
     } else if (item.IsType(item_type::kFullStop)) {
-      state_.sentence.word_count = 0;
-      state_.sentence.item_count = 0;
+      state_.sentence.EndSentence();
     }
   }
   const std::vector<Recorded>& items() const { return items_; }

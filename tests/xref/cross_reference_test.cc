@@ -274,7 +274,6 @@ struct SharedStateCase {
   char last_type;
   char last_subtype;
   const char* last_verb;
-  bool sentence_reset;
 };
 
 void PrintTo(const SharedStateCase& c, std::ostream* os) {
@@ -286,20 +285,16 @@ class SharedStateTest : public XrefFixture,
                         public ::testing::WithParamInterface<SharedStateCase> {
 };
 
-TEST_P(SharedStateTest, HookKeepsTheLastItemAndSentence) {
+TEST_P(SharedStateTest, HookKeepsTheLastItemAndTagsTheTrace) {
   const SharedStateCase& c = GetParam();
   Note(1, 'W', 'V', "ADD");
   Note(1, 'W', 'L', "05");
-  sentence_.item_count = 7;
-  sentence_.word_count = 3;
   tag_ = "HAA-START";
   Note(c.item);
   EXPECT_EQ(xref_.last_type(), c.last_type);
   EXPECT_EQ(xref_.last_subtype(), c.last_subtype);
   EXPECT_EQ(xref_.last_verb().View(), PadTo(c.last_verb, 30));
   EXPECT_EQ(tag_, "WORD-OUT");
-  EXPECT_EQ(sentence_.item_count, c.sentence_reset ? 0 : 7);
-  EXPECT_EQ(sentence_.word_count, c.sentence_reset ? 0 : 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -307,24 +302,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Layout items, comment lines and the end of input leave the last
         // type and subtype alone.
-        SharedStateCase{{2, 'X', 'V', "BREAK"}, 'W', 'L', "ADD", false},
-        SharedStateCase{{2, 'T', 'V', "TAB"}, 'W', 'L', "ADD", false},
-        SharedStateCase{{2, 'Z', 'V', "EOL"}, 'W', 'L', "ADD", false},
-        SharedStateCase{{2, '*', 'V', "* NOTE"}, 'W', 'L', "ADD", false},
-        SharedStateCase{{2, ' ', 'V', " "}, 'W', 'L', "ADD", false},
-        SharedStateCase{{2, '$', 'V', ""}, 'W', 'L', "ADD", false},
+        SharedStateCase{{2, 'X', 'V', "BREAK"}, 'W', 'L', "ADD"},
+        SharedStateCase{{2, 'T', 'V', "TAB"}, 'W', 'L', "ADD"},
+        SharedStateCase{{2, 'Z', 'V', "EOL"}, 'W', 'L', "ADD"},
+        SharedStateCase{{2, '*', 'V', "* NOTE"}, 'W', 'L', "ADD"},
+        SharedStateCase{{2, ' ', 'V', " "}, 'W', 'L', "ADD"},
+        SharedStateCase{{2, '$', 'V', ""}, 'W', 'L', "ADD"},
         // Any other item sets them, skipped by the selection or not.
-        SharedStateCase{{2, 'W', 'D', "CUST-NAME"}, 'W', 'D', "ADD", false},
-        SharedStateCase{{2, 'L', ' ', "\"Q\""}, 'L', ' ', "ADD", false},
-        SharedStateCase{{2, ',', ' ', ","}, ',', ' ', "ADD", false},
-        SharedStateCase{{2, '.', ' ', "."}, '.', ' ', "ADD", true},
+        SharedStateCase{{2, 'W', 'D', "CUST-NAME"}, 'W', 'D', "ADD"},
+        SharedStateCase{{2, 'L', ' ', "\"Q\""}, 'L', ' ', "ADD"},
+        SharedStateCase{{2, ',', ' ', ","}, ',', ' ', "ADD"},
+        SharedStateCase{{2, '.', ' ', "."}, '.', ' ', "ADD"},
         // A verb also becomes the last verb, cut at 30 characters.
-        SharedStateCase{{2, 'W', 'V', "SUBTRACT"}, 'W', 'V', "SUBTRACT", false},
+        SharedStateCase{{2, 'W', 'V', "SUBTRACT"}, 'W', 'V', "SUBTRACT"},
         SharedStateCase{{2, 'P', 'V', "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456"},
                         'P',
                         'V',
-                        "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123",
-                        false}));
+                        "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123"}));
 
 TEST_F(CrossReferenceTest, ReportsOnceAndKeepsTheHookRunning) {
   Word(1, "ALPHA");

@@ -232,7 +232,7 @@ class WriteFailureTest
 TEST_P(WriteFailureTest, ShowsTheFailureOnceAndGoesOn) {
   const WriteFailureCase& c = GetParam();
   FlakyFileSystem files(c.fail_from, c.write_status, c.close_status);
-  CrossReference xref(settings_, console_, files, lines_, sentence_, tag_);
+  CrossReference xref(settings_, console_, files, lines_, tag_);
   Item item;
   item.type = item_type::kWord;
   for (const char* name : {"ALPHA", "BETA", "GAMMA"}) {

@@ -10,7 +10,6 @@
 
 #include "base/fixed_text.h"
 #include "base/line_locator.h"
-#include "base/sentence.h"
 #include "base/settings.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
@@ -72,7 +71,7 @@ inline std::vector<std::string> Counts(std::string_view items,
 
 class XrefFixture : public ::testing::Test {
  protected:
-  XrefFixture() : xref_(settings_, console_, files_, lines_, sentence_, tag_) {
+  XrefFixture() : xref_(settings_, console_, files_, lines_, tag_) {
     settings_.listing_name.Assign(kListingName);
   }
 
@@ -124,7 +123,6 @@ class XrefFixture : public ::testing::Test {
   MemoryConsole console_;
   MemoryFileSystem files_;
   FakeLines lines_;
-  SentenceCounters sentence_;
   std::string_view tag_;
   CrossReference xref_;
 };
