@@ -4,12 +4,16 @@
 #include <string_view>
 
 #include "base/fixed_text.h"
+#include "base/growing_text.h"
 
 namespace kelpran {
 
 /// Width of a file name, a parameter value and the inclusion set.
 inline constexpr std::size_t kNameWidth = 40;
 using Name = FixedText<kNameWidth>;
+/// A file name: shown in the 40-character name field when it fits, whole
+/// when it is longer.
+using FileName = GrowingText<kNameWidth>;
 
 /// A column layout code "SWWW": S, the width of the sequence area in front
 /// of the indicator column, and W, the width of the text.
@@ -30,10 +34,10 @@ struct Layout {
 /// change through their setters.
 struct Settings {
   // File names, owned by the run driver, which settles them at start.
-  Name source_name;
-  Name table_name;
-  Name listing_name{"COBPRINT.PRT"};
-  Name macro_dir;
+  FileName source_name;
+  FileName table_name;
+  FileName listing_name{"COBPRINT.PRT"};
+  FileName macro_dir;
 
   bool new_line_after_full_stop = true;
   bool new_line_after_comma = true;

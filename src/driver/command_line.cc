@@ -84,7 +84,6 @@ int Main(const std::vector<std::string>& arguments, Console& console,
     }
     if (!joined.empty()) joined.push_back(' ');
     joined.append(argument);
-    if (joined.size() > kCommandLineWidth) break;
   }
   Run run(console, files, clock);
   if (!output_file.empty()) run.SetOutputFile(output_file);

@@ -1,25 +1,24 @@
 #include "driver/file_names.h"
 
-#include <string>
-
 namespace kelpran {
 
-void SplitName(const Name& name, NameParts* parts) {
-  std::string_view text = name.View();
-  std::size_t first = text.find('.');
-  std::string_view base = text.substr(0, first);
-  if (!base.empty()) parts->base.Assign(base);
-  if (first == std::string_view::npos) return;
-  std::string_view rest = text.substr(first + 1);
-  std::string_view extension = rest.substr(0, rest.find('.'));
-  if (!extension.empty()) parts->extension.Assign(extension);
+void SplitName(const FileName& name, NameParts* parts) {
+  std::string_view text = name.Trimmed();
+  std::size_t last_component = text.rfind('/');
+  last_component =
+      last_component == std::string_view::npos ? 0 : last_component + 1;
+  std::size_t period = text.rfind('.');
+  if (period == std::string_view::npos || period < last_component)
+    period = text.size();
+  std::string_view base = text.substr(0, period);
+  if (!base.empty()) parts->base.assign(base);
+  if (period == text.size()) return;
+  std::string_view extension = text.substr(period + 1);
+  if (!extension.empty()) parts->extension.assign(extension);
 }
 
-Name RebuildName(const NameParts& parts) {
-  std::string text(parts.base.UpToSpace());
-  text.push_back('.');
-  text.append(parts.extension.UpToSpace());
-  return Name(text);
+FileName RebuildName(const NameParts& parts) {
+  return FileName(parts.base + "." + parts.extension);
 }
 
 }  // namespace kelpran

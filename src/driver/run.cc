@@ -78,12 +78,12 @@ void Run::SettleFileNames() {
   while (settings_.source_name.IsBlank()) PromptForSource();
   NameParts source_parts;
   SplitName(settings_.source_name, &source_parts);
-  if (source_parts.extension.IsBlank()) source_parts.extension.Assign("CBL");
+  if (source_parts.extension.empty()) source_parts.extension = "CBL";
 
   NameParts table_parts;
   SplitName(settings_.table_name, &table_parts);
-  if (table_parts.extension.IsBlank()) table_parts.extension.Assign("TBL");
-  if (table_parts.base.IsBlank()) table_parts.base.Assign("STRTABLE");
+  if (table_parts.extension.empty()) table_parts.extension = "TBL";
+  if (table_parts.base.empty()) table_parts.base = "STRTABLE";
   if (settings_.table_name.IsBlank()) PromptForTable(table_parts);
 
   settings_.source_name = RebuildName(source_parts);
@@ -93,8 +93,8 @@ void Run::SettleFileNames() {
   // An empty answer to the table prompt keeps the parts already settled.
   if (!settings_.table_name.IsBlank())
     SplitName(settings_.table_name, &table_parts);
-  if (table_parts.base.IsBlank()) table_parts.base.Assign("STRTABLE");
-  if (table_parts.extension.IsBlank()) table_parts.extension.Assign("TBL");
+  if (table_parts.base.empty()) table_parts.base = "STRTABLE";
+  if (table_parts.extension.empty()) table_parts.extension = "TBL";
   settings_.table_name = RebuildName(table_parts);
   console_.WriteLine("Table file is " +
                      std::string(settings_.table_name.View()));
@@ -102,8 +102,7 @@ void Run::SettleFileNames() {
   if (!settings_.listing_name.IsBlank()) {
     NameParts listing_parts;
     SplitName(settings_.listing_name, &listing_parts);
-    if (listing_parts.extension.IsBlank())
-      listing_parts.extension.Assign("PRN");
+    if (listing_parts.extension.empty()) listing_parts.extension = "PRN";
     settings_.listing_name = RebuildName(listing_parts);
     console_.WriteLine("Xref print file is " +
                        std::string(settings_.listing_name.View()));
@@ -128,9 +127,9 @@ void Run::PromptForSource() {
 
 void Run::PromptForTable(const NameParts& table_parts) {
   std::string prompt = "Enter table file name [";
-  prompt.append(table_parts.base.UpToSpace());
+  prompt.append(table_parts.base);
   prompt.push_back('.');
-  prompt.append(table_parts.extension.UpToSpace());
+  prompt.append(table_parts.extension);
   prompt.push_back(']');
   console_.WriteLine(PadTo(prompt, 60));
   std::string answer;
@@ -139,7 +138,7 @@ void Run::PromptForTable(const NameParts& table_parts) {
 }
 
 void Run::FailOpening(FileStatus status, std::string_view phrase,
-                      const Name& name) {
+                      const FileName& name) {
   console_.WriteLine("Error " + StatusCode(status) + std::string(phrase) +
                      std::string(name.View()));
   if (status.not_found()) console_.WriteLine("File does not exist");

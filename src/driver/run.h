@@ -54,7 +54,7 @@ class Run : public SourceOpener {
   void CloseSource();
   void EndOfRun(const TimeOfDay& start);
   [[noreturn]] void FailOpening(FileStatus status, std::string_view phrase,
-                                const Name& name);
+                                const FileName& name);
 
   Console& console_;
   FileSystem& files_;

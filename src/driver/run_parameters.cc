@@ -31,7 +31,15 @@ constexpr std::array<Default, kParameterCount> kDefaults = {{
     {"PRINT", "KELPRAN.LST"},
 }};
 
-// The command-line fetch works on positions 1 to 200 of the text.
+// The parameters whose values are file names: a name is as long as the
+// system allows, so their values are not cut.
+bool IsFileNameKeyword(const FixedText<kKeywordWidth>& keyword) {
+  return keyword.Is("IN") || keyword.Is("TAB") || keyword.Is("MDIR") ||
+         keyword.Is("PRINT");
+}
+
+// The command-line fetch works on positions 1 to 200 of the text, or on all
+// of a longer one.
 class CommandLineSplitter {
  public:
   CommandLineSplitter(ParameterTable& table, int count, std::string_view text)
@@ -39,11 +47,11 @@ class CommandLineSplitter {
 
   void Split() {
     for (;;) {
-      if (p_ > kWidth) return;
+      if (p_ > width_) return;
       if (n_ > count_) return;
-      while (p_ <= kWidth && At(p_) == ' ') ++p_;
-      // The 200th character never starts a token.
-      if (p_ >= kWidth) return;
+      while (p_ <= width_ && At(p_) == ' ') ++p_;
+      // The last position (the 200th of a short text) never starts a token.
+      if (p_ >= width_) return;
       if (At(p_) == ';') return;
       ++n_;
       ++k_;
@@ -55,7 +63,8 @@ class CommandLineSplitter {
         continue;
       }
       std::string collected;
-      End end = Collect(&collected, /*keyword_allowed=*/true);
+      End end = Collect(&collected, /*keyword_allowed=*/true,
+                        IsFileNameKeyword(token.keyword));
       if (end == End::kKeyword) {
         std::string keyword = collected.substr(0, kKeywordWidth);
         for (char& c : keyword)
@@ -68,7 +77,8 @@ class CommandLineSplitter {
           }
         }
         ++p_;  // past the "="
-        end = Collect(&collected, /*keyword_allowed=*/false);
+        end = Collect(&collected, /*keyword_allowed=*/false,
+                      IsFileNameKeyword(token.keyword));
       }
       token.value.Assign(collected);
       if (end == End::kStop) return;
@@ -87,7 +97,6 @@ class CommandLineSplitter {
   }
 
  private:
-  static constexpr int kWidth = static_cast<int>(kCommandLineWidth);
   enum class End { kToken, kKeyword, kStop };
 
   char At(int p) const {
@@ -96,10 +105,10 @@ class CommandLineSplitter {
 
   // Collects a token's text from P on. A text longer than 40 characters
   // keeps its first 40: the 41st is dropped and the one after it is skipped
-  // as if it were a separator.
-  End Collect(std::string* collected, bool keyword_allowed) {
+  // as if it were a separator. A file name is kept `whole`.
+  End Collect(std::string* collected, bool keyword_allowed, bool whole) {
     collected->clear();
-    while (p_ <= kWidth) {
+    while (p_ <= width_) {
       char c = At(p_);
       if (c == ',' || c == ' ') {
         ++p_;
@@ -107,7 +116,7 @@ class CommandLineSplitter {
       }
       if (c == ';') return End::kStop;
       if (c == '=' && keyword_allowed) return End::kKeyword;
-      if (collected->size() == kNameWidth) {
+      if (!whole && collected->size() == kNameWidth) {
         p_ += 2;
         return End::kToken;
       }
@@ -120,13 +129,17 @@ class CommandLineSplitter {
   ParameterTable& table_;
   int count_;
   std::string_view text_;
+  // The positions of the text: 200, or more for a longer text.
+  const int width_ = static_cast<int>(text_.size());
   int p_ = 1;
   int n_ = 0;
   int k_ = 0;
   std::vector<Parameter> tokens_;
 };
 
-bool IsOn(const Name& value) { return value[0] == 'Y' || value[0] == 'y'; }
+bool IsOn(const GrowingText<kNameWidth>& value) {
+  return value[0] == 'Y' || value[0] == 'y';
+}
 
 }  // namespace
 
@@ -140,7 +153,11 @@ ParameterTable DefaultParameters() {
 }
 
 std::string CommandLineText(std::string_view arguments) {
-  return PadTo(arguments, kCommandLineWidth);
+  if (arguments.size() <= kCommandLineWidth)
+    return PadTo(arguments, kCommandLineWidth);
+  // The last position never starts a token: a space keeps the last
+  // argument's last character.
+  return std::string(arguments) + " ";
 }
 
 int COMMLINE(ParameterTable& table, int count, std::string_view command_line,
@@ -188,7 +205,7 @@ Layout ResolveLayout(std::string_view value) {
 }
 
 void DeriveSettings(const ParameterTable& table, Settings* settings) {
-  auto value = [&table](int number) -> const Name& {
+  auto value = [&table](int number) -> const GrowingText<kNameWidth>& {
     return table[number - 1].value;
   };
   settings->source_name = value(1);

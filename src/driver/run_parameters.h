@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/fixed_text.h"
+#include "base/growing_text.h"
 #include "base/settings.h"
 #include "platform/console.h"
 
@@ -21,10 +22,11 @@ inline constexpr int kTableEntries = 20;
 inline constexpr int kParameterCount = 15;
 inline constexpr std::size_t kCommandLineWidth = 200;
 
-/// One keyword/value pair of a parameter table.
+/// One keyword/value pair of a parameter table. A value is 40 characters;
+/// the value of a file-name parameter grows to hold a longer name.
 struct Parameter {
   FixedText<kKeywordWidth> keyword;
-  Name value;
+  GrowingText<kNameWidth> value;
 };
 
 /// A table of keyword/value pairs; only the first `count` are in use.
@@ -33,11 +35,11 @@ using ParameterTable = std::array<Parameter, kTableEntries>;
 /// The fifteen run parameters with their defaults, in table order.
 ParameterTable DefaultParameters();
 
-/// The command-line text: the arguments joined by single spaces, cut or
-/// padded to 200 characters.
+/// The command-line text: the arguments joined by single spaces, padded to
+/// 200 characters. A longer text is kept whole, with one space after it.
 std::string CommandLineText(std::string_view arguments);
 
-/// The command-line fetch: applies `command_line` (200 characters) to the
+/// The command-line fetch: applies `command_line` (a command-line text) to the
 /// first `count` entries of `table`, prints the parameter confirmation and
 /// returns 0.
 int COMMLINE(ParameterTable& table, int count, std::string_view command_line,

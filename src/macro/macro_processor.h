@@ -92,7 +92,7 @@ class MacroProcessor : public MacroSource {
   State state_ = State::kIdle;
   bool ended_ = true;
   FixedText<kMacroNameWidth> macro_name_;
-  Name file_name_;
+  FileName file_name_;
   FixedText<6> saved_sequence_;
   std::array<Parameter, kMacroParameterLimit> parameters_;
   int parameter_count_ = 0;

@@ -83,7 +83,7 @@ int SequentialReader::CFREAD(const CfreadRequest& request, CfreadReply& reply,
 
 // Returns false when the file could not be opened; the slot is then closed
 // and at the end of the file.
-bool SequentialReader::Open(int number, Slot& slot, const CfreadText& name,
+bool SequentialReader::Open(int number, Slot& slot, const CfreadName& name,
                             CfreadErrorArea& error_area) {
   // A slot waiting to open never holds an open file; this guards that.
   if (slot.file != nullptr) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/fixed_text.h"
+#include "base/growing_text.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
 
@@ -16,13 +17,15 @@ namespace kelpran {
 /// Width of the file name in a request and of a record.
 inline constexpr std::size_t kCfreadTextWidth = 80;
 using CfreadText = FixedText<kCfreadTextWidth>;
+/// The file name of a request: 80 characters, or a longer name whole.
+using CfreadName = GrowingText<kCfreadTextWidth>;
 
 /// What the caller asks for: the file number (1 to 10), a function code
 /// that the reader does not use, and the space-padded file name.
 struct CfreadRequest {
   std::int16_t file_number = 1;
   std::int16_t function_code = 0;
-  CfreadText file_name;
+  CfreadName file_name;
 };
 
 /// What a call reports: the records delivered since the file was opened,
@@ -72,10 +75,10 @@ class SequentialReader {
     SlotState state = SlotState::kOpenNext;
     std::int32_t status = 0;  // 1 after the end of the file was met
     std::int32_t record_count = 0;
-    CfreadText name;
+    CfreadName name;
   };
 
-  bool Open(int number, Slot& slot, const CfreadText& name,
+  bool Open(int number, Slot& slot, const CfreadName& name,
             CfreadErrorArea& error_area);
   bool Read(int number, Slot& slot, CfreadRecord& record,
             CfreadErrorArea& error_area);

@@ -92,7 +92,7 @@ std::array<char, kNumberWidth> EditLineNumber(std::uint32_t line) {
 // failed write is shown once; the listing goes on.
 class ListingWriter {
  public:
-  ListingWriter(const CrossReference& xref, const Name& listing_name,
+  ListingWriter(const CrossReference& xref, const FileName& listing_name,
                 Console& console, TextOutput& output)
       : xref_(xref),
         listing_name_(listing_name),
@@ -161,7 +161,7 @@ class ListingWriter {
   }
 
   const CrossReference& xref_;
-  const Name& listing_name_;
+  const FileName& listing_name_;
   Console& console_;
   TextOutput& output_;
   std::array<char, kBufferWidth> buffer_{};
@@ -185,7 +185,7 @@ void ShowCounts(const CrossReference& xref, Console& console) {
 
 }  // namespace
 
-bool XrefReport(const CrossReference& xref, const Name& listing_name,
+bool XrefReport(const CrossReference& xref, const FileName& listing_name,
                 Console& console, FileSystem& files) {
   if (xref.item_count() == 0) {
     ShowLines(console, kEmptyBanner);

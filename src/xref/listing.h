@@ -17,7 +17,7 @@ namespace kelpran {
 /// When the listing file cannot be opened, shows the failure and throws
 /// RunStop{1}. When a write or the close fails, shows the failure once and
 /// goes on; the result is then false.
-bool XrefReport(const CrossReference& xref, const Name& listing_name,
+bool XrefReport(const CrossReference& xref, const FileName& listing_name,
                 Console& console, FileSystem& files);
 
 }  // namespace kelpran

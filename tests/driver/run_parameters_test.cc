@@ -37,6 +37,7 @@ TEST_P(CommandLineTest, GivesTheValues) {
 }
 
 const std::string k45 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdeXYZ";
+const std::string k80 = "sub/folder.d/" + std::string(60, 'n') + "/FILE.EXT";
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, CommandLineTest,
@@ -66,8 +67,20 @@ INSTANTIATE_TEST_SUITE_P(
                          {"DIAG", "M"},   {"USAGE", "N"}, {"PRINT", "O"}}},
         // The 41st character is dropped, the 42nd skipped, and the rest of
         // the text is the next token.
-        CommandLineCase{"IN=" + k45.substr(0, 41) + "QXYZ",
-                        {{"IN", k45.substr(0, 40)}, {"XREF", "XYZ"}}},
+        CommandLineCase{"INC=" + k45.substr(0, 41) + "QXYZ",
+                        {{"INC", k45.substr(0, 40)}, {"SECT", "XYZ"}}},
+        CommandLineCase{"LEV=4 " + k45.substr(0, 41) + "QXYZ",
+                        {{"PATH", k45.substr(0, 40)}, {"FST", "XYZ"}}},
+        // A file name is kept whole, given by keyword or by position.
+        CommandLineCase{"IN=" + k80 + " X",
+                        {{"IN", k80}, {"XREF", "X"}}},
+        CommandLineCase{k80 + " 2 " + k80 + "T " + k80 + "M",
+                        {{"IN", k80},
+                         {"XREF", "2"},
+                         {"TAB", k80 + "T"},
+                         {"MDIR", k80 + "M"}}},
+        CommandLineCase{"PRINT=" + k80 + " lev=2",
+                        {{"PRINT", k80}, {"LEV", "2"}}},
         CommandLineCase{"PATH=Y=Z", {{"PATH", "Y=Z"}}}));
 
 TEST(CommandLineTest, ConfirmationShowsEveryParameter) {
@@ -80,10 +93,28 @@ TEST(CommandLineTest, ConfirmationShowsEveryParameter) {
   EXPECT_EQ(console.lines()[15], "  PRINT   =" + PadTo("KELPRAN.LST", 40));
 }
 
-TEST(CommandLineTest, TextIsCutAt200) {
-  std::string text = CommandLineText(std::string(250, 'A'));
-  EXPECT_EQ(text.size(), 200u);
+// A short name is confirmed in its 40-character field, a longer one whole.
+TEST(CommandLineTest, ConfirmationShowsALongNameWhole) {
+  ParameterTable table = DefaultParameters();
+  MemoryConsole console;
+  COMMLINE(table, kParameterCount, CommandLineText("PRINT=" + k80), console);
+  ASSERT_EQ(console.lines().size(), 16u);
+  EXPECT_EQ(console.lines()[1], "  IN      =" + std::string(40, ' '));
+  EXPECT_EQ(console.lines()[15], "  PRINT   =" + k80);
+}
+
+// The text is 200 characters; a longer one is kept whole, and its last
+// argument is read to its last character.
+TEST(CommandLineTest, TextIsPaddedTo200AndALongerOneKeptWhole) {
   EXPECT_EQ(CommandLineText("X"), PadTo("X", 200));
+  EXPECT_EQ(CommandLineText(std::string(200, 'A')), std::string(200, 'A'));
+  EXPECT_EQ(CommandLineText(std::string(250, 'A')),
+            std::string(250, 'A') + " ");
+  std::string padding(200, ' ');
+  EXPECT_EQ(Apply(padding + "IN=" + k80 + " X"), Apply("IN=" + k80 + " X"));
+  EXPECT_EQ(Apply(padding + "IN=" + k80 + " X")["XREF"], "X");
+  // The 200th position of a short text never starts a token.
+  EXPECT_EQ(Apply(std::string(199, ' ') + "X")["IN"], "");
 }
 
 struct LayoutCase {

@@ -4,13 +4,16 @@
 //   cmd              the arguments, as a shell would split them
 //   stdin            console input (optional; empty when missing)
 //   in/              files copied into the working directory (optional)
-//   shared           a folder of input files that several cases use, named
-//                    from the project's root (optional; copied before in/)
+//   shared           folders of input files that several cases use, one a
+//                    line, named from the project's root, each optionally
+//                    followed by the folder of the working directory it is
+//                    copied into (optional; copied before in/)
 //   expected/stdout  the console dialogue; the figures of the elapsed-time and
 //                    lines-per-second lines are masked on both sides
 //   expected/stderr  the diagnostics (optional: not compared when missing)
 //   expected/status  the exit status (optional: 0 when missing)
-//   expected/files/  files the run must leave, compared whole
+//   expected/files/  files the run must leave, compared whole (a file in a
+//                    folder there is the file in that folder of the run's)
 //   expected/absent  names of files the run must not leave, one a line
 //
 // KELPRAN_UPDATE_GOLDEN=1 writes what the run gave into expected/ instead of
@@ -44,6 +47,15 @@ std::string MaskTimings(const std::string& text) {
   return std::regex_replace(masked, rate, "$1####.00  lines per second");
 }
 
+// The files under `root`, named from there; none when it is missing.
+std::vector<fs::path> ExpectedFiles(const fs::path& root) {
+  std::vector<fs::path> names;
+  if (fs::exists(root))
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+      if (entry.is_regular_file()) names.push_back(fs::relative(entry.path(), root));
+  return names;
+}
+
 class EndToEnd : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(EndToEnd, Case) {
@@ -55,11 +67,16 @@ TEST_P(EndToEnd, Case) {
   fs::remove_all(work);
   fs::create_directories(work);
   if (fs::exists(dir / "shared")) {
-    std::string shared = ReadFile(dir / "shared");
-    while (!shared.empty() && (shared.back() == '\n' || shared.back() == '\r'))
-      shared.pop_back();
-    fs::copy(fs::path(KELPRAN_SOURCE_DIR) / shared, work,
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    std::istringstream lines(ReadFile(dir / "shared"));
+    for (std::string line; std::getline(lines, line);) {
+      std::istringstream words(line);
+      std::string from, into;
+      if (!(words >> from)) continue;
+      words >> into;
+      fs::create_directories(work / into);
+      fs::copy(fs::path(KELPRAN_SOURCE_DIR) / from, work / into,
+               fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
   }
   if (fs::exists(dir / "in"))
     fs::copy(dir / "in", work,
@@ -85,11 +102,9 @@ TEST_P(EndToEnd, Case) {
     if (!stderr_text.empty() || fs::exists(expected / "stderr"))
       WriteFile(expected / "stderr", stderr_text);
     if (status != 0) WriteFile(expected / "status", std::to_string(status) + "\n");
-    if (fs::exists(expected / "files")) {
-      for (const auto& file : fs::directory_iterator(expected / "files")) {
-        if (fs::exists(work / file.path().filename()))
-          WriteFile(file.path(), ReadFile(work / file.path().filename()));
-      }
+    for (const fs::path& name : ExpectedFiles(expected / "files")) {
+      if (fs::exists(work / name))
+        WriteFile(expected / "files" / name, ReadFile(work / name));
     }
   } else {
     EXPECT_EQ(MaskTimings(stdout_text), MaskTimings(ReadFile(expected / "stdout")));
@@ -99,12 +114,10 @@ TEST_P(EndToEnd, Case) {
     int expected_status =
         fs::exists(expected / "status") ? std::stoi(ReadFile(expected / "status")) : 0;
     EXPECT_EQ(status, expected_status);
-    if (fs::exists(expected / "files")) {
-      for (const auto& file : fs::directory_iterator(expected / "files")) {
-        fs::path written = work / file.path().filename();
-        ASSERT_TRUE(fs::exists(written)) << written;
-        EXPECT_EQ(ReadFile(written), ReadFile(file.path())) << file.path().filename();
-      }
+    for (const fs::path& name : ExpectedFiles(expected / "files")) {
+      fs::path written = work / name;
+      ASSERT_TRUE(fs::exists(written)) << written;
+      EXPECT_EQ(ReadFile(written), ReadFile(expected / "files" / name)) << name;
     }
     if (fs::exists(expected / "absent")) {
       std::istringstream names(ReadFile(expected / "absent"));

@@ -26,7 +26,7 @@ std::string LongLiteral(const std::string& tag, std::size_t size) {
 class MacroProcessorTest : public MacroFixture {};
 
 // The file name: the library directory up to its first space, one "/", the
-// macro name and ".DEF", cut to 40 characters.
+// macro name and ".DEF", however long the directory's name is.
 TEST_F(MacroProcessorTest, ReadsTheMacroFileNamedByTheLibraryDirectory) {
   struct Case {
     std::string macro_dir;
@@ -37,7 +37,9 @@ TEST_F(MacroProcessorTest, ReadsTheMacroFileNamedByTheLibraryDirectory) {
       {"C:/MACLIB/", "C:/MACLIB/LOOP.DEF"},
       {"LIB OTHER", "LIB/LOOP.DEF"},
       {"/ABCDEFGHIJKLMNOPQRSTUVWXYZ/ABCDEFGHI",
-       "/ABCDEFGHIJKLMNOPQRSTUVWXYZ/ABCDEFGHI/LO"},
+       "/ABCDEFGHIJKLMNOPQRSTUVWXYZ/ABCDEFGHI/LOOP.DEF"},
+      {"v1.2/" + std::string(80, 'M'),
+       "v1.2/" + std::string(80, 'M') + "/LOOP.DEF"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.macro_dir);
