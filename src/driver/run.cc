@@ -48,7 +48,7 @@ int Run::RunMain(std::string_view command_line) {
   console_.Flush();
   if (pipeline_->xref.listing_failed()) return 1;
   if (writer_ != nullptr && writer_->failed()) return 1;
-  return return_code_;
+  return 0;
 }
 
 void Run::BuildPipeline() {
@@ -68,7 +68,7 @@ void Run::StartOfRun(std::string_view command_line) {
   CatalogueText& version = diagnostics_.MutableEntry(kVersionEntry);
   version.Put(44, kVersionCompletion);
   console_.WriteLine(version.View());
-  return_code_ = ResolveParameters(command_line, console_, &settings_);
+  ResolveParameters(command_line, console_, &settings_);
   console_.WriteLine("       (Control-Break to quit at any time)");
   SettleFileNames();
   diagnostics_.RaiseDiagnostic("0410");

@@ -61,7 +61,6 @@ class Run : public SourceOpener {
   Clock& clock_;
   Settings settings_;
   Diagnostics diagnostics_;
-  int return_code_ = 0;
   RunState state_;
   DiagnosticReporter reporter_;
   std::vector<ItemSink*> listeners_;

@@ -89,7 +89,6 @@ void CobolStatementScopes::OpenLevel() {
   CobolLevel& record = Current();
   record.verb.Clear();
   record.branch_counter = 0;
-  record.resume_point = ResumePoint::kNone;
   item_ = verb;
   current_verb_.Assign(item_.text.First(kCurrentVerbWidth));
   record.verb.Assign(item_.text.First(kCobolVerbWidth));
@@ -150,14 +149,12 @@ void CobolStatementScopes::AbandonLevel() {
   --context_.state.cobol_level;
 }
 
-bool CobolStatementScopes::Nested(ResumePoint resume) {
-  Current().resume_point = resume;
+bool CobolStatementScopes::Nested() {
   Statement();
   return !unwinding_;
 }
 
-CobolStatementScopes::Result CobolStatementScopes::BodyItem(
-    ResumePoint resume) {
+CobolStatementScopes::Result CobolStatementScopes::BodyItem() {
   if (AtEnd()) return EndOfInput();
   if (IsStructureKeyword()) {
     context_.Raise("0311");
@@ -165,7 +162,7 @@ CobolStatementScopes::Result CobolStatementScopes::BodyItem(
     return Ending::kClose;
   }
   if (IsScopeVerb(item_)) {
-    if (!Nested(resume)) return Ending::kUnwound;
+    if (!Nested()) return Ending::kUnwound;
     return std::nullopt;
   }
   OutputRead();
@@ -254,18 +251,18 @@ CobolStatementScopes::Ending CobolStatementScopes::IfStatement() {
   // condition ended at ELSE, END-IF or a full stop passes that item and goes
   // on into what follows.
   if (IsScopeVerb(item_)) {
-    if (!Nested(ResumePoint::kThenPart)) return Ending::kUnwound;
+    if (!Nested()) return Ending::kUnwound;
   } else {
     OutputRead();
   }
-  if (Result ending = IfBranch(ResumePoint::kThenPart)) return *ending;
+  if (Result ending = IfBranch()) return *ending;
   if (item_.Is("ELSE")) {
     Current().phase = cobol_phase::kSecondPart;
     StepBack();
     OutputRead();
     SetTraceLabel("IF-ELSE");
     InsertTracePoint();
-    if (Result ending = IfBranch(ResumePoint::kElsePart)) return *ending;
+    if (Result ending = IfBranch()) return *ending;
   }
   // A second ELSE belongs to an enclosing IF and is left to it.
   if (item_.Is("END-IF")) {
@@ -275,8 +272,7 @@ CobolStatementScopes::Ending CobolStatementScopes::IfStatement() {
   return Ending::kClose;
 }
 
-CobolStatementScopes::Result CobolStatementScopes::IfBranch(
-    ResumePoint resume) {
+CobolStatementScopes::Result CobolStatementScopes::IfBranch() {
   for (;;) {
     if (item_.IsOneOf({"ELSE", "END-IF"}) || IsFullStop(item_))
       return std::nullopt;
@@ -287,7 +283,7 @@ CobolStatementScopes::Result CobolStatementScopes::IfBranch(
       return Ending::kClose;
     }
     if (IsScopeVerb(item_)) {
-      if (!Nested(resume)) return Ending::kUnwound;
+      if (!Nested()) return Ending::kUnwound;
       continue;
     }
     OutputRead();
@@ -347,7 +343,7 @@ CobolStatementScopes::Ending CobolStatementScopes::EvaluateStatement() {
     }
     if (!has_body) continue;
     while (!item_.IsOneOf({"WHEN", "END-EVALUATE"}) && !IsFullStop(item_)) {
-      if (Result ending = BodyItem(ResumePoint::kWhenBody)) return *ending;
+      if (Result ending = BodyItem()) return *ending;
     }
   }
   if (item_.Is("END-EVALUATE")) {
@@ -390,7 +386,7 @@ CobolStatementScopes::Result CobolStatementScopes::InlinePerform() {
   SetTraceLabel("PERFORM");
   InsertTracePoint();
   while (!item_.Is("END-PERFORM") && !IsFullStop(item_)) {
-    if (Result ending = BodyItem(ResumePoint::kPerformBody)) return ending;
+    if (Result ending = BodyItem()) return ending;
   }
   return std::nullopt;
 }
@@ -437,7 +433,7 @@ CobolStatementScopes::Ending CobolStatementScopes::SearchStatement() {
     }
     if (!has_body) continue;
     while (!item_.IsOneOf({"WHEN", "AT", "END-SEARCH"}) && !IsFullStop(item_)) {
-      if (Result ending = BodyItem(ResumePoint::kSearchBody)) return *ending;
+      if (Result ending = BodyItem()) return *ending;
     }
   }
   if (item_.Is("END-SEARCH")) {

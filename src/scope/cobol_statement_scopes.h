@@ -54,13 +54,13 @@ class CobolStatementScopes : public CobolScopes {
   Ending RunHandler();
   void CloseLevel();
   void AbandonLevel();
-  /// A statement nested in the current level's loop `resume`; false when a
+  /// A statement nested in the current level's body; false when a
   /// QUIT inside it has closed every level.
-  bool Nested(ResumePoint resume);
+  bool Nested();
   /// The common rules for one item of a body: end of input abandons, a
   /// structure keyword closes (after 0311E and 0399E), a scope verb is a
   /// nested statement, anything else passes.
-  Result BodyItem(ResumePoint resume);
+  Result BodyItem();
   Ending EndOfInput();
   void PhraseStart();
   void StepBack();
@@ -75,7 +75,7 @@ class CobolStatementScopes : public CobolScopes {
 
   // The statements that hold statements.
   Ending IfStatement();
-  Result IfBranch(ResumePoint resume);
+  Result IfBranch();
   Ending Quit();
   Ending EvaluateStatement();
   Ending PerformStatement();
@@ -86,11 +86,11 @@ class CobolStatementScopes : public CobolScopes {
   // The statements with conditional phrases.
   Ending ReadStatement();
   void StartReadPhrase();
-  Result ReadPhraseBody(ResumePoint resume, bool second);
+  Result ReadPhraseBody(bool second);
   Ending EndRead();
   Ending KeyedStatement();
   void StartKeyedPhrase();
-  Result KeyedPhraseBody(ResumePoint resume, bool second);
+  Result KeyedPhraseBody(bool second);
   Ending EndKeyed();
   /// The words of a phrase up to its first verb (or full stop, with
   /// `full_stop_ends`), then its trace point.

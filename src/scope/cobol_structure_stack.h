@@ -16,22 +16,6 @@ inline constexpr std::size_t kCobolVerbWidth = 30;
 /// Width of the current verb: the verb of the level opened last.
 inline constexpr std::size_t kCurrentVerbWidth = 20;
 
-/// The loop of a statement that goes on once a statement nested in it has
-/// closed.
-enum class ResumePoint : std::uint16_t {
-  kNone = 0,
-  kThenPart,
-  kElsePart,
-  kWhenBody,
-  kPerformBody,
-  kSearchBody,
-  kReadFirstPhrase,
-  kReadSecondPhrase,
-  kKeyedFirstPhrase,
-  kKeyedSecondPhrase,
-  kOnBody,
-};
-
 /// Phases of a level.
 namespace cobol_phase {
 inline constexpr char kClosed = '0';
@@ -49,7 +33,6 @@ struct CobolLevel {
   /// The number of the current WHEN or SEARCH clause; shown as four digits,
   /// it counts from 0000 to 9999 and then starts again at 0000.
   int branch_counter = 0;
-  ResumePoint resume_point = ResumePoint::kNone;
   char phase = cobol_phase::kClosed;
 };
 

@@ -38,7 +38,7 @@ CobolStatementScopes::Ending CobolStatementScopes::ReadStatement() {
   }
   StartReadPhrase();
   if (Result ending = PhraseWords(true)) return *ending;
-  if (Result ending = ReadPhraseBody(ResumePoint::kReadFirstPhrase, false))
+  if (Result ending = ReadPhraseBody(false))
     return *ending;
   // A second phrase must be a NOT phrase after an AT or INVALID one; anything
   // else ends the READ and is left to the caller.
@@ -50,7 +50,7 @@ CobolStatementScopes::Ending CobolStatementScopes::ReadStatement() {
   }
   StartReadPhrase();
   if (Result ending = PhraseWords(true)) return *ending;
-  if (Result ending = ReadPhraseBody(ResumePoint::kReadSecondPhrase, true))
+  if (Result ending = ReadPhraseBody(true))
     return *ending;
   return EndRead();
 }
@@ -78,8 +78,7 @@ void CobolStatementScopes::StartReadPhrase() {
 // The statements of a READ phrase. The first ends at the next phrase word;
 // in the second a third phrase is read as ordinary words. Returns nothing
 // when the body ends at a phrase word (first body only).
-CobolStatementScopes::Result CobolStatementScopes::ReadPhraseBody(
-    ResumePoint resume, bool second) {
+CobolStatementScopes::Result CobolStatementScopes::ReadPhraseBody(bool second) {
   for (;;) {
     if (AtEnd()) return EndOfInput();
     if (!second && IsReadPhraseWord(item_)) return std::nullopt;
@@ -90,7 +89,7 @@ CobolStatementScopes::Result CobolStatementScopes::ReadPhraseBody(
       return EndRead();
     }
     if (IsScopeVerb(item_)) {
-      if (!Nested(resume)) return Ending::kUnwound;
+      if (!Nested()) return Ending::kUnwound;
       continue;
     }
     OutputRead();
@@ -122,7 +121,7 @@ CobolStatementScopes::Ending CobolStatementScopes::KeyedStatement() {
   }
   StartKeyedPhrase();
   if (Result ending = PhraseWords(false)) return *ending;
-  if (Result ending = KeyedPhraseBody(ResumePoint::kKeyedFirstPhrase, false))
+  if (Result ending = KeyedPhraseBody(false))
     return *ending;
   const char phase = Current().phase;
   if ((item_.Is("INVALID") && phase > cobol_phase::kOpen) ||
@@ -132,7 +131,7 @@ CobolStatementScopes::Ending CobolStatementScopes::KeyedStatement() {
   }
   StartKeyedPhrase();
   if (Result ending = PhraseWords(false)) return *ending;
-  if (Result ending = KeyedPhraseBody(ResumePoint::kKeyedSecondPhrase, true))
+  if (Result ending = KeyedPhraseBody(true))
     return *ending;
   return EndKeyed();
 }
@@ -155,8 +154,7 @@ void CobolStatementScopes::StartKeyedPhrase() {
 // The statements of a WRITE, REWRITE or START phrase. Only the first body
 // ends at a phrase word or at the words that end the enclosing procedure or
 // structure command; the second runs to a full stop or an END- word.
-CobolStatementScopes::Result CobolStatementScopes::KeyedPhraseBody(
-    ResumePoint resume, bool second) {
+CobolStatementScopes::Result CobolStatementScopes::KeyedPhraseBody(bool second) {
   for (;;) {
     if (AtEnd()) return EndOfInput();
     if (!second && IsKeyedPhraseWord(item_)) return std::nullopt;
@@ -167,7 +165,7 @@ CobolStatementScopes::Result CobolStatementScopes::KeyedPhraseBody(
       return EndKeyed();
     }
     if (IsScopeVerb(item_)) {
-      if (!Nested(resume)) return Ending::kUnwound;
+      if (!Nested()) return Ending::kUnwound;
       continue;
     }
     OutputRead();
@@ -224,7 +222,7 @@ CobolStatementScopes::Ending CobolStatementScopes::OnPhraseStatement() {
       return Ending::kClose;
     }
     if (IsScopeVerb(item_)) {
-      if (!Nested(ResumePoint::kOnBody)) return Ending::kUnwound;
+      if (!Nested()) return Ending::kUnwound;
       continue;
     }
     OutputRead();

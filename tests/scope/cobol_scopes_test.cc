@@ -353,22 +353,6 @@ TEST_F(CobolScopesTest, TheLineBreakBeforeAStatementIsTracedAtTheLevelBelow) {
   EXPECT_EQ(lines[1], PadTo("IF", 30) + "  W V +0001  0000  +0004");
 }
 
-TEST_F(CobolScopesTest, ANestedStatementNotesWhereItsEnclosingLevelGoesOn) {
-  std::vector<ResumePoint> seen;
-  h_.output_sink.probe = [this, &seen](const Item& item) {
-    if (item.IsType(item_type::kLineBreak) && CobolScopes::IsScopeVerb(item) &&
-        h_.state.cobol_level > 0)
-      seen.push_back(
-          h_.scopes->stack().Level(h_.state.cobol_level).resume_point);
-  };
-  Run({"     IF A DISPLAY X", "         IF B DISPLAY Y END-IF", "     ELSE",
-       "         READ F AT END", "             WRITE R END-WRITE",
-       "         END-READ", "     END-IF."});
-  EXPECT_EQ(seen, (std::vector<ResumePoint>{ResumePoint::kThenPart,
-                                            ResumePoint::kElsePart,
-                                            ResumePoint::kReadFirstPhrase}));
-}
-
 struct DiagnosticCase {
   const char* name;
   std::vector<std::string> lines;
