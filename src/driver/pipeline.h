@@ -15,17 +15,18 @@
 #include "platform/console.h"
 #include "platform/text_file.h"
 #include "scope/cobol_statement_scopes.h"
+#include "scope/translator_context.h"
 #include "source/format_table.h"
 #include "source/item_stream.h"
 #include "source/source_reader.h"
-#include "structure/backtracking.h"
 #include "structure/inverted.h"
 #include "structure/main_pass.h"
 #include "structure/procedure_record.h"
 #include "structure/procedure_variant_translator.h"
+#include "structure/quit.h"
 #include "structure/recursive.h"
 #include "structure/structure_engine.h"
-#include "structure/translator_context.h"
+#include "structure/structure_stack.h"
 #include "xref/cross_reference.h"
 
 namespace kelpran {
@@ -64,23 +65,20 @@ struct Pipeline {
         // counts their words.
         context{stream, output,  diagnostics, settings,
                 state,  console, reader,      division},
+        // The open structures, which QUIT searches for the one it leaves.
+        quit(context, structures, procedure),
         // COBOL statements followed through their nesting.
-        scopes(context, tap),
-        // Procedures and the structures inside them.
-        engine(context, scopes, procedure),
-        main_pass(context, scopes, engine, procedure),
-        // POSIT and ASSUME with their ADMIT parts.
-        backtracking(engine),
+        scopes(context, tap, quit),
         // Inverted and recursive procedures, and the pseudo input/output
         // and recursion keywords of every procedure.
         inverted(context, procedure),
         recursive(context, procedure, inverted),
-        variants(context, procedure, inverted, recursive) {
+        variants(context, procedure, inverted, recursive),
+        // Procedures and the structures inside them.
+        engine(context, scopes, structures, quit, procedure, variants),
+        main_pass(context, scopes, engine, procedure, variants) {
     stream.SetMacroSource(&macros);
     stream.SetDirectiveCheck(&directives);
-    scopes.SetQuitTranslator(&engine);
-    engine.SetBacktracking(&backtracking);
-    main_pass.SetProcedureVariants(&variants);
   }
 
   SourceReader reader;
@@ -95,14 +93,15 @@ struct Pipeline {
   DivisionStage division;
   OutputStage output;
   TranslatorContext context;
-  CobolStatementScopes scopes;
   ProcedureRecord procedure;
-  StructureEngine engine;
-  MainPass main_pass;
-  Backtracking backtracking;
+  StructureStack structures;
+  Quit quit;
+  CobolStatementScopes scopes;
   InvertedProcedures inverted;
   RecursiveProcedures recursive;
   ProcedureVariantTranslator variants;
+  StructureEngine engine;
+  MainPass main_pass;
 };
 
 }  // namespace kelpran

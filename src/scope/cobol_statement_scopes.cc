@@ -39,8 +39,12 @@ constexpr std::size_t kLevelWidth = 11;
 }  // namespace
 
 CobolStatementScopes::CobolStatementScopes(TranslatorContext& context,
-                                           ItemSink& xref_hook)
-    : context_(context), item_(context.item()), xref_hook_(xref_hook) {}
+                                           ItemSink& xref_hook,
+                                           QuitTranslator& quit)
+    : context_(context),
+      item_(context.item()),
+      xref_hook_(xref_hook),
+      quit_(quit) {}
 
 void CobolStatementScopes::ProcessCobolStructure() {
   unwinding_ = false;
@@ -293,13 +297,7 @@ CobolStatementScopes::Result CobolStatementScopes::IfBranch() {
 // A QUIT leaves every open COBOL statement at once: the outermost level
 // closes and the levels between are not resumed.
 CobolStatementScopes::Ending CobolStatementScopes::Quit() {
-  if (quit_ == nullptr) {
-    // Without a structure translator the QUIT is a structure keyword like
-    // any other.
-    context_.Raise("0311");
-    return Ending::kClose;
-  }
-  quit_->TranslateQuit();
+  quit_.TranslateQuit();
   for (int n = level(); n > 1; --n)
     stack_.Level(n).phase = cobol_phase::kClosed;
   context_.state.cobol_level = 1;

@@ -8,8 +8,8 @@
 #include "output/item_sink.h"
 #include "scope/cobol_scopes.h"
 #include "scope/cobol_structure_stack.h"
+#include "scope/translator_context.h"
 #include "source/item.h"
-#include "structure/translator_context.h"
 
 namespace kelpran {
 
@@ -24,11 +24,10 @@ namespace kelpran {
 class CobolStatementScopes : public CobolScopes {
  public:
   /// `xref_hook` is the cross-reference hook, which takes the line break in
-  /// front of a closing comment line directly.
-  CobolStatementScopes(TranslatorContext& context, ItemSink& xref_hook);
-
-  /// The translator of a QUIT met inside an IF.
-  void SetQuitTranslator(QuitTranslator* quit) { quit_ = quit; }
+  /// front of a closing comment line directly; `quit` translates a QUIT met
+  /// inside an IF.
+  CobolStatementScopes(TranslatorContext& context, ItemSink& xref_hook,
+                       QuitTranslator& quit);
 
   void ProcessCobolStructure() override;
 
@@ -119,7 +118,7 @@ class CobolStatementScopes : public CobolScopes {
   TranslatorContext& context_;
   Item& item_;
   ItemSink& xref_hook_;
-  QuitTranslator* quit_ = nullptr;
+  QuitTranslator& quit_;
   CobolStructureStack stack_;
   FixedText<kCurrentVerbWidth> current_verb_;
   FixedText<kTraceLabelWidth> trace_label_;

@@ -1,20 +1,22 @@
 #ifndef KELPRAN_STRUCTURE_BACKTRACKING_H_
 #define KELPRAN_STRUCTURE_BACKTRACKING_H_
 
+#include "scope/translator_context.h"
 #include "structure/structure_engine.h"
-#include "structure/translator_context.h"
 
 namespace kelpran {
 
 /// POSIT and its synonym ASSUME: the hypothesis path under the head label,
 /// a jump past the alternative, the alternative under the ADMIT label, and
-/// the END label. A QUIT inside the path (the structure engine translates
-/// it) jumps to the ADMIT label.
-class Backtracking : public BacktrackingTranslator {
+/// the END label. A QUIT inside the path jumps to the ADMIT label. Made for
+/// each structure, as the engine's other structure translations are.
+class Backtracking {
  public:
   explicit Backtracking(StructureEngine& engine);
 
-  void TranslateBacktracking() override;
+  /// Called with the open POSIT or ASSUME as the current level and its
+  /// keyword still current; returns after closing or abandoning it.
+  void TranslateBacktracking();
 
  private:
   /// How one of the two parts of the structure ended.

@@ -3,9 +3,9 @@
 
 #include <string_view>
 
+#include "scope/translator_context.h"
 #include "source/item.h"
 #include "structure/structure_engine.h"
-#include "structure/translator_context.h"
 
 namespace kelpran {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "structure/translator_context.h"
+#include "scope/translator_context.h"
 
 namespace kelpran {
 

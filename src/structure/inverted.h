@@ -4,10 +4,10 @@
 #include <optional>
 #include <string_view>
 
+#include "scope/translator_context.h"
 #include "structure/procedure_record.h"
 #include "structure/procedure_variants.h"
 #include "structure/structure_engine.h"
-#include "structure/translator_context.h"
 
 namespace kelpran {
 

@@ -58,16 +58,13 @@ void EndOfFileComment(TranslatorContext& context) {
 }
 
 MainPass::MainPass(TranslatorContext& context, CobolScopes& scopes,
-                   StructureEngine& engine, ProcedureRecord& procedure)
+                   StructureEngine& engine, ProcedureRecord& procedure,
+                   ProcedureVariants& variants)
     : context_(context),
       scopes_(scopes),
       engine_(engine),
-      procedure_(procedure) {}
-
-void MainPass::SetProcedureVariants(ProcedureVariants* variants) {
-  variants_ = variants;
-  engine_.SetProcedureVariants(variants);
-}
+      procedure_(procedure),
+      variants_(variants) {}
 
 void MainPass::TranslateProgram() {
   engine_.StartProcedure();
@@ -134,7 +131,7 @@ bool MainPass::TranslateProcedure() {
   context_.NextItem();
   if (HasVariant()) {
     const Item first = context_.item();
-    variants_->EmitEntryCode();
+    variants_.EmitEntryCode();
     context_.item() = first;
   }
   if (!TranslateBody()) return false;
@@ -178,7 +175,7 @@ HeaderEnd MainPass::TranslateHeader() {
   const HeaderEnd named = TranslateProcedureName();
   if (named != HeaderEnd::kProcBegin) return named;
   EmitEntryParagraph();
-  if (HasVariant()) return variants_->TranslateHeader();
+  if (HasVariant()) return variants_.TranslateHeader();
   return PassHeaderToProcBegin();
 }
 
@@ -268,7 +265,7 @@ bool MainPass::TranslateBody() {
       if (IsStructureStart(item)) {
         engine_.TranslateStructure();
       } else if (IsProcedureKeyword(item)) {
-        engine_.TranslateProcedureKeyword();
+        variants_.TranslateProcedureKeyword();
       } else if (CobolScopes::IsScopeVerb(item)) {
         scopes_.ProcessCobolStructure();
       } else {
@@ -285,7 +282,7 @@ bool MainPass::TranslateBody() {
 }
 
 void MainPass::EndProcedure() {
-  if (HasVariant()) variants_->EmitExitCode();
+  if (HasVariant()) variants_.EmitExitCode();
   OutputStage& output = context_.output;
   EmitLabelDefinition(context_, ProcedureLabel(procedure_.letter, "AA-EPROC"));
   output.EmitWord("EXIT");
@@ -306,8 +303,6 @@ void MainPass::EndOfInputReached() {
   context_.console.WriteLine("END OF INPUT REACHED");
 }
 
-bool MainPass::HasVariant() const {
-  return variants_ != nullptr && !procedure_.IsPlain();
-}
+bool MainPass::HasVariant() const { return !procedure_.IsPlain(); }
 
 }  // namespace kelpran

@@ -2,10 +2,10 @@
 #define KELPRAN_STRUCTURE_MAIN_PASS_H_
 
 #include "scope/cobol_scopes.h"
+#include "scope/translator_context.h"
 #include "structure/procedure_record.h"
 #include "structure/procedure_variants.h"
 #include "structure/structure_engine.h"
-#include "structure/translator_context.h"
 
 namespace kelpran {
 
@@ -29,12 +29,8 @@ void EndOfFileComment(TranslatorContext& context);
 class MainPass {
  public:
   MainPass(TranslatorContext& context, CobolScopes& scopes,
-           StructureEngine& engine, ProcedureRecord& procedure);
-
-  /// Attaches the translation of inverted and recursive procedures. Without
-  /// it IPROC and RPROC are translated as PROC is, and pseudo input/output
-  /// and recursion keywords pass on as they stand.
-  void SetProcedureVariants(ProcedureVariants* variants);
+           StructureEngine& engine, ProcedureRecord& procedure,
+           ProcedureVariants& variants);
 
   /// The main pass; returns at the end of input.
   void TranslateProgram();
@@ -70,7 +66,7 @@ class MainPass {
   CobolScopes& scopes_;
   StructureEngine& engine_;
   ProcedureRecord& procedure_;
-  ProcedureVariants* variants_ = nullptr;
+  ProcedureVariants& variants_;
 
   int procedure_number_ = 0;
   bool header_done_ = false;

@@ -1,11 +1,11 @@
 #ifndef KELPRAN_STRUCTURE_PROCEDURE_VARIANT_TRANSLATOR_H_
 #define KELPRAN_STRUCTURE_PROCEDURE_VARIANT_TRANSLATOR_H_
 
+#include "scope/translator_context.h"
 #include "structure/inverted.h"
 #include "structure/procedure_record.h"
 #include "structure/procedure_variants.h"
 #include "structure/recursive.h"
-#include "structure/translator_context.h"
 
 namespace kelpran {
 

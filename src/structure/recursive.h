@@ -1,9 +1,9 @@
 #ifndef KELPRAN_STRUCTURE_RECURSIVE_H_
 #define KELPRAN_STRUCTURE_RECURSIVE_H_
 
+#include "scope/translator_context.h"
 #include "structure/inverted.h"
 #include "structure/procedure_record.h"
-#include "structure/translator_context.h"
 
 namespace kelpran {
 

@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "structure/backtracking.h"
 #include "structure/control_flow.h"
 #include "structure/emission_sequences.h"
 #include "structure/keywords.h"
@@ -10,26 +11,20 @@
 
 namespace kelpran {
 
-namespace {
-
-// Positions (0-based) of a generated label: the name, its "-" included,
-// stands in front of position 19, the label part in front of position 30.
-constexpr std::size_t kNameLimit = 19;
-constexpr std::size_t kPartLimit = kGeneratedLabelWidth;
-
-bool IsBacktracking(const FixedText<kCommandWidth>& command) {
-  return command.Is("POSIT") || command.Is("ASSUME");
-}
-
-}  // namespace
-
 StructureEngine::StructureEngine(TranslatorContext& context,
                                  CobolScopes& scopes,
-                                 ProcedureRecord& procedure)
-    : context_(context), scopes_(scopes), procedure_(procedure) {}
+                                 StructureStack& structures, Quit& quit,
+                                 ProcedureRecord& procedure,
+                                 ProcedureVariants& variants)
+    : context_(context),
+      scopes_(scopes),
+      structures_(structures),
+      quit_(quit),
+      procedure_(procedure),
+      variants_(variants) {}
 
 void StructureEngine::StartProcedure() {
-  level_ = 0;
+  structures_.Clear();
   counts_.fill(0);
 }
 
@@ -43,11 +38,9 @@ void StructureEngine::TranslateStructure() {
     flow.TranslateSelection(/*selectcase=*/false);
   } else if (keyword.Is("SELECTCASE")) {
     flow.TranslateSelection(/*selectcase=*/true);
-  } else if (backtracking_ != nullptr && IsBacktracking(record().command)) {
-    backtracking_->TranslateBacktracking();
+  } else if (record().IsBacktracking()) {
+    Backtracking(*this).TranslateBacktracking();
   } else {
-    // SEQUENCE; and POSIT or ASSUME while no backtracking translator is
-    // attached, which then runs from its head label to its END label.
     flow.TranslateSequence();
   }
 }
@@ -56,19 +49,17 @@ bool StructureEngine::OpenStructure(const Item& keyword) {
   OutputStage& output = context_.output;
   if (context_.state.sentence.word_count() > 0) output.EmitFullStop();
   output.EmitLineBreak();
-  if (level_ >= kStructureLevels) {
+  if (structures_.full()) {
     context_.Raise("0121");
     RefuseTooDeepStructure(keyword);
     return false;
   }
-  ++level_;
-  StructureRecord& opened = record();
-  opened = StructureRecord();
+  StructureRecord& opened = structures_.Push();
   opened.command.Assign(keyword.text.First(kCommandWidth));
   if (context_.settings.diag_level == '2')
     TraceComment("*****" + std::string(opened.command.View()));
   opened.letters[0] = procedure_.letter;
-  opened.letters[1] = LabelLetter(level_);
+  opened.letters[1] = LabelLetter(level());
   opened.letters[2] = NextCountLetter();
   TakePendingLabel();
   return true;
@@ -78,7 +69,7 @@ bool StructureEngine::OpenStructure(const Item& keyword) {
 // its own left ("*" for all of them), so their labels can repeat: each such
 // structure is reported, and translated all the same.
 char StructureEngine::NextCountLetter() {
-  std::uint16_t& count = counts_[Index(level_)];
+  std::uint16_t& count = counts_[static_cast<std::size_t>(level() - 1)];
   if (count < std::numeric_limits<std::uint16_t>::max()) ++count;
   if (count > kStructureLevels) context_.Raise("0122");
   return LabelLetter(count);
@@ -134,25 +125,7 @@ void StructureEngine::TraceComment(std::string_view text) {
 }
 
 GeneratedLabel StructureEngine::StructureLabel(std::string_view part) const {
-  return StructureLabel(record(), part);
-}
-
-GeneratedLabel StructureEngine::StructureLabel(const StructureRecord& record,
-                                               std::string_view part) {
-  GeneratedLabel label;
-  std::size_t pos = 0;
-  for (std::size_t i = 0; i < record.letters.kWidth; ++i)
-    label[pos++] = record.letters[i];
-  for (char c : record.name.UpToSpace()) {
-    if (pos >= kNameLimit) break;
-    label[pos++] = c;
-  }
-  label[pos++] = '-';
-  for (char c : UpToSpace(part)) {
-    if (pos >= kPartLimit) break;
-    label[pos++] = c;
-  }
-  return label;
+  return kelpran::StructureLabel(record(), part);
 }
 
 BodyStep StructureEngine::StructureBodyStep() {
@@ -169,9 +142,9 @@ BodyStep StructureEngine::StructureBodyStep() {
     if (IsStructureStart(item)) {
       TranslateStructure();
     } else if (IsProcedureKeyword(item)) {
-      TranslateProcedureKeyword();
+      variants_.TranslateProcedureKeyword();
     } else if (item.Is("QUIT")) {
-      TranslateQuit();
+      quit_.TranslateQuit();
     } else {
       context_.Raise("0314");
       context_.NextItem();
@@ -195,72 +168,14 @@ void StructureEngine::CloseStructure() {
     text.append(record().name.View());
     TraceComment(text);
   }
-  --level_;
+  structures_.Pop();
 }
 
 void StructureEngine::AbandonStructure() {
   context_.Raise("0399");
   if (context_.stream.end_of_items()) context_.Raise("0307");
   if (IsProcedureEnd(context_.item())) context_.Raise("0305");
-  --level_;
-}
-
-void StructureEngine::TranslateProcedureKeyword() {
-  if (variants_ != nullptr) {
-    variants_->TranslateProcedureKeyword();
-    return;
-  }
-  // With no translator for inverted and recursive procedures attached, the
-  // keyword is passed on as it stands.
-  context_.output.OutputItem();
-  context_.NextItem();
-}
-
-void StructureEngine::TranslateQuit() {
-  ItemStream& stream = context_.stream;
-  Item& item = context_.item();
-  context_.NextItem();
-  // Label items are delivered while QUIT looks for the name of the
-  // structure to leave.
-  while (!stream.end_of_items() && !item.IsType(item_type::kWord) &&
-         !item.IsType(item_type::kAreaAName) &&
-         !item.IsType(item_type::kFullStop) &&
-         !item.IsType(item_type::kComma) &&
-         !item.IsType(item_type::kSemicolon)) {
-    context_.output.OutputItem();
-    stream.SetLabelWanted(true);
-    context_.NextItem();
-  }
-  stream.SetLabelWanted(false);
-
-  Label& target = procedure_.quit_target;
-  target.Clear();
-  if (item.First() == ':' && !context_.settings.plain_source) {
-    target.Assign(item.text.First(kLabelWidth));
-    target[0] = '-';
-    context_.NextItem();
-  }
-
-  const StructureRecord* found = nullptr;
-  for (int level = level_; level >= 1 && found == nullptr; --level) {
-    const StructureRecord& candidate = records_[Index(level)];
-    if (target.IsBlank() ? IsBacktracking(candidate.command)
-                         : candidate.name == target)
-      found = &candidate;
-  }
-  if (found == nullptr) {
-    context_.Raise("0318");
-    return;
-  }
-  const Item kept = item;
-  EmitGoTo(context_);
-  EmitLabelReference(
-      context_,
-      StructureLabel(*found, IsBacktracking(found->command) ? "ADMIT" : "END")
-          .Trimmed());
-  context_.output.EmitFullStop();
-  context_.output.EmitSpace();
-  item = kept;
+  structures_.Pop();
 }
 
 }  // namespace kelpran

@@ -17,11 +17,11 @@
 #include "output/path_trace.h"
 #include "platform/console.h"
 #include "scope/cobol_statement_scopes.h"
+#include "scope/translator_context.h"
 #include "source/format_table.h"
 #include "source/item.h"
 #include "source/item_stream.h"
 #include "source/source_reader.h"
-#include "structure/translator_context.h"
 
 namespace kelpran {
 namespace scope_testing {
@@ -182,8 +182,7 @@ class ScopeHarness {
         TranslatorContext{*stream, *output, diagnostics, settings, state,
                           console, *reader, trace});
     quit = std::make_unique<FakeQuit>(log, *context);
-    scopes = std::make_unique<CobolStatementScopes>(*context, hook_sink);
-    scopes->SetQuitTranslator(quit.get());
+    scopes = std::make_unique<CobolStatementScopes>(*context, hook_sink, *quit);
   }
 
   Item& current() { return stream->current(); }

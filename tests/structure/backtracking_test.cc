@@ -227,16 +227,13 @@ class QuitInsideAnIfTest : public FullTranslatorTest {
     std::vector<std::string> lines = {"    PROC P1.", "    PROCBEGIN"};
     lines.insert(lines.end(), body.begin(), body.end());
     lines.push_back("    EPROC");
-    StartAll(lines);
-    scopes_real_ = std::make_unique<CobolStatementScopes>(*context_, sink_);
-    engine_ =
-        std::make_unique<StructureEngine>(*context_, *scopes_real_, procedure_);
+    Start(lines);
+    scopes_real_ =
+        std::make_unique<CobolStatementScopes>(*context_, sink_, *quit_);
+    engine_ = std::make_unique<StructureEngine>(
+        *context_, *scopes_real_, structures_, *quit_, procedure_, *variants_);
     main_pass_ = std::make_unique<MainPass>(*context_, *scopes_real_, *engine_,
-                                            procedure_);
-    backtracking_ = std::make_unique<Backtracking>(*engine_);
-    engine_->SetBacktracking(backtracking_.get());
-    main_pass_->SetProcedureVariants(variants_.get());
-    scopes_real_->SetQuitTranslator(engine_.get());
+                                            procedure_, *variants_);
     main_pass_->TranslateProgram();
     return Render(sink_.items());
   }

@@ -5,10 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "structure/backtracking.h"
-#include "structure/inverted.h"
-#include "structure/procedure_variant_translator.h"
-#include "structure/recursive.h"
 #include "translator_fixture.h"
 
 namespace kelpran {
@@ -46,27 +42,12 @@ inline std::string Token(const Item& item) {
   return token;
 }
 
-/// The translator with everything attached: the structure engine with its
-/// backtracking translator, and the main pass with the translation of
-/// inverted and recursive procedures.
+/// The translator with the output shown item by item.
 class FullTranslatorTest : public TranslatorTest {
  protected:
-  /// Builds the stages on a source of `lines` and attaches the translators.
-  void StartAll(const std::vector<std::string>& lines) {
-    Start(lines);
-    backtracking_ = std::make_unique<Backtracking>(*engine_);
-    inverted_ = std::make_unique<InvertedProcedures>(*context_, procedure_);
-    recursive_ = std::make_unique<RecursiveProcedures>(*context_, procedure_,
-                                                       *inverted_);
-    variants_ = std::make_unique<ProcedureVariantTranslator>(
-        *context_, procedure_, *inverted_, *recursive_);
-    engine_->SetBacktracking(backtracking_.get());
-    main_pass_->SetProcedureVariants(variants_.get());
-  }
-
   /// The main pass over `lines`; returns the output as text.
   std::vector<std::string> Run(const std::vector<std::string>& lines) {
-    StartAll(lines);
+    Start(lines);
     main_pass_->TranslateProgram();
     return Render(sink_.items());
   }
@@ -85,11 +66,6 @@ class FullTranslatorTest : public TranslatorTest {
     for (const Recorded& r : sink_.items()) tokens.push_back(Token(r.item));
     return tokens;
   }
-
-  std::unique_ptr<Backtracking> backtracking_;
-  std::unique_ptr<InvertedProcedures> inverted_;
-  std::unique_ptr<RecursiveProcedures> recursive_;
-  std::unique_ptr<ProcedureVariantTranslator> variants_;
 };
 
 }  // namespace structure_test

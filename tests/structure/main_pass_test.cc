@@ -99,7 +99,7 @@ TEST_F(MainPassTest, EmptySourcePassesItsEndOfInputItem) {
   for (const Recorded& r : sink_.items()) items.push_back(Describe(r.item));
   EXPECT_EQ(items, Lines({"Z 0/0", "$ 0/0"}));
   EXPECT_EQ(console_.lines(), Lines({"END OF INPUT REACHED"}));
-  EXPECT_TRUE(codes().empty());
+  EXPECT_EQ(codes(), Lines({}));
 }
 
 // ---------------------------------------------------------------------------
@@ -133,11 +133,15 @@ const FrameCase kFrameCases[] = {
     {"no_display_for_an_inverted_procedure",
      true,
      {"    IPROC READER.", "    PROCBEGIN", "    MOVE 0 TO N", "    EPROC"},
-     {"/", "READER.", "AAA-START.", "MOVE 0 TO N", "AAA-EPROC. EXIT.", "**",
-      "*", "$"}},
+     {"/", "READER.", "AAA-START.", "GO TO AAA-JUMP-TABLE .", "AAA-0001.",
+      "MOVE 0 TO N", "MOVE 0002 TO A-DEFAULT-PSV . GO TO AAA-EPROC",
+      "AAA-JUMP-TABLE.  DISPLAY \"READER___PSV_=_\" A-DEFAULT-PSV IF "
+      "A-DEFAULT-PSV < 1 OR > 0002 MOVE 1 TO A-DEFAULT-PSV . GO TO AAA-0001, "
+      "AAA-0002, DEPENDING ON A-DEFAULT-PSV .",
+      "AAA-0002.", "AAA-EPROC. EXIT.", "**", "*", "$"}},
     {"header_text_before_procbegin_passes",
      false,
-     {"    RPROC WALK.", "    NOTE WALKS THE TREE", "    PROCBEGIN",
+     {"    PROC WALK.", "    NOTE WALKS THE TREE", "    PROCBEGIN",
       "    EPROC"},
      {"/", "WALK.", "AAA-START.", "NOTE WALKS THE TREE", "AAA-EPROC. EXIT.",
       "**", "*", "$"}},
@@ -335,12 +339,6 @@ TEST_F(MainPassTest, MisplacedSubcommandInABodyIsDropped) {
   EXPECT_EQ(scopes_.verbs(), Lines({"ADD"}));
 }
 
-TEST_F(MainPassTest, PseudoInputOutputPassesWithoutItsTranslator) {
-  EXPECT_EQ(TranslateBody({"    SREAD", "    RCALL"}),
-            InFirstProcedure({"SREAD", "RCALL"}));
-  EXPECT_TRUE(codes().empty());
-}
-
 TEST_F(MainPassTest, LabelBeforeTheEndNamesNothingInTheNextProcedure) {
   const std::vector<std::string> text =
       Translate({"    PROC P1.", "    PROCBEGIN", "    :LEFTOVER", "    EPROC",
@@ -391,12 +389,23 @@ class RecordingVariants : public ProcedureVariants {
   HeaderEnd header_end_;
 };
 
-TEST_F(MainPassTest, InvertedProceduresGoToTheirTranslator) {
+// The engine and the main pass built again with `variants`.
+class MainPassVariantsTest : public MainPassTest {
+ protected:
+  void UseVariants(ProcedureVariants& variants) {
+    engine_ = std::make_unique<StructureEngine>(*context_, scopes_, structures_,
+                                                *quit_, procedure_, variants);
+    main_pass_ = std::make_unique<MainPass>(*context_, scopes_, *engine_,
+                                            procedure_, variants);
+  }
+};
+
+TEST_F(MainPassVariantsTest, InvertedProceduresGoToTheirTranslator) {
   Start({"    IPROC READER.", "    PSVNAME RD-STATE", "    PROCBEGIN",
          "    SREAD", "    EPROC", "    PROC P2.", "    PROCBEGIN",
          "    SWRITE", "    EPROC"});
   RecordingVariants variants(*context_, HeaderEnd::kProcBegin);
-  main_pass_->SetProcedureVariants(&variants);
+  UseVariants(variants);
   main_pass_->TranslateProgram();
   // The entry code sees the item after PROCBEGIN, which stays current.
   EXPECT_EQ(variants.calls, Lines({"header", "entry", "keyword SREAD",
@@ -408,21 +417,21 @@ TEST_F(MainPassTest, InvertedProceduresGoToTheirTranslator) {
                       "BAA-EPROC. EXIT.", "**", "*", "$"}));
 }
 
-TEST_F(MainPassTest, AbandonedHeaderGoesBackOutsideProcedures) {
+TEST_F(MainPassVariantsTest, AbandonedHeaderGoesBackOutsideProcedures) {
   Start({"    IPROC READER.", "    PSVNAME PROCBEGIN", "    MOVE 1 TO X",
          "    EPROC"});
   RecordingVariants variants(*context_, HeaderEnd::kAbandoned);
-  main_pass_->SetProcedureVariants(&variants);
+  UseVariants(variants);
   main_pass_->TranslateProgram();
   // PROCBEGIN and EPROC, met between procedures, are misplaced.
   EXPECT_EQ(codes(), Lines({"0301", "0301"}));
   EXPECT_EQ(console_.lines(), Lines({"END OF INPUT REACHED"}));
 }
 
-TEST_F(MainPassTest, EndOfInputInAVariantHeaderEndsThePass) {
+TEST_F(MainPassVariantsTest, EndOfInputInAVariantHeaderEndsThePass) {
   Start({"    IPROC READER.", "    PSVNAME"});
   RecordingVariants variants(*context_, HeaderEnd::kEndOfInput);
-  main_pass_->SetProcedureVariants(&variants);
+  UseVariants(variants);
   main_pass_->TranslateProgram();
   EXPECT_EQ(codes(), Lines({"0302"}));
   EXPECT_EQ(console_.lines(), Lines({"END OF INPUT REACHED"}));

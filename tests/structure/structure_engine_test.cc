@@ -64,8 +64,7 @@ TEST(StructureLabelTest, LettersNameAndPart) {
     StructureRecord record;
     record.letters.Assign(c.letters);
     record.name.Assign(c.name);
-    EXPECT_EQ(StructureEngine::StructureLabel(record, c.part).View(),
-              PadTo(c.label, 30))
+    EXPECT_EQ(StructureLabel(record, c.part).View(), PadTo(c.label, 30))
         << c.label;
   }
 }
@@ -391,42 +390,17 @@ TEST_F(StructureEngineTest, QuitRemembersItsTargetName) {
 // ---------------------------------------------------------------------------
 // POSIT and ASSUME.
 
-TEST_F(StructureEngineTest, BacktrackingWithoutItsTranslatorRunsAsASequence) {
-  EXPECT_EQ(TranslateBody({"    POSIT", "        MOVE 1 TO X", "    FI"}),
-            InFirstProcedure({"AAA-POSIT.", "MOVE 1 TO X", ".", "AAA-END."}));
-  EXPECT_TRUE(codes().empty());
-}
-
-// Stands in for the backtracking translator: runs the body to FI.
-class FakeBacktracking : public BacktrackingTranslator {
- public:
-  explicit FakeBacktracking(StructureEngine& engine) : engine_(engine) {}
-  void TranslateBacktracking() override {
-    opened.push_back(std::string(engine_.record().command.Trimmed()) + " " +
-                     std::string(engine_.record().letters.View()) + " " +
-                     std::to_string(engine_.level()));
-    TranslatorContext& context = engine_.context();
-    context.NextItem();
-    while (!context.item().Is("FI")) engine_.StructureBodyStep();
-    context.NextItem();
-    engine_.CloseStructure();
-  }
-  std::vector<std::string> opened;
-
- private:
-  StructureEngine& engine_;
-};
-
-TEST_F(StructureEngineTest, BacktrackingGoesToItsTranslator) {
+// An unnamed QUIT in a loop inside an ASSUME leaves for the ASSUME's ADMIT
+// part.
+TEST_F(StructureEngineTest, UnnamedQuitInsideBacktrackingGoesToItsAdmitPart) {
   Start(Procedure({"    ASSUME", "        WHILE A BEGIN", "            QUIT",
-                   "        FI", "    FI", "    EPROC"}));
-  FakeBacktracking backtracking(*engine_);
-  engine_->SetBacktracking(&backtracking);
+                   "        FI", "    ADMIT", "        MOVE 2 TO X", "    FI",
+                   "    EPROC"}));
   main_pass_->TranslateProgram();
-  EXPECT_EQ(backtracking.opened, Lines({"ASSUME AAA 1"}));
-  // An unnamed QUIT leaves for the ADMIT part of the enclosing ASSUME.
-  EXPECT_EQ(DescribeAll("AAA-ADMIT"), Lines({"W AAA-ADMIT 0/0"}));
-  EXPECT_TRUE(codes().empty());
+  EXPECT_EQ(DescribeAll("AAA-ASSUME"), Lines({"P AAA-ASSUME 8/0 J"}));
+  EXPECT_EQ(DescribeAll("AAA-ADMIT"),
+            Lines({"W AAA-ADMIT 0/0", "P AAA-ADMIT 8/0"}));
+  EXPECT_EQ(codes(), Lines({}));
 }
 
 }  // namespace

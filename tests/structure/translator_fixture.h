@@ -18,14 +18,19 @@
 #include "output/path_trace.h"
 #include "platform/console.h"
 #include "scope/cobol_scopes.h"
+#include "scope/translator_context.h"
 #include "source/format_table.h"
 #include "source/item.h"
 #include "source/item_stream.h"
 #include "source/source_reader.h"
+#include "structure/inverted.h"
 #include "structure/main_pass.h"
 #include "structure/procedure_record.h"
+#include "structure/procedure_variant_translator.h"
+#include "structure/quit.h"
+#include "structure/recursive.h"
 #include "structure/structure_engine.h"
-#include "structure/translator_context.h"
+#include "structure/structure_stack.h"
 
 namespace kelpran {
 namespace structure_test {
@@ -173,7 +178,8 @@ inline std::string Describe(const Item& item) {
 }
 
 /// The real reader, item stream and output stage on a source held in
-/// memory, a small format table, the structure engine and the main pass.
+/// memory, a small format table, and the whole translator but the COBOL
+/// statement scopes, which pass each statement as its verb alone.
 class TranslatorTest : public ::testing::Test {
  protected:
   TranslatorTest() {
@@ -208,9 +214,16 @@ class TranslatorTest : public ::testing::Test {
         TranslatorContext{*stream_, *output_, diagnostics_, settings_, state_,
                           console_, *reader_, trace_});
     scopes_.SetContext(context_.get());
-    engine_ = std::make_unique<StructureEngine>(*context_, scopes_, procedure_);
-    main_pass_ =
-        std::make_unique<MainPass>(*context_, scopes_, *engine_, procedure_);
+    quit_ = std::make_unique<Quit>(*context_, structures_, procedure_);
+    inverted_ = std::make_unique<InvertedProcedures>(*context_, procedure_);
+    recursive_ = std::make_unique<RecursiveProcedures>(*context_, procedure_,
+                                                       *inverted_);
+    variants_ = std::make_unique<ProcedureVariantTranslator>(
+        *context_, procedure_, *inverted_, *recursive_);
+    engine_ = std::make_unique<StructureEngine>(*context_, scopes_, structures_,
+                                                *quit_, procedure_, *variants_);
+    main_pass_ = std::make_unique<MainPass>(*context_, scopes_, *engine_,
+                                            procedure_, *variants_);
   }
 
   /// The main pass over `lines`; returns the output as text.
@@ -267,11 +280,16 @@ class TranslatorTest : public ::testing::Test {
   FakeTrace trace_;
   FakeScopes scopes_;
   ProcedureRecord procedure_;
+  StructureStack structures_;
   std::unique_ptr<MemorySource> source_;
   std::unique_ptr<SourceReader> reader_;
   std::unique_ptr<ItemStream> stream_;
   std::unique_ptr<OutputStage> output_;
   std::unique_ptr<TranslatorContext> context_;
+  std::unique_ptr<Quit> quit_;
+  std::unique_ptr<InvertedProcedures> inverted_;
+  std::unique_ptr<RecursiveProcedures> recursive_;
+  std::unique_ptr<ProcedureVariantTranslator> variants_;
   std::unique_ptr<StructureEngine> engine_;
   std::unique_ptr<MainPass> main_pass_;
 };

@@ -1,5 +1,5 @@
-#ifndef KELPRAN_STRUCTURE_TRANSLATOR_CONTEXT_H_
-#define KELPRAN_STRUCTURE_TRANSLATOR_CONTEXT_H_
+#ifndef KELPRAN_SCOPE_TRANSLATOR_CONTEXT_H_
+#define KELPRAN_SCOPE_TRANSLATOR_CONTEXT_H_
 
 #include "base/diagnostics.h"
 #include "base/run_state.h"
@@ -34,4 +34,4 @@ struct TranslatorContext {
 
 }  // namespace kelpran
 
-#endif  // KELPRAN_STRUCTURE_TRANSLATOR_CONTEXT_H_
+#endif  // KELPRAN_SCOPE_TRANSLATOR_CONTEXT_H_

@@ -1,0 +1,59 @@
+#include "structure/quit.h"
+
+#include "structure/emission_sequences.h"
+
+namespace kelpran {
+
+Quit::Quit(TranslatorContext& context, const StructureStack& structures,
+           ProcedureRecord& procedure)
+    : context_(context), structures_(structures), procedure_(procedure) {}
+
+void Quit::TranslateQuit() {
+  ItemStream& stream = context_.stream;
+  Item& item = context_.item();
+  context_.NextItem();
+  // Label items are delivered while QUIT looks for the name of the
+  // structure to leave.
+  while (!stream.end_of_items() && !item.IsType(item_type::kWord) &&
+         !item.IsType(item_type::kAreaAName) &&
+         !item.IsType(item_type::kFullStop) &&
+         !item.IsType(item_type::kComma) &&
+         !item.IsType(item_type::kSemicolon)) {
+    context_.output.OutputItem();
+    stream.SetLabelWanted(true);
+    context_.NextItem();
+  }
+  stream.SetLabelWanted(false);
+
+  Label& target = procedure_.quit_target;
+  target.Clear();
+  if (item.First() == ':' && !context_.settings.plain_source) {
+    target.Assign(item.text.First(kLabelWidth));
+    target[0] = '-';
+    context_.NextItem();
+  }
+
+  const StructureRecord* found = nullptr;
+  for (int level = structures_.level(); level >= 1 && found == nullptr;
+       --level) {
+    const StructureRecord& candidate = structures_.Level(level);
+    if (target.IsBlank() ? candidate.IsBacktracking()
+                         : candidate.name == target)
+      found = &candidate;
+  }
+  if (found == nullptr) {
+    context_.Raise("0318");
+    return;
+  }
+  const Item kept = item;
+  EmitGoTo(context_);
+  EmitLabelReference(
+      context_,
+      StructureLabel(*found, found->IsBacktracking() ? "ADMIT" : "END")
+          .Trimmed());
+  context_.output.EmitFullStop();
+  context_.output.EmitSpace();
+  item = kept;
+}
+
+}  // namespace kelpran
