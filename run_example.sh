@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds KELPRAN and runs it on the bundled example program: the console shows
-# the run, examples/KELPRAN.LST receives the cross-reference listing and
+# Builds the release KELPRAN (the release preset, in build/release/) and runs
+# it on the bundled example program: the console shows the run,
+# examples/KELPRAN.LST receives the cross-reference listing and
 # examples/PAYROLL.COB the translated program.
 set -euo pipefail
 cd "$(dirname "$0")"
-./build.sh kelpran
+cmake --preset release >/dev/null
+cmake --build --preset release --target kelpran
 cd examples
-../build/kelpran -o PAYROLL.COB PAYROLL "$@"
+../build/release/kelpran -o PAYROLL.COB PAYROLL "$@"

@@ -15,13 +15,15 @@
 # (150000 unless given) it is not timed, which at 1,000,000 lines would
 # take hours.
 #
-# Needs the ordinary build (build/kelpran and build/kelpran_generate, see the
-# README), GnuCOBOL's cobc, awk, wc and GNU time (/usr/bin/time). With a build
-# configured with -DKELPRAN_BENCH=ON it also runs the in-process benchmarks.
+# Needs the bench preset's build (cmake --workflow --preset bench: the
+# release program, the generator and the in-process benchmarks, in
+# build/bench/; --build build/release times the release build without the
+# in-process benchmarks), GnuCOBOL's cobc, awk, wc and GNU time
+# (/usr/bin/time).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$root/build
+build=$root/build/bench
 reps=5
 sizes="10000 100000 1000000"
 keep=""
@@ -37,7 +39,7 @@ while [ $# -gt 0 ]; do
     --build) build=$(cd "$2" && pwd); shift 2 ;;
     --keep) keep=$2; shift 2 ;;
     --cobc-structured-max) cobc_structured_max=$2; shift 2 ;;
-    -h|--help) sed -n '2,20p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,22p' "$0"; exit 0 ;;
     *) echo "bench/run.sh: unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -52,7 +54,7 @@ generate=$build/kelpran_generate
 for program in "$kelpran" "$generate"; do
   if [ ! -x "$program" ]; then
     echo "bench/run.sh: $program is missing; build first:" >&2
-    echo "  ./build.sh" >&2
+    echo "  cmake --workflow --preset bench" >&2
     exit 1
   fi
 done
@@ -244,5 +246,5 @@ if [ -x "$micro" ]; then
 else
   echo "In-process benchmarks: not built. With libbenchmark-dev installed"
   echo "(apt-get install libbenchmark-dev):"
-  echo "  cmake -S . -B build -G Ninja -DKELPRAN_BENCH=ON && ninja -C build kelpran_bench"
+  echo "  cmake --workflow --preset bench"
 fi

@@ -29,6 +29,14 @@ inline void WriteFile(const std::filesystem::path& path,
   std::ofstream(path, std::ios::binary) << content;
 }
 
+/// The kelpran the tests run: the one KELPRAN_EXECUTABLE names in the
+/// environment, so that the same tests can check another build of it (the
+/// release program), else the one built with the tests.
+inline std::string KelpranExecutable() {
+  const char* chosen = std::getenv("KELPRAN_EXECUTABLE");
+  return chosen != nullptr && *chosen != '\0' ? chosen : KELPRAN_EXECUTABLE;
+}
+
 /// True when GnuCOBOL's compiler can be run.
 inline bool CobcOnPath() {
   return std::system("command -v cobc >/dev/null 2>&1") == 0;

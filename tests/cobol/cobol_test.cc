@@ -163,7 +163,7 @@ TEST_P(CompileAndRun, Case) {
   int translated =
       RunIn(work_,
             "env SOURCE_DATE_EPOCH=1766361600 '" +
-                std::string(KELPRAN_EXECUTABLE) + "' -o OUT.COB PROG " + args,
+                disk_files::KelpranExecutable() + "' -o OUT.COB PROG " + args,
             "kelpran.out", "kelpran.err");
   ASSERT_EQ(translated, 0) << ReadFile(work_ / "kelpran.out");
   EXPECT_EQ(ReadFile(work_ / "kelpran.err"), CaseFile("diagnostics"));
@@ -237,7 +237,7 @@ TEST_F(BenchmarkPrograms, StructuredProgramTranslatesIntoCobol) {
   Write("BENCHS.CBL", program);
   Write("BUMP.DEF", bench::BumpMacro());
   std::string command = "'";
-  command.append(KELPRAN_EXECUTABLE).append("' -o BENCHS.COB BENCHS");
+  command.append(disk_files::KelpranExecutable()).append("' -o BENCHS.COB BENCHS");
   int translated = RunIn(work_, command, "kelpran.out", "kelpran.err");
   ASSERT_EQ(translated, 0) << ReadFile(work_ / "kelpran.out");
   // 80 procedures: the letters come round at the 37th and the 73rd.

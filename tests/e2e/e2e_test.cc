@@ -87,7 +87,7 @@ TEST_P(EndToEnd, Case) {
   const fs::path out = work.parent_path() / (work.filename().string() + ".out");
   const fs::path err = work.parent_path() / (work.filename().string() + ".err");
   std::string command = "cd '" + work.string() + "' && SOURCE_DATE_EPOCH=1766361600 timeout 60 '" +
-                        std::string(KELPRAN_EXECUTABLE) + "' " + args + " < '" +
+                        kelpran::disk_files::KelpranExecutable() + "' " + args + " < '" +
                         input.string() + "' > '" + out.string() + "' 2> '" +
                         err.string() + "'";
   int raw = std::system(command.c_str());

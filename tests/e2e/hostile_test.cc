@@ -65,7 +65,7 @@ Outcome RunKelpran(const std::string& name, const Files& input, const std::strin
   for (const std::string& folder : input.folders) fs::create_directories(work / folder);
   WriteFile(work / ".stdin", console_input);
   std::string command = "cd '" + work.string() + "' && timeout 20 '" +
-                        std::string(KELPRAN_EXECUTABLE) + "' " + args +
+                        kelpran::disk_files::KelpranExecutable() + "' " + args +
                         " < .stdin > .out 2> .err";
   auto start = std::chrono::steady_clock::now();
   int raw = std::system(command.c_str());
