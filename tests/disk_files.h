@@ -4,7 +4,10 @@
 // Files on the machine's disk, for the tests that run the real executable
 // or the compiler.
 
+#include <sys/wait.h>
+
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -35,6 +38,26 @@ inline void WriteFile(const std::filesystem::path& path,
 inline std::string KelpranExecutable() {
   const char* chosen = std::getenv("KELPRAN_EXECUTABLE");
   return chosen != nullptr && *chosen != '\0' ? chosen : KELPRAN_EXECUTABLE;
+}
+
+/// Runs `command` in `dir` through the shell, with no console input and a
+/// minute to finish; standard output and standard error go to the files
+/// `out` and `err` there. Returns the exit status, or -1 when the command
+/// did not exit.
+inline int RunIn(const std::filesystem::path& dir, const std::string& command,
+                 const std::string& out, const std::string& err) {
+  std::string line = "cd '" + dir.string() + "' && timeout 60 " + command +
+                     " </dev/null >'" + out + "' 2>'" + err + "'";
+  int raw = std::system(line.c_str());
+  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+/// `name` as a test name: every character but letters and digits becomes
+/// "_".
+inline std::string TestName(std::string name) {
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
 }
 
 /// True when GnuCOBOL's compiler can be run.

@@ -20,7 +20,6 @@
 // number and a valid indicator. Skipped when `cobc` is not on PATH.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -43,22 +42,12 @@ namespace {
 namespace fs = std::filesystem;
 using disk_files::CobcOnPath;
 using disk_files::ReadFile;
+using disk_files::RunIn;
 
 std::string Trimmed(std::string text) {
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
     text.pop_back();
   return text;
-}
-
-/// Runs `command` in `dir` through the shell; standard output and standard
-/// error go to the files `out` and `err` there. Returns the exit status, or
-/// -1 when the command did not exit.
-int RunIn(const fs::path& dir, const std::string& command,
-          const std::string& out, const std::string& err) {
-  std::string line = "cd '" + dir.string() + "' && timeout 60 " + command +
-                     " </dev/null >'" + out + "' 2>'" + err + "'";
-  int raw = std::system(line.c_str());
-  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 
 /// The sequence width and the last text column of the output layout that a
@@ -139,10 +128,10 @@ class CompileAndRun : public ::testing::TestWithParam<std::string> {
   std::string Build(const std::string& program, const std::string& executable,
                     const std::string& warnings) {
     const std::string shipped = std::string(KELPRAN_SOURCE_DIR) + "/share";
-    int compiled = RunIn(work_,
-                         "cobc -x -I . -I '" + shipped + "' -o " + executable +
-                             " " + program,
-                         executable + ".cobc", executable + ".cobc");
+    int compiled = RunIn(
+        work_,
+        "cobc -x -I . -I '" + shipped + "' -o " + executable + " " + program,
+        executable + ".cobc", executable + ".cobc");
     std::string messages = ReadFile(work_ / (executable + ".cobc"));
     EXPECT_EQ(compiled, 0) << program << "\n"
                            << ReadFile(work_ / program) << messages;
@@ -186,11 +175,7 @@ const std::vector<std::string> kCases =
 
 INSTANTIATE_TEST_SUITE_P(Cases, CompileAndRun, ::testing::ValuesIn(kCases),
                          [](const auto& info) {
-                           std::string name = info.param;
-                           for (char& c : name)
-                             if (!std::isalnum(static_cast<unsigned char>(c)))
-                               c = '_';
-                           return name;
+                           return disk_files::TestName(info.param);
                          });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CompileAndRun);
 
@@ -216,8 +201,8 @@ class BenchmarkPrograms : public ::testing::Test {
   }
   /// `cobc -fsyntax-only` on `program`: its exit status and its messages.
   std::pair<int, std::string> Check(const std::string& program) {
-    int status = RunIn(work_, "cobc -fsyntax-only " + program, "cobc.out",
-                       "cobc.out");
+    int status =
+        RunIn(work_, "cobc -fsyntax-only " + program, "cobc.out", "cobc.out");
     return {status, ReadFile(work_ / "cobc.out")};
   }
 
@@ -241,9 +226,10 @@ TEST_F(BenchmarkPrograms, StructuredProgramTranslatesIntoCobol) {
   int translated = RunIn(work_, command, "kelpran.out", "kelpran.err");
   ASSERT_EQ(translated, 0) << ReadFile(work_ / "kelpran.out");
   // 80 procedures: the letters come round at the 37th and the 73rd.
-  EXPECT_EQ(ReadFile(work_ / "kelpran.err"),
-            "BENCHS.CBL:1329: warning: 0120W Too many procedures. Limit is 36\n"
-            "BENCHS.CBL:2493: warning: 0120W Too many procedures. Limit is 36\n");
+  EXPECT_EQ(
+      ReadFile(work_ / "kelpran.err"),
+      "BENCHS.CBL:1329: warning: 0120W Too many procedures. Limit is 36\n"
+      "BENCHS.CBL:2493: warning: 0120W Too many procedures. Limit is 36\n");
   EXPECT_EQ(LineFaults(ReadFile(work_ / "BENCHS.COB"), OutputColumns{}),
             std::vector<std::string>{});
   EXPECT_EQ(Check("BENCHS.COB"), std::make_pair(0, std::string()));

@@ -1,0 +1,79 @@
+// The manual page docs/kelpran.1: it renders without a warning, and it
+// describes every option and parameter that `kelpran --help` names.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "disk_files.h"
+
+namespace kelpran {
+namespace man_page_test {
+namespace {
+
+namespace fs = std::filesystem;
+using disk_files::ReadFile;
+using disk_files::RunIn;
+
+const fs::path kSourceDir = KELPRAN_SOURCE_DIR;
+
+TEST(ManPage, RendersWithoutWarnings) {
+  if (std::system("command -v groff >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "groff is not on PATH";
+  const fs::path work = fs::temp_directory_path();
+  const std::string out = "kelpran-man-" + std::to_string(::getpid());
+  int status = RunIn(work,
+                     "groff -man -Tutf8 -ww -z '" +
+                         (kSourceDir / "docs/kelpran.1").string() + "'",
+                     out + ".out", out + ".err");
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(ReadFile(work / (out + ".err")), "");
+  fs::remove(work / (out + ".out"));
+  fs::remove(work / (out + ".err"));
+}
+
+TEST(ManPage, DescribesEveryOptionAndParameterOfTheHelp) {
+  const fs::path work = fs::temp_directory_path();
+  const std::string out = "kelpran-help-" + std::to_string(::getpid());
+  ASSERT_EQ(RunIn(work, "'" + disk_files::KelpranExecutable() + "' --help",
+                  out + ".out", out + ".err"),
+            0);
+  const std::string help = ReadFile(work / (out + ".out"));
+  fs::remove(work / (out + ".out"));
+  fs::remove(work / (out + ".err"));
+  const std::string page = ReadFile(kSourceDir / "docs/kelpran.1");
+
+  // A parameter of the help is an indented upper-case keyword at the start
+  // of a line; the page gives each a tagged paragraph of its own.
+  static const std::regex keyword(R"((^|\n)  ([A-Z]+) )");
+  std::vector<std::string> missing;
+  int keywords = 0;
+  for (auto it = std::sregex_iterator(help.begin(), help.end(), keyword);
+       it != std::sregex_iterator(); ++it) {
+    ++keywords;
+    const std::string name = (*it)[2];
+    if (page.find(".TP\n.B " + name + "\n") == std::string::npos)
+      missing.push_back(name);
+  }
+  EXPECT_EQ(keywords, 15);
+  // Options appear in roff, with every "-" escaped.
+  for (const std::string option : {"-o", "--output=", "--help", "--version"}) {
+    ASSERT_NE(help.find(option), std::string::npos) << option;
+    std::string escaped;
+    for (char c : option) {
+      if (c == '-') escaped.push_back('\\');
+      escaped.push_back(c);
+    }
+    if (page.find(escaped) == std::string::npos) missing.push_back(option);
+  }
+  EXPECT_EQ(missing, std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace man_page_test
+}  // namespace kelpran
