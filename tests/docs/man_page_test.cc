@@ -40,9 +40,9 @@ TEST(ManPage, RendersWithoutWarnings) {
 TEST(ManPage, DescribesEveryOptionAndParameterOfTheHelp) {
   const fs::path work = fs::temp_directory_path();
   const std::string out = "kelpran-help-" + std::to_string(::getpid());
-  ASSERT_EQ(RunIn(work, "'" + disk_files::KelpranExecutable() + "' --help",
-                  out + ".out", out + ".err"),
-            0);
+  std::string command = "'";
+  command.append(disk_files::KelpranExecutable()).append("' --help");
+  ASSERT_EQ(RunIn(work, command, out + ".out", out + ".err"), 0);
   const std::string help = ReadFile(work / (out + ".out"));
   fs::remove(work / (out + ".out"));
   fs::remove(work / (out + ".err"));
