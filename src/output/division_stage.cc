@@ -371,10 +371,11 @@ void DivisionStage::ParagraphStart(Item& item) {
 }
 
 // ---------------------------------------------------------------------------
-// Held words. A word (or a literal after STOP) or a full stop ends the hold.
-// So do an area-A word, which starts a new paragraph and is then handled as
-// in the normal state, and the end of input, so that the held word is not
-// lost; any other item passes and the word stays held.
+// Held words. A word (or a literal after STOP) or a full stop ends the hold:
+// the held word goes out, then the item as it is. An area-A word is such a
+// word too: it passes as it came, without starting a paragraph. So does the
+// end of input, so that the held word is not lost; any other item passes
+// and the word stays held.
 
 bool DivisionStage::ReleasesHeldWord(const Item& item) const {
   return item.IsType(item_type::kFullStop) ||
@@ -389,12 +390,8 @@ void DivisionStage::ExitHeld(Item& item) {
     stage_state_ = State::kNormal;
   } else if (item.IsType(item_type::kWord) || ReleasesHeldWord(item)) {
     PassHeld();
+    Pass(item);
     stage_state_ = State::kNormal;
-    if (item.IsType(item_type::kAreaAName)) {
-      AreaAWord(item);
-    } else {
-      Pass(item);
-    }
   } else {
     Pass(item);
   }
@@ -409,12 +406,8 @@ void DivisionStage::StopHeld(Item& item) {
     stage_state_ = State::kNormal;
   } else if (word_or_literal || ReleasesHeldWord(item)) {
     PassHeld();
+    Pass(item);
     stage_state_ = State::kNormal;
-    if (item.IsType(item_type::kAreaAName)) {
-      AreaAWord(item);
-    } else {
-      Pass(item);
-    }
   } else {
     Pass(item);
   }

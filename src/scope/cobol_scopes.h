@@ -11,8 +11,9 @@ class QuitTranslator {
  public:
   virtual ~QuitTranslator() = default;
   /// Called with QUIT as the current item; returns with the item after the
-  /// QUIT (and its structure name) current.
-  virtual void TranslateQuit() = 0;
+  /// QUIT (and its structure name) current. What it emits ends with a full
+  /// stop, which ends the statements the QUIT leaves in the COBOL text too.
+  virtual void TranslateQuitInStatement() = 0;
 };
 
 inline constexpr WordList kScopeVerbs("PERFORM", "SEARCH", "READ", "EVALUATE",

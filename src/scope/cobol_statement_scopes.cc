@@ -297,7 +297,7 @@ CobolStatementScopes::Result CobolStatementScopes::IfBranch() {
 // A QUIT leaves every open COBOL statement at once: the outermost level
 // closes and the levels between are not resumed.
 CobolStatementScopes::Ending CobolStatementScopes::Quit() {
-  quit_.TranslateQuit();
+  quit_.TranslateQuitInStatement();
   for (int n = level(); n > 1; --n)
     stack_.Level(n).phase = cobol_phase::kClosed;
   context_.state.cobol_level = 1;

@@ -39,6 +39,12 @@ void EmitGoTo(TranslatorContext& context) {
   context.output.EmitSpace();
 }
 
+void EmitContinue(TranslatorContext& context) {
+  Item& item = context.item();
+  item.new_position = 0;
+  context.output.EmitWordAt("CONTINUE", std::max(item.input_column, kGoColumn));
+}
+
 void EmitNextSentenceElse(TranslatorContext& context) {
   OutputStage& output = context.output;
   IndentOneStep(context);

@@ -17,6 +17,8 @@ void EmitLabelDefinition(TranslatorContext& context, std::string_view label);
 void EmitLabelReference(TranslatorContext& context, std::string_view label);
 /// GO TO and a space, GO at input column 12 or further right.
 void EmitGoTo(TranslatorContext& context);
+/// CONTINUE, where a GO TO would stand.
+void EmitContinue(TranslatorContext& context);
 /// NEXT SENTENCE and two spaces one step in, ELSE and a space.
 void EmitNextSentenceElse(TranslatorContext& context);
 /// IF and a space.

@@ -8,7 +8,7 @@ Quit::Quit(TranslatorContext& context, const StructureStack& structures,
            ProcedureRecord& procedure)
     : context_(context), structures_(structures), procedure_(procedure) {}
 
-void Quit::TranslateQuit() {
+bool Quit::TranslateQuit() {
   ItemStream& stream = context_.stream;
   Item& item = context_.item();
   context_.NextItem();
@@ -43,7 +43,7 @@ void Quit::TranslateQuit() {
   }
   if (found == nullptr) {
     context_.Raise("0318");
-    return;
+    return false;
   }
   const Item kept = item;
   EmitGoTo(context_);
@@ -51,6 +51,20 @@ void Quit::TranslateQuit() {
       context_,
       StructureLabel(*found, found->IsBacktracking() ? "ADMIT" : "END")
           .Trimmed());
+  context_.output.EmitFullStop();
+  context_.output.EmitSpace();
+  item = kept;
+  return true;
+}
+
+// The statements a QUIT leaves are closed whether or not it jumps, so the
+// COBOL text must end them too: without the full stop the statements after
+// an ignored QUIT would become part of the IF.
+void Quit::TranslateQuitInStatement() {
+  if (TranslateQuit()) return;
+  Item& item = context_.item();
+  const Item kept = item;
+  EmitContinue(context_);
   context_.output.EmitFullStop();
   context_.output.EmitSpace();
   item = kept;

@@ -16,7 +16,12 @@ class Quit final : public QuitTranslator {
   Quit(TranslatorContext& context, const StructureStack& structures,
        ProcedureRecord& procedure);
 
-  void TranslateQuit() override;
+  /// QUIT in a structure body. Returns false when no open structure
+  /// matches: the QUIT is then ignored and nothing is emitted.
+  bool TranslateQuit();
+  /// QUIT inside a COBOL statement: an ignored one leaves CONTINUE and a
+  /// full stop in its place.
+  void TranslateQuitInStatement() override;
 
  private:
   TranslatorContext& context_;

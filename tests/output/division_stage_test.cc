@@ -579,18 +579,21 @@ TEST_F(PathOnTest, HeldWordGoesOutInAreaBWhenTheStatementIsAnother) {
   EXPECT_EQ(Find("W:STOP"), (Seen{'W', 'V', "STOP", 4, 12, 0}));
 }
 
+// An area-A word after a held word passes as it came: no full stop, no line
+// break, no new paragraph, so %PARA and the trace label stay as they were.
 TEST_F(PathOnTest, AreaAWordOrEndOfInputReleasesTheHeldWord) {
   InProcedureDivision();
-  Feed("P:P1 . Z DISPLAY _ X _ EXIT Z P:P2 .");
-  EXPECT_EQ(Output(), Join({{"X:P1", "P:P1", ".", "Z"},
-                            TracePoint("DISPLAY", "0001", "P1"),
-                            {"W:DISPLAY", "_", "W:X", "_", "Z", "W:EXIT", ".I",
-                             "X:P2", "P:P2", "."}}));
+  Feed("P:P1 . Z DISPLAY _ X _ EXIT Z P:P2 . Z DISPLAY _ %PARA . Z");
+  EXPECT_EQ(Output(),
+            Join({{"X:P1", "P:P1", ".", "Z"},
+                  TracePoint("DISPLAY", "0001", "P1"),
+                  {"W:DISPLAY", "_", "W:X", "_", "Z", "W:EXIT", "P:P2", ".",
+                   "Z", "W:DISPLAY", "_", "W:P1", ".", "Z"}}));
   out_.Clear();
-  Feed("Z MOVE . Z STOP $");
-  EXPECT_EQ(Output(), Join({{"Z"},
-                            TracePoint("MOVE", "0002", "P2"),
-                            {"W:MOVE", ".", "Z", "W:STOP", "$"}}));
+  Feed("STOP Z P:P3 . Z MOVE . Z STOP $");
+  EXPECT_EQ(Output(), (Out{"Z", "W:STOP", "P:P3", ".", "Z", "W:MOVE", ".", "Z",
+                           "W:STOP", "$"}));
+  EXPECT_TRUE(Numbers().empty());
 }
 
 TEST_F(PathOnTest, NoTracesInsideDeclaratives) {

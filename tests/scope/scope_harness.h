@@ -112,7 +112,7 @@ class FakeQuit : public QuitTranslator {
  public:
   FakeQuit(EventLog& log, TranslatorContext& context)
       : log_(log), context_(context) {}
-  void TranslateQuit() override {
+  void TranslateQuitInStatement() override {
     log_.push_back("quit L=" + std::to_string(context_.state.cobol_level));
     context_.NextItem();
   }

@@ -253,14 +253,39 @@ TEST_F(QuitInsideAnIfTest, JumpsToTheAdmitLabel) {
   EXPECT_EQ(state_.cobol_level, 0);
 }
 
-TEST_F(QuitInsideAnIfTest, OutsideAnyPositIsDropped) {
+// An ignored QUIT still ends the IF in the COBOL text: CONTINUE and a full
+// stop stand in its place, so MOVE follows the IF instead of belonging to it.
+TEST_F(QuitInsideAnIfTest, OutsideAnyPositLeavesContinueAndAFullStop) {
   const std::vector<std::string> text =
       RunWithScopes({"    WHILE A BEGIN", "        IF BAD QUIT",
                      "        MOVE 1 TO X", "    FI"});
+  EXPECT_EQ(text, InFirstProcedure(
+                      {"AAA-WHILE. IF  A NEXT SENTENCE  ELSE GO TO AAA-END.",
+                       "IF BAD", "CONTINUE. MOVE 1 TO X", "GO TO AAA-WHILE.",
+                       "AAA-END."}));
+  EXPECT_EQ(codes(), Lines({"0318"}));
+}
+
+TEST_F(QuitInsideAnIfTest, NamedQuitWithoutSuchStructureLeavesContinue) {
+  const std::vector<std::string> text =
+      RunWithScopes({"    POSIT", "        IF A IF B QUIT :NOPE MOVE 1 TO X",
+                     "        MOVE 2 TO X", "    ADMIT", "    FI"});
   EXPECT_EQ(text,
-            InFirstProcedure(
-                {"AAA-WHILE. IF  A NEXT SENTENCE  ELSE GO TO AAA-END.",
-                 "IF BAD", "MOVE 1 TO X", "GO TO AAA-WHILE.", "AAA-END."}));
+            InFirstProcedure({"AAA-POSIT.", "IF A",
+                              "IF B  CONTINUE.  MOVE 1 TO X", "MOVE 2 TO X",
+                              "GO TO AAA-END.", "AAA-ADMIT.", "AAA-END."}));
+  EXPECT_EQ(codes(), Lines({"0318"}));
+  EXPECT_EQ(state_.cobol_level, 0);
+}
+
+// In a structure body an ignored QUIT ends no COBOL statement: nothing is
+// emitted for it.
+TEST_F(QuitInsideAnIfTest, InAStructureBodyEmitsNothing) {
+  const std::vector<std::string> text = RunWithScopes(
+      {"    WHILE A BEGIN", "        QUIT", "        MOVE 1 TO X", "    FI"});
+  EXPECT_EQ(text, InFirstProcedure(
+                      {"AAA-WHILE. IF  A NEXT SENTENCE  ELSE GO TO AAA-END.",
+                       "MOVE 1 TO X", "GO TO AAA-WHILE.", "AAA-END."}));
   EXPECT_EQ(codes(), Lines({"0318"}));
 }
 
