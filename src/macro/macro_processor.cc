@@ -157,7 +157,8 @@ bool MacroProcessor::ReadDeclarations() {
 // the value holds the literal itself and no slot stays taken by the head.
 void MacroProcessor::TakeValue(Parameter& parameter) {
   parameter.value_size = item_.size;
-  if (item_.IsType(item_type::kLiteral) && item_.IsSubtype('I')) {
+  if (item_.IsType(item_type::kLiteral) &&
+      item_.IsSubtype(item_subtype::kParkedLiteral)) {
     source_.UnparkLiteral();
     parameter.value.Assign(
         source_.literal_buffer().substr(0, kParameterValueWidth));
@@ -266,7 +267,7 @@ const MacroProcessor::Parameter* MacroProcessor::MatchParameter(
 
 void MacroProcessor::MakeBlankSpace() {
   item_.type = item_type::kSpace;
-  item_.subtype = ' ';
+  item_.subtype = item_subtype::kNone;
   item_.size = 1;
   item_.text.Clear();
 }

@@ -123,7 +123,7 @@ bool MacroScanner::IsIncluded(char indicator) const {
 
 void MacroScanner::DeliverWholeLine() {
   item_.type = item_type::kWholeLine;
-  item_.subtype = ' ';
+  item_.subtype = item_subtype::kNone;
   item_.new_position = kWholeLineColumn;
   item_.size = kWholeLineSize;
   item_.text.Assign(line_.View().substr(kWholeLineStart, kWholeLineLength));
@@ -136,7 +136,7 @@ bool MacroScanner::ScanInLine() {
     item_.new_position = 0;
     item_.indent = static_cast<std::uint16_t>(current_indentation_);
     item_.size = 0;
-    item_.subtype = ' ';
+    item_.subtype = item_subtype::kNone;
     item_.text.Clear();
     const char c = At(position_);
     const char next = position_ == kMacroLineEnd ? ' ' : At(position_ + 1);
@@ -229,7 +229,7 @@ void MacroScanner::ScanWord() {
 
 void MacroScanner::Deliver(char type) {
   item_.type = type;
-  item_.subtype = ' ';
+  item_.subtype = item_subtype::kNone;
   item_.text.Clear();
 }
 

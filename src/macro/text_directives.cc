@@ -83,7 +83,7 @@ void TextDirectives::ActOnDirective() {
   // item takes the directive's place.
   if (out_of_items_ && stream_.end_of_items()) return;
   item_.type = item_type::kSpace;
-  item_.subtype = ' ';
+  item_.subtype = item_subtype::kNone;
   item_.size = 1;
   item_.text.Clear();
 }
@@ -128,7 +128,8 @@ bool TextDirectives::IsDefined(const Operand& operand) const {
   if (!TrimRight(text.substr(kFormatWordWidth)).empty()) return false;
   const int number = table_.FindEntry(text.substr(0, kFormatWordWidth), ' ',
                                       /*stop_at_structure_keyword=*/false);
-  return number != 0 && table_.Entry(number).class_letter() == '&';
+  return number != 0 &&
+         table_.Entry(number).class_letter() == item_subtype::kDefinedName;
 }
 
 void TextDirectives::Condition(bool holds) {

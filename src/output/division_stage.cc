@@ -185,7 +185,7 @@ void DivisionStage::FullStop(Item& item) {
 // there only up to the first counted item of a sentence.
 void DivisionStage::Literal(Item& item) {
   if (state_.current_division != 'D' || state_.sentence.item_count() > 1) {
-    item.subtype = ' ';
+    item.subtype = item_subtype::kNone;
     item.new_position = 0;
   }
 }
@@ -221,7 +221,7 @@ void DivisionStage::SupplyFullStop() {
   if (state_.sentence.IsEmpty()) return;
   Item stop;
   stop.type = item_type::kFullStop;
-  stop.subtype = 'I';
+  stop.subtype = item_subtype::kParkedLiteral;
   stop.text.Assign(".");
   stop.size = 1;
   stop.new_position = 0;

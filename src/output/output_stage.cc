@@ -95,7 +95,7 @@ void OutputStage::EmitWordSpace(std::string_view word) {
 
 void OutputStage::EmitFullStop() {
   current_.type = item_type::kFullStop;
-  current_.subtype = ' ';
+  current_.subtype = item_subtype::kNone;
   current_.text.Assign(".");
   current_.size = 1;
   current_.new_position = 0;
@@ -145,7 +145,7 @@ void OutputStage::EmitCommentLine() {
   for (std::size_t i = kCommentTextWidth + 1; i < kItemTextWidth; ++i)
     current_.text[i] = ' ';
   current_.type = item_type::kWholeLine;
-  current_.subtype = ' ';
+  current_.subtype = item_subtype::kNone;
   current_.new_position = 7;
   current_.size = 66;
   OutputItem();

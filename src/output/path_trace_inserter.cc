@@ -94,7 +94,7 @@ void PathTraceInserter::ProduceWordSpace(std::string_view word) {
 
 void PathTraceInserter::ProduceLiteral(std::string_view text) {
   current_.type = item_type::kLiteral;
-  current_.subtype = ' ';
+  current_.subtype = item_subtype::kNone;
   current_.text.Clear();
   current_.text[0] = kQuote;
   current_.text.Put(1, text);

@@ -110,8 +110,10 @@ class CobolStatementScopes : public CobolScopes {
     Read();
   }
   bool AtEnd() const { return context_.stream.end_of_items(); }
-  bool IsVerb() const { return item_.IsSubtype('V'); }
-  bool IsStructureKeyword() const { return item_.IsSubtype('J'); }
+  bool IsVerb() const { return item_.IsSubtype(item_subtype::kVerb); }
+  bool IsStructureKeyword() const {
+    return item_.IsSubtype(item_subtype::kStructureKeyword);
+  }
   bool IsQuit() const;
   bool CommentLines() const { return context_.settings.diag_level == '2'; }
 

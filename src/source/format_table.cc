@@ -212,7 +212,9 @@ int FormatTable::LookUp(std::string_view word, char division,
   // the word's own.
   for (;;) {
     const FormatEntry& entry = Entry(number);
-    if (stop_at_structure_keyword && entry.class_letter() == 'J') return 0;
+    if (stop_at_structure_keyword &&
+        entry.class_letter() == item_subtype::kStructureKeyword)
+      return 0;
     if (static_cast<unsigned char>(entry.division()) >
         static_cast<unsigned char>(division))
       return 0;
@@ -239,7 +241,8 @@ void FormatTable::ApplyEntry(const FormatEntry& entry, Item& item) const {
   }
   item.new_position = NewPosition(entry, item);
   item.subtype = entry.class_letter();
-  if (entry.class_letter() == 'L') item.type = item_type::kWord;
+  if (entry.class_letter() == item_subtype::kLiteralWord)
+    item.type = item_type::kWord;
 }
 
 void FormatTable::ClassifyWord(Item& item) {
@@ -248,13 +251,15 @@ void FormatTable::ClassifyWord(Item& item) {
     if (zero_step) item.new_position = 0;
     return;
   }
-  if (item.IsType(item_type::kAreaAName)) item.subtype = 'P';
+  if (item.IsType(item_type::kAreaAName))
+    item.subtype = item_subtype::kParagraphName;
   std::string_view word = item.text.First(kFormatWordWidth);
   int number = FindEntry(word, current_division_, false);
   bool appended = false;
   if (number == 0) {
     // Usage mode 2 learns the program's own data and paragraph names.
-    bool learn = (item.subtype == 'D' || item.subtype == 'P') &&
+    bool learn = (item.IsSubtype(item_subtype::kDataName) ||
+                  item.IsSubtype(item_subtype::kParagraphName)) &&
                  settings_.usage_mode == 2 && count_ < kFormatTableLimit;
     if (!learn) {
       if (zero_step) item.new_position = 0;
@@ -284,13 +289,14 @@ void FormatTable::PlaceWord(Item& item) const {
   if (number == 0) {
     item.new_position =
         settings_.indent_step_char == '0' ? item.input_column : 0;
-    item.subtype = ' ';
+    item.subtype = item_subtype::kNone;
     return;
   }
   const FormatEntry& entry = Entry(number);
   item.new_position = NewPosition(entry, item);
   item.subtype = entry.class_letter();
-  if (entry.class_letter() == 'L' || entry.class_letter() == 'V')
+  if (entry.class_letter() == item_subtype::kLiteralWord ||
+      entry.class_letter() == item_subtype::kVerb)
     item.type = item_type::kWord;
 }
 
@@ -306,7 +312,7 @@ bool FormatTable::DefineEntry(std::string_view name, std::string_view value,
   FormatEntry& entry = MutableEntry(number);
   entry.columns_.Clear();
   entry.columns_.Put(kWordPos, key.View());
-  entry.columns_[kClassPos] = '&';
+  entry.columns_[kClassPos] = item_subtype::kDefinedName;
   // The size is kept modulo 100; a negative size, which no item has, counts
   // as 0.
   entry.columns_.Put(

@@ -34,6 +34,30 @@ inline constexpr char kWholeLine = '*';
 inline constexpr char kEndOfInput = '$';
 }  // namespace item_type
 
+/// Item subtypes. The scanner delivers a blank subtype; the scanner marks a
+/// parked literal's reference, the item stream classes the words of the
+/// DATA DIVISION, and every other letter is the class column of the format
+/// table entry that matched.
+namespace item_subtype {
+inline constexpr char kNone = ' ';
+inline constexpr char kParkedLiteral = 'I';
+inline constexpr char kNumeric = 'N';
+inline constexpr char kLevelNumber = 'L';
+/// A word after a level number.
+inline constexpr char kDataName = 'D';
+inline constexpr char kParagraphName = 'P';
+inline constexpr char kStructureKeyword = 'J';
+/// Verbs end conditions and statements.
+inline constexpr char kVerb = 'V';
+inline constexpr char kReservedWord = 'R';
+/// The format table class of a word that stands for a literal; it shares
+/// the level number's letter, and the cross-reference lists both as
+/// literals.
+inline constexpr char kLiteralWord = 'L';
+/// The class `&DEFINE` gives the names it defines.
+inline constexpr char kDefinedName = '&';
+}  // namespace item_subtype
+
 /// The one item that the stages share: scanned into by the scanner, classed
 /// by the item stream, rewritten by the emit operations, read by every stage
 /// after them. A small value type; copies are what "keep a copy" means.
@@ -43,7 +67,7 @@ struct Item {
   std::uint16_t new_position = 0;
   std::uint16_t indent = 0;
   char type = ' ';
-  char subtype = ' ';
+  char subtype = item_subtype::kNone;
   FixedText<kItemTextWidth> text;
 
   /// True when the whole space-padded text is `word`.
@@ -68,7 +92,7 @@ struct Item {
 /// position of its own.
 inline void MakeSpace(Item& item) {
   item.type = item_type::kSpace;
-  item.subtype = ' ';
+  item.subtype = item_subtype::kNone;
   item.text.Clear();
   item.size = 1;
   item.input_column = 0;

@@ -55,7 +55,7 @@ ItemStream::ItemStream(SourceReader& reader, FormatTable& table,
 void ItemStream::NextItem() {
   if (settings_.diag_level == '7' || settings_.diag_level == '9') ItemTrace();
   if (finished_) return;
-  item_.subtype = ' ';
+  item_.subtype = item_subtype::kNone;
   if (mode_ == Mode::kMacro && macros_ != nullptr) {
     macros_->NextMacroItem();
     DeliverMacroItem();
@@ -81,7 +81,7 @@ void ItemStream::DeliverSourceItem() {
     if (first != ':') break;
     // A label item let through is delivered as it is.
     if (!HoldBackLabel()) return;
-    item_.subtype = ' ';
+    item_.subtype = item_subtype::kNone;
     scanner_.ScanItem();
   }
   CheckDirective();
@@ -102,14 +102,14 @@ void ItemStream::DeliverMacroItem() {
     if (macros_->MacroEnded()) {
       // The blank space item that ends a macro is delivered as a source
       // item; the next call reads the source after the macro call.
-      item_.subtype = ' ';
+      item_.subtype = item_subtype::kNone;
       mode_ = Mode::kSource;
       DeliverSourceItem();
       return;
     }
     if (settings_.diag_level > '7') InputItemTrace();
     if (!HoldBackLabel()) break;
-    item_.subtype = ' ';
+    item_.subtype = item_subtype::kNone;
     macros_->NextMacroItem();
   }
   if (item_.First() == ':') return;
@@ -153,24 +153,25 @@ void ItemStream::Classify() {
          item_.type == item_type::kAreaAName) &&
         AllDigits(item_)) {
       item_.type = item_type::kWord;
-      item_.subtype = 'N';
+      item_.subtype = item_subtype::kNumeric;
       // A level number is the first counted item of a sentence.
       if (item_.size <= 2 && state_.sentence.item_count() == 0)
-        item_.subtype = 'L';
+        item_.subtype = item_subtype::kLevelNumber;
     }
-    if (item_.type == item_type::kWord && last_xref_subtype_ == 'L')
-      item_.subtype = 'D';
+    if (item_.type == item_type::kWord &&
+        last_xref_subtype_ == item_subtype::kLevelNumber)
+      item_.subtype = item_subtype::kDataName;
   }
-  if (item_.subtype == 'N') return;
+  if (item_.IsSubtype(item_subtype::kNumeric)) return;
   if (IsSeparatorOrMarker(item_.type)) return;
   table_.ClassifyWord(item_);
-  if (item_.subtype == 'V') {
+  if (item_.IsSubtype(item_subtype::kVerb)) {
     item_.type = item_type::kWord;
     state_.sentence.CountItem();
   } else if (item_.type == item_type::kAreaAName) {
-  } else if (item_.subtype == 'J') {
+  } else if (item_.IsSubtype(item_subtype::kStructureKeyword)) {
     item_.type = item_type::kWord;
-    if (settings_.plain_source) item_.subtype = 'V';
+    if (settings_.plain_source) item_.subtype = item_subtype::kVerb;
   } else {
     state_.sentence.CountItem();
   }

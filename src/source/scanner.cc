@@ -209,7 +209,7 @@ bool Scanner::IsPageControlLine() const {
 
 void Scanner::DeliverWholeLine() {
   item_.type = item_type::kWholeLine;
-  item_.subtype = ' ';
+  item_.subtype = item_subtype::kNone;
   item_.new_position = kWholeLineColumn;
   item_.size =
       static_cast<std::uint16_t>(settings_.input_layout.text_width + 5);
@@ -228,7 +228,7 @@ void Scanner::ScanInLine() {
     item_.new_position = 0;
     item_.indent = static_cast<std::uint16_t>(current_indentation_);
     item_.size = 0;
-    item_.subtype = ' ';
+    item_.subtype = item_subtype::kNone;
     item_.text.Clear();
     state_ = State::kInLine;
     const char c = At(position_);
@@ -362,7 +362,7 @@ void Scanner::CopyWord(std::size_t from, std::size_t length) {
 // text keeps a word scanned before it from being seen a second time.
 void Scanner::Deliver(char type) {
   item_.type = type;
-  item_.subtype = ' ';
+  item_.subtype = item_subtype::kNone;
   item_.text.Clear();
 }
 
@@ -391,7 +391,7 @@ void Scanner::ParkLiteral() {
   slot_used_[slot] = true;
   slots_[slot] = literal_buffer_;
   item_.type = item_type::kLiteral;
-  item_.subtype = 'I';
+  item_.subtype = item_subtype::kParkedLiteral;
   item_.text.Assign("/   ");
   PutDigits(static_cast<unsigned>(slot + 1), 4, item_.text.data() + 4);
 }

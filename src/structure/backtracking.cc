@@ -52,7 +52,7 @@ Backtracking::PartEnd Backtracking::TranslatePart(bool admit_part) {
     // A path without ADMIT: its FI stands for the ADMIT, and the next FI
     // ends the structure.
     if (!admit_part && item.Is("FI") &&
-        item.IsSubtype(kStructureKeywordSubtype)) {
+        item.IsSubtype(item_subtype::kStructureKeyword)) {
       context_.Raise("0317");
       return PartEnd::kKeyword;
     }

@@ -71,8 +71,9 @@ void ControlFlow::TranslateLoop() {
   // The condition runs up to BEGIN, or up to a structure keyword or a verb,
   // which then passes on as an ordinary word.
   if (!ReadOn("0313")) return;
-  while (!item().Is("BEGIN") && !item().IsSubtype(kStructureKeywordSubtype) &&
-         !item().IsSubtype(kVerbSubtype)) {
+  while (!item().Is("BEGIN") &&
+         !item().IsSubtype(item_subtype::kStructureKeyword) &&
+         !item().IsSubtype(item_subtype::kVerb)) {
     context_.output.OutputItem();
     if (!ReadOn("0313")) return;
   }
@@ -120,7 +121,7 @@ void ControlFlow::TranslateSelection(bool selectcase) {
     Item& keyword = item();
     keyword.text.Assign("CASE");
     keyword.type = item_type::kWord;
-    keyword.subtype = kStructureKeywordSubtype;
+    keyword.subtype = item_subtype::kStructureKeyword;
     keyword.size = 4;
   } else {
     context_.NextItem();
@@ -161,11 +162,11 @@ ControlFlow::CaseSearch ControlFlow::FindCase() {
   for (;;) {
     if (only_layout && item().Is("FI")) return CaseSearch::kEnd;
     if (IsCaseKeyword(item())) return CaseSearch::kCase;
-    if (item().IsSubtype(kStructureKeywordSubtype)) {
+    if (item().IsSubtype(item_subtype::kStructureKeyword)) {
       context_.Raise("0312");
       InvalidItemComment(context_);
       only_layout = false;
-    } else if (item().IsSubtype(kVerbSubtype)) {
+    } else if (item().IsSubtype(item_subtype::kVerb)) {
       // A statement before the first case: the selection cannot be
       // translated.
       context_.Raise("0399");
@@ -225,7 +226,7 @@ bool ControlFlow::TranslateCase() {
 
 bool ControlFlow::SkipToCondition() {
   while (!IsWord(item()) && item().First() != '(') {
-    if (item().IsSubtype(kStructureKeywordSubtype)) {
+    if (item().IsSubtype(item_subtype::kStructureKeyword)) {
       context_.Raise("0312");
       InvalidItemComment(context_);
     } else {
@@ -242,22 +243,22 @@ bool ControlFlow::SkipToCondition() {
 bool ControlFlow::CopyCaseCondition(StructureRecord& selection) {
   if (item().Is("BEGIN")) {
     selection.unconditional_case_seen = true;
-  } else if (!item().IsSubtype(kStructureKeywordSubtype) &&
-             !item().IsSubtype(kVerbSubtype)) {
+  } else if (!item().IsSubtype(item_subtype::kStructureKeyword) &&
+             !item().IsSubtype(item_subtype::kVerb)) {
     const Item first = item();
     EmitIf(context_);
     item() = first;
   }
   int words = 0;
   while (!item().Is("BEGIN")) {
-    if (item().IsSubtype(kStructureKeywordSubtype)) {
+    if (item().IsSubtype(item_subtype::kStructureKeyword)) {
       // The comment line left in the current item then stands where the
       // keyword stood.
       context_.Raise("0312");
       InvalidItemComment(context_);
       break;
     }
-    if (item().IsSubtype(kVerbSubtype)) break;
+    if (item().IsSubtype(item_subtype::kVerb)) break;
     if (IsWord(item())) ++words;
     context_.output.OutputItem();
     if (!ReadOn("0313")) return false;

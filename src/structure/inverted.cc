@@ -66,7 +66,7 @@ HeaderEnd InvertedProcedures::TranslateHeader() {
       EndOfFileComment(context_);
       return HeaderEnd::kEndOfInput;
     }
-    if (item.IsSubtype(kStructureKeywordSubtype)) {
+    if (item.IsSubtype(item_subtype::kStructureKeyword)) {
       if (item.Is("PROCBEGIN")) return HeaderEnd::kProcBegin;
       std::optional<HeaderEnd> ended;
       if (item.Is("PSVNAME")) {
@@ -100,7 +100,7 @@ std::optional<HeaderEnd> InvertedProcedures::TakeHeaderName(Label& name,
     context_.output.OutputItem();
     context_.NextItem();
   }
-  if (item.IsSubtype(kStructureKeywordSubtype)) {
+  if (item.IsSubtype(item_subtype::kStructureKeyword)) {
     context_.Raise("0322");
     return HeaderEnd::kAbandoned;
   }
@@ -228,7 +228,7 @@ void InvertedProcedures::EmitJumpTableDispatch() {
 void InvertedProcedures::EmitComma() {
   Item& item = context_.item();
   item.type = item_type::kComma;
-  item.subtype = ' ';
+  item.subtype = item_subtype::kNone;
   item.text.Assign(",");
   item.size = 1;
   item.input_column = 0;

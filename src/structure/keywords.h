@@ -7,11 +7,6 @@
 
 namespace kelpran {
 
-/// The subtype the format table gives to structure keywords.
-inline constexpr char kStructureKeywordSubtype = 'J';
-/// The subtype of verbs, which end a condition.
-inline constexpr char kVerbSubtype = 'V';
-
 /// The 40 letters generated labels are made of: the letter for a number n
 /// (1 to 40) is its n-th character.
 inline constexpr std::string_view kLabelAlphabet =

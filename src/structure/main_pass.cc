@@ -82,7 +82,7 @@ bool MainPass::PassOutsideProcedures() {
       EndOfInputReached();
       return false;
     }
-    if (item.IsSubtype(kStructureKeywordSubtype) &&
+    if (item.IsSubtype(item_subtype::kStructureKeyword) &&
         !context_.settings.plain_source)
       return true;
     if (CobolScopes::IsScopeVerb(item)) {
@@ -104,7 +104,7 @@ bool MainPass::FindProcedureStart() {
       return false;
     }
     if (IsProcedureStart(item)) return true;
-    if (item.IsSubtype(kStructureKeywordSubtype)) {
+    if (item.IsSubtype(item_subtype::kStructureKeyword)) {
       context_.Raise("0301");
       InvalidItemComment(context_);
     } else {
@@ -165,7 +165,7 @@ void MainPass::StartProcedure() {
   // A page eject line in front of every procedure.
   item.text.Assign("/");
   item.type = item_type::kWholeLine;
-  item.subtype = ' ';
+  item.subtype = item_subtype::kNone;
   item.new_position = 7;
   item.size = kWholeLineSize;
   context_.output.OutputItem();
@@ -200,7 +200,7 @@ HeaderEnd MainPass::TranslateProcedureName() {
 
   context_.NextItem();
   while (!item.IsType(item_type::kFullStop) &&
-         !item.IsSubtype(kStructureKeywordSubtype)) {
+         !item.IsSubtype(item_subtype::kStructureKeyword)) {
     if (context_.stream.end_of_items()) return HeaderEnd::kEndOfInput;
     if (CobolScopes::IsScopeVerb(item)) {
       scopes_.ProcessCobolStructure();
@@ -261,7 +261,7 @@ bool MainPass::TranslateBody() {
       return false;
     }
     if (IsProcedureEnd(item)) return true;
-    if (item.IsSubtype(kStructureKeywordSubtype)) {
+    if (item.IsSubtype(item_subtype::kStructureKeyword)) {
       if (IsStructureStart(item)) {
         engine_.TranslateStructure();
       } else if (IsProcedureKeyword(item)) {

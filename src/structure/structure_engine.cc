@@ -100,7 +100,7 @@ void StructureEngine::RefuseTooDeepStructure(const Item& keyword) {
   context_.NextItem();
   int depth = 1;
   while (depth > 0 && !context_.stream.end_of_items()) {
-    if (item.IsSubtype(kStructureKeywordSubtype)) {
+    if (item.IsSubtype(item_subtype::kStructureKeyword)) {
       if (IsProcedureEnd(item)) return;
       if (IsStructureStart(item)) {
         ++depth;
@@ -134,7 +134,7 @@ BodyStep StructureEngine::StructureBodyStep() {
     context_.Raise("0310");
     return BodyStep::kEndOfInput;
   }
-  if (item.IsSubtype(kStructureKeywordSubtype)) {
+  if (item.IsSubtype(item_subtype::kStructureKeyword)) {
     if (IsProcedureEnd(item)) {
       context_.Raise("0311");
       return BodyStep::kProcedureEnd;

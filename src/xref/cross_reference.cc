@@ -84,7 +84,8 @@ void CrossReference::NoteItem(const Item& item) {
     default:
       last_type_ = item.type;
       last_subtype_ = item.subtype;
-      if (item.IsSubtype('V')) last_verb_.Assign(item.text.First(30));
+      if (item.IsSubtype(item_subtype::kVerb))
+        last_verb_.Assign(item.text.First(30));
   }
 
   trace_tag_ = kTraceTag;
@@ -145,7 +146,8 @@ bool CrossReference::Selected(const Item& item) const {
     case TypeRule::kAlways:
       return true;
     case TypeRule::kUserWord:
-      return !item.IsSubtype('V') && !item.IsSubtype('R');
+      return !item.IsSubtype(item_subtype::kVerb) &&
+             !item.IsSubtype(item_subtype::kReservedWord);
   }
   return false;
 }
@@ -177,10 +179,10 @@ void CrossReference::XrefAddItem(const Item& item) {
   // header is still listed as a paragraph.
   if (found.first_reference != 0) {
     char& item_class = t.references[found.first_reference].item_class;
-    if (item.IsSubtype('D'))
-      item_class = 'D';
-    else if (item_class == ' ' && item.IsSubtype('P'))
-      item_class = 'P';
+    if (item.IsSubtype(item_subtype::kDataName))
+      item_class = item_subtype::kDataName;
+    else if (item_class == ' ' && item.IsSubtype(item_subtype::kParagraphName))
+      item_class = item_subtype::kParagraphName;
   }
   AppendReference(item, &found);
 }
@@ -189,7 +191,9 @@ void CrossReference::XrefAddItem(const Item& item) {
 // are recorded only once their name has been defined.
 void CrossReference::CreateEntry(const Item& item, const XrefName& name,
                                  std::uint16_t* slot) {
-  if (level_ == '3' && !item.IsSubtype('D') && !item.IsSubtype('P')) return;
+  if (level_ == '3' && !item.IsSubtype(item_subtype::kDataName) &&
+      !item.IsSubtype(item_subtype::kParagraphName))
+    return;
   ++item_count_;
   XrefEntry& created = tables_->entries[item_count_];
   created.name = name;

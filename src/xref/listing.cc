@@ -10,6 +10,7 @@
 #include "base/digits.h"
 #include "base/fixed_text.h"
 #include "base/run_stop.h"
+#include "source/item.h"
 
 namespace kelpran {
 
@@ -59,16 +60,16 @@ void ShowLines(Console& console, const std::array<std::string_view, 4>& lines) {
 // The 8-character label of a class letter.
 std::string ClassLabel(char item_class) {
   switch (item_class) {
-    case 'R':
+    case item_subtype::kReservedWord:
       return "Reserved";
-    case 'V':
+    case item_subtype::kVerb:
       return "Verb    ";
-    case 'L':
-    case 'N':
+    case item_subtype::kLevelNumber:  // and kLiteralWord
+    case item_subtype::kNumeric:
       return "Literal ";
-    case 'P':
+    case item_subtype::kParagraphName:
       return "Paragrph";
-    case 'D':
+    case item_subtype::kDataName:
       return "Dataname";
     default:
       return std::string(1, item_class) + "       ";
