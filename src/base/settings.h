@@ -48,7 +48,8 @@ struct Settings {
   /// 0 to 3; mode 2 appends unknown data and paragraph names to the format
   /// table.
   int usage_mode = 0;
-  /// The first character of DIAG; traces compare it with digits.
+  /// The first character of DIAG: what the run traces (the predicates
+  /// below).
   char diag_level = '1';
   /// The first character of LEV, and its number (the low four bits).
   char indent_step_char = '4';
@@ -57,6 +58,30 @@ struct Settings {
   FixedText<2> xref_options{"1"};
   Layout input_layout;
   Layout output_layout;
+
+  // What each diagnostic level shows. A level is a character, so a letter
+  // counts as above every digit.
+  /// Above 1: the notes among the diagnostics, the macro call note too.
+  bool ShowsNotes() const { return diag_level > '1'; }
+  /// 2: the comment lines of structures and statements among the output.
+  bool ShowsCommentLines() const { return diag_level == '2'; }
+  /// 3: every output item.
+  bool TracesOutputItems() const { return diag_level == '3'; }
+  /// Exactly 4: what each directive did.
+  bool TracesDirectives() const { return diag_level == '4'; }
+  /// Above 4: every macro call.
+  bool TracesMacroCalls() const { return diag_level > '4'; }
+  /// Above 6: every literal parked.
+  bool TracesParkedLiterals() const { return diag_level > '6'; }
+  /// 7 and 9: source records, line images, logical lines and every item
+  /// consumed.
+  bool TracesItems() const { return diag_level == '7' || diag_level == '9'; }
+  /// Above 7: every item fetched.
+  bool TracesFetchedItems() const { return diag_level > '7'; }
+  /// 8 and 9: every item the directive check examines.
+  bool TracesCheckedItems() const {
+    return diag_level == '8' || diag_level == '9';
+  }
 
   bool path_trace() const { return path_trace_; }
   void SetPathTrace(bool on) { path_trace_ = on; }

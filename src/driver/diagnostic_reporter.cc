@@ -42,7 +42,7 @@ void DiagnosticReporter::Show(const Pending& pending) const {
       severity = "warning";
       break;
     default:
-      if (settings_.diag_level <= '1') return;
+      if (!settings_.ShowsNotes()) return;
       severity = "note";
   }
   std::string line(TrimRight(settings_.source_name.View()));

@@ -57,7 +57,7 @@ void MacroProcessor::StartMacro() {
   item_.text[0] = ' ';
   macro_name_.Assign(UpToSpace(item_.text.View().substr(1)));
   BuildFileName();
-  if (settings_.diag_level > '1') TraceCall();
+  if (settings_.ShowsNotes()) TraceCall();
   ended_ = false;
   parameter_count_ = 0;
   item_.text.Clear();

@@ -164,7 +164,7 @@ void TextDirectives::Define() {
 }
 
 void TextDirectives::Trace(std::string_view line) {
-  if (settings_.diag_level == '4') console_.WriteLine(line);
+  if (settings_.TracesDirectives()) console_.WriteLine(line);
 }
 
 }  // namespace kelpran

@@ -31,7 +31,7 @@ OutputStage::OutputStage(Item& current, FormatTable& table,
       next_(next) {}
 
 void OutputStage::OutputItem() {
-  if (settings_.diag_level == '3') OutputTrace();
+  if (settings_.TracesOutputItems()) OutputTrace();
   next_.Receive(current_);
 }
 

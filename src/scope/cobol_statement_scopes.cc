@@ -96,7 +96,7 @@ void CobolStatementScopes::OpenLevel() {
   item_ = verb;
   current_verb_.Assign(item_.text.First(kCurrentVerbWidth));
   record.verb.Assign(item_.text.First(kCobolVerbWidth));
-  if (CommentLines()) {
+  if (context_.settings.ShowsCommentLines()) {
     LineText line;
     line.Append("*****")
         .Append(current_verb_.UpToSpace())
@@ -122,7 +122,7 @@ CobolStatementScopes::Ending CobolStatementScopes::RunHandler() {
 
 void CobolStatementScopes::CloseLevel() {
   CobolLevel& record = Current();
-  if (CommentLines()) {
+  if (context_.settings.ShowsCommentLines()) {
     // The closing comment line is made in the current item, which is then
     // put back as it was.
     const Item kept = item_;

@@ -115,7 +115,6 @@ class CobolStatementScopes : public CobolScopes {
     return item_.IsSubtype(item_subtype::kStructureKeyword);
   }
   bool IsQuit() const;
-  bool CommentLines() const { return context_.settings.diag_level == '2'; }
 
   TranslatorContext& context_;
   Item& item_;

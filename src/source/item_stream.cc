@@ -53,7 +53,7 @@ ItemStream::ItemStream(SourceReader& reader, FormatTable& table,
       last_xref_subtype_(last_xref_subtype) {}
 
 void ItemStream::NextItem() {
-  if (settings_.diag_level == '7' || settings_.diag_level == '9') ItemTrace();
+  if (settings_.TracesItems()) ItemTrace();
   if (finished_) return;
   item_.subtype = item_subtype::kNone;
   if (mode_ == Mode::kMacro && macros_ != nullptr) {
@@ -77,7 +77,7 @@ void ItemStream::DeliverSourceItem() {
       return;
     }
     mode_ = Mode::kSource;
-    if (settings_.diag_level > '7') InputItemTrace();
+    if (settings_.TracesFetchedItems()) InputItemTrace();
     if (first != ':') break;
     // A label item let through is delivered as it is.
     if (!HoldBackLabel()) return;
@@ -91,7 +91,7 @@ void ItemStream::DeliverSourceItem() {
 // Kept apart from the path every item takes.
 void ItemStream::StartMacroCall() {
   mode_ = Mode::kMacro;
-  if (settings_.diag_level > '4')
+  if (settings_.TracesMacroCalls())
     console_.WriteLine("Macro is " + std::string(item_.text.First(30)));
   macros_->StartMacro();
   DeliverMacroItem();
@@ -107,7 +107,7 @@ void ItemStream::DeliverMacroItem() {
       DeliverSourceItem();
       return;
     }
-    if (settings_.diag_level > '7') InputItemTrace();
+    if (settings_.TracesFetchedItems()) InputItemTrace();
     if (!HoldBackLabel()) break;
     item_.subtype = item_subtype::kNone;
     macros_->NextMacroItem();
@@ -124,8 +124,7 @@ void ItemStream::DeliverMacroItem() {
 void ItemStream::CheckDirective() {
   if (directives_ == nullptr) return;
   state_.trace_tag = kDirectiveCheckTag;
-  if (settings_.diag_level == '8' || settings_.diag_level == '9')
-    InputItemTrace();
+  if (settings_.TracesCheckedItems()) InputItemTrace();
   if (item_.First() == kDirectiveCharacter) directives_->ActOnDirective();
 }
 

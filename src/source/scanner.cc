@@ -153,7 +153,7 @@ void Scanner::ScanOtherItem() {
 void Scanner::StartLine() {
   reader_.NextLogicalLine();
   end_ = reader_.end_position();
-  if (Traces()) {
+  if (settings_.TracesItems()) {
     char digits[4];
     PutDigits(static_cast<unsigned>(end_), 4, digits);
     trace_.assign(digits, 4);
@@ -383,7 +383,7 @@ void Scanner::ParkLiteral() {
     console_.WriteLine(trace_);
     return;
   }
-  if (settings_.diag_level > '6') {
+  if (settings_.TracesParkedLiterals()) {
     trace_.assign("push ");
     trace_.append(literal_buffer_.First(kLiteralTextWidth));
     console_.WriteLine(trace_);
@@ -404,10 +404,6 @@ void Scanner::UnparkLiteral() {
   const std::size_t slot = static_cast<std::size_t>(number - 1);
   literal_buffer_ = slots_[slot];
   slot_used_[slot] = false;
-}
-
-bool Scanner::Traces() const {
-  return settings_.diag_level == '7' || settings_.diag_level == '9';
 }
 
 }  // namespace kelpran

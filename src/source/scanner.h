@@ -101,7 +101,6 @@ class Scanner {
   void Deliver(char type);
   /// The character at position `p` (1-based) of the logical line.
   char At(int p) const { return line_[static_cast<std::size_t>(p - 1)]; }
-  bool Traces() const;
 
   SourceReader& reader_;
   Item& item_;

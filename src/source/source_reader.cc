@@ -156,7 +156,7 @@ void SourceReader::NextLogicalLine() {
 }
 
 void SourceReader::StartLine() {
-  if (TracesRecords()) {
+  if (settings_.TracesItems()) {
     console_.WriteLine(record_.View());
     console_.WriteLine(line_image_.View());
   }
@@ -214,10 +214,6 @@ char SourceReader::ImageColumn(int column) const {
 bool SourceReader::IsIncluded(char indicator) const {
   return settings_.inclusion().UpToSpace().find(indicator) !=
          std::string_view::npos;
-}
-
-bool SourceReader::TracesRecords() const {
-  return settings_.diag_level == '7' || settings_.diag_level == '9';
 }
 
 std::uint32_t SourceReader::CurrentLine() const {

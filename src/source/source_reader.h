@@ -86,7 +86,6 @@ class SourceReader : public LineLocator {
   /// spaces.
   char ImageColumn(int column) const;
   bool IsIncluded(char indicator) const;
-  bool TracesRecords() const;
 
   SourceOpener& opener_;
   const Settings& settings_;

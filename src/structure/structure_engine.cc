@@ -56,7 +56,7 @@ bool StructureEngine::OpenStructure(const Item& keyword) {
   }
   StructureRecord& opened = structures_.Push();
   opened.command.Assign(keyword.text.First(kCommandWidth));
-  if (context_.settings.diag_level == '2')
+  if (context_.settings.ShowsCommentLines())
     TraceComment("*****" + std::string(opened.command.View()));
   opened.letters[0] = procedure_.letter;
   opened.letters[1] = LabelLetter(level());
@@ -161,7 +161,7 @@ BodyStep StructureEngine::StructureBodyStep() {
 }
 
 void StructureEngine::CloseStructure() {
-  if (context_.settings.diag_level == '2') {
+  if (context_.settings.ShowsCommentLines()) {
     std::string text = "*END OF ";
     text.append(record().command.View());
     text.push_back(' ');
