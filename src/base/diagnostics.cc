@@ -71,9 +71,13 @@ Diagnostics::Diagnostics() {
 
 void Diagnostics::RaiseDiagnostic(std::string_view code) {
   current_code_.Assign(code);
-  if (sink_ != nullptr)
-    sink_->Raised(current_code_.View(),
-                  locator_ != nullptr ? locator_->CurrentLine() : 0);
+  if (sink_ != nullptr) sink_->Raised(current_code_.View(), CurrentLine());
+}
+
+void Diagnostics::Report(Severity severity, std::uint32_t line,
+                         std::string_view text) {
+  if (severity == Severity::kError) error_raised_ = true;
+  if (sink_ != nullptr) sink_->Reported(severity, line, text);
 }
 
 int Diagnostics::FindEntry(std::string_view code) const {

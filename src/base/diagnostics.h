@@ -20,11 +20,18 @@ inline constexpr int kVersionEntry = 44;        // 0410
 
 using CatalogueText = FixedText<kEntryWidth>;
 
-/// Receives every raise, for presentation.
+/// How grave a message without a catalogue number is.
+enum class Severity { kNote, kWarning, kError };
+
+/// Receives every raise and every message, for presentation.
 class DiagnosticSink {
  public:
   virtual ~DiagnosticSink() = default;
   virtual void Raised(std::string_view code, std::uint32_t line) = 0;
+  /// A message without a catalogue entry; a sink that keeps only codes
+  /// passes it by.
+  virtual void Reported(Severity /*severity*/, std::uint32_t /*line*/,
+                        std::string_view /*text*/) {}
 };
 
 /// The catalogue of numbered diagnostics and the run's current code.
@@ -36,6 +43,17 @@ class Diagnostics {
 
   /// Records `code` (four digits) as the current diagnostic code.
   void RaiseDiagnostic(std::string_view code);
+
+  /// A message that has no catalogue entry, about source line `line` (0 for
+  /// the run as a whole). It leaves the current code as it is.
+  void Report(Severity severity, std::uint32_t line, std::string_view text);
+  /// The source line the run is at: where a raise made now is shown.
+  std::uint32_t CurrentLine() const {
+    return locator_ != nullptr ? locator_->CurrentLine() : 0;
+  }
+  /// True once an error has been reported: the run has not done its job and
+  /// ends with exit status 1.
+  bool error_raised() const { return error_raised_; }
 
   /// The entry at a position of the catalogue, 1 to 53.
   const CatalogueText& CatalogueEntry(int number) const {
@@ -58,6 +76,7 @@ class Diagnostics {
   FixedText<4> current_code_;
   const LineLocator* locator_ = nullptr;
   DiagnosticSink* sink_ = nullptr;
+  bool error_raised_ = false;
 };
 
 }  // namespace kelpran

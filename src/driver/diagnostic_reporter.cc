@@ -1,44 +1,79 @@
 #include "driver/diagnostic_reporter.h"
 
-#include <string>
-
 namespace kelpran {
+
+namespace {
+
+// Room for every catalogue entry on one line and a few messages.
+constexpr std::size_t kPendingRoom = kCatalogueSize + 8;
+
+// The severity a catalogue entry's letter stands for.
+Severity EntrySeverity(const CatalogueText& entry) {
+  switch (entry[4]) {
+    case 'E':
+      return Severity::kError;
+    case 'W':
+      return Severity::kWarning;
+    default:
+      return Severity::kNote;
+  }
+}
+
+}  // namespace
 
 DiagnosticReporter::DiagnosticReporter(const Diagnostics& diagnostics,
                                        const Settings& settings,
                                        Console& console)
-    : diagnostics_(diagnostics), settings_(settings), console_(console) {}
+    : diagnostics_(diagnostics), settings_(settings), console_(console) {
+  pending_.reserve(kPendingRoom);
+}
 
 void DiagnosticReporter::Raised(std::string_view code, std::uint32_t line) {
-  if (line != line_) {
-    Flush();
-    line_ = line;
-  }
+  MoveTo(line);
   // A code the catalogue lacks is shown as the catalogue's undefined error.
   int entry = diagnostics_.FindEntry(code);
   if (entry == 0) entry = kUndefinedErrorEntry;
-  for (int i = 0; i < pending_count_; ++i) {
-    if (pending_[i].entry == entry) {
-      ++pending_[i].times;
+  for (Pending& pending : pending_) {
+    if (pending.entry == entry) {
+      ++pending.times;
       return;
     }
   }
-  pending_[pending_count_++] = {entry, 1};
+  pending_.push_back(
+      {entry, EntrySeverity(diagnostics_.CatalogueEntry(entry)), {}, 1});
+}
+
+void DiagnosticReporter::Reported(Severity severity, std::uint32_t line,
+                                  std::string_view text) {
+  MoveTo(line);
+  for (Pending& pending : pending_) {
+    if (pending.entry == 0 && pending.severity == severity &&
+        pending.text == text) {
+      ++pending.times;
+      return;
+    }
+  }
+  pending_.push_back({0, severity, std::string(text), 1});
+}
+
+void DiagnosticReporter::MoveTo(std::uint32_t line) {
+  if (line == line_) return;
+  Flush();
+  line_ = line;
 }
 
 void DiagnosticReporter::Flush() {
-  for (int i = 0; i < pending_count_; ++i) Show(pending_[i]);
-  pending_count_ = 0;
+  for (const Pending& pending : pending_) Show(pending);
+  pending_.clear();
 }
 
 void DiagnosticReporter::Show(const Pending& pending) const {
-  const CatalogueText& text = diagnostics_.CatalogueEntry(pending.entry);
   const char* severity;
-  switch (text[4]) {
-    case 'E':
+  switch (pending.severity) {
+    case Severity::kError:
       severity = "error";
       break;
-    case 'W':
+    case Severity::kWarning:
       severity = "warning";
       break;
     default:
@@ -51,9 +86,13 @@ void DiagnosticReporter::Show(const Pending& pending) const {
   line.append(" ");
   line.append(severity);
   line.append(": ");
-  // The entry as it stands: code, severity letter and text (the macro
+  // An entry as it stands: code, severity letter and text (the macro
   // processor rewrites the text of 0100 into its call trace).
-  line.append(TrimRight(text.View()));
+  if (pending.entry != 0) {
+    line.append(TrimRight(diagnostics_.CatalogueEntry(pending.entry).View()));
+  } else {
+    line.append(pending.text);
+  }
   if (pending.times > 1)
     line.append(" (" + std::to_string(pending.times) + " times)");
   console_.WriteError(line);

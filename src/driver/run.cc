@@ -48,6 +48,7 @@ int Run::RunMain(std::string_view command_line) {
   console_.Flush();
   if (pipeline_->xref.listing_failed()) return 1;
   if (writer_ != nullptr && writer_->failed()) return 1;
+  if (diagnostics_.error_raised()) return 1;
   return 0;
 }
 

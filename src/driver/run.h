@@ -31,7 +31,8 @@ class Run : public SourceOpener {
   ~Run() override;
 
   /// The whole run on a 200-character command-line text; returns the exit
-  /// status: 0 when the run completed, 1 when it ended on a failure.
+  /// status: 0 when the run completed, 1 when it ended on a failure or
+  /// completed with an error reported.
   int RunMain(std::string_view command_line);
 
   TextInput& OpenSource() override;

@@ -1,6 +1,7 @@
 #include "macro/macro_processor.h"
 
 #include <algorithm>
+#include <string>
 
 namespace kelpran {
 
@@ -68,7 +69,11 @@ void MacroProcessor::StartMacro() {
   state_ = State::kExpanding;
 
   ReadSkipping();
-  if (IsWord(item_) && item_.Is("MACRO")) {
+  if (scanner_.open_failed()) {
+    // The call is dropped; the file was named on the console already, and
+    // a file that is not there is no macro without a head.
+    ReportMissingFile();
+  } else if (IsWord(item_) && item_.Is("MACRO")) {
     ReadSkipping();
     if (ReadDeclarations()) ReadArguments();
   } else if (IsWord(item_) && item_.Is("MACBEGIN")) {
@@ -110,6 +115,17 @@ void MacroProcessor::TraceCall() {
   entry.Put(kCatalogueTextPos, ": MACRO ");
   entry.Put(kCatalogueTextPos + 8, item_.text.First(kTracedCallWidth));
   diagnostics_.RaiseDiagnostic("0100");
+}
+
+void MacroProcessor::ReportMissingFile() {
+  std::string text("macro ");
+  text.append(macro_name_.UpToSpace());
+  text.append(": cannot open ");
+  text.append(file_name_.Trimmed());
+  text.append(": ");
+  text.append(FailureText(scanner_.failure()));
+  // Only the macro file has been read yet: the source is still at the call.
+  diagnostics_.Report(Severity::kError, diagnostics_.CurrentLine(), text);
 }
 
 void MacroProcessor::ReadSkipping() {

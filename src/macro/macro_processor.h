@@ -60,6 +60,8 @@ class MacroProcessor : public MacroSource {
   };
 
   void BuildFileName();
+  /// The error for a macro file that cannot be opened, at the call's line.
+  void ReportMissingFile();
   /// Shows the call as the text of diagnostic 0100.
   void TraceCall();
   /// Reads the next macro item, passing over spaces and line breaks.

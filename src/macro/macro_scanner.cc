@@ -45,6 +45,7 @@ MacroScanner::MacroScanner(SequentialReader& files,
 
 void MacroScanner::Start(std::string_view file_name) {
   request_.file_name.Assign(file_name);
+  error_area_ = CfreadErrorArea();
   state_ = State::kNextLine;
   file_ended_ = false;
 }

@@ -43,6 +43,12 @@ class MacroScanner {
   void Drain();
 
   bool file_ended() const { return file_ended_; }
+  /// True when the file could not be opened: it then reads as empty.
+  bool open_failed() const {
+    return error_area_.code == CfreadErrorArea::kOpenFailed;
+  }
+  /// The file status of the failure last met.
+  FileStatus failure() const { return error_area_.status; }
   /// The file name as sent to the sequential reader: 80 characters.
   std::string_view file_name() const { return request_.file_name.View(); }
 

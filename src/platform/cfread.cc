@@ -9,8 +9,8 @@ namespace kelpran {
 
 namespace {
 
-constexpr std::int32_t kOpenFailed = 39;
-constexpr std::int32_t kProgramError = 99;
+constexpr std::int32_t kOpenFailed = CfreadErrorArea::kOpenFailed;
+constexpr std::int32_t kProgramError = CfreadErrorArea::kProgramError;
 constexpr std::int32_t kEndOfFile = 1;
 // A blank record is handed on as a comment line: the mark in column 7.
 constexpr std::string_view kBlankRecord = "      *BLANK";
@@ -104,6 +104,7 @@ bool SequentialReader::Open(int number, Slot& slot, const CfreadName& name,
     if (status.not_found()) console_.WriteLine("File does not exist");
     slot.status = kEndOfFile;
     error_area.code = kOpenFailed;
+    error_area.status = status;
     return false;
   }
   return true;
@@ -125,6 +126,7 @@ bool SequentialReader::Read(int number, Slot& slot, CfreadRecord& record,
   if (!status.ok()) {
     ReportFailure(status, " in reading file ", slot);
     error_area.code = kProgramError;
+    error_area.status = status;
     return false;
   }
   record.text.Assign(line_);
@@ -143,6 +145,7 @@ void SequentialReader::Close(int number, Slot& slot,
   if (!status.ok()) {
     ReportFailure(status, " in closing file ", slot);
     error_area.code = kProgramError;
+    error_area.status = status;
   }
 }
 

@@ -40,10 +40,14 @@ struct CfreadRecord {
   CfreadText text;
 };
 
-/// Set to 39 after a failed open and to 99 after any other failure; a call
-/// without failure leaves it as it is.
+/// Set to 39 after a failed open and to 99 after any other failure, with
+/// the file status of a failed open, read or close; a call without failure
+/// leaves it as it is.
 struct CfreadErrorArea {
+  static constexpr std::int32_t kOpenFailed = 39;
+  static constexpr std::int32_t kProgramError = 99;
   std::int32_t code = 0;
+  FileStatus status;
 };
 
 /// Reads text files record by record for callers that do not manage the

@@ -25,6 +25,12 @@ std::string StatusCode(FileStatus status) {
          Digits(static_cast<unsigned char>(status.second), 2);
 }
 
+std::string_view FailureText(FileStatus status) {
+  if (status.not_found()) return "No such file or directory";
+  if (status == FileStatus::NoPermission()) return "Permission denied";
+  return "Input/output error";
+}
+
 namespace {
 
 FileStatus StatusFromErrno(int error) {

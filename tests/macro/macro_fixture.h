@@ -50,6 +50,7 @@ class MacroFixture : public ::testing::Test {
     source_ = std::make_unique<MemorySource>(source);
     reader_ = std::make_unique<SourceReader>(*source_, settings_, diagnostics_,
                                              console_);
+    diagnostics_.SetLocator(reader_.get());
     table_ = std::make_unique<FormatTable>(settings_, diagnostics_,
                                            state_.current_division);
     // Word in columns 2-31, class in column 32.

@@ -207,16 +207,35 @@ TEST_F(MacroProcessorTest, TextAfterMacendIsNeverDelivered) {
                     .IsBlank());
 }
 
-TEST_F(MacroProcessorTest, MissingFileEndsTheMacro) {
-  Build(Line("    !NOPE X."));
-  EXPECT_EQ(Read(false), (Items{"W :X", ". :."}));
+TEST_F(MacroProcessorTest, MissingFileIsAnErrorAtTheCall) {
+  settings_.macro_dir.Assign("MAC");
+  Build(Line("    MOVE 1 TO X.") + Line("    !NOPE X.") + Line("    MOVE 2 TO X."));
+  EXPECT_EQ(Read(false), (Items{"WV:MOVE", "W :1", "WR:TO", "W :X", ". :.",
+                                "W :X", ". :.", "WV:MOVE", "W :2", "WR:TO",
+                                "W :X", ". :."}));
   EXPECT_EQ(console_.lines(),
             (std::vector<std::string>{
-                "Error 3 53 in opening input file " + PadTo("NOPE.DEF", 80),
+                "Error 3 53 in opening input file " + PadTo("MAC/NOPE.DEF", 80),
                 "File does not exist"}));
-  // The empty body has no head either.
-  EXPECT_EQ(sink_.Count("0506"), 1);
+  // A file that is not there is no macro without a head.
+  EXPECT_EQ(sink_.Count("0506"), 0);
+  EXPECT_EQ(sink_.messages(),
+            (std::vector<std::string>{
+                "2: error: macro NOPE: cannot open MAC/NOPE.DEF: No such file "
+                "or directory"}));
+  EXPECT_TRUE(diagnostics_.error_raised());
   EXPECT_TRUE(macros_->MacroEnded());
+}
+
+TEST_F(MacroProcessorTest, EachCallOfAMissingMacroIsReported) {
+  Build(Line("    !NOPE.") + Line("    !NOPE."));
+  Read(false);
+  EXPECT_EQ(sink_.messages(),
+            (std::vector<std::string>{
+                "1: error: macro NOPE: cannot open NOPE.DEF: No such file or "
+                "directory",
+                "2: error: macro NOPE: cannot open NOPE.DEF: No such file or "
+                "directory"}));
 }
 
 TEST_F(MacroProcessorTest, FaultyHeads) {

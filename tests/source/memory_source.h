@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/diagnostics.h"
 #include "driver/run.h"
@@ -32,9 +33,19 @@ class MemorySource : public SourceOpener {
   int open_count_ = 0;
 };
 
-/// Counts the raises of each diagnostic code.
+/// Counts the raises of each diagnostic code and keeps the messages, each
+/// as "LINE: SEVERITY: TEXT".
 class CountingSink : public DiagnosticSink {
  public:
+  void Reported(Severity severity, std::uint32_t line,
+                std::string_view text) override {
+    const char* name = severity == Severity::kError     ? "error"
+                       : severity == Severity::kWarning ? "warning"
+                                                        : "note";
+    messages_.push_back(std::to_string(line) + ": " + name + ": " +
+                        std::string(text));
+  }
+  const std::vector<std::string>& messages() const { return messages_; }
   void Raised(std::string_view code, std::uint32_t line) override {
     ++counts_[std::string(code)];
     last_line_ = line;
@@ -48,6 +59,7 @@ class CountingSink : public DiagnosticSink {
  private:
   std::map<std::string, int> counts_;
   std::uint32_t last_line_ = 0;
+  std::vector<std::string> messages_;
 };
 
 }  // namespace kelpran
