@@ -53,7 +53,7 @@ struct Pipeline {
         cfread(files, console),
         macros(stream.current(), stream.scanner(), cfread, reader, settings,
                diagnostics, state),
-        directives(stream, table, settings, console, state),
+        directives(stream, table, settings, diagnostics, console, state),
         // Trace statements go straight to the end of the output stream.
         trace(stream.current(), table, tap),
         // Divisions, supplied full stops, %-symbols, generated declarations.

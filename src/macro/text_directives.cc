@@ -16,12 +16,13 @@ bool IsWordOrLiteral(const Item& item) {
 }  // namespace
 
 TextDirectives::TextDirectives(ItemStream& stream, FormatTable& table,
-                               Settings& settings, Console& console,
-                               RunState& state)
+                               Settings& settings, Diagnostics& diagnostics,
+                               Console& console, RunState& state)
     : stream_(stream),
       item_(stream.current()),
       table_(table),
       settings_(settings),
+      diagnostics_(diagnostics),
       console_(console),
       state_(state) {
   line_.reserve(kDirectiveNameWidth + kOperandWidth + 40);
@@ -34,6 +35,9 @@ void TextDirectives::ActOnDirective() {
   if (name.Is("ENDIF")) {
     // The end of a conditional whose text was kept.
     Trace("&ENDIF");
+    if (!conditional_open_)
+      Warn(diagnostics_.CurrentLine(), "'&ENDIF' without '&IFDEF'");
+    Close();
   } else if (name.Is("ELSE")) {
     // Met in kept text: the other branch is skipped.
     Trace("&ELSE");
@@ -42,12 +46,16 @@ void TextDirectives::ActOnDirective() {
   } else if (name.Is("IFDEFALL") || name.Is("IFDEFANY")) {
     const bool all = name.Is("IFDEFALL");
     Trace(all ? "&IFDEFALL" : "&IFDEFANY");
+    Open(all ? "&IFDEFALL" : "&IFDEFANY");
     CollectOperands(OperandList::kUpToFullStop);
     int defined = 0;
     for (int i = 0; i < operand_count_; ++i)
       if (IsDefined(operands_[static_cast<std::size_t>(i)])) ++defined;
     Condition(all ? defined == operand_count_ : defined > 0);
   } else if (name.Is("IFDEF")) {
+    // Cancelled for want of an operand, it keeps the text that follows,
+    // as a true condition does: its &ENDIF still closes it.
+    Open("&IFDEF");
     if (CollectOperands(OperandList::kOne)) {
       line_.assign("&IFDEF ");
       line_.append(operands_[0].text.View());
@@ -76,6 +84,10 @@ void TextDirectives::ActOnDirective() {
     line_.append(item_.text.First(kShownItemWidth));
     line_.append(" IGNORED");
     console_.WriteLine(line_);
+    line_.assign("unknown directive '");
+    line_.append(item_.text.UpToSpace());
+    line_.push_back('\'');
+    Warn(diagnostics_.CurrentLine(), line_);
   }
 
   // A directive that read up to the end of the input leaves the end-of-input
@@ -116,7 +128,31 @@ bool TextDirectives::CollectOperands(OperandList list) {
 bool TextDirectives::NextRaw() {
   if (stream_.NextRawItem()) return true;
   out_of_items_ = true;
+  if (stream_.end_of_items()) EndOfInput();
   return false;
+}
+
+void TextDirectives::EndOfInput() {
+  if (!conditional_open_) return;
+  line_.assign("'");
+  line_.append(open_word_.Trimmed());
+  line_.append("' not closed at end of input");
+  Warn(open_line_, line_);
+  Close();
+}
+
+// The line is taken here, before the operands are read: a list that runs
+// to a full stop may end on a later line.
+void TextDirectives::Open(std::string_view word) {
+  conditional_open_ = true;
+  open_word_.Assign(word);
+  open_line_ = diagnostics_.CurrentLine();
+}
+
+void TextDirectives::Close() { conditional_open_ = false; }
+
+void TextDirectives::Warn(std::uint32_t line, std::string_view text) {
+  diagnostics_.Report(Severity::kWarning, line, text);
 }
 
 // A defined name is a table entry of class "&" for the whole operand; table
@@ -144,7 +180,11 @@ void TextDirectives::Condition(bool holds) {
 // not nest. A skipped parked literal gives its slot back.
 void TextDirectives::Skip(bool stop_at_else) {
   while (NextRaw()) {
-    if (item_.Is("&ENDIF") || (stop_at_else && item_.Is("&ELSE"))) return;
+    if (item_.Is("&ENDIF")) {
+      Close();
+      return;
+    }
+    if (stop_at_else && item_.Is("&ELSE")) return;
     if (item_.IsType(item_type::kLiteral)) stream_.scanner().UnparkLiteral();
   }
 }

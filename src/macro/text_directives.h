@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/diagnostics.h"
 #include "base/fixed_text.h"
 #include "base/run_state.h"
 #include "base/settings.h"
@@ -18,6 +19,8 @@ namespace kelpran {
 /// Most operands one directive collects, and the width kept of each.
 inline constexpr int kDirectiveOperandLimit = 20;
 inline constexpr std::size_t kOperandWidth = 60;
+/// The longest directive word, "&INCLUSION".
+inline constexpr std::size_t kDirectiveWordWidth = 10;
 
 /// Acts on the text directives, the words starting with "&": conditional
 /// text (&IFDEF, &IFDEFALL, &IFDEFANY, &ELSE, &ENDIF), defined names
@@ -30,11 +33,13 @@ class TextDirectives : public DirectiveCheck {
   /// `settings` holds the two switches that directives change: the
   /// path/trace switch and the inclusion set.
   TextDirectives(ItemStream& stream, FormatTable& table, Settings& settings,
-                 Console& console, RunState& state);
+                 Diagnostics& diagnostics, Console& console, RunState& state);
 
   /// Carries out the directive that the item the stream is about to
   /// deliver (a word starting with "&") names.
   void ActOnDirective() override;
+  /// Warns of a conditional still open.
+  void EndOfInput() override;
 
  private:
   /// How a directive's operand list ends.
@@ -60,6 +65,11 @@ class TextDirectives : public DirectiveCheck {
   /// Discards items up to the next &ENDIF (or &ELSE with `stop_at_else`).
   void Skip(bool stop_at_else);
   void Define();
+  /// A conditional starts at the directive `word`; it stays open up to the
+  /// &ENDIF that closes it.
+  void Open(std::string_view word);
+  void Close();
+  void Warn(std::uint32_t line, std::string_view text);
   /// A display of the diagnostic level 4 trace.
   void Trace(std::string_view line);
 
@@ -67,12 +77,18 @@ class TextDirectives : public DirectiveCheck {
   Item& item_;
   FormatTable& table_;
   Settings& settings_;
+  Diagnostics& diagnostics_;
   Console& console_;
   RunState& state_;
 
   std::array<Operand, kDirectiveOperandLimit> operands_;
   int operand_count_ = 0;
   bool out_of_items_ = false;
+  // Conditionals do not nest: one is open or none, and the directive that
+  // opened it and its line are kept for the warning when none closes it.
+  bool conditional_open_ = false;
+  FixedText<kDirectiveWordWidth> open_word_;
+  std::uint32_t open_line_ = 0;
   std::string line_;  // a console line being built, reused
 };
 

@@ -27,7 +27,8 @@ std::string StatusCode(FileStatus status) {
 
 std::string_view FailureText(FileStatus status) {
   if (status.not_found()) return "No such file or directory";
-  if (status == FileStatus::NoPermission()) return "Permission denied";
+  if (status == FileStatus::NoPermission())
+    return "Permission denied or not a file";
   return "Input/output error";
 }
 

@@ -36,8 +36,8 @@ struct FileStatus {
 /// decimal digits ("35" gives "3 53").
 std::string StatusCode(FileStatus status);
 
-/// What a failure status means, in the words the system's own messages use:
-/// "No such file or directory" for "35".
+/// What a failure status means, for a message: "No such file or directory"
+/// for "35".
 std::string_view FailureText(FileStatus status);
 
 /// A text file opened for reading, line by line.

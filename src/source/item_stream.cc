@@ -69,6 +69,7 @@ void ItemStream::DeliverSourceItem() {
   for (;;) {
     if (scanner_.end_of_items()) {
       finished_ = true;
+      if (directives_ != nullptr) directives_->EndOfInput();
       return;
     }
     const char first = item_.First();

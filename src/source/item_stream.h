@@ -38,6 +38,8 @@ class DirectiveCheck {
   /// Carries out the directive that the current item, a word starting with
   /// "&", names.
   virtual void ActOnDirective() = 0;
+  /// The input has ended: nothing more comes to close a conditional.
+  virtual void EndOfInput() = 0;
 };
 
 /// The one source of items for the translator: owns the current item and

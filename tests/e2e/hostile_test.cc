@@ -259,18 +259,25 @@ TEST(HostileInputTest, MacrosThatRunOutOfSlotsOrReferToThemselves) {
   ASSERT_GE(outcome.tail.size(), expected.size());
   EXPECT_EQ(Lines(outcome.tail.begin(), outcome.tail.begin() + expected.size()), expected);
   EXPECT_EQ(outcome.errors,
-            (Lines{"M.CBL:4: error: 0503E Macro definition wrong - parameter missing"}));
+            (Lines{"M.CBL:4: error: 0503E Macro definition wrong - parameter missing",
+                   "M.CBL:4: warning: unknown directive '&A'"}));
 }
 
 TEST(HostileInputTest, MacroFilesThatCannotBeRead) {
   Files files = {{{"M.CBL", "       PROCEDURE DIVISION.\n       P.\n           !DIRDEF\n"}},
                  {"DIRDEF.DEF"}};
   Outcome directory = RunKelpran("macrodir", files, "M");
-  EXPECT_EQ(directory.status, 0);
+  EXPECT_EQ(directory.status, 1);
   ASSERT_GE(directory.tail.size(), 2u);
   EXPECT_EQ(directory.tail[1], "Error 3 55 in opening input file DIRDEF.DEF" + std::string(70, ' '));
+  EXPECT_EQ(directory.errors,
+            (Lines{"M.CBL:3: error: macro DIRDEF: cannot open DIRDEF.DEF: Permission denied "
+                   "or not a file"}));
   Outcome nowhere = RunKelpran("mdir", {{{"M.CBL", files.files[0].second}}}, "M MDIR=/nonexistent/dir");
-  EXPECT_EQ(nowhere.status, 0);
+  EXPECT_EQ(nowhere.status, 1);
+  EXPECT_EQ(nowhere.errors,
+            (Lines{"M.CBL:3: error: macro DIRDEF: cannot open /nonexistent/dir/DIRDEF.DEF: No "
+                   "such file or directory"}));
   ASSERT_GE(nowhere.tail.size(), 3u);
   EXPECT_EQ(nowhere.tail[1],
             "Error 3 53 in opening input file /nonexistent/dir/DIRDEF.DEF" + std::string(53, ' '));

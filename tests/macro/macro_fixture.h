@@ -69,7 +69,7 @@ class MacroFixture : public ::testing::Test {
     stream_->SetMacroSource(macros_.get());
     if (with_directives) {
       directives_ = std::make_unique<TextDirectives>(
-          *stream_, *table_, settings_, console_, state_);
+          *stream_, *table_, settings_, diagnostics_, console_, state_);
       stream_->SetDirectiveCheck(directives_.get());
     }
   }

@@ -231,6 +231,75 @@ TEST_F(TextDirectivesTest, UnknownDirectiveIsShownAndIgnored) {
             (Lines{"INVALID ITEM " + PadTo("&FOO", 30) + " IGNORED"}));
 }
 
+// The word is dropped and its operand stays in the text, as before; the
+// warning names the word at its line.
+TEST_F(TextDirectivesTest, UnknownDirectiveIsAWarningAtItsLine) {
+  Build(Source({"A", "&IFDFE DEBUG", "B"}));
+  EXPECT_EQ(Read(false), (Items{"W :A", "W :DEBUG", "W :B"}));
+  EXPECT_EQ(sink_.messages(),
+            (Lines{"2: warning: unknown directive '&IFDFE'"}));
+  EXPECT_FALSE(diagnostics_.error_raised());
+}
+
+TEST_F(TextDirectivesTest, UnmatchedConditionalsAreWarnings) {
+  struct Case {
+    std::vector<std::string> source;
+    Items words;
+    Lines messages;
+  } cases[] = {
+      {{"&DEFINE X.", "&IFDEF X", "A", "&ELSE", "B", "&ENDIF"}, {"W :A"}, {}},
+      {{"&IFDEF NOPE", "A", "&ELSE", "B", "&ENDIF"}, {"W :B"}, {}},
+      {{"A", "&ENDIF", "B"},
+       {"W :A", "W :B"},
+       {"2: warning: '&ENDIF' without '&IFDEF'"}},
+      {{"&IFDEF NOPE", "A", "&ENDIF", "B", "&ENDIF"},
+       {"W :B"},
+       {"5: warning: '&ENDIF' without '&IFDEF'"}},
+      // Conditionals do not nest: the inner &ENDIF closes the outer one.
+      {{"&DEFINE ALSO.", "&IFDEF NOPE", "A", "&IFDEF ALSO", "B", "&ENDIF", "C",
+        "&ENDIF", "D"},
+       {"W :C", "W :D"},
+       {"8: warning: '&ENDIF' without '&IFDEF'"}},
+      // A false condition skips to the end of the input.
+      {{"A", "&IFDEF NOPE", "B", "C."},
+       {"W :A"},
+       {"2: warning: '&IFDEF' not closed at end of input"}},
+      // Kept text, up to the end of the input.
+      {{"&DEFINE X.", "&IFDEF X", "A"},
+       {"W :A"},
+       {"2: warning: '&IFDEF' not closed at end of input"}},
+      {{"&IFDEF NOPE", "A", "&ELSE", "B"},
+       {"W :B"},
+       {"1: warning: '&IFDEF' not closed at end of input"}},
+      // The line is the directive's, not that of the operands' full stop.
+      {{"A", "&IFDEFANY P", "Q.", "B"},
+       {"W :A"},
+       {"2: warning: '&IFDEFANY' not closed at end of input"}},
+      {{"&DEFINE P.", "&IFDEFALL P.", "B", "&ENDIF", "&ENDIF"},
+       {"W :B"},
+       {"5: warning: '&ENDIF' without '&IFDEF'"}},
+      // Cancelled for want of its operand, an &IFDEF is still closed.
+      {{"&IFDEF. A", "&ENDIF"}, {"W :A"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source[1]);
+    sink_ = CountingSink();
+    Build(Source(c.source));
+    EXPECT_EQ(Read(false), c.words);
+    EXPECT_EQ(sink_.messages(), c.messages);
+  }
+}
+
+// Directives in a macro body are reported at the line of the call.
+TEST_F(TextDirectivesTest, MacroBodyDirectivesAreReportedAtTheCall) {
+  AddMacro("M.DEF", {M("MACBEGIN"), M("    A &ENDIF &FOO"), M("MACEND")});
+  Build(Source({"X", "!M", "Y"}));
+  EXPECT_EQ(Read(false), (Items{"W :X", "W :A", "W :Y"}));
+  EXPECT_EQ(sink_.messages(),
+            (Lines{"2: warning: '&ENDIF' without '&IFDEF'",
+                   "2: warning: unknown directive '&FOO'"}));
+}
+
 TEST_F(TextDirectivesTest, TraceonAndTraceoffSwitchPathTrace) {
   Build(Source({"&TRACEON X", "&TRACEOFF Y", "&TRACEON Z"}));
   EXPECT_FALSE(settings_.path_trace());
