@@ -13,7 +13,7 @@ constexpr std::string_view kVersionLine =
 }  // namespace
 
 std::string HelpText() {
-  return R"(Usage: kelpran [-o FILE] [VALUE ...] [KEYWORD=VALUE ...]
+  return R"(Usage: kelpran [-o FILE] [--depfile=FILE] [VALUE ...] [KEYWORD=VALUE ...]
        kelpran --help | --version
 
 Translates a structured COBOL program into plain COBOL and writes a sorted
@@ -23,6 +23,10 @@ the next plain value goes to the one after it. Keywords may be in lower case.
 
   -o FILE, --output=FILE
           also write the translated program to FILE, as fixed-format COBOL
+  --depfile=FILE
+          write a make rule to FILE: the -o file and the listing depend on
+          the source, the format table file read and every macro file
+          opened (also one that was missing)
 
   IN      source file name (asked for when blank; extension .CBL)
   XREF    cross-reference level and form              (default 1)
@@ -64,9 +68,10 @@ int Main(const std::vector<std::string>& arguments, Console& console,
     console.Flush();
     return 0;
   }
-  // The output option is taken out before the parameters are read, so that
-  // the parameters and their confirmation are the same with and without it.
+  // The options are taken out before the parameters are read, so that
+  // the parameters and their confirmation are the same with and without them.
   std::string output_file;
+  std::string dependency_file;
   std::string joined;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
@@ -82,11 +87,16 @@ int Main(const std::vector<std::string>& arguments, Console& console,
       output_file = argument.substr(9);
       continue;
     }
+    if (argument.rfind("--depfile=", 0) == 0) {
+      dependency_file = argument.substr(10);
+      continue;
+    }
     if (!joined.empty()) joined.push_back(' ');
     joined.append(argument);
   }
   Run run(console, files, clock);
   if (!output_file.empty()) run.SetOutputFile(output_file);
+  if (!dependency_file.empty()) run.SetDependencyFile(dependency_file);
   return run.RunMain(CommandLineText(joined));
 }
 

@@ -21,7 +21,8 @@ constexpr std::string_view kDefaultTableName = "STRTABLE.TXT";
 
 Run::Run(Console& console, FileSystem& files, Clock& clock)
     : console_(console),
-      files_(files),
+      disk_(files),
+      files_(&files),
       clock_(clock),
       reporter_(diagnostics_, settings_, console_) {
   diagnostics_.SetSink(&reporter_);
@@ -40,6 +41,7 @@ int Run::RunMain(std::string_view command_line) {
     reporter_.Flush();
     CloseSource();
     EndOfRun(start);
+    if (!dependency_file_.empty()) WriteDependencyFile();
   } catch (const RunStop& stop) {
     reporter_.Flush();
     console_.Flush();
@@ -49,15 +51,23 @@ int Run::RunMain(std::string_view command_line) {
   if (pipeline_->xref.listing_failed()) return 1;
   if (writer_ != nullptr && writer_->failed()) return 1;
   if (diagnostics_.error_raised()) return 1;
+  if (dependency_failed_) return 1;
   return 0;
+}
+
+void Run::SetDependencyFile(std::string name) {
+  dependency_file_ = std::move(name);
+  dependencies_ = std::make_unique<DependencyRecorder>();
+  observed_ = std::make_unique<ObservedFileSystem>(disk_, *dependencies_);
+  files_ = observed_.get();
 }
 
 void Run::BuildPipeline() {
   pipeline_ = std::make_unique<Pipeline>(
-      settings_, diagnostics_, state_, console_, files_, *this, clock_.Today());
+      settings_, diagnostics_, state_, console_, *files_, *this, clock_.Today());
   if (!output_file_.empty()) {
     writer_ = std::make_unique<ProgramWriter>(
-        settings_, files_, console_, pipeline_->reader,
+        settings_, *files_, console_, pipeline_->reader,
         pipeline_->stream.scanner(), output_file_);
     pipeline_->tap.AddListener(writer_.get());
   }
@@ -150,11 +160,12 @@ void Run::LoadFormatTable() {
   pipeline_->table.Clear();
   std::unique_ptr<TextInput> table;
   std::string name(TrimRight(settings_.table_name.View()));
-  FileStatus status = files_.OpenInput(name, &table);
+  FileStatus status = files_->OpenInput(name, &table);
   // Without a table file of its own, a run with the default name uses the
   // table built into the program.
   if (status.not_found() && name == kDefaultTableName) {
     console_.WriteLine("Built-in format table used");
+    builtin_table_used_ = true;
     std::string_view text = BuiltInFormatTable();
     while (!text.empty()) {
       std::size_t end = text.find('\n');
@@ -185,7 +196,7 @@ void Run::LoadFormatTable() {
 TextInput& Run::OpenSource() {
   if (source_ == nullptr) {
     std::string name(TrimRight(settings_.source_name.View()));
-    FileStatus status = files_.OpenInput(name, &source_);
+    FileStatus status = files_->OpenInput(name, &source_);
     if (!status.ok()) {
       source_.reset();
       FailOpening(status, " in opening input file ", settings_.source_name);
@@ -219,6 +230,41 @@ void Run::EndOfRun(const TimeOfDay& start) {
   if (source_lines == 0) console_.WriteLine("No data on input file.");
   console_.WriteLine("  ");
   console_.WriteLine("KELPRAN finished ");
+}
+
+// The source comes first, as the file a rule is about; a table the run did
+// not find (the built-in one served) is no prerequisite, since an installed
+// kelpran runs that way in every folder.
+void Run::WriteDependencyFile() {
+  const std::string source(TrimRight(settings_.source_name.View()));
+  const std::string table(TrimRight(settings_.table_name.View()));
+  std::vector<std::string> prerequisites{source};
+  for (const std::string& name : dependencies_->files()) {
+    if (name == source || (builtin_table_used_ && name == table)) continue;
+    prerequisites.push_back(name);
+  }
+  std::vector<std::string> targets;
+  if (!output_file_.empty()) targets.push_back(output_file_);
+  targets.emplace_back(TrimRight(settings_.listing_name.View()));
+
+  std::unique_ptr<TextOutput> file;
+  FileStatus status = disk_.OpenOutput(dependency_file_, &file);
+  if (status.ok()) {
+    const std::string text = DependencyRule(targets, prerequisites);
+    std::string_view rule = text;
+    while (status.ok() && !rule.empty()) {
+      std::size_t end = rule.find('\n');
+      status = file->WriteLine(rule.substr(0, end));
+      rule.remove_prefix(end + 1);
+    }
+    FileStatus closed = file->Close();
+    if (status.ok()) status = closed;
+  }
+  if (!status.ok()) {
+    console_.WriteLine("Error " + StatusCode(status) +
+                       " in writing dependency file " + dependency_file_);
+    dependency_failed_ = true;
+  }
 }
 
 }  // namespace kelpran

@@ -10,11 +10,13 @@
 #include "base/diagnostics.h"
 #include "base/run_state.h"
 #include "base/settings.h"
+#include "driver/dependency_file.h"
 #include "driver/diagnostic_reporter.h"
 #include "driver/file_names.h"
 #include "output/item_sink.h"
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/observed_files.h"
 #include "platform/text_file.h"
 #include "source/source_reader.h"
 
@@ -40,6 +42,11 @@ class Run : public SourceOpener {
   /// Writes the translated program to `name` as well.
   void SetOutputFile(std::string name) { output_file_ = std::move(name); }
 
+  /// Writes a make rule to `name` at the end of the run: the translated
+  /// program and the listing depend on the source, the table file read and
+  /// every macro file opened.
+  void SetDependencyFile(std::string name);
+
   /// Makes `listener` receive every item the cross-reference receives.
   void AddOutputListener(ItemSink* listener) { listeners_.push_back(listener); }
 
@@ -54,11 +61,15 @@ class Run : public SourceOpener {
   void TranslateProgram();
   void CloseSource();
   void EndOfRun(const TimeOfDay& start);
+  void WriteDependencyFile();
   [[noreturn]] void FailOpening(FileStatus status, std::string_view phrase,
                                 const FileName& name);
 
   Console& console_;
-  FileSystem& files_;
+  FileSystem& disk_;
+  // The files the run opens: the disk's own, or the disk observed by the
+  // dependency recorder.
+  FileSystem* files_;
   Clock& clock_;
   Settings settings_;
   Diagnostics diagnostics_;
@@ -66,6 +77,11 @@ class Run : public SourceOpener {
   DiagnosticReporter reporter_;
   std::vector<ItemSink*> listeners_;
   std::string output_file_;
+  std::string dependency_file_;
+  std::unique_ptr<DependencyRecorder> dependencies_;
+  std::unique_ptr<ObservedFileSystem> observed_;
+  bool builtin_table_used_ = false;
+  bool dependency_failed_ = false;
   std::unique_ptr<Pipeline> pipeline_;
   std::unique_ptr<ProgramWriter> writer_;
   std::unique_ptr<TextInput> source_;

@@ -61,8 +61,21 @@ TEST(ManPage, DescribesEveryOptionAndParameterOfTheHelp) {
       missing.push_back(name);
   }
   EXPECT_EQ(keywords, 15);
+  // The options of the help are the words with a leading "-" on the lines
+  // that start with one; --help and --version stand in the usage.
+  static const std::regex option_line(R"((^|\n)  (-[^\n]*))");
+  static const std::regex option_word(R"(--?[a-z][-a-z]*=?)");
+  std::vector<std::string> options{"--help", "--version"};
+  for (auto it = std::sregex_iterator(help.begin(), help.end(), option_line);
+       it != std::sregex_iterator(); ++it) {
+    const std::string line = (*it)[2];
+    for (auto word = std::sregex_iterator(line.begin(), line.end(), option_word);
+         word != std::sregex_iterator(); ++word)
+      options.push_back(word->str());
+  }
+  EXPECT_GE(options.size(), 5u);
   // Options appear in roff, with every "-" escaped.
-  for (const std::string option : {"-o", "--output=", "--help", "--version"}) {
+  for (const std::string& option : options) {
     ASSERT_NE(help.find(option), std::string::npos) << option;
     std::string escaped;
     for (char c : option) {
