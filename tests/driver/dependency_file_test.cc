@@ -53,6 +53,7 @@ struct DependencyRun {
   MemoryConsole console;
   FixedClock clock{{}, {}};
   int status = -1;
+  bool gone_missing = true;
 
   // A program calling ONE twice, TWO once and GONE, which is missing.
   void RunWith(const std::string& command_line) {
@@ -60,6 +61,7 @@ struct DependencyRun {
                                "PROCEDURE DIVISION.", "MAIN-START.",
                                "    !ONE", "    !TWO", "    !ONE", "    !GONE",
                                "    STOP RUN."}));
+    if (!gone_missing) files.Add("lib/GONE.DEF", kMacroBody);
     files.Add("lib/ONE.DEF", kMacroBody);
     files.Add("lib/TWO.DEF", kMacroBody);
     Run run(console, files, clock);
@@ -72,7 +74,8 @@ struct DependencyRun {
 TEST(DependencyFileTest, ListsTheSourceAndEveryMacroFileOpenedOnce) {
   DependencyRun run;
   run.RunWith("P MDIR=lib PRINT=out/P.lst");
-  EXPECT_EQ(run.status, 0);
+  // The missing macro file is an error of the run; the rule is written.
+  EXPECT_EQ(run.status, 1);
   // The built-in table served: no table file is a prerequisite.
   EXPECT_EQ(run.files.Content("out/P.d"),
             "out/P.cob out/P.lst: P.CBL \\\n"
@@ -89,6 +92,7 @@ TEST(DependencyFileTest, ListsTheSourceAndEveryMacroFileOpenedOnce) {
 
 TEST(DependencyFileTest, ListsTheTableFileRead) {
   DependencyRun run;
+  run.gone_missing = false;
   run.files.Add("tabs/T.TXT", "");
   run.RunWith("P MDIR=lib TAB=tabs/T.TXT");
   EXPECT_EQ(run.status, 0);
@@ -99,6 +103,7 @@ TEST(DependencyFileTest, ListsTheTableFileRead) {
 
 TEST(DependencyFileTest, AFileThatCannotBeWrittenEndsTheRunWithStatusOne) {
   DependencyRun run;
+  run.gone_missing = false;
   run.files.FailOpen("out/P.d", FileStatus::NoPermission());
   run.RunWith("P MDIR=lib");
   EXPECT_EQ(run.status, 1);
