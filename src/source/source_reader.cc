@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace kelpran {
 
@@ -14,6 +15,9 @@ constexpr int kBlankTestWidth = 80;
 constexpr std::string_view kBlankRecordText = "*BLANK";
 
 bool IsQuote(char c) { return c == '"' || c == '\''; }
+bool IsLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 }  // namespace
 
@@ -133,6 +137,8 @@ void SourceReader::NextLogicalLine() {
       line_state_ = LineState::kLastBlankLine;
       return;
     }
+    // The look-ahead record, read last, is the line's first.
+    const std::uint32_t first_record = record_count_;
     StartLine();
     char& indicator = logical_line_[kIndicatorColumn - 1];
     switch (indicator) {
@@ -149,7 +155,9 @@ void SourceReader::NextLogicalLine() {
           line_state_ = LineState::kNextLine;
           return;
         }
-        // A line with an unwanted indicator disappears without a trace.
+        // A line with an unwanted letter is how inclusion leaves lines out;
+        // any other indicator drops a line that was meant to be read.
+        if (!IsLetter(indicator)) ReportDroppedLine(first_record, indicator);
         break;
     }
   }
@@ -214,6 +222,23 @@ char SourceReader::ImageColumn(int column) const {
 bool SourceReader::IsIncluded(char indicator) const {
   return settings_.inclusion().UpToSpace().find(indicator) !=
          std::string_view::npos;
+}
+
+void SourceReader::ReportDroppedLine(std::uint32_t line, char indicator) {
+  std::string text("line dropped: indicator ");
+  const unsigned char c = static_cast<unsigned char>(indicator);
+  if (c > ' ' && c < 0x7f) {
+    text.push_back('\'');
+    text.push_back(indicator);
+    text.push_back('\'');
+  } else {
+    // A character that would not show is given by its code.
+    constexpr char kHex[] = "0123456789ABCDEF";
+    text.append("0x");
+    text.push_back(kHex[c >> 4]);
+    text.push_back(kHex[c & 0xF]);
+  }
+  diagnostics_.Report(Severity::kWarning, line, text);
 }
 
 std::uint32_t SourceReader::CurrentLine() const {

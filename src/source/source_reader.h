@@ -86,6 +86,8 @@ class SourceReader : public LineLocator {
   /// spaces.
   char ImageColumn(int column) const;
   bool IsIncluded(char indicator) const;
+  /// Warns of a line dropped for its indicator, at the line's first record.
+  void ReportDroppedLine(std::uint32_t line, char indicator);
 
   SourceOpener& opener_;
   const Settings& settings_;

@@ -1,5 +1,7 @@
 #include "structure/procedure_variant_translator.h"
 
+#include <string>
+
 namespace kelpran {
 
 ProcedureVariantTranslator::ProcedureVariantTranslator(
@@ -31,6 +33,7 @@ void ProcedureVariantTranslator::EmitExitCode() {
 
 void ProcedureVariantTranslator::TranslateProcedureKeyword() {
   const Item& item = context_.item();
+  CheckProcedureKind(item);
   if (item.Is("RCALL")) {
     recursive_.TranslateRecursiveCall();
   } else if (item.Is("RETURN")) {
@@ -38,6 +41,21 @@ void ProcedureVariantTranslator::TranslateProcedureKeyword() {
   } else {
     inverted_.TranslatePseudoInputOutput();
   }
+}
+
+// SREAD and SWRITE resume through an IPROC's jump table, RCALL and RETURN
+// through an RPROC's stack of states. In another procedure the names they
+// generate are not defined, or do not do what the keyword says: an error,
+// and the keyword is translated all the same.
+void ProcedureVariantTranslator::CheckProcedureKind(const Item& item) {
+  const std::string_view needed =
+      item.IsOneOf({"RCALL", "RETURN"}) ? "RPROC" : "IPROC";
+  if (procedure_.kind.Is(needed)) return;
+  std::string text(item.text.UpToSpace());
+  text.append(" needs an ");
+  text.append(needed);
+  context_.diagnostics.Report(Severity::kError,
+                              context_.diagnostics.CurrentLine(), text);
 }
 
 }  // namespace kelpran

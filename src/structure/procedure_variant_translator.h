@@ -28,6 +28,8 @@ class ProcedureVariantTranslator : public ProcedureVariants {
 
  private:
   bool IsRecursive() const { return procedure_.kind.Is("RPROC"); }
+  /// Reports a keyword used outside the kind of procedure it needs.
+  void CheckProcedureKind(const Item& item);
 
   TranslatorContext& context_;
   ProcedureRecord& procedure_;

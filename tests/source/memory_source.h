@@ -33,17 +33,21 @@ class MemorySource : public SourceOpener {
   int open_count_ = 0;
 };
 
-/// Counts the raises of each diagnostic code and keeps the messages, each
-/// as "LINE: SEVERITY: TEXT".
+/// A message as the tests compare it: "LINE: SEVERITY: TEXT".
+inline std::string DescribeMessage(Severity severity, std::uint32_t line,
+                                   std::string_view text) {
+  const char* name = severity == Severity::kError     ? "error"
+                     : severity == Severity::kWarning ? "warning"
+                                                      : "note";
+  return std::to_string(line) + ": " + name + ": " + std::string(text);
+}
+
+/// Counts the raises of each diagnostic code and keeps the messages.
 class CountingSink : public DiagnosticSink {
  public:
   void Reported(Severity severity, std::uint32_t line,
                 std::string_view text) override {
-    const char* name = severity == Severity::kError     ? "error"
-                       : severity == Severity::kWarning ? "warning"
-                                                        : "note";
-    messages_.push_back(std::to_string(line) + ": " + name + ": " +
-                        std::string(text));
+    messages_.push_back(DescribeMessage(severity, line, text));
   }
   const std::vector<std::string>& messages() const { return messages_; }
   void Raised(std::string_view code, std::uint32_t line) override {

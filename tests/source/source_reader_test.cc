@@ -203,19 +203,33 @@ TEST_F(SourceReaderTest, BlankRecordRuleReadsTheRecordBeforePlacing) {
   EXPECT_EQ(reader_->SourceRecordCount(), 1u);
 }
 
+// A letter outside the inclusion set leaves its line out silently; any
+// other indicator that drops a line is a warning at that line.
 TEST_F(SourceReaderTest, IndicatorsDecideWhichLinesStay) {
   struct Case {
     char indicator;
     bool kept;
     char delivered;
+    std::vector<std::string> messages;
   };
   const Case cases[] = {
-      {' ', true, ' '},  {'*', true, '*'},  {'/', true, '/'},
-      {'D', true, 'D'},  {'-', true, '-'},  {'P', true, ' '},
-      {'X', false, ' '}, {'d', false, ' '}, {'\0', false, ' '},
+      {' ', true, ' ', {}},
+      {'*', true, '*', {}},
+      {'/', true, '/', {}},
+      {'D', true, 'D', {}},
+      {'-', true, '-', {}},
+      {'P', true, ' ', {}},
+      {'X', false, ' ', {}},
+      {'d', false, ' ', {}},
+      {'#', false, ' ', {"1: warning: line dropped: indicator '#'"}},
+      {'$', false, ' ', {"1: warning: line dropped: indicator '$'"}},
+      {'7', false, ' ', {"1: warning: line dropped: indicator '7'"}},
+      {'\0', false, ' ', {"1: warning: line dropped: indicator 0x00"}},
+      {'\xE9', false, ' ', {"1: warning: line dropped: indicator 0xE9"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("indicator '") + c.indicator + "'");
+    sink_ = CountingSink();
     Start(Lines({Record("000100", std::string(1, c.indicator) + "    TEXT"),
                  Record("000200", "     NEXT.")}));
     std::vector<std::string> lines = ReadAll();
@@ -226,7 +240,22 @@ TEST_F(SourceReaderTest, IndicatorsDecideWhichLinesStay) {
     expected.push_back(Logical(""));
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(reader_->SourceRecordCount(), 2u);
+    EXPECT_EQ(sink_.messages(), c.messages);
   }
+}
+
+// The warning names the first record of the dropped line; its continuation
+// lines go with it.
+TEST_F(SourceReaderTest, DroppedLineIsReportedAtItsFirstRecord) {
+  Start(Lines({Record("000100", "     ONE."), Record("000200", "#    TWO"),
+               Record("000300", "-    TWO-MORE."), Record("000400", "%    X."),
+               Record("000500", "     FIVE.")}));
+  EXPECT_EQ(ReadAll(), (std::vector<std::string>{Logical("     ONE."),
+                                                 Logical("     FIVE."),
+                                                 Logical("")}));
+  EXPECT_EQ(sink_.messages(),
+            (std::vector<std::string>{"2: warning: line dropped: indicator '#'",
+                                      "4: warning: line dropped: indicator '%'"}));
 }
 
 TEST_F(SourceReaderTest, InclusionSetIsReadForEveryLine) {

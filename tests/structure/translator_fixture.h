@@ -105,16 +105,22 @@ class FakeTrace : public PathTrace {
   int requests = 0;
 };
 
-/// The raised codes, in order.
+/// The raised codes and the messages, each in order.
 class CodeSink : public DiagnosticSink {
  public:
   void Raised(std::string_view code, std::uint32_t) override {
     codes_.emplace_back(code);
   }
+  void Reported(Severity severity, std::uint32_t line,
+                std::string_view text) override {
+    messages_.push_back(DescribeMessage(severity, line, text));
+  }
   const std::vector<std::string>& codes() const { return codes_; }
+  const std::vector<std::string>& messages() const { return messages_; }
 
  private:
   std::vector<std::string> codes_;
+  std::vector<std::string> messages_;
 };
 
 /// A format table record: `word` of class `cls` in every division.
@@ -268,6 +274,9 @@ class TranslatorTest : public ::testing::Test {
   }
 
   const std::vector<std::string>& codes() const { return codes_.codes(); }
+  const std::vector<std::string>& messages() const {
+    return codes_.messages();
+  }
 
   Settings settings_;
   Diagnostics diagnostics_;
