@@ -71,6 +71,8 @@ Diagnostics::Diagnostics() {
 
 void Diagnostics::RaiseDiagnostic(std::string_view code) {
   current_code_.Assign(code);
+  int entry = FindEntry(current_code_.View());
+  if (entry != 0 && CatalogueEntry(entry)[4] == 'E') error_raised_ = true;
   if (sink_ != nullptr) sink_->Raised(current_code_.View(), CurrentLine());
 }
 

@@ -36,7 +36,8 @@ class DiagnosticSink {
 
 /// The catalogue of numbered diagnostics and the run's current code.
 /// Raising records the code (and tells the sink where it was raised); it
-/// never stops the run or changes its return code.
+/// never stops the run. Whether an error was raised is kept for the run's
+/// exit status.
 class Diagnostics {
  public:
   Diagnostics();
@@ -51,8 +52,9 @@ class Diagnostics {
   std::uint32_t CurrentLine() const {
     return locator_ != nullptr ? locator_->CurrentLine() : 0;
   }
-  /// True once an error has been reported: the run has not done its job and
-  /// ends with exit status 1.
+  /// True once an error was raised: a code of severity E, or a message of
+  /// severity error. The run has not done its job and ends with exit
+  /// status 1.
   bool error_raised() const { return error_raised_; }
 
   /// The entry at a position of the catalogue, 1 to 53.

@@ -13,7 +13,8 @@ constexpr std::string_view kVersionLine =
 }  // namespace
 
 std::string HelpText() {
-  return R"(Usage: kelpran [-o FILE] [--depfile=FILE] [VALUE ...] [KEYWORD=VALUE ...]
+  return R"(Usage: kelpran [-o FILE [--keep-output]] [--depfile=FILE] [VALUE ...]
+               [KEYWORD=VALUE ...]
        kelpran --help | --version
 
 Translates a structured COBOL program into plain COBOL and writes a sorted
@@ -23,6 +24,8 @@ the next plain value goes to the one after it. Keywords may be in lower case.
 
   -o FILE, --output=FILE
           also write the translated program to FILE, as fixed-format COBOL
+  --keep-output
+          write FILE also when the run ends with exit status 1
   --depfile=FILE
           write a make rule to FILE: the -o file and the listing depend on
           the source, the format table file read and every macro file
@@ -51,9 +54,13 @@ of the source tree): write COPY VALMTRACE. as a sentence of its own in the
 PROCEDURE DIVISION, outside every procedure, and compile with the folder
 named by -I:  cobc -x -I PREFIX/share/kelpran OUT.COB
 
-Exit status: 0 when the run completed (diagnostics do not change that),
-1 when it ended on a failure (a file that could not be opened, read or
-written, or console input that ended at a prompt).)";
+Exit status: 0 when the translation and the listing are complete and no
+error was raised (warnings do not change that); 1 when the run raised an
+error (E), the cross-reference overflowed, a file could not be opened, read
+or written, or the console input ended at a prompt. With 1 the listing is
+still written when the run got that far, but FILE is not: no translated
+program is left behind (an older one of that name is removed), unless
+--keep-output is given.)";
 }
 
 int Main(const std::vector<std::string>& arguments, Console& console,
@@ -71,6 +78,7 @@ int Main(const std::vector<std::string>& arguments, Console& console,
   // The options are taken out before the parameters are read, so that
   // the parameters and their confirmation are the same with and without them.
   std::string output_file;
+  bool keep_output = false;
   std::string dependency_file;
   std::string joined;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -91,12 +99,17 @@ int Main(const std::vector<std::string>& arguments, Console& console,
       dependency_file = argument.substr(10);
       continue;
     }
+    if (argument == "--keep-output") {
+      keep_output = true;
+      continue;
+    }
     if (!joined.empty()) joined.push_back(' ');
     joined.append(argument);
   }
   Run run(console, files, clock);
   if (!output_file.empty()) run.SetOutputFile(output_file);
   if (!dependency_file.empty()) run.SetDependencyFile(dependency_file);
+  if (keep_output) run.KeepOutputOnFailure();
   return run.RunMain(CommandLineText(joined));
 }
 

@@ -47,10 +47,18 @@ int Run::RunMain(std::string_view command_line) {
     console_.Flush();
     return stop.status;
   }
+  int status = CompletedStatus();
+  if (status != 0 && writer_ != nullptr && !keep_output_) RemoveOutput();
   console_.Flush();
+  return status;
+}
+
+// A run that raised an error, or whose listing lacks names, has not done
+// its job, however far it got; so has one whose files failed.
+int Run::CompletedStatus() const {
+  if (diagnostics_.error_raised() || pipeline_->xref.overflowed()) return 1;
   if (pipeline_->xref.listing_failed()) return 1;
   if (writer_ != nullptr && writer_->failed()) return 1;
-  if (diagnostics_.error_raised()) return 1;
   if (dependency_failed_) return 1;
   return 0;
 }
@@ -60,6 +68,16 @@ void Run::SetDependencyFile(std::string name) {
   dependencies_ = std::make_unique<DependencyRecorder>();
   observed_ = std::make_unique<ObservedFileSystem>(disk_, *dependencies_);
   files_ = observed_.get();
+}
+
+// As with a compiler, a run that has not done its job leaves no translated
+// program behind, not even an older one of that name, so that a build
+// cannot take it for a good one.
+void Run::RemoveOutput() {
+  FileStatus status = files_->Remove(output_file_);
+  if (!status.ok())
+    console_.WriteLine("Error " + StatusCode(status) +
+                       " in removing output file " + output_file_);
 }
 
 void Run::BuildPipeline() {

@@ -32,15 +32,18 @@ class Run : public SourceOpener {
   Run(Console& console, FileSystem& files, Clock& clock);
   ~Run() override;
 
-  /// The whole run on a 200-character command-line text; returns the exit
-  /// status: 0 when the run completed, 1 when it ended on a failure or
-  /// completed with an error reported.
+  /// The whole run on a command-line text; returns the exit status: 0 when
+  /// the translation and the listing are complete and no error was raised,
+  /// 1 when the run ended on a failure, raised an error or overflowed its
+  /// cross-reference.
   int RunMain(std::string_view command_line);
 
   TextInput& OpenSource() override;
 
   /// Writes the translated program to `name` as well.
   void SetOutputFile(std::string name) { output_file_ = std::move(name); }
+  /// Leaves the translated program also when the run ends with status 1.
+  void KeepOutputOnFailure() { keep_output_ = true; }
 
   /// Writes a make rule to `name` at the end of the run: the translated
   /// program and the listing depend on the source, the table file read and
@@ -62,6 +65,8 @@ class Run : public SourceOpener {
   void CloseSource();
   void EndOfRun(const TimeOfDay& start);
   void WriteDependencyFile();
+  int CompletedStatus() const;
+  void RemoveOutput();
   [[noreturn]] void FailOpening(FileStatus status, std::string_view phrase,
                                 const FileName& name);
 
@@ -82,6 +87,7 @@ class Run : public SourceOpener {
   std::unique_ptr<ObservedFileSystem> observed_;
   bool builtin_table_used_ = false;
   bool dependency_failed_ = false;
+  bool keep_output_ = false;
   std::unique_ptr<Pipeline> pipeline_;
   std::unique_ptr<ProgramWriter> writer_;
   std::unique_ptr<TextInput> source_;

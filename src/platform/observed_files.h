@@ -33,6 +33,9 @@ class ObservedFileSystem : public FileSystem {
                         std::unique_ptr<TextOutput>* file) override {
     return files_.OpenOutput(name, file);
   }
+  FileStatus Remove(const std::string& name) override {
+    return files_.Remove(name);
+  }
 
  private:
   FileSystem& files_;

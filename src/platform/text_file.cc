@@ -312,16 +312,27 @@ FileStatus DiskFileSystem::OpenInput(const std::string& name,
 FileStatus DiskFileSystem::OpenOutput(const std::string& name,
                                       std::unique_ptr<TextOutput>* file) {
   // A file written now is read again from the disk.
-  auto kept = kept_.find(name);
-  if (kept != kept_.end()) {
-    kept_bytes_ -= kept->second->size();
-    kept_.erase(kept);
-  }
+  Forget(name);
   errno = 0;
   std::FILE* f = std::fopen(name.c_str(), "wb");
   if (f == nullptr) return StatusFromErrno(errno);
   *file = std::make_unique<DiskOutput>(f);
   return FileStatus::Ok();
+}
+
+FileStatus DiskFileSystem::Remove(const std::string& name) {
+  Forget(name);
+  errno = 0;
+  if (std::remove(name.c_str()) == 0 || errno == ENOENT)
+    return FileStatus::Ok();
+  return StatusFromErrno(errno);
+}
+
+void DiskFileSystem::Forget(const std::string& name) {
+  auto kept = kept_.find(name);
+  if (kept == kept_.end()) return;
+  kept_bytes_ -= kept->second->size();
+  kept_.erase(kept);
 }
 
 FileStatus MemoryFileSystem::OpenInput(const std::string& name,
@@ -340,6 +351,13 @@ FileStatus MemoryFileSystem::OpenOutput(const std::string& name,
   auto failing = failing_.find(name);
   if (failing != failing_.end()) return failing->second;
   *file = std::make_unique<MemoryOutput>(&files_, name);
+  return FileStatus::Ok();
+}
+
+FileStatus MemoryFileSystem::Remove(const std::string& name) {
+  auto failing = failing_.find(name);
+  if (failing != failing_.end()) return failing->second;
+  files_.erase(name);
   return FileStatus::Ok();
 }
 

@@ -74,6 +74,9 @@ class FileSystem {
                                std::unique_ptr<TextInput>* file) = 0;
   virtual FileStatus OpenOutput(const std::string& name,
                                 std::unique_ptr<TextOutput>* file) = 0;
+  /// Removes the file `name`. A name that names no file gives Ok: what
+  /// was asked for holds.
+  virtual FileStatus Remove(const std::string& name) = 0;
 };
 
 /// The machine's own files. A small file read once is kept in memory and
@@ -89,8 +92,12 @@ class DiskFileSystem : public FileSystem {
                        std::unique_ptr<TextInput>* file) override;
   FileStatus OpenOutput(const std::string& name,
                         std::unique_ptr<TextOutput>* file) override;
+  FileStatus Remove(const std::string& name) override;
 
  private:
+  /// Forgets what is kept of `name`: it is about to change.
+  void Forget(const std::string& name);
+
   std::map<std::string, std::shared_ptr<const std::string>> kept_;
   std::size_t kept_bytes_ = 0;
 };
@@ -115,6 +122,7 @@ class MemoryFileSystem : public FileSystem {
                        std::unique_ptr<TextInput>* file) override;
   FileStatus OpenOutput(const std::string& name,
                         std::unique_ptr<TextOutput>* file) override;
+  FileStatus Remove(const std::string& name) override;
 
  private:
   std::map<std::string, std::string> files_;

@@ -85,6 +85,12 @@ class CrossReference {
   bool report_done() const { return report_done_; }
   /// True when a write or the close of the listing file failed.
   bool listing_failed() const { return listing_failed_; }
+  /// True when a name or a reference did not fit its table: the listing
+  /// lacks them.
+  bool overflowed() const {
+    return item_count_ > kXrefItemLimit ||
+           reference_count_ > kXrefReferenceLimit;
+  }
 
   // Read by the listing.
 

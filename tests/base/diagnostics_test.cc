@@ -73,5 +73,29 @@ TEST(RaiseDiagnosticTest, RecordsCodeAndLine) {
   EXPECT_EQ(sink.raised, (std::vector<std::string>{"0310@12", "0111@14"}));
 }
 
+// Only an error counts against the run: comments, warnings and codes the
+// catalogue lacks (shown as the undefined comment 0100C) do not.
+TEST(ErrorRaisedTest, OnlyErrorsCount) {
+  const struct {
+    std::vector<std::string> codes;
+    bool error;
+  } kCases[] = {
+      {{}, false},
+      {{"0410", "0318", "0506", "0100"}, false},
+      {{"0777"}, false},
+      {{"0310"}, true},
+      {{"0318", "0101", "0314"}, true},
+  };
+  for (const auto& c : kCases) {
+    Diagnostics d;
+    std::string codes;
+    for (const std::string& code : c.codes) {
+      d.RaiseDiagnostic(code);
+      codes += code + " ";
+    }
+    EXPECT_EQ(d.error_raised(), c.error) << codes;
+  }
+}
+
 }  // namespace
 }  // namespace kelpran

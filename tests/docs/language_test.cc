@@ -222,16 +222,19 @@ Results RunExample(const Page& page, const Example& example, bool run) {
   WriteFile(work / "PROG.CBL", program + example.source);
   for (const File& file : example.files) WriteFile(work / file.name, file.text);
 
+  // The page shows the translation of an example that raises an error too,
+  // so it is kept; such a run exits 1.
   Results results;
-  int translated = RunIn(work,
-                         "env SOURCE_DATE_EPOCH=1766361600 '" +
-                             disk_files::KelpranExecutable() +
-                             "' -o OUT.COB PROG" + example.parameters,
-                         "kelpran.out", "kelpran.err");
-  EXPECT_EQ(translated, 0) << ReadFile(work / "kelpran.out");
+  int translated = RunIn(
+      work,
+      "env SOURCE_DATE_EPOCH=1766361600 '" + disk_files::KelpranExecutable() +
+          "' -o OUT.COB --keep-output PROG" + example.parameters,
+      "kelpran.out", "kelpran.err");
   results.translation =
       ExamplePart(ReadFile(work / "OUT.COB"), skipped, example.whole);
   results.diagnostics = ExampleLines(ReadFile(work / "kelpran.err"), skipped);
+  const bool error = results.diagnostics.find(": error: ") != std::string::npos;
+  EXPECT_EQ(translated, error ? 1 : 0) << ReadFile(work / "kelpran.out");
   if (run && !example.translate_only) {
     const std::string shipped = (kSourceDir / "share").string();
     int compiled =

@@ -185,12 +185,12 @@ TEST(HostileInputTest, DeepNestingStopsAtThirtySixLevels) {
   structures.push_back("       EPROC");
   statements.push_back("           .");
   Outcome deep = RunKelpran("structures", {{{"S.CBL", Lines80(structures)}}}, "S");
-  EXPECT_EQ(deep.status, 0);
+  EXPECT_EQ(deep.status, 1);
   EXPECT_EQ(deep.tail.back(), "KELPRAN finished ");
   ASSERT_FALSE(deep.errors.empty());
   EXPECT_EQ(deep.errors[0], "S.CBL:40: error: 0121E Nesting too deep. Stack limit 36 levels");
   Outcome ifs = RunKelpran("statements", {{{"I.CBL", Lines80(statements)}}}, "I");
-  EXPECT_EQ(ifs.status, 0);
+  EXPECT_EQ(ifs.status, 1);
   EXPECT_EQ(ifs.tail.back(), "KELPRAN finished ");
   ASSERT_FALSE(ifs.errors.empty());
   EXPECT_EQ(ifs.errors[0], "I.CBL:39: error: 0121E Nesting too deep. Stack limit 36 levels");
@@ -218,7 +218,7 @@ TEST(HostileInputTest, FiveThousandNamesAndTwentyThousandReferences) {
   source.insert(source.end(), {"       PROCEDURE DIVISION.", "       P."});
   for (int i = 0; i < 5000; ++i) source.push_back("           ADD N00001 TO N00002 N00003 N00004.");
   Outcome outcome = RunKelpran("names", {{{"N.CBL", Lines80(source)}}}, "N STR=Y");
-  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.status, 1);
   Lines expected = {kBuiltIn,
                     "PROCESSING LINE +00003000  DATA 9                             ",
                     "ITEM TABLE OVERFLOW - SOURCE TOO LARGE OR COMPLEX",
@@ -246,7 +246,7 @@ TEST(HostileInputTest, MacrosThatRunOutOfSlotsOrReferToThemselves) {
                   {"SELF.DEF", "       MACRO A = &A MACBEGIN\n           MOVE &A TO B\n       MACEND\n"},
                   {"M.CBL", "       PROCEDURE DIVISION.\n       P.\n           !LITS\n           !SELF\n"}}};
   Outcome outcome = RunKelpran("macros", files, "M");
-  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.status, 1);
   auto slot_lines = [](int i) {
     char text[80];
     std::snprintf(text, sizeof text, "'L%02d%s'", i, std::string(40, 'X').c_str());
@@ -313,7 +313,7 @@ TEST(HostileInputTest, FormatTablesTooLongOrGarbage) {
   }
   Files files = {{{"P.CBL", "       MOVE A TO B.\n"}, {"LONG.TXT", long_table}, {"G.TXT", garbage}}};
   Outcome long_run = RunKelpran("tablelong", files, "P TAB=LONG.TXT");
-  EXPECT_EQ(long_run.status, 0);
+  EXPECT_EQ(long_run.status, 1);
   EXPECT_EQ(long_run.errors,
             (Lines{"P.CBL: error: 0101E Too many entries in format table. Limit   0600 (100 times)"}));
   EXPECT_EQ(long_run.tail.back(), "KELPRAN finished ");

@@ -732,6 +732,7 @@ class FailingFiles : public FileSystem {
     *file = std::make_unique<Output>(*this);
     return FileStatus::Ok();
   }
+  FileStatus Remove(const std::string&) override { return FileStatus::Ok(); }
 
   FileStatus open_status = FileStatus::Ok();
   /// The number of writes that succeed before the rest fail.

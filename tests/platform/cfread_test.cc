@@ -41,6 +41,7 @@ class FaultyFileSystem : public FileSystem {
                         std::unique_ptr<TextOutput>*) override {
     return FileStatus::Failed();
   }
+  FileStatus Remove(const std::string&) override { return FileStatus::Ok(); }
 
  private:
   class Input : public TextInput {

@@ -188,5 +188,19 @@ TEST_F(DiskFileSystemTest, MissingFilesAndFoldersAreNotOpened) {
   EXPECT_EQ(input, nullptr);
 }
 
+// A removed file is gone, also from what is kept of it; removing a name
+// that names no file leaves nothing to do.
+TEST_F(DiskFileSystemTest, RemovedFilesAreGone) {
+  const std::string name = Put("OUT.COB", "OLD\n");
+  EXPECT_EQ(ReadLines(name), std::vector<std::string>{"OLD"});
+  EXPECT_EQ(disk_.Remove(name), FileStatus::Ok());
+  EXPECT_FALSE(fs::exists(name));
+  std::unique_ptr<TextInput> input;
+  EXPECT_EQ(disk_.OpenInput(name, &input), FileStatus::NotFound());
+  EXPECT_EQ(disk_.Remove(name), FileStatus::Ok());
+  EXPECT_EQ(disk_.Remove((folder_ / "NO-SUCH/OUT.COB").string()),
+            FileStatus::Ok());
+}
+
 }  // namespace
 }  // namespace kelpran

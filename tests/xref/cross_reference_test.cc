@@ -356,6 +356,7 @@ TEST_F(CrossReferenceTest, ExactlyFullItemTableLosesNothing) {
   for (int n = 1; n <= 3000; ++n) Word(n, WorkingName(n), 'D');
   EXPECT_TRUE(ConsoleLines().empty());
   Finish();
+  EXPECT_FALSE(xref_.overflowed());
   Lines listing = Listing();
   ASSERT_EQ(listing.size(), 3000u);
   EXPECT_EQ(listing.front(), Row("WS-00001", "Dataname", "    1"));
@@ -371,7 +372,9 @@ TEST_F(CrossReferenceTest, ExactlyFullItemTableLosesNothing) {
 
 TEST_F(CrossReferenceTest, ItemTableOverflowsOnceAndCountsOn) {
   for (int n = 1; n <= 3000; ++n) Word(n, WorkingName(n), 'D');
+  EXPECT_FALSE(xref_.overflowed());
   Word(4321, "EXTRA-NAME");
+  EXPECT_TRUE(xref_.overflowed());
   // A name the table holds is not recorded either once the table is full.
   Word(4322, WorkingName(1));
   Word(4323, "MORE-NAME");
@@ -405,7 +408,9 @@ TEST_F(CrossReferenceTest, ReferenceTableOverflowsOnceAndCountsOn) {
   Word(5, "HOT-FIELD", 'D');
   for (int n = 2; n <= 12000; ++n) Word(5, "HOT-FIELD");
   EXPECT_TRUE(ConsoleLines().empty());
+  EXPECT_FALSE(xref_.overflowed());
   Word(777, "HOT-FIELD");
+  EXPECT_TRUE(xref_.overflowed());
   // New names still get entries, but without references they are not
   // listed.
   Word(778, "LATE-NAME", 'D');

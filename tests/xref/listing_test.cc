@@ -202,6 +202,7 @@ class FlakyFileSystem : public FileSystem {
                                           close_status_, &written, &attempts);
     return FileStatus::Ok();
   }
+  FileStatus Remove(const std::string&) override { return FileStatus::Ok(); }
 
   std::string opened;
   Lines written;
