@@ -20,6 +20,120 @@ inline constexpr int kVersionEntry = 44;        // 0410
 
 using CatalogueText = FixedText<kEntryWidth>;
 
+// The catalogue in code order, each entry as held in its 60 characters.
+// The three limits stand in characters 49-52; 9999 closes the catalogue.
+inline constexpr std::array<std::string_view, kCatalogueSize> kCatalogue = {
+    "0100C Undefined error",
+    "0101E Too many entries in format table. Limit   0600",
+    "0110E Non numeric literal too long.     Limit   1000 chars",
+    "0111E Too many continuation lines. Limit is     0010",
+    "0120W Too many procedures. Limit is 36",
+    "0121E Nesting too deep. Stack limit 36 levels",
+    "0122E Too many structures at one level. Limit 36",
+    "0201W No ID or IDENTIFICATION DIVISION",
+    "0202W No ENVIRONMENT DIVISION",
+    "0203W No DATA DIVISION",
+    "0204W No PROCEDURE DIVISION",
+    "0210W 'TO' inserted after 'GO'",
+    "0211W Full stop inserted before paragraph or section",
+    "0230E Dataname or paragraph name too long. Limit 30",
+    "0301E Structure command found outside procedure",
+    "0302E End of input file before end of procedure",
+    "0303W No PSV in inverted routine. Default generated",
+    "0304W No stack ptr in recursive routine. Default used",
+    "0305E Unexpected end of procedure",
+    "0306E Invalid item in procedure header",
+    "0307E Unexpected end of input",
+    "0310E End of input before end of structure",
+    "0311E End of procedure before end of structure",
+    "0312E End of condition expected here",
+    "0313E End of file before end of COBOL condition",
+    "0314W Misplaced stucture subcommand",
+    "0315E Start of selection condition expected here",
+    "0316E More than one unconditional case (ELSE rule)",
+    "0317W No ADMIT found in this ASSUME/POSIT stucture",
+    "0318W Quit found outside a POSIT/ASSUME. Quit ignored",
+    "0320E Pseudo I-O found in Non-inverted procedure",
+    "0321E Item above not recognised. Ignored",
+    "0322E PSV NAME/THREAD missing or invalid",
+    "0323E DUPLICATE PSV NAME/THREAD ignored",
+    "0324E EXTRA 'AT' IN SEARCH OR READ",
+    "0398E Processing of COBOL structure abandoned",
+    "0399E Processing of current structure abandoned",
+    "0401C Option 1  'Newline after full stop' selected",
+    "0402C Option 2 not used at present",
+    "0403C Option 3  'Newline after comma' selected",
+    "0404C Option 4  'Insert path/trace code ' selected",
+    "0405C Option 5A 'Remove comments' selected",
+    "0406C Option 5B 'Extra diagnostics' selected",
+    "0410C KELPRAN version & date :  IBM PC  1.11",
+    "0501E Premature end of macro",
+    "0502E Malformed macro default value",
+    "0503E Macro definition wrong - parameter missing",
+    "0504E Macro file not found",
+    "0505E Error in Macro",
+    "0506W Word MACRO missing. Parameterless macro assumed",
+    "0507E Too many parameters or no MACBEGIN in macro",
+    "0508C",
+    "9999E",
+};
+
+/// A code the catalogue holds. The code is checked against the catalogue
+/// when the program is built: a code it lacks does not compile.
+class DiagnosticCode {
+ public:
+  // Implicit, so that a code written as its four digits is checked too.
+  consteval DiagnosticCode(const char (&code)[5])
+      : code_{code[0], code[1], code[2], code[3]} {
+    bool found = false;
+    for (std::string_view entry : kCatalogue)
+      if (entry.substr(0, 4) == View()) found = true;
+    if (!found) throw "diagnostic code not in the catalogue";
+  }
+
+  constexpr std::string_view View() const { return {code_.data(), 4}; }
+
+ private:
+  std::array<char, 4> code_;
+};
+
+/// The codes the system raises, each named after its catalogue text.
+namespace diagnostic {
+inline constexpr DiagnosticCode kUndefinedError{"0100"};
+inline constexpr DiagnosticCode kFormatTableFull{"0101"};
+inline constexpr DiagnosticCode kTooManyContinuationLines{"0111"};
+inline constexpr DiagnosticCode kTooManyProcedures{"0120"};
+inline constexpr DiagnosticCode kNestingTooDeep{"0121"};
+inline constexpr DiagnosticCode kTooManyStructuresAtOneLevel{"0122"};
+inline constexpr DiagnosticCode kNoProcedureDivision{"0204"};
+inline constexpr DiagnosticCode kStructureOutsideProcedure{"0301"};
+inline constexpr DiagnosticCode kEndOfInputInProcedure{"0302"};
+inline constexpr DiagnosticCode kNoStackPointer{"0304"};
+inline constexpr DiagnosticCode kUnexpectedEndOfProcedure{"0305"};
+inline constexpr DiagnosticCode kInvalidProcedureHeaderItem{"0306"};
+inline constexpr DiagnosticCode kUnexpectedEndOfInput{"0307"};
+inline constexpr DiagnosticCode kEndOfInputInStructure{"0310"};
+inline constexpr DiagnosticCode kEndOfProcedureInStructure{"0311"};
+inline constexpr DiagnosticCode kEndOfConditionExpected{"0312"};
+inline constexpr DiagnosticCode kEndOfInputInCondition{"0313"};
+inline constexpr DiagnosticCode kMisplacedSubcommand{"0314"};
+inline constexpr DiagnosticCode kSecondUnconditionalCase{"0316"};
+inline constexpr DiagnosticCode kNoAdmit{"0317"};
+inline constexpr DiagnosticCode kQuitIgnored{"0318"};
+inline constexpr DiagnosticCode kItemNotRecognised{"0321"};
+inline constexpr DiagnosticCode kPsvMissing{"0322"};
+inline constexpr DiagnosticCode kDuplicatePsv{"0323"};
+inline constexpr DiagnosticCode kExtraAt{"0324"};
+inline constexpr DiagnosticCode kCobolStructureAbandoned{"0398"};
+inline constexpr DiagnosticCode kStructureAbandoned{"0399"};
+inline constexpr DiagnosticCode kVersion{"0410"};
+inline constexpr DiagnosticCode kPrematureEndOfMacro{"0501"};
+inline constexpr DiagnosticCode kMalformedMacroDefault{"0502"};
+inline constexpr DiagnosticCode kMacroParameterMissing{"0503"};
+inline constexpr DiagnosticCode kMacroWordMissing{"0506"};
+inline constexpr DiagnosticCode kTooManyMacroParameters{"0507"};
+}  // namespace diagnostic
+
 /// How grave a message without a catalogue number is.
 enum class Severity { kNote, kWarning, kError };
 
@@ -42,8 +156,8 @@ class Diagnostics {
  public:
   Diagnostics();
 
-  /// Records `code` (four digits) as the current diagnostic code.
-  void RaiseDiagnostic(std::string_view code);
+  /// Records `code` as the current diagnostic code.
+  void RaiseDiagnostic(DiagnosticCode code);
 
   /// A message that has no catalogue entry, about source line `line` (0 for
   /// the run as a whole). It leaves the current code as it is.

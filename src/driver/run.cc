@@ -100,7 +100,7 @@ void Run::StartOfRun(std::string_view command_line) {
   ResolveParameters(command_line, console_, &settings_);
   console_.WriteLine("       (Control-Break to quit at any time)");
   SettleFileNames();
-  diagnostics_.RaiseDiagnostic("0410");
+  diagnostics_.RaiseDiagnostic(diagnostic::kVersion);
 }
 
 void Run::SettleFileNames() {

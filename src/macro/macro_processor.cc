@@ -81,7 +81,7 @@ void MacroProcessor::StartMacro() {
   } else {
     // Without a head the macro has no parameters and this item is the first
     // of its body.
-    diagnostics_.RaiseDiagnostic("0506");
+    diagnostics_.RaiseDiagnostic(diagnostic::kMacroWordMissing);
   }
   DeliverBodyItem();
 }
@@ -114,7 +114,7 @@ void MacroProcessor::TraceCall() {
   CatalogueText& entry = diagnostics_.MutableEntry(kUndefinedErrorEntry);
   entry.Put(kCatalogueTextPos, ": MACRO ");
   entry.Put(kCatalogueTextPos + 8, item_.text.First(kTracedCallWidth));
-  diagnostics_.RaiseDiagnostic("0100");
+  diagnostics_.RaiseDiagnostic(diagnostic::kUndefinedError);
 }
 
 void MacroProcessor::ReportMissingFile() {
@@ -138,7 +138,7 @@ void MacroProcessor::ReadSkipping() {
 bool MacroProcessor::ReadDeclarations() {
   while (!(IsWord(item_) && item_.Is("MACBEGIN"))) {
     if (scanner_.file_ended()) {
-      diagnostics_.RaiseDiagnostic("0501");
+      diagnostics_.RaiseDiagnostic(diagnostic::kPrematureEndOfMacro);
       return false;
     }
     if (!IsWord(item_)) {
@@ -147,7 +147,7 @@ bool MacroProcessor::ReadDeclarations() {
     }
     if (parameter_count_ == kMacroParameterLimit) {
       // The rest of the head is delivered as the body.
-      diagnostics_.RaiseDiagnostic("0507");
+      diagnostics_.RaiseDiagnostic(diagnostic::kTooManyMacroParameters);
       return false;
     }
     Parameter& parameter =
@@ -159,7 +159,7 @@ bool MacroProcessor::ReadDeclarations() {
     if (!item_.IsType(item_type::kEquals)) continue;
     ReadSkipping();
     if (!IsWordOrLiteral(item_)) {
-      diagnostics_.RaiseDiagnostic("0502");
+      diagnostics_.RaiseDiagnostic(diagnostic::kMalformedMacroDefault);
       return false;
     }
     TakeValue(parameter);
@@ -240,7 +240,7 @@ void MacroProcessor::SubstituteParameters() {
     std::size_t name_length = 0;
     const Parameter* parameter = MatchParameter(amp, width, &name_length);
     if (parameter == nullptr || substitutions == kSubstitutionLimit) {
-      diagnostics_.RaiseDiagnostic("0503");
+      diagnostics_.RaiseDiagnostic(diagnostic::kMacroParameterMissing);
       break;
     }
     ++substitutions;

@@ -77,7 +77,7 @@ void CobolStatementScopes::Statement() {
 // every item still passes in order; only the indentation and the phrase
 // handling of that statement are lost.
 void CobolStatementScopes::RefuseLevel() {
-  context_.Raise("0121");
+  context_.Raise(diagnostic::kNestingTooDeep);
   OutputRead();
 }
 
@@ -146,9 +146,10 @@ void CobolStatementScopes::CloseLevel() {
 // The item that made the statement fail stays current, so the levels below
 // meet it in their turn.
 void CobolStatementScopes::AbandonLevel() {
-  context_.Raise("0398");
-  if (AtEnd()) context_.Raise("0307");
-  if (item_.IsOneOf({"EPROC", "RESET"})) context_.Raise("0305");
+  context_.Raise(diagnostic::kCobolStructureAbandoned);
+  if (AtEnd()) context_.Raise(diagnostic::kUnexpectedEndOfInput);
+  if (item_.IsOneOf({"EPROC", "RESET"}))
+    context_.Raise(diagnostic::kUnexpectedEndOfProcedure);
   Current().phase = cobol_phase::kClosed;
   --context_.state.cobol_level;
 }
@@ -161,8 +162,8 @@ bool CobolStatementScopes::Nested() {
 CobolStatementScopes::Result CobolStatementScopes::BodyItem() {
   if (AtEnd()) return EndOfInput();
   if (IsStructureKeyword()) {
-    context_.Raise("0311");
-    context_.Raise("0399");
+    context_.Raise(diagnostic::kEndOfProcedureInStructure);
+    context_.Raise(diagnostic::kStructureAbandoned);
     return Ending::kClose;
   }
   if (IsScopeVerb(item_)) {
@@ -174,7 +175,7 @@ CobolStatementScopes::Result CobolStatementScopes::BodyItem() {
 }
 
 CobolStatementScopes::Ending CobolStatementScopes::EndOfInput() {
-  context_.Raise("0313");
+  context_.Raise(diagnostic::kEndOfInputInCondition);
   return Ending::kAbandon;
 }
 
@@ -238,7 +239,7 @@ CobolStatementScopes::Ending CobolStatementScopes::IfStatement() {
     if (AtEnd()) return EndOfInput();
     if (IsQuit()) return Quit();
     if (IsStructureKeyword()) {
-      context_.Raise("0311");
+      context_.Raise(diagnostic::kEndOfProcedureInStructure);
       return Ending::kClose;
     }
     OutputRead();
@@ -283,7 +284,7 @@ CobolStatementScopes::Result CobolStatementScopes::IfBranch() {
     if (AtEnd()) return EndOfInput();
     if (IsQuit()) return Quit();
     if (IsStructureKeyword()) {
-      context_.Raise("0311");
+      context_.Raise(diagnostic::kEndOfProcedureInStructure);
       return Ending::kClose;
     }
     if (IsScopeVerb(item_)) {
@@ -314,7 +315,7 @@ CobolStatementScopes::Ending CobolStatementScopes::EvaluateStatement() {
   for (;;) {
     if (item_.IsOneOf({"WHEN", "END-EVALUATE"}) || IsFullStop(item_)) break;
     if (AtEnd()) return EndOfInput();
-    if (IsVerb()) context_.Raise("0314");
+    if (IsVerb()) context_.Raise(diagnostic::kMisplacedSubcommand);
     OutputRead();
   }
   while (!item_.Is("END-EVALUATE") && !IsFullStop(item_)) {
@@ -398,7 +399,7 @@ CobolStatementScopes::Ending CobolStatementScopes::SearchStatement() {
   for (;;) {
     if (item_.IsOneOf({"WHEN", "AT", "END-SEARCH"}) || IsFullStop(item_)) break;
     if (AtEnd()) return EndOfInput();
-    if (IsVerb()) context_.Raise("0314");
+    if (IsVerb()) context_.Raise(diagnostic::kMisplacedSubcommand);
     OutputRead();
   }
   while (!item_.Is("END-SEARCH") && !IsFullStop(item_)) {
@@ -446,7 +447,7 @@ CobolStatementScopes::Ending CobolStatementScopes::SearchStatement() {
 void CobolStatementScopes::CheckAtPhrase() {
   CobolLevel& record = Current();
   if (record.phase > cobol_phase::kOpen) {
-    context_.Raise("0324");
+    context_.Raise(diagnostic::kExtraAt);
   } else {
     record.phase = cobol_phase::kSecondPart;
   }

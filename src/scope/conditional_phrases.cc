@@ -31,27 +31,25 @@ CobolStatementScopes::Ending CobolStatementScopes::ReadStatement() {
         IsStructureEnd(item_))
       return EndRead();
     if (IsStructureKeyword()) {
-      context_.Raise("0311");
+      context_.Raise(diagnostic::kEndOfProcedureInStructure);
       return EndRead();
     }
     OutputRead();
   }
   StartReadPhrase();
   if (Result ending = PhraseWords(true)) return *ending;
-  if (Result ending = ReadPhraseBody(false))
-    return *ending;
+  if (Result ending = ReadPhraseBody(false)) return *ending;
   // A second phrase must be a NOT phrase after an AT or INVALID one; anything
   // else ends the READ and is left to the caller.
   const char phase = Current().phase;
   if ((item_.IsOneOf({"AT", "INVALID"}) && phase > cobol_phase::kOpen) ||
       (item_.Is("NOT") && phase > cobol_phase::kSecondPart)) {
-    context_.Raise("0324");
+    context_.Raise(diagnostic::kExtraAt);
     return EndRead();
   }
   StartReadPhrase();
   if (Result ending = PhraseWords(true)) return *ending;
-  if (Result ending = ReadPhraseBody(true))
-    return *ending;
+  if (Result ending = ReadPhraseBody(true)) return *ending;
   return EndRead();
 }
 
@@ -85,7 +83,7 @@ CobolStatementScopes::Result CobolStatementScopes::ReadPhraseBody(bool second) {
     if (item_.Is("END-READ") || IsFullStop(item_) || IsStructureEnd(item_))
       return EndRead();
     if (IsStructureKeyword()) {
-      context_.Raise("0311");
+      context_.Raise(diagnostic::kEndOfProcedureInStructure);
       return EndRead();
     }
     if (IsScopeVerb(item_)) {
@@ -114,25 +112,23 @@ CobolStatementScopes::Ending CobolStatementScopes::KeyedStatement() {
     if (IsScopeEnd(item_) || IsVerb() || IsStructureEnd(item_))
       return EndKeyed();
     if (IsStructureKeyword()) {
-      context_.Raise("0311");
+      context_.Raise(diagnostic::kEndOfProcedureInStructure);
       return EndKeyed();
     }
     OutputRead();
   }
   StartKeyedPhrase();
   if (Result ending = PhraseWords(false)) return *ending;
-  if (Result ending = KeyedPhraseBody(false))
-    return *ending;
+  if (Result ending = KeyedPhraseBody(false)) return *ending;
   const char phase = Current().phase;
   if ((item_.Is("INVALID") && phase > cobol_phase::kOpen) ||
       (item_.Is("NOT") && phase > cobol_phase::kSecondPart)) {
-    context_.Raise("0324");
+    context_.Raise(diagnostic::kExtraAt);
     return EndKeyed();
   }
   StartKeyedPhrase();
   if (Result ending = PhraseWords(false)) return *ending;
-  if (Result ending = KeyedPhraseBody(true))
-    return *ending;
+  if (Result ending = KeyedPhraseBody(true)) return *ending;
   return EndKeyed();
 }
 
@@ -154,14 +150,15 @@ void CobolStatementScopes::StartKeyedPhrase() {
 // The statements of a WRITE, REWRITE or START phrase. Only the first body
 // ends at a phrase word or at the words that end the enclosing procedure or
 // structure command; the second runs to a full stop or an END- word.
-CobolStatementScopes::Result CobolStatementScopes::KeyedPhraseBody(bool second) {
+CobolStatementScopes::Result CobolStatementScopes::KeyedPhraseBody(
+    bool second) {
   for (;;) {
     if (AtEnd()) return EndOfInput();
     if (!second && IsKeyedPhraseWord(item_)) return std::nullopt;
     if (IsScopeEnd(item_) || (!second && IsStructureEnd(item_)))
       return EndKeyed();
     if (IsStructureKeyword()) {
-      context_.Raise("0311");
+      context_.Raise(diagnostic::kEndOfProcedureInStructure);
       return EndKeyed();
     }
     if (IsScopeVerb(item_)) {
@@ -218,7 +215,7 @@ CobolStatementScopes::Ending CobolStatementScopes::OnPhraseStatement() {
     if (IsScopeEnd(item_)) break;
     if (IsStructureEnd(item_)) return Ending::kClose;
     if (IsStructureKeyword()) {
-      context_.Raise("0311");
+      context_.Raise(diagnostic::kEndOfProcedureInStructure);
       return Ending::kClose;
     }
     if (IsScopeVerb(item_)) {

@@ -29,7 +29,7 @@ struct TranslatorContext {
 
   Item& item() { return stream.current(); }
   void NextItem() { stream.NextItem(); }
-  void Raise(std::string_view code) { diagnostics.RaiseDiagnostic(code); }
+  void Raise(DiagnosticCode code) { diagnostics.RaiseDiagnostic(code); }
 };
 
 }  // namespace kelpran

@@ -89,7 +89,7 @@ void FormatTable::Clear() {
 
 void FormatTable::AddRecord(std::string_view record) {
   if (count_ == kFormatTableLimit) {
-    diagnostics_.RaiseDiagnostic("0101");
+    diagnostics_.RaiseDiagnostic(diagnostic::kFormatTableFull);
     return;
   }
   if (record.size() > kFormatRecordWidth)

@@ -203,7 +203,7 @@ void SourceReader::JoinContinuation() {
 
 void SourceReader::AppendToLine(char c) {
   if (end_position_ >= kLogicalLineWidth) {
-    diagnostics_.RaiseDiagnostic("0111");
+    diagnostics_.RaiseDiagnostic(diagnostic::kTooManyContinuationLines);
     return;
   }
   logical_line_[static_cast<std::size_t>(end_position_)] = c;

@@ -33,9 +33,9 @@ void Backtracking::TranslateBacktracking() {
 bool Backtracking::ReadPastKeyword() {
   context_.NextItem();
   if (context_.stream.end_of_items()) {
-    context_.Raise("0313");
+    context_.Raise(diagnostic::kEndOfInputInCondition);
   } else if (IsProcedureEnd(context_.item())) {
-    context_.Raise("0311");
+    context_.Raise(diagnostic::kEndOfProcedureInStructure);
   } else {
     return true;
   }
@@ -53,7 +53,7 @@ Backtracking::PartEnd Backtracking::TranslatePart(bool admit_part) {
     // ends the structure.
     if (!admit_part && item.Is("FI") &&
         item.IsSubtype(item_subtype::kStructureKeyword)) {
-      context_.Raise("0317");
+      context_.Raise(diagnostic::kNoAdmit);
       return PartEnd::kKeyword;
     }
     switch (engine_.StructureBodyStep()) {
@@ -65,7 +65,7 @@ Backtracking::PartEnd Backtracking::TranslatePart(bool admit_part) {
       case BodyStep::kProcedureEnd:
         // The structure ends here, END label and all; the procedure end is
         // used up.
-        context_.Raise("0399");
+        context_.Raise(diagnostic::kStructureAbandoned);
         EmitStructureEnd(context_, engine_.StructureLabel("END").Trimmed());
         context_.NextItem();
         engine_.CloseStructure();

@@ -49,12 +49,12 @@ std::string SelectionLabel(const StructureRecord& selection,
 ControlFlow::ControlFlow(StructureEngine& engine)
     : engine_(engine), context_(engine.context()) {}
 
-bool ControlFlow::ReadOn(std::string_view end_of_input_code) {
+bool ControlFlow::ReadOn(DiagnosticCode end_of_input_code) {
   context_.NextItem();
   if (context_.stream.end_of_items()) {
     context_.Raise(end_of_input_code);
   } else if (IsProcedureEnd(item())) {
-    context_.Raise("0311");
+    context_.Raise(diagnostic::kEndOfProcedureInStructure);
   } else {
     return true;
   }
@@ -70,12 +70,12 @@ void ControlFlow::TranslateLoop() {
 
   // The condition runs up to BEGIN, or up to a structure keyword or a verb,
   // which then passes on as an ordinary word.
-  if (!ReadOn("0313")) return;
+  if (!ReadOn(diagnostic::kEndOfInputInCondition)) return;
   while (!item().Is("BEGIN") &&
          !item().IsSubtype(item_subtype::kStructureKeyword) &&
          !item().IsSubtype(item_subtype::kVerb)) {
     context_.output.OutputItem();
-    if (!ReadOn("0313")) return;
+    if (!ReadOn(diagnostic::kEndOfInputInCondition)) return;
   }
   const Item ending = item();
   if (is_while) EmitNextSentenceElse(context_);
@@ -94,7 +94,7 @@ void ControlFlow::TranslateLoop() {
       case BodyStep::kProcedureEnd:
         // The loop is closed without its END label; the procedure end stays
         // for the enclosing structures and the procedure.
-        context_.Raise("0399");
+        context_.Raise(diagnostic::kStructureAbandoned);
         engine_.CloseStructure();
         return;
     }
@@ -148,9 +148,9 @@ void ControlFlow::TranslateSelection(bool selectcase) {
 ControlFlow::CaseSearch ControlFlow::FindCase() {
   auto given_up = [this] {
     if (context_.stream.end_of_items()) {
-      context_.Raise("0310");
+      context_.Raise(diagnostic::kEndOfInputInStructure);
     } else if (IsProcedureEnd(item())) {
-      context_.Raise("0311");
+      context_.Raise(diagnostic::kEndOfProcedureInStructure);
     } else {
       return false;
     }
@@ -163,13 +163,13 @@ ControlFlow::CaseSearch ControlFlow::FindCase() {
     if (only_layout && item().Is("FI")) return CaseSearch::kEnd;
     if (IsCaseKeyword(item())) return CaseSearch::kCase;
     if (item().IsSubtype(item_subtype::kStructureKeyword)) {
-      context_.Raise("0312");
+      context_.Raise(diagnostic::kEndOfConditionExpected);
       InvalidItemComment(context_);
       only_layout = false;
     } else if (item().IsSubtype(item_subtype::kVerb)) {
       // A statement before the first case: the selection cannot be
       // translated.
-      context_.Raise("0399");
+      context_.Raise(diagnostic::kStructureAbandoned);
       context_.NextItem();
       engine_.CloseStructure();
       return CaseSearch::kGivenUp;
@@ -186,14 +186,14 @@ bool ControlFlow::TranslateCase() {
   StructureRecord& selection = engine_.record();
   selection.case_keyword.Assign(item().text.First(9));
   if (selection.unconditional_case_seen) {
-    context_.Raise("0316");
-    context_.Raise("0399");
+    context_.Raise(diagnostic::kSecondUnconditionalCase);
+    context_.Raise(diagnostic::kStructureAbandoned);
     context_.NextItem();
     engine_.CloseStructure();
     return false;
   }
   if (item().Is("OTHERWISE")) selection.unconditional_case_seen = true;
-  if (!ReadOn("0313")) return false;
+  if (!ReadOn(diagnostic::kEndOfInputInCondition)) return false;
   if (!SkipToCondition()) return false;
   if (!CopyCaseCondition(selection)) return false;
 
@@ -210,7 +210,7 @@ bool ControlFlow::TranslateCase() {
         engine_.AbandonStructure();
         return false;
       case BodyStep::kProcedureEnd:
-        context_.Raise("0399");
+        context_.Raise(diagnostic::kStructureAbandoned);
         context_.NextItem();
         engine_.CloseStructure();
         return false;
@@ -227,12 +227,12 @@ bool ControlFlow::TranslateCase() {
 bool ControlFlow::SkipToCondition() {
   while (!IsWord(item()) && item().First() != '(') {
     if (item().IsSubtype(item_subtype::kStructureKeyword)) {
-      context_.Raise("0312");
+      context_.Raise(diagnostic::kEndOfConditionExpected);
       InvalidItemComment(context_);
     } else {
       context_.output.OutputItem();
     }
-    if (!ReadOn("0313")) return false;
+    if (!ReadOn(diagnostic::kEndOfInputInCondition)) return false;
   }
   return true;
 }
@@ -254,14 +254,14 @@ bool ControlFlow::CopyCaseCondition(StructureRecord& selection) {
     if (item().IsSubtype(item_subtype::kStructureKeyword)) {
       // The comment line left in the current item then stands where the
       // keyword stood.
-      context_.Raise("0312");
+      context_.Raise(diagnostic::kEndOfConditionExpected);
       InvalidItemComment(context_);
       break;
     }
     if (item().IsSubtype(item_subtype::kVerb)) break;
     if (IsWord(item())) ++words;
     context_.output.OutputItem();
-    if (!ReadOn("0313")) return false;
+    if (!ReadOn(diagnostic::kEndOfInputInCondition)) return false;
   }
   if (words == 0) selection.unconditional_case_seen = true;
   return true;
@@ -279,7 +279,7 @@ void ControlFlow::EmitCaseTest(const StructureRecord& selection) {
 void ControlFlow::TranslateSequence() {
   const std::string head(engine_.record().command.UpToSpace());
   EmitLabelDefinition(context_, LabelFor(head).Trimmed());
-  if (!ReadOn("0313")) return;
+  if (!ReadOn(diagnostic::kEndOfInputInCondition)) return;
   while (!item().Is("FI")) {
     switch (engine_.StructureBodyStep()) {
       case BodyStep::kContinue:
@@ -290,7 +290,7 @@ void ControlFlow::TranslateSequence() {
       case BodyStep::kProcedureEnd:
         // The sequence ends here, END label and all; the procedure end is
         // used up.
-        context_.Raise("0399");
+        context_.Raise(diagnostic::kStructureAbandoned);
         EmitStructureEnd(context_, LabelFor("END").Trimmed());
         context_.NextItem();
         engine_.CloseStructure();

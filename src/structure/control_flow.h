@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "base/diagnostics.h"
 #include "scope/translator_context.h"
 #include "source/item.h"
 #include "structure/structure_engine.h"
@@ -45,7 +46,7 @@ class ControlFlow {
   /// Reads the next item of a condition or header. At the end of input
   /// (raising `end_of_input_code`) or at EPROC or RESET (0311E) abandons the
   /// structure and returns false.
-  bool ReadOn(std::string_view end_of_input_code);
+  bool ReadOn(DiagnosticCode end_of_input_code);
 
   GeneratedLabel LabelFor(std::string_view part) const {
     return engine_.StructureLabel(part);

@@ -78,7 +78,7 @@ HeaderEnd InvertedProcedures::TranslateHeader() {
                                procedure_.thread_name.IsBlank());
       } else {
         context_.output.OutputItem();
-        context_.Raise("0321");
+        context_.Raise(diagnostic::kItemNotRecognised);
       }
       if (ended) return *ended;
     } else {
@@ -101,13 +101,13 @@ std::optional<HeaderEnd> InvertedProcedures::TakeHeaderName(Label& name,
     context_.NextItem();
   }
   if (item.IsSubtype(item_subtype::kStructureKeyword)) {
-    context_.Raise("0322");
+    context_.Raise(diagnostic::kPsvMissing);
     return HeaderEnd::kAbandoned;
   }
   if (unset) {
     name.Assign(item.text.First(kLabelWidth));
   } else {
-    context_.Raise("0323");
+    context_.Raise(diagnostic::kDuplicatePsv);
   }
   return std::nullopt;
 }

@@ -105,7 +105,7 @@ bool MainPass::FindProcedureStart() {
     }
     if (IsProcedureStart(item)) return true;
     if (item.IsSubtype(item_subtype::kStructureKeyword)) {
-      context_.Raise("0301");
+      context_.Raise(diagnostic::kStructureOutsideProcedure);
       InvalidItemComment(context_);
     } else {
       context_.output.OutputItem();
@@ -143,7 +143,7 @@ void MainPass::StartProcedure() {
   RunState& state = context_.state;
   Item& item = context_.item();
   if (state.current_division != 'P') {
-    context_.Raise("0204");
+    context_.Raise(diagnostic::kNoProcedureDivision);
     context_.console.WriteLine("Warning: No PROCEDURE DIVISION found");
     state.current_division = 'P';
   }
@@ -156,7 +156,7 @@ void MainPass::StartProcedure() {
   ++procedure_number_;
   if (procedure_number_ > kProcedureLimit) {
     procedure_number_ = 1;
-    context_.Raise("0120");
+    context_.Raise(diagnostic::kTooManyProcedures);
   }
   procedure_.letter = LabelLetter(procedure_number_);
   procedure_.kind.Assign(item.text.First(procedure_.kind.kWidth));
@@ -188,7 +188,7 @@ HeaderEnd MainPass::TranslateProcedureName() {
       context_.output.OutputItem();
     } else {
       InvalidItemComment(context_);
-      context_.Raise("0306");
+      context_.Raise(diagnostic::kInvalidProcedureHeaderItem);
     }
     context_.NextItem();
   }
@@ -269,7 +269,7 @@ bool MainPass::TranslateBody() {
       } else if (CobolScopes::IsScopeVerb(item)) {
         scopes_.ProcessCobolStructure();
       } else {
-        context_.Raise("0314");
+        context_.Raise(diagnostic::kMisplacedSubcommand);
         context_.NextItem();
       }
     } else if (CobolScopes::IsScopeVerb(item)) {
@@ -295,7 +295,7 @@ void MainPass::EndProcedure() {
 }
 
 void MainPass::EndOfInputInProcedure() {
-  context_.Raise("0302");
+  context_.Raise(diagnostic::kEndOfInputInProcedure);
   EndOfInputReached();
 }
 

@@ -42,7 +42,7 @@ bool Quit::TranslateQuit() {
       found = &candidate;
   }
   if (found == nullptr) {
-    context_.Raise("0318");
+    context_.Raise(diagnostic::kQuitIgnored);
     return false;
   }
   const Item kept = item;

@@ -15,7 +15,7 @@ RecursiveProcedures::RecursiveProcedures(TranslatorContext& context,
 // it; the program declares it, as it declares the PSV.
 void RecursiveProcedures::EmitEntryCode() {
   if (procedure_.thread_name.IsBlank()) {
-    context_.Raise("0304");
+    context_.Raise(diagnostic::kNoStackPointer);
     procedure_.thread_name[0] = procedure_.letter;
     procedure_.thread_name.Put(1, "-DEFAULT-SP");
   }

@@ -50,7 +50,7 @@ bool StructureEngine::OpenStructure(const Item& keyword) {
   if (context_.state.sentence.word_count() > 0) output.EmitFullStop();
   output.EmitLineBreak();
   if (structures_.full()) {
-    context_.Raise("0121");
+    context_.Raise(diagnostic::kNestingTooDeep);
     RefuseTooDeepStructure(keyword);
     return false;
   }
@@ -71,7 +71,8 @@ bool StructureEngine::OpenStructure(const Item& keyword) {
 char StructureEngine::NextCountLetter() {
   std::uint16_t& count = counts_[static_cast<std::size_t>(level() - 1)];
   if (count < std::numeric_limits<std::uint16_t>::max()) ++count;
-  if (count > kStructureLevels) context_.Raise("0122");
+  if (count > kStructureLevels)
+    context_.Raise(diagnostic::kTooManyStructuresAtOneLevel);
   return LabelLetter(count);
 }
 
@@ -92,7 +93,7 @@ void StructureEngine::TakePendingLabel() {
 // label is made for it. The end of input or of the procedure ends the
 // skipping; the enclosing structures then meet that item.
 void StructureEngine::RefuseTooDeepStructure(const Item& keyword) {
-  context_.Raise("0399");
+  context_.Raise(diagnostic::kStructureAbandoned);
   context_.stream.pending_label().Clear();
   Item& item = context_.item();
   item = keyword;
@@ -131,12 +132,12 @@ GeneratedLabel StructureEngine::StructureLabel(std::string_view part) const {
 BodyStep StructureEngine::StructureBodyStep() {
   Item& item = context_.item();
   if (context_.stream.end_of_items()) {
-    context_.Raise("0310");
+    context_.Raise(diagnostic::kEndOfInputInStructure);
     return BodyStep::kEndOfInput;
   }
   if (item.IsSubtype(item_subtype::kStructureKeyword)) {
     if (IsProcedureEnd(item)) {
-      context_.Raise("0311");
+      context_.Raise(diagnostic::kEndOfProcedureInStructure);
       return BodyStep::kProcedureEnd;
     }
     if (IsStructureStart(item)) {
@@ -146,7 +147,7 @@ BodyStep StructureEngine::StructureBodyStep() {
     } else if (item.Is("QUIT")) {
       quit_.TranslateQuit();
     } else {
-      context_.Raise("0314");
+      context_.Raise(diagnostic::kMisplacedSubcommand);
       context_.NextItem();
     }
     return BodyStep::kContinue;
@@ -172,9 +173,11 @@ void StructureEngine::CloseStructure() {
 }
 
 void StructureEngine::AbandonStructure() {
-  context_.Raise("0399");
-  if (context_.stream.end_of_items()) context_.Raise("0307");
-  if (IsProcedureEnd(context_.item())) context_.Raise("0305");
+  context_.Raise(diagnostic::kStructureAbandoned);
+  if (context_.stream.end_of_items())
+    context_.Raise(diagnostic::kUnexpectedEndOfInput);
+  if (IsProcedureEnd(context_.item()))
+    context_.Raise(diagnostic::kUnexpectedEndOfProcedure);
   structures_.Pop();
 }
 

@@ -73,25 +73,24 @@ TEST(RaiseDiagnosticTest, RecordsCodeAndLine) {
   EXPECT_EQ(sink.raised, (std::vector<std::string>{"0310@12", "0111@14"}));
 }
 
-// Only an error counts against the run: comments, warnings and codes the
-// catalogue lacks (shown as the undefined comment 0100C) do not.
+// Only an error counts against the run: comments and warnings do not. (A
+// code the catalogue lacks cannot be raised: it does not compile.)
 TEST(ErrorRaisedTest, OnlyErrorsCount) {
   const struct {
-    std::vector<std::string> codes;
+    std::vector<DiagnosticCode> codes;
     bool error;
   } kCases[] = {
       {{}, false},
       {{"0410", "0318", "0506", "0100"}, false},
-      {{"0777"}, false},
       {{"0310"}, true},
       {{"0318", "0101", "0314"}, true},
   };
   for (const auto& c : kCases) {
     Diagnostics d;
     std::string codes;
-    for (const std::string& code : c.codes) {
+    for (DiagnosticCode code : c.codes) {
       d.RaiseDiagnostic(code);
-      codes += code + " ";
+      codes += std::string(code.View()) + " ";
     }
     EXPECT_EQ(d.error_raised(), c.error) << codes;
   }
