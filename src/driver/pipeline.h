@@ -18,6 +18,7 @@
 #include "scope/translator_context.h"
 #include "source/format_table.h"
 #include "source/item_stream.h"
+#include "source/literal_store.h"
 #include "source/source_reader.h"
 #include "structure/inverted.h"
 #include "structure/main_pass.h"
@@ -41,19 +42,23 @@ struct Pipeline {
            Date today)
       // Source records become logical lines.
       : reader(opener, settings, diagnostics, console),
+        // The full text of the literals, for whoever needs them whole.
+        literals(settings, console, reader),
         // The end of the output stream: names and their lines are collected.
         xref(settings, console, files, reader, state.trace_tag),
         tap(xref),
         // The word dictionary, read by the item stream and the emitters.
         table(settings, diagnostics, state.current_division),
         // Logical lines become classified items.
-        stream(reader, table, settings, console, state, xref.last_subtype()),
+        stream(reader, literals, table, settings, console, state,
+               xref.last_subtype()),
         // Macro calls expand the macro files read through the reader
         // subprogram; the text directives act on the stream.
         cfread(files, console),
-        macros(stream.current(), stream.scanner(), cfread, reader, settings,
+        macros(stream.current(), stream.scanner(), literals, cfread, settings,
                diagnostics, state),
-        directives(stream, table, settings, diagnostics, console, state),
+        directives(stream, literals, table, settings, diagnostics, console,
+                   state),
         // Trace statements go straight to the end of the output stream.
         trace(stream.current(), table, tap),
         // Divisions, supplied full stops, %-symbols, generated declarations.
@@ -63,8 +68,8 @@ struct Pipeline {
         output(stream.current(), table, settings, console, state, division),
         // Trace points are asked for through the division stage, which
         // counts their words.
-        context{stream, output,  diagnostics, settings,
-                state,  console, reader,      division},
+        context{stream, output, diagnostics, settings, state, console,
+                division},
         // The open structures, which QUIT searches for the one it leaves.
         quit(context, structures, procedure),
         // COBOL statements followed through their nesting.
@@ -82,6 +87,7 @@ struct Pipeline {
   }
 
   SourceReader reader;
+  LiteralStore literals;
   CrossReference xref;
   OutputTap tap;
   FormatTable table;

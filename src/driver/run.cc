@@ -85,8 +85,8 @@ void Run::BuildPipeline() {
       settings_, diagnostics_, state_, console_, *files_, *this, clock_.Today());
   if (!output_file_.empty()) {
     writer_ = std::make_unique<ProgramWriter>(
-        settings_, *files_, console_, pipeline_->reader,
-        pipeline_->stream.scanner(), output_file_);
+        settings_, *files_, console_, pipeline_->reader, pipeline_->literals,
+        output_file_);
     pipeline_->tap.AddListener(writer_.get());
   }
   for (ItemSink* listener : listeners_) pipeline_->tap.AddListener(listener);

@@ -43,16 +43,16 @@ bool IsDirectiveWord(std::string_view word) {
 }  // namespace
 
 MacroProcessor::MacroProcessor(Item& item, Scanner& source,
-                               SequentialReader& files, SourceReader& reader,
+                               LiteralStore& literals, SequentialReader& files,
                                const Settings& settings,
                                Diagnostics& diagnostics, const RunState& state)
     : item_(item),
       source_(source),
-      reader_(reader),
+      literals_(literals),
       settings_(settings),
       diagnostics_(diagnostics),
-      scanner_(files, reader.current_sequence(), item, source, settings,
-               state.current_division, state.indentation.current()) {}
+      scanner_(files, item, literals, settings, state.current_division,
+               state.indentation.current()) {}
 
 void MacroProcessor::StartMacro() {
   item_.text[0] = ' ';
@@ -62,9 +62,6 @@ void MacroProcessor::StartMacro() {
   ended_ = false;
   parameter_count_ = 0;
   item_.text.Clear();
-  // The macro's records set the current sequence field while it is read;
-  // the source's own comes back when it ends.
-  saved_sequence_ = reader_.current_sequence();
   scanner_.Start(file_name_.View());
   state_ = State::kExpanding;
 
@@ -168,16 +165,23 @@ bool MacroProcessor::ReadDeclarations() {
   return true;
 }
 
-// A value keeps the first 60 characters of its item. A long literal default
-// has been parked by the scanner; it is taken back out of its slot, so that
-// the value holds the literal itself and no slot stays taken by the head.
+// A value keeps the first 60 characters of its item, and a literal its
+// whole text besides. A long literal default has been parked by the
+// scanner; it is taken back out of its slot, so that the value holds the
+// literal itself and no slot stays taken by the head.
 void MacroProcessor::TakeValue(Parameter& parameter) {
   parameter.value_size = item_.size;
-  if (item_.IsType(item_type::kLiteral) &&
-      item_.IsSubtype(item_subtype::kParkedLiteral)) {
-    source_.UnparkLiteral();
-    parameter.value.Assign(
-        source_.literal_buffer().substr(0, kParameterValueWidth));
+  parameter.literal_size = 0;
+  if (!item_.IsType(item_type::kLiteral)) {
+    parameter.value.Assign(item_.text.First(kParameterValueWidth));
+    return;
+  }
+  const std::string_view literal = literals_.Text(item_);
+  parameter.literal.Assign(literal);
+  parameter.literal_size = static_cast<std::uint16_t>(literal.size());
+  if (item_.IsSubtype(item_subtype::kParkedLiteral)) {
+    literals_.Unpark(item_);
+    parameter.value.Assign(literal.substr(0, kParameterValueWidth));
     return;
   }
   parameter.value.Assign(item_.text.First(kParameterValueWidth));
@@ -219,7 +223,6 @@ void MacroProcessor::EndMacro() {
   scanner_.Drain();
   ended_ = true;
   state_ = State::kIdle;
-  reader_.current_sequence() = saved_sequence_;
   MakeBlankSpace();
 }
 
@@ -229,10 +232,13 @@ void MacroProcessor::EndMacro() {
 // longer (a bracket word). A value longer than 30 characters (a literal
 // argument or default) goes in whole, as far as its 60 characters reach, and
 // the word grows to hold it and the rest of the word after the reference.
+// A word that is nothing but one reference to a literal value becomes that
+// literal, whole.
 void MacroProcessor::SubstituteParameters() {
   std::size_t width = std::max<std::size_t>(kWordWidth, item_.size);
   width = std::min(width, kItemTextWidth);
   int substitutions = 0;
+  const Parameter* whole = nullptr;
   for (;;) {
     const std::size_t amp = item_.text.First(kLastReferencePos).find('&');
     if (amp == std::string_view::npos) break;
@@ -249,6 +255,9 @@ void MacroProcessor::SubstituteParameters() {
         std::min<std::size_t>(parameter->value_size, kParameterValueWidth));
     const std::string_view rest =
         text.substr(amp + 1 + name_length, width - (amp + 1 + name_length));
+    whole = substitutions == 1 && amp == 0 && TrimRight(rest).empty()
+                ? parameter
+                : nullptr;
     FixedText<kItemTextWidth> result(text.substr(0, amp));
     result.Put(amp, value);
     result.Put(amp + value.size(), rest);
@@ -256,7 +265,13 @@ void MacroProcessor::SubstituteParameters() {
         kWordWidth, std::min(kItemTextWidth, amp + value.size() + rest.size()));
     item_.text = result;
   }
-  if (IsQuote(item_.First())) item_.type = item_type::kLiteral;
+  if (IsQuote(item_.First())) {
+    item_.type = item_type::kLiteral;
+    item_.literal =
+        whole != nullptr && whole->literal_size > kParameterValueWidth
+            ? literals_.Keep(whole->literal.First(whole->literal_size))
+            : kNoLiteral;
+  }
   item_.size =
       static_cast<std::uint16_t>(TrimRight(item_.text.First(width)).size());
   if (item_.size == 0) {

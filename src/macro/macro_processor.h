@@ -14,8 +14,8 @@
 #include "platform/cfread.h"
 #include "source/item.h"
 #include "source/item_stream.h"
+#include "source/literal_store.h"
 #include "source/scanner.h"
-#include "source/source_reader.h"
 
 namespace kelpran {
 
@@ -32,10 +32,9 @@ inline constexpr std::size_t kParameterValueWidth = 60;
 class MacroProcessor : public MacroSource {
  public:
   /// `item` is the stream's current item and `source` its scanner, which
-  /// reads the call's arguments and holds the literal slots. `reader` owns
-  /// the current sequence field that the macro's records overwrite.
-  MacroProcessor(Item& item, Scanner& source, SequentialReader& files,
-                 SourceReader& reader, const Settings& settings,
+  /// reads the call's arguments; `literals` holds the literal slots.
+  MacroProcessor(Item& item, Scanner& source, LiteralStore& literals,
+                 SequentialReader& files, const Settings& settings,
                  Diagnostics& diagnostics, const RunState& state);
 
   /// Starts the macro named by the current call item: reads the head and
@@ -57,6 +56,10 @@ class MacroProcessor : public MacroSource {
     FixedText<kParameterNameWidth> name;
     std::uint16_t value_size = 0;
     FixedText<kParameterValueWidth> value;
+    // A literal value whole, for a body word that is nothing but the
+    // reference; empty for any other value.
+    std::uint16_t literal_size = 0;
+    FixedText<kLiteralWidth> literal;
   };
 
   void BuildFileName();
@@ -86,7 +89,7 @@ class MacroProcessor : public MacroSource {
 
   Item& item_;
   Scanner& source_;
-  SourceReader& reader_;
+  LiteralStore& literals_;
   const Settings& settings_;
   Diagnostics& diagnostics_;
   MacroScanner scanner_;
@@ -95,7 +98,6 @@ class MacroProcessor : public MacroSource {
   bool ended_ = true;
   FixedText<kMacroNameWidth> macro_name_;
   FileName file_name_;
-  FixedText<6> saved_sequence_;
   std::array<Parameter, kMacroParameterLimit> parameters_;
   int parameter_count_ = 0;
 };

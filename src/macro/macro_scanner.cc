@@ -8,7 +8,6 @@ namespace {
 constexpr std::int16_t kMacroFileNumber = 1;
 constexpr std::int16_t kReadFunction = 6;
 constexpr int kIndicatorColumn = 7;
-constexpr std::size_t kSequenceWidth = 6;
 // A whole-line item holds positions 7 to 74 of the macro line and stands
 // for the 66 columns of a record's text area.
 constexpr std::size_t kWholeLineStart = 6;
@@ -27,13 +26,11 @@ bool IsKeptIndicator(char c) {
 
 }  // namespace
 
-MacroScanner::MacroScanner(SequentialReader& files,
-                           FixedText<6>& current_sequence, Item& item,
-                           Scanner& literals, const Settings& settings,
+MacroScanner::MacroScanner(SequentialReader& files, Item& item,
+                           LiteralStore& literals, const Settings& settings,
                            const char& current_division,
                            const int& current_indentation)
     : files_(files),
-      current_sequence_(current_sequence),
       item_(item),
       literals_(literals),
       settings_(settings),
@@ -106,7 +103,6 @@ bool MacroScanner::ReadLine() {
     line_.Clear();
     line_.Put(kWholeLineStart,
               record.substr(kWholeLineStart, kMacroLineEnd - kWholeLineStart));
-    current_sequence_.Assign(record.substr(0, kSequenceWidth));
     const char indicator = At(kIndicatorColumn);
     if (IsKeptIndicator(indicator)) return true;
     if (IsIncluded(indicator)) {
@@ -176,7 +172,7 @@ bool MacroScanner::ScanInLine() {
 // is closed there. Two quotes with nothing between them make a literal
 // holding one space, and a long literal is parked in a slot.
 void MacroScanner::ScanLiteral() {
-  FixedText<kLiteralWidth>& buffer = literals_.mutable_literal_buffer();
+  FixedText<kLiteralWidth>& buffer = literals_.buffer();
   const char quote = At(position_);
   int size = CollectLiteral(line_.View(), kMacroLineEnd, &position_, buffer);
   auto append = [&buffer, &size](char c) {
@@ -187,7 +183,8 @@ void MacroScanner::ScanLiteral() {
   item_.type = item_type::kLiteral;
   item_.size = static_cast<std::uint16_t>(size);
   item_.text.Assign(buffer.First(kLiteralTextWidth));
-  if (size >= kParkedLiteralSize) literals_.ParkLiteral();
+  item_.literal = literals_.HandleFor(size);
+  if (size >= kParkedLiteralSize) literals_.Park(item_);
 }
 
 // The characters between "[" and the next "]" (or the end of the line) are

@@ -7,6 +7,7 @@
 #include "base/settings.h"
 #include "platform/cfread.h"
 #include "source/item.h"
+#include "source/literal_store.h"
 #include "source/scanner.h"
 
 namespace kelpran {
@@ -24,13 +25,12 @@ inline constexpr int kMacroLineEnd = 72;
 /// one space, and literals of 30 characters or more are parked.
 class MacroScanner {
  public:
-  /// `current_sequence` is the source reader's field, which takes each
-  /// macro record's sequence field. `literals` holds the literal buffer and
-  /// the slots. `current_division` and `current_indentation` are owned by
-  /// the stages that keep them.
-  MacroScanner(SequentialReader& files, FixedText<6>& current_sequence,
-               Item& item, Scanner& literals, const Settings& settings,
-               const char& current_division, const int& current_indentation);
+  /// `literals` holds the literal buffer and the slots.
+  /// `current_division` and `current_indentation` are owned by the stages
+  /// that keep them. The items keep the source line of the call.
+  MacroScanner(SequentialReader& files, Item& item, LiteralStore& literals,
+               const Settings& settings, const char& current_division,
+               const int& current_indentation);
 
   /// Makes the file `file_name` the one read; the next item comes from its
   /// first record.
@@ -76,9 +76,8 @@ class MacroScanner {
   char At(int p) const { return line_[static_cast<std::size_t>(p - 1)]; }
 
   SequentialReader& files_;
-  FixedText<6>& current_sequence_;
   Item& item_;
-  Scanner& literals_;
+  LiteralStore& literals_;
   const Settings& settings_;
   const char& current_division_;
   const int& current_indentation_;

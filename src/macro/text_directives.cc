@@ -15,10 +15,12 @@ bool IsWordOrLiteral(const Item& item) {
 
 }  // namespace
 
-TextDirectives::TextDirectives(ItemStream& stream, FormatTable& table,
-                               Settings& settings, Diagnostics& diagnostics,
+TextDirectives::TextDirectives(ItemStream& stream, LiteralStore& literals,
+                               FormatTable& table, Settings& settings,
+                               Diagnostics& diagnostics,
                                Console& console, RunState& state)
     : stream_(stream),
+      literals_(literals),
       item_(stream.current()),
       table_(table),
       settings_(settings),
@@ -185,7 +187,7 @@ void TextDirectives::Skip(bool stop_at_else) {
       return;
     }
     if (stop_at_else && item_.Is("&ELSE")) return;
-    if (item_.IsType(item_type::kLiteral)) stream_.scanner().UnparkLiteral();
+    if (item_.IsType(item_type::kLiteral)) literals_.Unpark(item_);
   }
 }
 

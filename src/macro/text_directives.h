@@ -13,6 +13,7 @@
 #include "source/format_table.h"
 #include "source/item.h"
 #include "source/item_stream.h"
+#include "source/literal_store.h"
 
 namespace kelpran {
 
@@ -31,9 +32,11 @@ inline constexpr std::size_t kDirectiveWordWidth = 10;
 class TextDirectives : public DirectiveCheck {
  public:
   /// `settings` holds the two switches that directives change: the
-  /// path/trace switch and the inclusion set.
-  TextDirectives(ItemStream& stream, FormatTable& table, Settings& settings,
-                 Diagnostics& diagnostics, Console& console, RunState& state);
+  /// path/trace switch and the inclusion set. A skipped parked literal
+  /// gives its slot in `literals` back.
+  TextDirectives(ItemStream& stream, LiteralStore& literals, FormatTable& table,
+                 Settings& settings, Diagnostics& diagnostics, Console& console,
+                 RunState& state);
 
   /// Carries out the directive that the item the stream is about to
   /// deliver (a word starting with "&") names.
@@ -74,6 +77,7 @@ class TextDirectives : public DirectiveCheck {
   void Trace(std::string_view line);
 
   ItemStream& stream_;
+  LiteralStore& literals_;
   Item& item_;
   FormatTable& table_;
   Settings& settings_;

@@ -94,6 +94,7 @@ void PathTraceInserter::ProduceWordSpace(std::string_view word) {
 
 void PathTraceInserter::ProduceLiteral(std::string_view text) {
   current_.type = item_type::kLiteral;
+  current_.literal = kNoLiteral;
   current_.subtype = item_subtype::kNone;
   current_.text.Clear();
   current_.text[0] = kQuote;

@@ -6,49 +6,14 @@
 
 namespace kelpran {
 
-namespace {
-
-// A literal parked in a slot is referred to by "/", three spaces and the
-// four-digit slot number. Returns that number, or 0 when `text` is no such
-// reference.
-int SlotNumber(const FixedText<kItemTextWidth>& text) {
-  if (!text.StartsWith("/   ")) return 0;
-  int number = 0;
-  for (std::size_t i = 4; i < 8; ++i) {
-    if (text[i] < '0' || text[i] > '9') return 0;
-    number = number * 10 + (text[i] - '0');
-  }
-  return number >= 1 && number <= kLiteralSlotCount ? number : 0;
-}
-
-// The literal at the start of `held` up to its closing quotation mark (a
-// doubled one stands for the character); without a closing mark, the text
-// without its trailing spaces.
-std::string_view UpToClosingQuote(std::string_view held) {
-  const char quote = held.empty() ? ' ' : held[0];
-  if (quote != '"' && quote != '\'') return TrimRight(held);
-  std::size_t i = 1;
-  while (i < held.size()) {
-    if (held[i] != quote) {
-      ++i;
-    } else if (i + 1 < held.size() && held[i + 1] == quote) {
-      i += 2;
-    } else {
-      return held.substr(0, i + 1);
-    }
-  }
-  return TrimRight(held);
-}
-
-}  // namespace
-
 ProgramWriter::ProgramWriter(const Settings& settings, FileSystem& files,
                              Console& console, const LineLocator& lines,
-                             const Scanner& scanner, std::string file_name)
+                             const LiteralStore& literals,
+                             std::string file_name)
     : files_(files),
       console_(console),
       lines_(lines),
-      scanner_(scanner),
+      literals_(literals),
       file_name_(std::move(file_name)),
       layout_(settings.output_layout, settings.input_layout, *this) {}
 
@@ -78,7 +43,7 @@ void ProgramWriter::Receive(Item& item) {
       Close();
       break;
     case item_type::kLiteral:
-      layout_.Text(item, LiteralText(item), true, line_number);
+      layout_.Text(item, literals_.Text(item), true, line_number);
       break;
     case item_type::kFullStop:
     case item_type::kComma:
@@ -108,24 +73,6 @@ void ProgramWriter::WholeLine(const Item& item, std::uint32_t line_number) {
     return;
   }
   layout_.WholeLine(text, item.new_position, line_number);
-}
-
-std::string_view ProgramWriter::LiteralText(const Item& item) const {
-  // A slot is read when its reference arrives: the slot is freed and may be
-  // taken by another literal later.
-  int slot = SlotNumber(item.text);
-  if (slot > 0) return UpToClosingQuote(scanner_.LiteralSlot(slot));
-  if (item.size > kLiteralTextWidth) {
-    // The item holds the first 80 characters; the scanner's buffer still
-    // holds the whole literal when it is the one this item was made from.
-    std::string_view head = item.text.First(kLiteralTextWidth);
-    std::string_view buffer = scanner_.literal_buffer();
-    if (buffer.substr(0, head.size()) == head)
-      return buffer.substr(0, std::min<std::size_t>(item.size, buffer.size()));
-    return head;
-  }
-  if (item.size == 0) return item.text.Trimmed();
-  return item.text.First(item.size);
 }
 
 void ProgramWriter::Open() {

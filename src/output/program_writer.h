@@ -13,7 +13,7 @@
 #include "platform/console.h"
 #include "platform/text_file.h"
 #include "source/item.h"
-#include "source/scanner.h"
+#include "source/literal_store.h"
 
 namespace kelpran {
 
@@ -26,8 +26,7 @@ namespace kelpran {
 /// * a whole-line item is a line of its own, "*BLANK" an empty line;
 /// * words (%-symbols, replaced words and defined names included) and
 ///   separators are written as the stages before left them, literals whole
-///   (from the scanner's literal buffer, or from the literal slot a
-///   reference names).
+///   (the text their handle names in the literal store).
 /// The file is opened when the first item arrives and closed after the end
 /// of input; items after that are not written. The first failure to open,
 /// write or close it is shown once on the console; nothing more is written
@@ -35,7 +34,7 @@ namespace kelpran {
 class ProgramWriter : public ItemSink, private LineSink {
  public:
   ProgramWriter(const Settings& settings, FileSystem& files, Console& console,
-                const LineLocator& lines, const Scanner& scanner,
+                const LineLocator& lines, const LiteralStore& literals,
                 std::string file_name);
   ProgramWriter(const ProgramWriter&) = delete;
   ProgramWriter& operator=(const ProgramWriter&) = delete;
@@ -52,8 +51,6 @@ class ProgramWriter : public ItemSink, private LineSink {
   void Open();
   void Close();
   void WholeLine(const Item& item, std::uint32_t line_number);
-  /// The complete literal of a literal item.
-  std::string_view LiteralText(const Item& item) const;
   void PutLine(std::string_view line) override;
   /// Shows the first failure on the console; nothing more is written.
   void Fail(FileStatus status);
@@ -61,7 +58,7 @@ class ProgramWriter : public ItemSink, private LineSink {
   FileSystem& files_;
   Console& console_;
   const LineLocator& lines_;
-  const Scanner& scanner_;
+  const LiteralStore& literals_;
   const std::string file_name_;
   LineLayout layout_;
 

@@ -8,7 +8,6 @@
 #include "output/path_trace.h"
 #include "platform/console.h"
 #include "source/item_stream.h"
-#include "source/source_reader.h"
 
 namespace kelpran {
 
@@ -22,9 +21,6 @@ struct TranslatorContext {
   const Settings& settings;
   RunState& state;
   Console& console;
-  /// The source reader, whose current sequence field the invalid-item
-  /// comment marks.
-  SourceReader& reader;
   PathTrace& trace;
 
   Item& item() { return stream.current(); }

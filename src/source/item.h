@@ -57,6 +57,10 @@ inline constexpr char kLiteralWord = 'L';
 /// The class `&DEFINE` gives the names it defines.
 inline constexpr char kDefinedName = '&';
 }  // namespace item_subtype
+/// Names the full text of a literal in the literal store; none when the
+/// item's own text holds the whole literal.
+using LiteralHandle = std::uint32_t;
+inline constexpr LiteralHandle kNoLiteral = 0;
 
 /// The one item that the stages share: scanned into by the scanner, classed
 /// by the item stream, rewritten by the emit operations, read by every stage
@@ -69,6 +73,12 @@ struct Item {
   char type = ' ';
   char subtype = item_subtype::kNone;
   FixedText<kItemTextWidth> text;
+  /// The source line the item was scanned from: the last record of its
+  /// logical line. Items of a macro body carry the line of the call, and
+  /// generated items the line of the item they were made in place of.
+  std::uint32_t line = 0;
+  /// For a literal: where its full text is kept.
+  LiteralHandle literal = kNoLiteral;
 
   /// True when the whole space-padded text is `word`.
   bool Is(std::string_view word) const { return text.Is(word); }

@@ -40,11 +40,12 @@ bool AllDigits(const Item& item) {
 
 }  // namespace
 
-ItemStream::ItemStream(SourceReader& reader, FormatTable& table,
-                       const Settings& settings, Console& console,
-                       RunState& state, const char& last_xref_subtype)
-    : scanner_(reader, item_, settings, console, state.current_division,
-               state.indentation.current()),
+ItemStream::ItemStream(SourceReader& reader, LiteralStore& literals,
+                       FormatTable& table, const Settings& settings,
+                       Console& console, RunState& state,
+                       const char& last_xref_subtype)
+    : scanner_(reader, item_, literals, settings, console,
+               state.current_division, state.indentation.current()),
       lines_(reader),
       table_(table),
       settings_(settings),

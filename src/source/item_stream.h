@@ -9,6 +9,7 @@
 #include "platform/console.h"
 #include "source/format_table.h"
 #include "source/item.h"
+#include "source/literal_store.h"
 #include "source/scanner.h"
 #include "source/source_reader.h"
 
@@ -48,8 +49,9 @@ class DirectiveCheck {
 /// words before it delivers them.
 class ItemStream {
  public:
-  ItemStream(SourceReader& reader, FormatTable& table, const Settings& settings,
-             Console& console, RunState& state, const char& last_xref_subtype);
+  ItemStream(SourceReader& reader, LiteralStore& literals, FormatTable& table,
+             const Settings& settings, Console& console, RunState& state,
+             const char& last_xref_subtype);
 
   /// Makes the next item current. After the end of input the end-of-input
   /// item stays current.
@@ -61,6 +63,8 @@ class ItemStream {
   Item& current() { return item_; }
   const Item& current() const { return item_; }
   bool end_of_items() const { return scanner_.end_of_items(); }
+  /// The source scanner, which the macro processor reads a call's
+  /// arguments from.
   Scanner& scanner() { return scanner_; }
 
   /// The label item held back last, for the next structure that opens.

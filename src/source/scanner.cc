@@ -115,11 +115,12 @@ bool HasJOrK(const char* p, std::size_t n) {
 
 }  // namespace
 
-Scanner::Scanner(SourceReader& reader, Item& item, const Settings& settings,
-                 Console& console, const char& current_division,
-                 const int& current_indentation)
+Scanner::Scanner(SourceReader& reader, Item& item, LiteralStore& literals,
+                 const Settings& settings, Console& console,
+                 const char& current_division, const int& current_indentation)
     : reader_(reader),
       item_(item),
+      literals_(literals),
       settings_(settings),
       console_(console),
       current_division_(current_division),
@@ -153,6 +154,7 @@ void Scanner::ScanOtherItem() {
 void Scanner::StartLine() {
   reader_.NextLogicalLine();
   end_ = reader_.end_position();
+  line_number_ = reader_.CurrentLine();
   if (settings_.TracesItems()) {
     char digits[4];
     PutDigits(static_cast<unsigned>(end_), 4, digits);
@@ -211,6 +213,7 @@ void Scanner::DeliverWholeLine() {
   item_.type = item_type::kWholeLine;
   item_.subtype = item_subtype::kNone;
   item_.new_position = kWholeLineColumn;
+  item_.line = line_number_;
   item_.size =
       static_cast<std::uint16_t>(settings_.input_layout.text_width + 5);
   item_.text.Assign(line_.substr(kWholeLineStart, kItemTextWidth));
@@ -218,6 +221,7 @@ void Scanner::DeliverWholeLine() {
 }
 
 void Scanner::ScanInLine() {
+  item_.line = line_number_;
   for (;;) {
     if (position_ > end_ || position_ > kLogicalLineWidth) {
       Deliver(item_type::kEndOfLine);
@@ -292,13 +296,14 @@ bool Scanner::ScanSpaces() {
 // the position after it reads as a space.
 void Scanner::ScanLiteral() {
   const char quote = At(position_);
-  int size = CollectLiteral(line_, end_, &position_, literal_buffer_);
+  FixedText<kLiteralWidth>& buffer = literals_.buffer();
+  int size = CollectLiteral(line_, end_, &position_, buffer);
   // Then the closing mark, which is supplied when the line ends first.
-  if (size < kLiteralWidth)
-    literal_buffer_[static_cast<std::size_t>(size++)] = quote;
+  if (size < kLiteralWidth) buffer[static_cast<std::size_t>(size++)] = quote;
   item_.type = item_type::kLiteral;
   item_.size = static_cast<std::uint16_t>(size);
-  item_.text.Assign(literal_buffer_.First(kLiteralTextWidth));
+  item_.text.Assign(buffer.First(kLiteralTextWidth));
+  item_.literal = literals_.HandleFor(size);
 }
 
 void Scanner::ScanWord() {
@@ -361,49 +366,10 @@ void Scanner::CopyWord(std::size_t from, std::size_t length) {
 // The text of a line break, line end or end of input carries nothing: blank
 // text keeps a word scanned before it from being seen a second time.
 void Scanner::Deliver(char type) {
+  item_.line = line_number_;
   item_.type = type;
   item_.subtype = item_subtype::kNone;
   item_.text.Clear();
-}
-
-void Scanner::ParkLiteral() {
-  std::size_t slot = 0;
-  while (slot < slots_.size() && slot_used_[slot]) ++slot;
-  if (slot == slots_.size()) {
-    console_.WriteLine("ERROR - OUT OF LITERAL SLOTS");
-    char count[9];
-    const std::uint32_t records = reader_.SourceRecordCount();
-    count[0] = '+';
-    PutDigits(records, 8, count + 1);
-    trace_.assign("Input record ");
-    trace_.append(count, sizeof count);
-    console_.WriteLine(trace_);
-    trace_.assign("Item is ");
-    trace_.append(literal_buffer_.View());
-    console_.WriteLine(trace_);
-    return;
-  }
-  if (settings_.TracesParkedLiterals()) {
-    trace_.assign("push ");
-    trace_.append(literal_buffer_.First(kLiteralTextWidth));
-    console_.WriteLine(trace_);
-  }
-  slot_used_[slot] = true;
-  slots_[slot] = literal_buffer_;
-  item_.type = item_type::kLiteral;
-  item_.subtype = item_subtype::kParkedLiteral;
-  item_.text.Assign("/   ");
-  PutDigits(static_cast<unsigned>(slot + 1), 4, item_.text.data() + 4);
-}
-
-void Scanner::UnparkLiteral() {
-  if (item_.First() != '/') return;
-  const int number = FieldNumber(item_.text.View().substr(4, 4));
-  // A "/" word that names no slot (the division sign) leaves the slots alone.
-  if (number < 1 || number > kLiteralSlotCount) return;
-  const std::size_t slot = static_cast<std::size_t>(number - 1);
-  literal_buffer_ = slots_[slot];
-  slot_used_[slot] = false;
 }
 
 }  // namespace kelpran

@@ -9,22 +9,11 @@
 #include "base/settings.h"
 #include "platform/console.h"
 #include "source/item.h"
+#include "source/literal_store.h"
 #include "source/source_reader.h"
 
 namespace kelpran {
 
-/// Width of the literal buffer and of each literal slot.
-inline constexpr int kLiteralWidth = 1000;
-/// Number of literal slots.
-inline constexpr int kLiteralSlotCount = 10;
-/// Characters of a literal that its item's text holds.
-inline constexpr int kLiteralTextWidth = 80;
-
-/// Cuts the logical lines of the source reader into items (words, area-A
-/// names, literals, separators, spaces, whole comment lines, line breaks,
-/// line ends and the end of input), one per call, into the shared current
-/// item. Holds the literal buffer and the literal slots in which long
-/// literals are parked.
 /// Collects the literal that opens at `*position` (1-based in `line`) into
 /// `buffer`: its quotation mark, then every character up to the next lone
 /// mark of the same kind or up to position `end`, a doubled mark standing
@@ -33,13 +22,18 @@ inline constexpr int kLiteralTextWidth = 80;
 int CollectLiteral(std::string_view line, int end, int* position,
                    FixedText<kLiteralWidth>& buffer);
 
+/// Cuts the logical lines of the source reader into items (words, area-A
+/// names, literals, separators, spaces, whole comment lines, line breaks,
+/// line ends and the end of input), one per call, into the shared current
+/// item. Each item carries the number of its source line; a literal
+/// longer than the item's text is kept whole in the literal store.
 class Scanner {
  public:
   /// `current_division` (' ', 'I', 'E', 'D' or 'P') and
   /// `current_indentation` are owned by the stages that keep them.
-  Scanner(SourceReader& reader, Item& item, const Settings& settings,
-          Console& console, const char& current_division,
-          const int& current_indentation);
+  Scanner(SourceReader& reader, Item& item, LiteralStore& literals,
+          const Settings& settings, Console& console,
+          const char& current_division, const int& current_indentation);
 
   /// Makes the next item current. After the second end-of-input item the
   /// end-of-items flag is set and the item is left as it is. The next item
@@ -52,24 +46,7 @@ class Scanner {
     ScanOtherItem();
   }
 
-  /// Moves the literal buffer into the lowest free slot and makes the current
-  /// item a reference to it ("/   0003" for slot 3); with no free slot the
-  /// item stays as it is and the console shows why.
-  void ParkLiteral();
-  /// For a current item whose text starts with "/": copies the slot it names
-  /// back into the literal buffer and frees the slot.
-  void UnparkLiteral();
-
   bool end_of_items() const { return end_of_items_; }
-  /// The complete text of the latest literal, opening quote first.
-  std::string_view literal_buffer() const { return literal_buffer_.View(); }
-  /// The literal buffer for the macro scanner, which scans its literals
-  /// into it before it parks them.
-  FixedText<kLiteralWidth>& mutable_literal_buffer() { return literal_buffer_; }
-  /// The text held in slot `number`, 1 to 10.
-  std::string_view LiteralSlot(int number) const {
-    return slots_[static_cast<std::size_t>(number - 1)].View();
-  }
 
  private:
   enum class State {
@@ -104,6 +81,7 @@ class Scanner {
 
   SourceReader& reader_;
   Item& item_;
+  LiteralStore& literals_;
   const Settings& settings_;
   Console& console_;
   const char& current_division_;
@@ -113,11 +91,9 @@ class Scanner {
   std::string_view line_;
   int position_ = 1;
   int end_ = 0;
+  // The source line of the logical line being scanned.
+  std::uint32_t line_number_ = 0;
   bool end_of_items_ = false;
-
-  FixedText<kLiteralWidth> literal_buffer_;
-  std::array<FixedText<kLiteralWidth>, kLiteralSlotCount> slots_;
-  std::array<bool, kLiteralSlotCount> slot_used_{};
   std::string trace_;
 };
 

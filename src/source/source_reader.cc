@@ -105,7 +105,6 @@ void SourceReader::PlaceRecord() {
               kSourceRecordWidth);
   image_end_ =
       std::min(std::max(6, first_column - 1 + record_end_), kLineImageWidth);
-  current_sequence_.Assign(line_image_.First(6));
 }
 
 void SourceReader::NextLogicalLine() {

@@ -43,8 +43,7 @@ class SourceReader : public LineLocator {
   /// blank-record rule; sets the end-of-file flag once the file is used up.
   /// The first call opens the source file.
   void NextRecord();
-  /// Builds the line image and the current sequence field from the source
-  /// record.
+  /// Builds the line image from the source record.
   void PlaceRecord();
   /// Delivers the next logical line, or sets the end-of-lines flag.
   void NextLogicalLine();
@@ -63,10 +62,6 @@ class SourceReader : public LineLocator {
   std::string_view source_record() const { return record_.View(); }
   /// The 140-character line image last placed.
   std::string_view line_image() const { return line_image_.View(); }
-  /// Columns 1-6 of the line image last placed. Other stages overwrite it for
-  /// the lines they make up and put it back afterwards.
-  FixedText<6>& current_sequence() { return current_sequence_; }
-  const FixedText<6>& current_sequence() const { return current_sequence_; }
 
   std::uint32_t SourceRecordCount() const override { return record_count_; }
   /// The record count less the look-ahead record while one is held; the
@@ -104,7 +99,6 @@ class SourceReader : public LineLocator {
   FixedText<kLineImageWidth> line_image_;
   // The line image holds only spaces after this column.
   int image_end_ = 0;
-  FixedText<6> current_sequence_;
   FixedText<kLogicalLineWidth> logical_line_;
   int end_position_ = 0;
   int filled_end_ = kLogicalLineWidth;

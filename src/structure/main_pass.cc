@@ -43,12 +43,9 @@ std::string ProcedureLabel(char letter, std::string_view suffix) {
 }  // namespace
 
 void InvalidItemComment(TranslatorContext& context) {
-  FixedText<6>& sequence = context.reader.current_sequence();
-  sequence.Assign("******");
   std::string text(context.item().text.First(kIgnoredItemWidth));
   text.append("**  INVALID ITEM IGNORED");
   context.output.EmitCommentLine(text);
-  sequence.Clear();
 }
 
 void EndOfFileComment(TranslatorContext& context) {

@@ -19,6 +19,7 @@
 #include "platform/text_file.h"
 #include "source/format_table.h"
 #include "source/item_stream.h"
+#include "source/literal_store.h"
 #include "source/source_reader.h"
 
 namespace kelpran {
@@ -60,16 +61,19 @@ class MacroFixture : public ::testing::Test {
                                " WHILE                         J"})
       table_->AddRecord(record);
     table_->SortTable();
-    stream_ = std::make_unique<ItemStream>(*reader_, *table_, settings_,
-                                           console_, state_, last_subtype_);
+    literals_ = std::make_unique<LiteralStore>(settings_, console_, *reader_);
+    stream_ =
+        std::make_unique<ItemStream>(*reader_, *literals_, *table_, settings_,
+                                     console_, state_, last_subtype_);
     cfread_ = std::make_unique<SequentialReader>(library_, console_);
     macros_ = std::make_unique<MacroProcessor>(
-        stream_->current(), stream_->scanner(), *cfread_, *reader_, settings_,
+        stream_->current(), stream_->scanner(), *literals_, *cfread_, settings_,
         diagnostics_, state_);
     stream_->SetMacroSource(macros_.get());
     if (with_directives) {
       directives_ = std::make_unique<TextDirectives>(
-          *stream_, *table_, settings_, diagnostics_, console_, state_);
+          *stream_, *literals_, *table_, settings_, diagnostics_, console_,
+          state_);
       stream_->SetDirectiveCheck(directives_.get());
     }
   }
@@ -128,6 +132,7 @@ class MacroFixture : public ::testing::Test {
   std::unique_ptr<MemorySource> source_;
   std::unique_ptr<SourceReader> reader_;
   std::unique_ptr<FormatTable> table_;
+  std::unique_ptr<LiteralStore> literals_;
   std::unique_ptr<ItemStream> stream_;
   std::unique_ptr<SequentialReader> cfread_;
   std::unique_ptr<MacroProcessor> macros_;

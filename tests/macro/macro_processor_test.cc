@@ -201,10 +201,11 @@ TEST_F(MacroProcessorTest, TextAfterMacendIsNeverDelivered) {
   for (const Item& item : items)
     if (!item.IsType(item_type::kSpace)) words.push_back(Describe(item));
   EXPECT_EQ(words, (Items{"W :X", "W :X", "L :" + LongLiteral("SOURCE", 35)}));
-  // The literal after MACEND took no slot.
-  for (int slot = 1; slot <= kLiteralSlotCount; ++slot)
-    EXPECT_TRUE(FixedText<kLiteralWidth>(stream_->scanner().LiteralSlot(slot))
-                    .IsBlank());
+  // The literal after MACEND took no slot: the next park takes slot 1.
+  Item probe;
+  probe.size = 5;
+  literals_->Park(probe);
+  EXPECT_EQ(probe.text.Trimmed(), "/   0001");
 }
 
 TEST_F(MacroProcessorTest, MissingFileIsAnErrorAtTheCall) {
@@ -333,7 +334,7 @@ TEST_F(MacroProcessorTest, LongLiteralsAreParked) {
   EXPECT_EQ(words, (Items{"L :" + LongLiteral("SHORT", 29), "LI:/   0001"}));
   ASSERT_EQ(items.size(), 6u);
   EXPECT_EQ(items[3].size, 35);
-  EXPECT_EQ(TrimRight(stream_->scanner().LiteralSlot(1)), literal);
+  EXPECT_EQ(literals_->Text(items[3]), literal);
 }
 
 TEST_F(MacroProcessorTest, EleventhParkedLiteralFindsNoSlot) {
@@ -355,15 +356,16 @@ TEST_F(MacroProcessorTest, EleventhParkedLiteralFindsNoSlot) {
                                       "Item is " + PadTo(eleventh, 1000)}));
 }
 
-TEST_F(MacroProcessorTest, MacroRecordsSetTheCurrentSequenceField) {
+TEST_F(MacroProcessorTest, BodyItemsCarryTheSourceLineOfTheCall) {
   AddMacro("Q.DEF", {"000100 MACBEGIN", "000200     FIRST", "000300     SECOND",
                      "000400 MACEND"});
-  Build("000010     !Q X\n000020     Y\n");
+  Build("000010     !Q X\n000020     Y\n000030     Z\n");
   ASSERT_TRUE(ReadUpTo("FIRST"));
-  EXPECT_EQ(reader_->current_sequence().View(), "000200");
-  ASSERT_TRUE(ReadUpTo("X"));
-  // The source's own field is back after the macro.
-  EXPECT_EQ(reader_->current_sequence().View(), "000020");
+  EXPECT_EQ(stream_->current().line, 1u);
+  ASSERT_TRUE(ReadUpTo("SECOND"));
+  EXPECT_EQ(stream_->current().line, 1u);
+  ASSERT_TRUE(ReadUpTo("Y"));
+  EXPECT_EQ(stream_->current().line, 2u);
 }
 
 TEST_F(MacroProcessorTest, MacroCallsInABodyAreOrdinaryWords) {

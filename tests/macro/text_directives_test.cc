@@ -219,9 +219,13 @@ TEST_F(TextDirectivesTest, SkippedParkedLiteralFreesItsSlot) {
   AddMacro("M.DEF", {M("MACBEGIN"), M("    &IFDEF NOPE"), M("    " + first),
                      M("    &ENDIF"), M("    " + second), M("MACEND")});
   Build(Source({"!M"}));
-  EXPECT_EQ(Read(false), (Items{"LI:/   0001"}));
+  std::vector<Item> literals;
+  for (const Item& item : ReadItems())
+    if (item.IsType(item_type::kLiteral)) literals.push_back(item);
   // The skipped literal gave slot 1 back.
-  EXPECT_EQ(TrimRight(stream_->scanner().LiteralSlot(1)), second);
+  ASSERT_EQ(literals.size(), 1u);
+  EXPECT_EQ(literals[0].text.Trimmed(), "/   0001");
+  EXPECT_EQ(literals_->Text(literals[0]), second);
 }
 
 TEST_F(TextDirectivesTest, UnknownDirectiveIsShownAndIgnored) {

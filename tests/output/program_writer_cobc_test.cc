@@ -123,7 +123,7 @@ class GeneratedProgram {
 TEST_F(CobcTest, GeneratedItemsCompileAndRun) {
   FakeLines lines;
   ScannedSource unused("", settings_, console_);
-  ProgramWriter writer(settings_, disk_, console_, lines, unused.scanner,
+  ProgramWriter writer(settings_, disk_, console_, lines, unused.literals,
                        ProgramPath());
   GeneratedProgram p(writer, lines);
   // 35 characters and then a doubled quotation mark, so that the literal's
@@ -243,7 +243,7 @@ TEST_F(CobcTest, PlainSourceThroughTheScannerCompilesAndRuns) {
                record_2, record_3, "     STOP RUN."}),
       settings_, console_);
   ProgramWriter writer(settings_, disk_, console_, scanned.reader,
-                       scanned.scanner, ProgramPath());
+                       scanned.literals, ProgramPath());
   do {
     writer.Receive(scanned.Next());
   } while (!scanned.item.IsType(item_type::kEndOfInput));

@@ -59,7 +59,7 @@ class ProgramWriterTest : public ::testing::Test {
   ProgramWriter& Writer() {
     if (writer_ == nullptr)
       writer_ = std::make_unique<ProgramWriter>(settings_, *files_, console_,
-                                                *locator_, scanned_->scanner,
+                                                *locator_, scanned_->literals,
                                                 std::string(kName));
     return *writer_;
   }
@@ -595,16 +595,27 @@ TEST_F(ProgramWriterTest, LongLiteralFromTheScannerIsContinued) {
                    "000004-    \"" + c, "000004-    \"" + d + "\" TO X."}));
 }
 
-TEST_F(ProgramWriterTest, LongLiteralNotInTheBufferIsWrittenAsItsText) {
-  Scan(Records({"     MOVE 'SHORT' TO X."}));
+// A literal of 150 characters that reaches the writer only after the next
+// literal has been scanned, as when a stage keeps an item back, is written
+// whole all the same.
+TEST_F(ProgramWriterTest, LongLiteralKeptBackIsWrittenWhole) {
+  const std::string q = Repeat('Q', 55);
+  const std::string r = Repeat('R', 60);
+  const std::string s = Repeat('S', 33);
+  Scan(Records(
+      {"     MOVE '" + q, "-    '" + r, "-    '" + s + "' 'SHORT' X."}));
+  locator_ = &scanned_->reader;
   for (int i = 0; i < 3; ++i) Feed(scanned_->Next());
-  scanned_->Next();  // the buffer now holds 'SHORT'
-  Item item = Make(item_type::kLiteral, "'" + Repeat('Q', 79));
-  item.size = 150;
-  Feed(item);
-  End();
-  EXPECT_EQ(Written(), (Lines{"000001     MOVE '" + Repeat('Q', 55),
-                              "000001-    '" + Repeat('Q', 24)}));
+  const Item long_literal = scanned_->Next();
+  ASSERT_EQ(long_literal.size, 150);
+  const Item space = scanned_->Next();
+  ASSERT_TRUE(scanned_->Next().Is("'SHORT'"));
+  Feed(long_literal);
+  Feed(space);
+  Feed(scanned_->item);
+  FeedScanned();
+  EXPECT_EQ(Written(), (Lines{"000003     MOVE '" + q, "000003-    '" + r,
+                              "000003-    '" + s + "' 'SHORT' X."}));
 }
 
 struct SplitCase {
@@ -661,15 +672,15 @@ TEST_F(ProgramWriterTest, SlotReferencesAreReadWhenTheyArrive) {
   for (int i = 0; i < 3; ++i) Feed(scanned_->Next());
   scanned_->Next();
   ASSERT_TRUE(current.IsType(item_type::kLiteral));
-  scanned_->scanner.ParkLiteral();
+  scanned_->literals.Park(current);
   ASSERT_TRUE(current.text.StartsWith("/   0001"));
   Feed(current);
   // Freed and taken again: a later reference to slot 1 is the new literal.
-  scanned_->scanner.UnparkLiteral();
+  scanned_->literals.Unpark(current);
   Feed(scanned_->Next());
   scanned_->Next();
   ASSERT_TRUE(current.IsType(item_type::kLiteral));
-  scanned_->scanner.ParkLiteral();
+  scanned_->literals.Park(current);
   ASSERT_TRUE(current.text.StartsWith("/   0001"));
   Feed(current);
   Feed(scanned_->Next());

@@ -14,6 +14,7 @@
 #include "output/program_writer.h"
 #include "platform/console.h"
 #include "source/item.h"
+#include "source/literal_store.h"
 #include "source/scanner.h"
 #include "source/source_reader.h"
 
@@ -49,13 +50,15 @@ inline Item MakeItem(char type, std::string_view text, Place place = {}) {
   return item;
 }
 
-/// A real reader and scanner over a source held in memory: its items, its
-/// literal buffer and its literal slots.
+/// A real reader and scanner over a source held in memory: its items and
+/// the store of its literals.
 struct ScannedSource {
   ScannedSource(std::string content, Settings& settings, Console& console)
       : source(std::move(content)),
         reader(source, settings, diagnostics, console),
-        scanner(reader, item, settings, console, division, indentation) {}
+        literals(settings, console, reader),
+        scanner(reader, item, literals, settings, console, division,
+                indentation) {}
 
   /// Scans the next item; an area-A division header sets the division, as
   /// the division stage does for the scanner.
@@ -74,6 +77,7 @@ struct ScannedSource {
   char division = ' ';
   int indentation = 0;
   SourceReader reader;
+  LiteralStore literals;
   Scanner scanner;
 };
 

@@ -21,6 +21,7 @@
 #include "source/format_table.h"
 #include "source/item.h"
 #include "source/item_stream.h"
+#include "source/literal_store.h"
 #include "source/source_reader.h"
 
 namespace kelpran {
@@ -174,13 +175,13 @@ class ScopeHarness {
     source = std::make_unique<MemorySource>(SourceText(lines));
     reader =
         std::make_unique<SourceReader>(*source, settings, diagnostics, console);
-    stream = std::make_unique<ItemStream>(*reader, table, settings, console,
-                                          state, last_xref_subtype_);
+    literals = std::make_unique<LiteralStore>(settings, console, *reader);
+    stream = std::make_unique<ItemStream>(*reader, *literals, table, settings,
+                                          console, state, last_xref_subtype_);
     output = std::make_unique<OutputStage>(stream->current(), table, settings,
                                            console, state, output_sink);
-    context = std::make_unique<TranslatorContext>(
-        TranslatorContext{*stream, *output, diagnostics, settings, state,
-                          console, *reader, trace});
+    context = std::make_unique<TranslatorContext>(TranslatorContext{
+        *stream, *output, diagnostics, settings, state, console, trace});
     quit = std::make_unique<FakeQuit>(log, *context);
     scopes = std::make_unique<CobolStatementScopes>(*context, hook_sink, *quit);
   }
@@ -205,6 +206,7 @@ class ScopeHarness {
   RecordingTrace trace{log};
   std::unique_ptr<MemorySource> source;
   std::unique_ptr<SourceReader> reader;
+  std::unique_ptr<LiteralStore> literals;
   std::unique_ptr<ItemStream> stream;
   std::unique_ptr<OutputStage> output;
   std::unique_ptr<TranslatorContext> context;

@@ -8,6 +8,7 @@
 #include "base/fixed_text.h"
 #include "driver/builtin_table.h"
 #include "memory_source.h"
+#include "source/literal_store.h"
 #include "xref/cross_reference.h"
 
 namespace kelpran {
@@ -50,8 +51,10 @@ class ItemStreamTest : public ::testing::Test {
     table_->SortTable();
     xref_ = std::make_unique<CrossReference>(settings_, console_, files_,
                                              *reader_, state_.trace_tag);
-    stream_ = std::make_unique<ItemStream>(
-        *reader_, *table_, settings_, console_, state_, xref_->last_subtype());
+    literals_ = std::make_unique<LiteralStore>(settings_, console_, *reader_);
+    stream_ = std::make_unique<ItemStream>(*reader_, *literals_, *table_,
+                                           settings_, console_, state_,
+                                           xref_->last_subtype());
   }
 
   // Reads items to the end of the input, handing each to the
@@ -82,6 +85,7 @@ class ItemStreamTest : public ::testing::Test {
   std::unique_ptr<SourceReader> reader_;
   std::unique_ptr<FormatTable> table_;
   std::unique_ptr<CrossReference> xref_;
+  std::unique_ptr<LiteralStore> literals_;
   std::unique_ptr<ItemStream> stream_;
 };
 

@@ -14,6 +14,7 @@
 #include "memory_source.h"
 #include "platform/console.h"
 #include "source/item.h"
+#include "source/literal_store.h"
 #include "source/source_reader.h"
 
 namespace kelpran {
@@ -63,8 +64,9 @@ class ScannerTest : public ::testing::Test {
     source_ = std::make_unique<MemorySource>(std::move(content));
     reader_ = std::make_unique<SourceReader>(*source_, settings_, diagnostics_,
                                              console_);
-    scanner_ = std::make_unique<Scanner>(*reader_, item_, settings_, console_,
-                                         division_, indentation_);
+    literals_ = std::make_unique<LiteralStore>(settings_, console_, *reader_);
+    scanner_ = std::make_unique<Scanner>(*reader_, item_, *literals_, settings_,
+                                         console_, division_, indentation_);
   }
 
   // Every item up to the end of items.
@@ -94,6 +96,7 @@ class ScannerTest : public ::testing::Test {
   int indentation_ = 0;
   std::unique_ptr<MemorySource> source_;
   std::unique_ptr<SourceReader> reader_;
+  std::unique_ptr<LiteralStore> literals_;
   std::unique_ptr<Scanner> scanner_;
 };
 
@@ -365,9 +368,26 @@ TEST_F(ScannerTest, LongLiteralKeepsEightyCharactersInItsText) {
   EXPECT_EQ(item_.size, 97);
   EXPECT_EQ(item_.input_column, 17);
   EXPECT_EQ(item_.text.View(), PadTo(literal.substr(0, 80), 133));
-  EXPECT_EQ(scanner_->literal_buffer(), PadTo(literal, 1000));
+  EXPECT_EQ(literals_->Text(item_), literal);
   EXPECT_EQ(Next(), ". . 1@114");
   EXPECT_EQ(Next(), "Z");
+}
+
+// Every item carries the source line it was scanned from: the last record
+// of its logical line.
+TEST_F(ScannerTest, ItemsCarryTheirSourceLine) {
+  Start(Source({"     MOVE A", "     DISPLAY 'X", "-    'Y'.", "*NOTE"}));
+  std::vector<std::string> lines;
+  while (!scanner_->end_of_items()) {
+    scanner_->ScanItem();
+    lines.push_back(Describe(item_) + " #" + std::to_string(item_.line));
+  }
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{
+                "_ 1@1 #1", "W MOVE 4@12 #1", "_ 1@16 #1", "W A 1@17 #1",
+                "Z #1", "_ 1@1 #3", "W DISPLAY 7@12 #3", "_ 1@19 #3",
+                "L 'X" + std::string(51, ' ') + "Y' 55@20 #3", ". . 1@75 #3",
+                "Z #3", "X #4", "* *NOTE 66 #4", "Z #4", "$ #4", "$ #4"}));
 }
 
 TEST_F(ScannerTest, LineTraceShowsEndPositionAndLine) {
@@ -403,51 +423,54 @@ class LiteralSlotTest : public ScannerTest {
 TEST_F(LiteralSlotTest, ElevenLiteralsOverflowTheTenSlots) {
   Start(Source({"     'A01' 'A02' 'A03' 'A04' 'A05' 'A06'",
                 "     'A07' 'A08' 'A09' 'A10' 'A11'"}));
+  Item third;
   for (int slot = 1; slot <= 10; ++slot) {
     SCOPED_TRACE(slot);
     NextLiteral();
-    scanner_->ParkLiteral();
+    literals_->Park(item_);
     EXPECT_EQ(item_.type, item_type::kLiteral);
     EXPECT_EQ(item_.subtype, 'I');
     EXPECT_EQ(item_.text.View(), PadTo("/   " + Digits(slot, 4), 133));
     EXPECT_EQ(item_.size, 5);
+    EXPECT_EQ(literals_->Text(item_), "'A" + Digits(slot, 2) + "'");
+    if (slot == 3) third = item_;
   }
   EXPECT_TRUE(console_.lines().empty());
-  EXPECT_EQ(scanner_->LiteralSlot(3), PadTo("'A03'", 1000));
-  EXPECT_EQ(scanner_->LiteralSlot(10), PadTo("'A10'", 1000));
 
   NextLiteral();
-  scanner_->ParkLiteral();
+  literals_->Park(item_);
   const std::vector<std::string> expected = {"ERROR - OUT OF LITERAL SLOTS",
                                              "Input record +00000002",
                                              "Item is " + PadTo("'A11'", 1000)};
   EXPECT_EQ(console_.lines(), expected);
   EXPECT_EQ(Describe(item_), "L 'A11' 5@36");
   EXPECT_EQ(item_.subtype, ' ');
-  EXPECT_EQ(scanner_->literal_buffer(), PadTo("'A11'", 1000));
+  EXPECT_EQ(literals_->Text(item_), "'A11'");
 
-  // Freeing slot 3 brings its literal back and lets the next park use it.
-  item_.text.Assign("/   0003");
-  scanner_->UnparkLiteral();
-  EXPECT_EQ(scanner_->literal_buffer(), PadTo("'A03'", 1000));
-  scanner_->ParkLiteral();
+  // Freeing slot 3 lets the next park use it.
+  literals_->Unpark(third);
+  literals_->Park(item_);
   EXPECT_EQ(item_.text.View(), PadTo("/   0003", 133));
+  EXPECT_EQ(literals_->Text(item_), "'A11'");
   EXPECT_EQ(console_.lines().size(), 3u);
 }
 
-TEST_F(LiteralSlotTest, UnparkLeavesItemsWithoutSlotReferenceAlone) {
+TEST_F(LiteralSlotTest, UnparkLeavesItemsWithoutSlotAlone) {
   Start(Source({"     'A01' 'A02'"}));
   NextLiteral();
-  scanner_->ParkLiteral();
-  NextLiteral();  // the buffer now holds 'A02'
-  for (const char* text : {"'A01'", "/", "/   0000", "/   0011", "X   0001"}) {
+  literals_->Park(item_);
+  NextLiteral();
+  // The scanned literal, and texts that only look like slot references.
+  literals_->Unpark(item_);
+  for (const char* text : {"/", "/   0000", "/   0001", "/   0011"}) {
     SCOPED_TRACE(text);
-    item_.text.Assign(text);
-    scanner_->UnparkLiteral();
-    EXPECT_EQ(scanner_->literal_buffer(), PadTo("'A02'", 1000));
+    Item look_alike;
+    look_alike.type = item_type::kLiteral;
+    look_alike.text.Assign(text);
+    literals_->Unpark(look_alike);
   }
   // Slot 1 is still taken: the next park goes to slot 2.
-  scanner_->ParkLiteral();
+  literals_->Park(item_);
   EXPECT_EQ(item_.text.View(), PadTo("/   0002", 133));
 }
 
@@ -460,12 +483,33 @@ TEST_F(LiteralSlotTest, ParkingIsShownAboveLevelSix) {
         {"     " + literal.substr(0, 61), "-    '" + literal.substr(61)}));
     NextLiteral();
     console_.ClearLines();
-    scanner_->ParkLiteral();
+    literals_->Park(item_);
     std::vector<std::string> expected;
     if (level != '6') expected = {"push " + literal.substr(0, 80)};
     EXPECT_EQ(console_.lines(), expected);
-    EXPECT_EQ(scanner_->LiteralSlot(1), PadTo(literal, 1000));
+    EXPECT_EQ(literals_->Text(item_), literal);
   }
+}
+
+// Each literal longer than its item's text keeps its whole text for its
+// own item, however many literals are scanned after it.
+TEST_F(LiteralSlotTest, LongLiteralsKeepTheirTextWhileLaterOnesAreScanned) {
+  std::vector<std::string> records;
+  std::vector<std::string> literals;
+  for (char c : std::string("ABCDEFGH")) {
+    const std::string literal = Then("'", 100, c) + "'";
+    literals.push_back(literal);
+    records.push_back("     " + literal.substr(0, 61));
+    records.push_back("-    '" + literal.substr(61));
+  }
+  Start(Source(records));
+  std::vector<Item> items;
+  for (std::size_t i = 0; i < literals.size(); ++i) {
+    NextLiteral();
+    items.push_back(item_);
+  }
+  for (std::size_t i = 0; i < literals.size(); ++i)
+    EXPECT_EQ(literals_->Text(items[i]), literals[i]);
 }
 
 }  // namespace

@@ -94,8 +94,6 @@ TEST_F(SourceReaderTest, OrdinaryLinesAreDeliveredInTheInternalLayout) {
   EXPECT_EQ(source_->open_count(), 1);
   EXPECT_EQ(Current(), Logical(" IDENTIFICATION DIVISION."));
   EXPECT_EQ(reader_->end_position(), 72);
-  // The sequence field is the look-ahead record's.
-  EXPECT_EQ(reader_->current_sequence().View(), "000200");
 
   reader_->NextLogicalLine();
   EXPECT_EQ(Current(), Logical("     PROGRAM-ID. DEMO."));
@@ -193,7 +191,6 @@ TEST_F(SourceReaderTest, BlankRecordRuleReadsTheRecordBeforePlacing) {
   EXPECT_EQ(reader_->source_record(), PadTo("000100*BLANK", 132));
   reader_->PlaceRecord();
   EXPECT_EQ(reader_->line_image(), PadTo("000100*BLANK", 140));
-  EXPECT_EQ(reader_->current_sequence().View(), "000100");
   reader_->NextRecord();
   EXPECT_TRUE(reader_->end_of_file());
   EXPECT_EQ(reader_->source_record(), std::string(132, ' '));
@@ -306,7 +303,6 @@ TEST_F(SourceReaderTest, LayoutWithoutSequenceArea) {
   EXPECT_EQ(Current(), Logical("*BLANK", 138));
   EXPECT_EQ(console_.lines()[2], PadTo("*BLANK", 132));
   EXPECT_EQ(console_.lines()[3], PadTo("000000*BLANK", 140));
-  EXPECT_EQ(reader_->current_sequence().View(), "000000");
 }
 
 TEST_F(SourceReaderTest, ShortSequenceAreaKeepsLeadingZeros) {
@@ -315,7 +311,6 @@ TEST_F(SourceReaderTest, ShortSequenceAreaKeepsLeadingZeros) {
   reader_->NextRecord();
   reader_->PlaceRecord();
   EXPECT_EQ(reader_->line_image(), PadTo("001234 MOVE A.", 140));
-  EXPECT_EQ(reader_->current_sequence().View(), "001234");
 }
 
 TEST_F(SourceReaderTest, WideLayoutReadsSpacesPastTheLineImage) {
@@ -512,15 +507,6 @@ TEST_F(SourceReaderTest, ShortRecordAfterALongOneKeepsNothingOfIt) {
     EXPECT_EQ(reader_->line_image(),
               PadTo(zeros + std::string(sequence, ' ') + "*BLANK", 140));
   }
-}
-
-TEST_F(SourceReaderTest, SequenceFieldCanBeOverwrittenByOtherStages) {
-  Start(Lines({Record("000100", "     ONE."), Record("000200", "     TWO.")}));
-  reader_->NextLogicalLine();
-  reader_->current_sequence().Assign("******");
-  EXPECT_EQ(reader_->current_sequence().View(), "******");
-  reader_->NextLogicalLine();
-  EXPECT_EQ(reader_->current_sequence().View(), "      ");
 }
 
 }  // namespace

@@ -249,15 +249,6 @@ TEST_F(MainPassTest, StructureKeywordOutsideProceduresIsIgnored) {
   EXPECT_EQ(scopes_.verbs(), Lines({"IF"}));
 }
 
-TEST_F(MainPassTest, InvalidItemCommentMarksItsSequenceField) {
-  Translate({"    WHILE X"});
-  std::vector<std::string> sequences;
-  for (const Recorded& r : sink_.items())
-    if (r.item.type == item_type::kWholeLine) sequences.push_back(r.sequence);
-  EXPECT_EQ(sequences, Lines({"******"}));
-  EXPECT_EQ(reader_->current_sequence().View(), "      ");
-}
-
 TEST_F(MainPassTest, CommentLinesHaveTheirExactText) {
   Start({"    MOVE"});
   stream_->NextItem();

@@ -22,6 +22,7 @@
 #include "source/format_table.h"
 #include "source/item.h"
 #include "source/item_stream.h"
+#include "source/literal_store.h"
 #include "source/source_reader.h"
 #include "structure/inverted.h"
 #include "structure/main_pass.h"
@@ -49,10 +50,9 @@ inline std::string Source(const std::vector<std::string>& lines) {
   return content;
 }
 
-/// An output item and the sequence field of the source line at the time.
+/// An output item as it arrived.
 struct Recorded {
   Item item;
-  std::string sequence;
 };
 
 /// The end of the output stream in these tests. It counts the words of the
@@ -61,10 +61,9 @@ struct Recorded {
 class RecordingSink : public ItemSink {
  public:
   explicit RecordingSink(RunState& state) : state_(state) {}
-  void SetReader(const SourceReader* reader) { reader_ = reader; }
 
   void Receive(Item& item) override {
-    items_.push_back({item, std::string(reader_->current_sequence().View())});
+    items_.push_back({item});
     if (item.IsType(item_type::kWord)) {
       state_.sentence.CountWords(1);
     } else if (item.IsType(item_type::kFullStop)) {
@@ -76,7 +75,6 @@ class RecordingSink : public ItemSink {
 
  private:
   RunState& state_;
-  const SourceReader* reader_ = nullptr;
   std::vector<Recorded> items_;
 };
 
@@ -211,14 +209,14 @@ class TranslatorTest : public ::testing::Test {
     reader_ = std::make_unique<SourceReader>(*source_, settings_, diagnostics_,
                                              console_);
     diagnostics_.SetLocator(reader_.get());
-    stream_ = std::make_unique<ItemStream>(*reader_, table_, settings_,
-                                           console_, state_, last_subtype_);
-    sink_.SetReader(reader_.get());
+    literals_ = std::make_unique<LiteralStore>(settings_, console_, *reader_);
+    stream_ =
+        std::make_unique<ItemStream>(*reader_, *literals_, table_, settings_,
+                                     console_, state_, last_subtype_);
     output_ = std::make_unique<OutputStage>(stream_->current(), table_,
                                             settings_, console_, state_, sink_);
-    context_ = std::make_unique<TranslatorContext>(
-        TranslatorContext{*stream_, *output_, diagnostics_, settings_, state_,
-                          console_, *reader_, trace_});
+    context_ = std::make_unique<TranslatorContext>(TranslatorContext{
+        *stream_, *output_, diagnostics_, settings_, state_, console_, trace_});
     scopes_.SetContext(context_.get());
     quit_ = std::make_unique<Quit>(*context_, structures_, procedure_);
     inverted_ = std::make_unique<InvertedProcedures>(*context_, procedure_);
@@ -292,6 +290,7 @@ class TranslatorTest : public ::testing::Test {
   StructureStack structures_;
   std::unique_ptr<MemorySource> source_;
   std::unique_ptr<SourceReader> reader_;
+  std::unique_ptr<LiteralStore> literals_;
   std::unique_ptr<ItemStream> stream_;
   std::unique_ptr<OutputStage> output_;
   std::unique_ptr<TranslatorContext> context_;

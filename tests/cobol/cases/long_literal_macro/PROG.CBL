@@ -1,0 +1,13 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. LONGMAC.
+      * A literal of 150 characters as the argument of a macro call
+      * and one in the program itself; both are displayed whole.
+       PROCEDURE DIVISION.
+       MAIN-START.
+           !SHOW 'MAC-001-ABCDEF 002-ABCDEF 003-ABCDEF 004-ABCDEF 005-AB
+      -    'CDEF 006-ABCDEF 007-ABCDEF 008-ABCDEF 009-ABCDEF 010-ABCDEF 
+      -    '011-ABCDEF 012-ABCDEF 013-ABCDEF-Z'
+           DISPLAY 'OUT-001-UVWXYZ 002-UVWXYZ 003-UVWXYZ 004-UVWXYZ 005-
+      -    'UVWXYZ 006-UVWXYZ 007-UVWXYZ 008-UVWXYZ 009-UVWXYZ 010-UVWXY
+      -    'Z 011-UVWXYZ 012-UVWXYZ 013-UVWXYZ-Z'
+           STOP RUN.
