@@ -12,6 +12,7 @@ void Backtracking::EmitLabelFor(std::string_view part) {
   EmitLabelDefinition(context_, engine_.StructureLabel(part).Trimmed());
 }
 
+// POSIT | ASSUME body ADMIT body FI
 void Backtracking::TranslateBacktracking() {
   // The head label names the keyword as written: POSIT or ASSUME.
   EmitLabelFor(engine_.record().command.UpToSpace());
@@ -43,6 +44,7 @@ bool Backtracking::ReadPastKeyword() {
   return false;
 }
 
+// body ADMIT (the hypothesis) | body FI (the alternative)
 Backtracking::PartEnd Backtracking::TranslatePart(bool admit_part) {
   Item& item = context_.item();
   for (;;) {

@@ -62,6 +62,7 @@ bool ControlFlow::ReadOn(DiagnosticCode end_of_input_code) {
   return false;
 }
 
+// WHILE | UNTIL condition [BEGIN] body FI
 void ControlFlow::TranslateLoop() {
   const bool is_while = engine_.record().command.Is("WHILE");
   const std::string head(engine_.record().command.UpToSpace());
@@ -108,6 +109,7 @@ void ControlFlow::TranslateLoop() {
   engine_.CloseStructure();
 }
 
+// SELECT case... FI | SELECTCASE condition BEGIN body case... FI
 void ControlFlow::TranslateSelection(bool selectcase) {
   StructureRecord& selection = engine_.record();
   selection.unconditional_case_seen = false;
@@ -182,6 +184,7 @@ ControlFlow::CaseSearch ControlFlow::FindCase() {
   }
 }
 
+// {CASE [condition] | UNLESS condition | OTHERWISE} BEGIN body
 bool ControlFlow::TranslateCase() {
   StructureRecord& selection = engine_.record();
   selection.case_keyword.Assign(item().text.First(9));
@@ -276,6 +279,7 @@ void ControlFlow::EmitCaseTest(const StructureRecord& selection) {
   EmitLabelDefinition(context_, SelectionLabel(selection, "-CASE-"));
 }
 
+// SEQUENCE body FI
 void ControlFlow::TranslateSequence() {
   const std::string head(engine_.record().command.UpToSpace());
   EmitLabelDefinition(context_, LabelFor(head).Trimmed());

@@ -59,6 +59,7 @@ InvertedProcedures::InvertedProcedures(TranslatorContext& context,
                                        ProcedureRecord& procedure)
     : context_(context), procedure_(procedure) {}
 
+// header: [PSVNAME name] [PSVTHREAD name] PROCBEGIN
 HeaderEnd InvertedProcedures::TranslateHeader() {
   Item& item = context_.item();
   for (;;) {
@@ -149,6 +150,7 @@ void InvertedProcedures::EmitEntryCode() {
   EmitLabelDefinition(context_, ResumeLabel(procedure_, 1).Trimmed());
 }
 
+// SREAD | SWRITE
 void InvertedProcedures::TranslatePseudoInputOutput() {
   GoToAndResume("AA-EPROC");
 }

@@ -63,6 +63,7 @@ MainPass::MainPass(TranslatorContext& context, CobolScopes& scopes,
       procedure_(procedure),
       variants_(variants) {}
 
+// program: {COBOL text | procedure}...
 void MainPass::TranslateProgram() {
   engine_.StartProcedure();
   context_.NextItem();
@@ -111,6 +112,7 @@ bool MainPass::FindProcedureStart() {
   }
 }
 
+// PROC | IPROC | RPROC name header PROCBEGIN body EPROC | RESET
 bool MainPass::TranslateProcedure() {
   StartProcedure();
   switch (TranslateHeader()) {
@@ -168,6 +170,7 @@ void MainPass::StartProcedure() {
   context_.output.OutputItem();
 }
 
+// header: name [.] [header items] PROCBEGIN
 HeaderEnd MainPass::TranslateHeader() {
   const HeaderEnd named = TranslateProcedureName();
   if (named != HeaderEnd::kProcBegin) return named;
@@ -176,6 +179,7 @@ HeaderEnd MainPass::TranslateHeader() {
   return PassHeaderToProcBegin();
 }
 
+// name [text] [.] (without the full stop, a section)
 HeaderEnd MainPass::TranslateProcedureName() {
   Item& item = context_.item();
   context_.NextItem();
@@ -250,6 +254,7 @@ HeaderEnd MainPass::PassHeaderToProcBegin() {
   return HeaderEnd::kProcBegin;
 }
 
+// body: {COBOL statement | structure}... up to EPROC | RESET
 bool MainPass::TranslateBody() {
   Item& item = context_.item();
   for (;;) {

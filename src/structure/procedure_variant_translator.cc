@@ -31,6 +31,7 @@ void ProcedureVariantTranslator::EmitExitCode() {
   inverted_.EmitJumpTableDispatch();
 }
 
+// SREAD | SWRITE | RCALL | RETURN
 void ProcedureVariantTranslator::TranslateProcedureKeyword() {
   const Item& item = context_.item();
   CheckProcedureKind(item);

@@ -8,6 +8,7 @@ Quit::Quit(TranslatorContext& context, const StructureStack& structures,
            ProcedureRecord& procedure)
     : context_(context), structures_(structures), procedure_(procedure) {}
 
+// QUIT [:name]
 bool Quit::TranslateQuit() {
   ItemStream& stream = context_.stream;
   Item& item = context_.item();
@@ -57,6 +58,7 @@ bool Quit::TranslateQuit() {
   return true;
 }
 
+// IF ... QUIT [:name]
 // The statements a QUIT leaves are closed whether or not it jumps, so the
 // COBOL text must end them too: without the full stop the statements after
 // an ignored QUIT would become part of the IF.

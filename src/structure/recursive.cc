@@ -30,10 +30,12 @@ void RecursiveProcedures::EmitEntryCode() {
   EmitLabelDefinition(context_, ResumeLabel(procedure_, 1).Trimmed());
 }
 
+// RCALL
 void RecursiveProcedures::TranslateRecursiveCall() {
   inverted_.GoToAndResume("AA-START");
 }
 
+// RETURN
 void RecursiveProcedures::TranslateReturn() {
   EmitGoTo(context_);
   context_.output.EmitWord(

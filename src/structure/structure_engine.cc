@@ -28,6 +28,7 @@ void StructureEngine::StartProcedure() {
   counts_.fill(0);
 }
 
+// loop | selection | sequence | backtracking
 void StructureEngine::TranslateStructure() {
   const Item keyword = context_.item();
   if (!OpenStructure(keyword)) return;
