@@ -1,5 +1,7 @@
 #include "macro/macro_scanner.h"
 
+#include "base/tab_stops.h"
+
 namespace kelpran {
 
 namespace {
@@ -19,7 +21,7 @@ constexpr int kParkedLiteralSize = 30;
 
 bool IsQuote(char c) { return c == '"' || c == '\''; }
 bool IsSeparator(char c) { return c == '.' || c == ',' || c == ';'; }
-bool IsLineEnd(char c) { return c == '\t' || c == '\r'; }
+bool IsLineEnd(char c) { return c == '\r'; }
 bool IsKeptIndicator(char c) {
   return c == ' ' || c == '*' || c == '/' || c == 'D' || c == '-';
 }
@@ -99,6 +101,12 @@ bool MacroScanner::ReadLine() {
     record_.text.Clear();
     files_.CFREAD(request_, reply_, record_, error_area_);
     if (reply_.status % 10 == 1) return false;
+    // A tab stands for the spaces up to the next tab stop of the record.
+    if (HoldsTab(record_.text.View())) {
+      CfreadText expanded;
+      ExpandTabs(record_.text.View(), expanded.data(), kCfreadTextWidth);
+      record_.text = expanded;
+    }
     const std::string_view record = record_.text.View();
     line_.Clear();
     line_.Put(kWholeLineStart,
@@ -138,7 +146,7 @@ bool MacroScanner::ScanInLine() {
     const char c = At(position_);
     const char next = position_ == kMacroLineEnd ? ' ' : At(position_ + 1);
 
-    // The rest of the line after a tab or carriage return is ignored.
+    // The rest of the line after a carriage return is ignored.
     if (IsLineEnd(c)) return false;
     if ((IsSeparator(c) && next == ' ') || c == '(' || c == ')' || c == '=') {
       item_.type = c;

@@ -51,7 +51,7 @@ constexpr int kWholeLineColumn = 7;
 
 bool IsQuote(char c) { return c == '"' || c == '\''; }
 bool IsSeparator(char c) { return c == '.' || c == ',' || c == ';'; }
-bool IsLineEnd(char c) { return c == '\t' || c == '\r'; }
+bool IsLineEnd(char c) { return c == '\r'; }
 
 // What the first character of an item makes of it.
 enum class Start : unsigned char {
@@ -60,7 +60,7 @@ enum class Start : unsigned char {
   kQuote,
   kSeparator,  // a separator item when a space follows, else a word
   kSingle,     // parentheses and the equals sign
-  kLineEnd,    // a tab or carriage return ends the line
+  kLineEnd,    // a carriage return ends the line
 };
 
 struct ItemStarts {
@@ -71,7 +71,6 @@ struct ItemStarts {
     at[static_cast<unsigned char>('\'')] = Start::kQuote;
     for (unsigned char c : std::string_view(".,;")) at[c] = Start::kSeparator;
     for (unsigned char c : std::string_view("()=")) at[c] = Start::kSingle;
-    at[static_cast<unsigned char>('\t')] = Start::kLineEnd;
     at[static_cast<unsigned char>('\r')] = Start::kLineEnd;
   }
 };
@@ -81,7 +80,7 @@ constexpr ItemStarts kItemStarts;
 struct WordEnds {
   bool at[256] = {};
   constexpr WordEnds() {
-    for (unsigned char c : std::string_view("\"' \t\r().,;%&")) at[c] = true;
+    for (unsigned char c : std::string_view("\"' \r().,;%&")) at[c] = true;
   }
 };
 constexpr WordEnds kWordEnds;
@@ -249,7 +248,8 @@ void Scanner::ScanInLine() {
     }
     switch (start) {
       case Start::kLineEnd:
-        // The rest of the line after a tab or carriage return is ignored.
+        // The rest of the line after a carriage return is ignored; the
+        // reader has expanded the tabs.
         item_.type = item_type::kEndOfLine;
         state_ = State::kNextLine;
         return;

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "base/tab_stops.h"
+
 namespace kelpran {
 
 namespace {
@@ -56,6 +58,7 @@ void SourceReader::NextRecord() {
     record_end_ = 0;
   }
   if (status.ok()) {
+    if (HoldsTab(record_.First(read))) read = ExpandRecordTabs(read);
     // Past the end of the previous record the record is blank already.
     const int length = static_cast<int>(read);
     if (record_end_ > length)
@@ -75,6 +78,14 @@ void SourceReader::NextRecord() {
   }
   ++record_count_;
   ApplyBlankRecordRule();
+}
+
+// Editors put tabs into programs; each stands for the spaces up to the next
+// tab stop of the record as read, before the record is placed into its
+// areas. What the spaces push past the record's 132 columns is cut off.
+std::size_t SourceReader::ExpandRecordTabs(std::size_t length) {
+  FixedText<kSourceRecordWidth> read = record_;
+  return ExpandTabs(read.First(length), record_.data(), kSourceRecordWidth);
 }
 
 void SourceReader::ApplyBlankRecordRule() {

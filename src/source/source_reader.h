@@ -29,11 +29,11 @@ inline constexpr int kLineImageWidth = 140;
 inline constexpr int kLogicalLineWidth = 1000;
 
 /// Turns the records of the source file into logical lines. It reads one
-/// record ahead of the line it hands out, places every record into the
-/// internal column layout (sequence area 1-6, indicator 7, area A 8-11, area
-/// B 12 to the last text column L), joins continuation lines onto the line
-/// they continue, turns blank records into "*BLANK" comment lines and drops
-/// lines whose indicator is not wanted in this run.
+/// record ahead of the line it hands out, expands the tabs of every record,
+/// places it into the internal column layout (sequence area 1-6, indicator
+/// 7, area A 8-11, area B 12 to the last text column L), joins continuation
+/// lines onto the line they continue, turns blank records into "*BLANK"
+/// comment lines and drops lines whose indicator is not wanted in this run.
 class SourceReader : public LineLocator {
  public:
   SourceReader(SourceOpener& opener, const Settings& settings,
@@ -72,6 +72,9 @@ class SourceReader : public LineLocator {
   enum class RecordState { kOpen, kRead, kAtEnd, kEnded };
   enum class LineState { kFirst, kNextLine, kLastBlankLine, kEnded };
 
+  /// Expands the tabs of the `length` characters read into the record;
+  /// returns the record's new length.
+  std::size_t ExpandRecordTabs(std::size_t length);
   void ApplyBlankRecordRule();
   /// Starts a logical line from the look-ahead record and reads the next one.
   void StartLine();

@@ -15,6 +15,9 @@
 //   warnings      what cobc says when it compiles (optional: nothing)
 //   original      present: PROG.CBL is plain COBOL; it is compiled as it
 //                 stands too and must display the same
+//   expanded/     the case's files with their tabs expanded by hand
+//                 (optional): translated in place of them, they must give
+//                 the same program file and the same listing
 //
 // Every written line must end by the last text column, hold a sequence
 // number and a valid indicator. Skipped when `cobc` is not on PATH.
@@ -167,6 +170,23 @@ TEST_P(CompileAndRun, Case) {
       << program;
   if (fs::exists(source_ / "original")) {
     EXPECT_EQ(Build("PROG.CBL", "original", ""), expected);
+  }
+  if (fs::exists(source_ / "expanded")) {
+    const fs::path expanded = work_ / "expanded";
+    for (const auto& entry : fs::directory_iterator(source_))
+      if (entry.is_regular_file() &&
+          !fs::exists(expanded / entry.path().filename()))
+        fs::copy_file(entry.path(), expanded / entry.path().filename());
+    ASSERT_EQ(
+        RunIn(expanded,
+              "env SOURCE_DATE_EPOCH=1766361600 '" +
+                  disk_files::KelpranExecutable() + "' -o OUT.COB PROG " + args,
+              "kelpran.out", "kelpran.err"),
+        0);
+    EXPECT_EQ(ReadFile(expanded / "OUT.COB"), program);
+    const std::string listing = ReadFile(work_ / "KELPRAN.LST");
+    EXPECT_NE(listing, "");
+    EXPECT_EQ(ReadFile(expanded / "KELPRAN.LST"), listing);
   }
 }
 

@@ -156,9 +156,9 @@ TEST(HostileInputTest, LongLinesAndLineEnds) {
       {"crlf", "       MOVE B TO C.\r\n       MOVE D TO E.\r\n", 4, 2},
       // A lone carriage return is no line end: it ends the text of its line.
       {"lonecr", "       MOVE B TO C.\r       MOVE D TO E.\n", 2, 1},
-      // A tab ends the line it stands in; in the sequence area it is not
-      // read at all.
-      {"tabs", "       MOVE B\tTO C.\n\t       MOVE D TO E.\n", 3, 2},
+      // A tab stands for the spaces up to the next tab stop, in the
+      // sequence area too.
+      {"tabs", "       MOVE B\tTO C.\n\t       MOVE D TO E.\n", 4, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

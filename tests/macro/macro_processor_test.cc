@@ -307,6 +307,18 @@ TEST_F(MacroProcessorTest, MacroLinesScanWithTheirOwnRules) {
                            "  :",      "  :"}));
 }
 
+// A tab in a macro record stands for the spaces up to the next tab stop of
+// the record, so a name indented with one starts in area A.
+TEST_F(MacroProcessorTest, TabsInMacroLinesExpandToTheNextTabStop) {
+  AddMacro("T.DEF", {M("MACBEGIN"), "\tPARA-A.", "000010\t    MOVE 1\tTO X",
+                     M("MACEND")});
+  Build(Line("    !T"));
+  // The body's first item is read past the spaces before it.
+  EXPECT_EQ(Read(),
+            (Items{"  :", "PP:PARA-A", ". :.", "  :", "WV:MOVE", "  :", "W :1",
+                   "  :", "WR:TO", "  :", "W :X", "  :", "  :"}));
+}
+
 TEST_F(MacroProcessorTest, ItemSizesOfMacroText) {
   AddMacro("S.DEF",
            {M("MACBEGIN"), "      *NOTE", M("    [A B ] '' AB"), M("MACEND")});

@@ -209,11 +209,14 @@ const ScanCase kScanCases[] = {
      'P',
      {"     MOVE A   "},
      {"_ 1@1", "W MOVE 4@12", "_ 1@16", "W A 1@17", "Z"}},
-    {"tab_ends_the_line",
+    // Tabs reach the scanner as the spaces up to the next tab stop; a
+    // carriage return ends the line.
+    {"tabs_are_spaces_and_a_carriage_return_ends_the_line",
      'P',
      {"     MOVE\tA", "     MOVE \tA B", "     A\rB", "     NEXT"},
-     {"_ 1@1", "W MOVE 4@12", "Z", "_ 1@1", "W MOVE 4@12", "_ 1@16", "Z",
-      "_ 1@1", "W A 1@12", "Z", "_ 1@1", "W NEXT 4@12", "Z"}},
+     {"_ 1@1", "W MOVE 4@12", "_ 1@16", "W A 1@17", "Z", "_ 1@1", "W MOVE 4@12",
+      "_ 1@16", "W A 1@25", "_ 1@26", "W B 1@27", "Z", "_ 1@1", "W A 1@12", "Z",
+      "_ 1@1", "W NEXT 4@12", "Z"}},
     {"separators",
      'P',
      {"     A, B; C", "     A,B;C", "     A = B", "     A=B ."},

@@ -305,6 +305,42 @@ TEST_F(SourceReaderTest, LayoutWithoutSequenceArea) {
   EXPECT_EQ(console_.lines()[3], PadTo("000000*BLANK", 140));
 }
 
+// A tab stands for the spaces up to the next tab stop (columns 9, 17, 25,
+// ...) of the record as read, before the record is placed into its areas.
+TEST_F(SourceReaderTest, TabsExpandToTheNextTabStop) {
+  struct Case {
+    const char* layout;
+    std::string record;
+    std::string logical;  // from position 7 on
+  } cases[] = {
+      // Indented with a tab: the text starts in column 9, area A.
+      {"6061", "\tMOVE A.", "  MOVE A."},
+      {"6061", "000100\tMOVE 1\tTO IX.", "  MOVE 1  TO IX."},
+      // A tab just before a stop moves one column; one on a stop, eight.
+      {"6061", "000100 \tX\tY", "  X       Y"},
+      {"6061", "000100 MOVE\t\tA", " MOVE             A"},
+      // Inside a literal too.
+      {"6061", "000100     MOVE 'A\tB'", "     MOVE 'A      B'"},
+      // Only tabs and spaces: a blank record.
+      {"6061", "\t \t", "*BLANK"},
+      // Without a sequence area the record's column 1 is the indicator.
+      {"0061", "\tX", "        X"},
+      // What the spaces push past the record's 132 columns is lost.
+      {"6126", Then("000100 A", 108, ' ') + "\t\tCCCAB",
+       Then(" A", 120, ' ') + "CCCA"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    settings_.input_layout = ResolveLayout(c.layout);
+    Start(Lines({c.record}));
+    reader_->NextLogicalLine();
+    const int end = settings_.input_layout.last_text_column();
+    const std::string line = Current();
+    EXPECT_EQ(line, Logical(c.logical, end).substr(0, line.size()));
+    EXPECT_EQ(line.find('\t'), std::string::npos);
+  }
+}
+
 TEST_F(SourceReaderTest, ShortSequenceAreaKeepsLeadingZeros) {
   settings_.input_layout = ResolveLayout("UTAH");  // 4061
   Start("1234 MOVE A.\n");
