@@ -44,14 +44,16 @@ void ProcedureVariantTranslator::TranslateProcedureKeyword() {
   }
 }
 
-// SREAD and SWRITE resume through an IPROC's jump table, RCALL and RETURN
-// through an RPROC's stack of states. In another procedure the names they
-// generate are not defined, or do not do what the keyword says: an error,
-// and the keyword is translated all the same.
+// SREAD and SWRITE resume through a jump table, which an IPROC and an RPROC
+// both have; RCALL and RETURN go through an RPROC's stack of states. In
+// another procedure the names they generate are not defined, or do not do
+// what the keyword says: an error, and the keyword is translated all the
+// same.
 void ProcedureVariantTranslator::CheckProcedureKind(const Item& item) {
-  const std::string_view needed =
-      item.IsOneOf({"RCALL", "RETURN"}) ? "RPROC" : "IPROC";
+  const bool recursion = item.IsOneOf({"RCALL", "RETURN"});
+  const std::string_view needed = recursion ? "RPROC" : "IPROC";
   if (procedure_.kind.Is(needed)) return;
+  if (!recursion && procedure_.kind.Is("RPROC")) return;
   std::string text(item.text.UpToSpace());
   text.append(" needs an ");
   text.append(needed);

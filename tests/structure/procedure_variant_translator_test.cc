@@ -14,8 +14,9 @@ namespace {
 using Lines = std::vector<std::string>;
 using ProcedureKeywordTest = FullTranslatorTest;
 
-// SREAD and SWRITE need an IPROC, RCALL and RETURN an RPROC; elsewhere each
-// is an error at its line, and the keyword is translated all the same.
+// SREAD and SWRITE need an IPROC (an RPROC has their jump table too), RCALL
+// and RETURN an RPROC; elsewhere each is an error at its line, and the
+// keyword is translated all the same.
 TEST_F(ProcedureKeywordTest, KeywordOutsideItsProcedureKindIsAnError) {
   struct Case {
     Lines source;
@@ -28,9 +29,6 @@ TEST_F(ProcedureKeywordTest, KeywordOutsideItsProcedureKindIsAnError) {
       {{"    IPROC R. PSVNAME S PROCBEGIN", "    SREAD", "    SWRITE",
         "    RCALL", "    RETURN", "    EPROC"},
        {"4: error: RCALL needs an RPROC", "5: error: RETURN needs an RPROC"}},
-      {{"    RPROC W. PSVNAME S PSVTHREAD T PROCBEGIN", "    SREAD",
-        "    SWRITE", "    RCALL", "    RETURN", "    EPROC"},
-       {"2: error: SREAD needs an IPROC", "3: error: SWRITE needs an IPROC"}},
       // Inside a structure the procedure's kind decides as well.
       {{"    PROC P1. PROCBEGIN", "    WHILE A BEGIN", "        SREAD",
         "    FI", "    EPROC"},
@@ -49,7 +47,7 @@ TEST_F(ProcedureKeywordTest, KeywordOutsideItsProcedureKindIsAnError) {
 TEST_F(ProcedureKeywordTest, KeywordsInTheirOwnKindAreNotReported) {
   Run({"    IPROC R. PSVNAME S PROCBEGIN", "    SREAD", "    SWRITE",
        "    EPROC", "    RPROC W. PSVNAME S PSVTHREAD T PROCBEGIN",
-       "    RCALL", "    RETURN", "    EPROC"});
+       "    RCALL", "    SREAD", "    SWRITE", "    RETURN", "    EPROC"});
   EXPECT_TRUE(messages().empty());
   EXPECT_FALSE(diagnostics_.error_raised());
 }
