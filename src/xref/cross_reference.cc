@@ -1,6 +1,7 @@
 #include "xref/cross_reference.h"
 
 #include <string>
+#include <vector>
 
 #include "base/digits.h"
 #include "base/field_hash.h"
@@ -29,9 +30,20 @@ std::size_t HashName(const XrefName& name) {
 // declares its names mostly in ascending order (WS-00001, WS-00002 ...),
 // which degenerates an unbalanced tree into a list. The listing sorts the
 // entries by name instead of walking a tree; the order is the same.
+//
+// Both tables are reserved at their limits once and filled from the front:
+// only the entries a run makes are ever written, so a small program does
+// not pay for clearing the whole tables at start. Number 0 is no entry and
+// no reference.
 struct CrossReference::Tables {
-  std::array<XrefEntry, kXrefItemLimit + 1> entries{};
-  std::array<XrefReference, kXrefReferenceLimit + 1> references{};
+  Tables() {
+    entries.reserve(kXrefItemLimit + 1);
+    references.reserve(kXrefReferenceLimit + 1);
+    entries.emplace_back();
+    references.emplace_back();
+  }
+  std::vector<XrefEntry> entries;
+  std::vector<XrefReference> references;
   std::array<std::uint16_t, kIndexSlots> index{};
 };
 
@@ -195,7 +207,7 @@ void CrossReference::CreateEntry(const Item& item, const XrefName& name,
       !item.IsSubtype(item_subtype::kParagraphName))
     return;
   ++item_count_;
-  XrefEntry& created = tables_->entries[item_count_];
+  XrefEntry& created = tables_->entries.emplace_back();
   created.name = name;
   created.first_reference = NewReference(item, item.subtype);
   created.last_reference = created.first_reference;
@@ -227,7 +239,7 @@ std::uint32_t CrossReference::NewReference(const Item& item, char item_class) {
     return 0;
   }
   ++reference_count_;
-  XrefReference& made = tables_->references[reference_count_];
+  XrefReference& made = tables_->references.emplace_back();
   made.line = lines_.CurrentLine() % kXrefLineModulus;
   made.item_class = item_class;
   made.next = 0;
