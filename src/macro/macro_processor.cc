@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "source/source_characters.h"
+
 namespace kelpran {
 
 namespace {
@@ -23,14 +25,6 @@ constexpr std::size_t kLastReferencePos = 99;
 // themselves comes near this many replacements; at the bound the word is
 // left as it stands and 0503 is raised.
 constexpr int kSubstitutionLimit = 100;
-
-bool IsWord(const Item& item) {
-  return item.IsType(item_type::kWord) || item.IsType(item_type::kAreaAName);
-}
-bool IsWordOrLiteral(const Item& item) {
-  return IsWord(item) || item.IsType(item_type::kLiteral);
-}
-bool IsQuote(char c) { return c == '"' || c == '\''; }
 
 bool IsDirectiveWord(std::string_view word) {
   for (std::string_view directive :

@@ -1,6 +1,7 @@
 #include "macro/macro_scanner.h"
 
 #include "base/tab_stops.h"
+#include "source/source_characters.h"
 
 namespace kelpran {
 
@@ -19,9 +20,6 @@ constexpr int kWholeLineColumn = 7;
 // Literals of this length and more reach the consumers parked.
 constexpr int kParkedLiteralSize = 30;
 
-bool IsQuote(char c) { return c == '"' || c == '\''; }
-bool IsSeparator(char c) { return c == '.' || c == ',' || c == ';'; }
-bool IsLineEnd(char c) { return c == '\r'; }
 bool IsKeptIndicator(char c) {
   return c == ' ' || c == '*' || c == '/' || c == 'D' || c == '-';
 }

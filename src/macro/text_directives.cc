@@ -8,17 +8,12 @@ namespace {
 constexpr std::size_t kDirectiveNameWidth = 40;
 constexpr std::size_t kShownItemWidth = 30;
 
-bool IsWordOrLiteral(const Item& item) {
-  return item.IsType(item_type::kWord) || item.IsType(item_type::kAreaAName) ||
-         item.IsType(item_type::kLiteral);
-}
-
 }  // namespace
 
 TextDirectives::TextDirectives(ItemStream& stream, LiteralStore& literals,
                                FormatTable& table, Settings& settings,
-                               Diagnostics& diagnostics,
-                               Console& console, RunState& state)
+                               Diagnostics& diagnostics, Console& console,
+                               RunState& state)
     : stream_(stream),
       literals_(literals),
       item_(stream.current()),

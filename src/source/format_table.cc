@@ -29,24 +29,6 @@ bool Lower(const FormatEntry& a, const FormatEntry& b) {
          static_cast<unsigned char>(b.division());
 }
 
-// Items that carry no word to look up.
-bool IsSeparatorType(char type) {
-  switch (type) {
-    case item_type::kSpace:
-    case item_type::kLineBreak:
-    case item_type::kTab:
-    case item_type::kEndOfLine:
-    case item_type::kComma:
-    case item_type::kFullStop:
-    case item_type::kSemicolon:
-    case item_type::kWholeLine:
-    case item_type::kEndOfInput:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // The 30 characters of a word, eight at a time (the last eight overlap
 // the third).
 struct WordChunks {
@@ -279,7 +261,7 @@ void FormatTable::ClassifyWord(Item& item) {
 }
 
 void FormatTable::PlaceWord(Item& item) const {
-  if (IsSeparatorType(item.type)) return;
+  if (IsSeparatorOrMarker(item.type)) return;
   // A parked literal's reference is not a word.
   if (item.IsType(item_type::kLiteral) && item.First() == '/') return;
   int number = 0;

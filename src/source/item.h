@@ -98,6 +98,33 @@ struct Item {
   char First() const { return text[0]; }
 };
 
+/// A word or an area-A name.
+inline bool IsWord(const Item& item) {
+  return item.IsType(item_type::kWord) || item.IsType(item_type::kAreaAName);
+}
+
+inline bool IsWordOrLiteral(const Item& item) {
+  return IsWord(item) || item.IsType(item_type::kLiteral);
+}
+
+/// Separators and markers: the types of the items that carry no word.
+inline bool IsSeparatorOrMarker(char type) {
+  switch (type) {
+    case item_type::kSpace:
+    case item_type::kLineBreak:
+    case item_type::kTab:
+    case item_type::kEndOfLine:
+    case item_type::kComma:
+    case item_type::kFullStop:
+    case item_type::kSemicolon:
+    case item_type::kWholeLine:
+    case item_type::kEndOfInput:
+      return true;
+    default:
+      return false;
+  }
+}
+
 /// Makes `item` a generated space: one blank position that carries no
 /// position of its own.
 inline void MakeSpace(Item& item) {

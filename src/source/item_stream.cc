@@ -14,23 +14,6 @@ constexpr std::size_t kTraceTagWidth = 30;
 constexpr std::string_view kDirectiveCheckTag = "HAA-START";
 constexpr char kDirectiveCharacter = '&';
 
-bool IsSeparatorOrMarker(char type) {
-  switch (type) {
-    case item_type::kSpace:
-    case item_type::kLineBreak:
-    case item_type::kTab:
-    case item_type::kEndOfLine:
-    case item_type::kSemicolon:
-    case item_type::kComma:
-    case item_type::kFullStop:
-    case item_type::kWholeLine:
-    case item_type::kEndOfInput:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool AllDigits(const Item& item) {
   std::size_t n = item.size < kItemTextWidth ? item.size : kItemTextWidth;
   for (std::size_t i = 0; i < n; ++i)

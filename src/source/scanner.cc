@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/digits.h"
+#include "source/source_characters.h"
 
 namespace kelpran {
 
@@ -48,10 +49,6 @@ constexpr std::size_t kFieldWidth = 24;
 // A whole-line item holds positions 7 to 139 of the line.
 constexpr std::size_t kWholeLineStart = 6;
 constexpr int kWholeLineColumn = 7;
-
-bool IsQuote(char c) { return c == '"' || c == '\''; }
-bool IsSeparator(char c) { return c == '.' || c == ',' || c == ';'; }
-bool IsLineEnd(char c) { return c == '\r'; }
 
 // What the first character of an item makes of it.
 enum class Start : unsigned char {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/tab_stops.h"
+#include "source/source_characters.h"
 
 namespace kelpran {
 
@@ -16,7 +17,6 @@ constexpr int kAreaBColumn = 12;
 constexpr int kBlankTestWidth = 80;
 constexpr std::string_view kBlankRecordText = "*BLANK";
 
-bool IsQuote(char c) { return c == '"' || c == '\''; }
 bool IsLetter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }

@@ -27,10 +27,6 @@ bool IsLayout(const Item& item) {
   }
 }
 
-bool IsWord(const Item& item) {
-  return item.IsType(item_type::kWord) || item.IsType(item_type::kAreaAName);
-}
-
 bool EndsCaseBody(const Item& item) {
   return item.IsOneOf({"UNLESS", "CASE", "FI", "OTHERWISE"});
 }

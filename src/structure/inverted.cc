@@ -16,10 +16,6 @@ constexpr char kQuote = '"';
 /// PSV.
 constexpr std::string_view kPsvDisplayTag = "___PSV_=_";
 
-bool IsWord(const Item& item) {
-  return item.IsType(item_type::kWord) || item.IsType(item_type::kAreaAName);
-}
-
 /// Four decimal digits of a state number.
 FixedText<4> StateDigits(int state) {
   FixedText<4> digits;

@@ -16,10 +16,6 @@ constexpr std::size_t kIgnoredItemWidth = 30;
 /// Width of the whole-line items the main pass makes.
 constexpr std::uint16_t kWholeLineSize = 66;
 
-bool IsWord(const Item& item) {
-  return item.IsType(item_type::kWord) || item.IsType(item_type::kAreaAName);
-}
-
 /// Items that may stand between a procedure keyword and its name.
 bool IsHeaderLayout(const Item& item) {
   switch (item.type) {
