@@ -1,6 +1,7 @@
 #ifndef KELPRAN_BASE_SETTINGS_H_
 #define KELPRAN_BASE_SETTINGS_H_
 
+#include <cstdint>
 #include <string_view>
 
 #include "base/fixed_text.h"
@@ -14,6 +15,11 @@ using Name = FixedText<kNameWidth>;
 /// A file name: shown in the 40-character name field when it fits, whole
 /// when it is longer.
 using FileName = GrowingText<kNameWidth>;
+
+/// The cross-reference's limits unless the run raises them: the names the
+/// item table holds and the occurrences the reference table holds.
+inline constexpr std::int32_t kXrefItemLimit = 3000;
+inline constexpr std::int32_t kXrefReferenceLimit = 12000;
 
 /// A column layout code "SWWW": S, the width of the sequence area in front
 /// of the indicator column, and W, the width of the text.
@@ -58,6 +64,9 @@ struct Settings {
   FixedText<2> xref_options{"1"};
   Layout input_layout;
   Layout output_layout;
+  /// The limits in force for the cross-reference's tables.
+  std::int32_t xref_item_limit = kXrefItemLimit;
+  std::int32_t xref_reference_limit = kXrefReferenceLimit;
 
   // What each diagnostic level shows. A level is a character, so a letter
   // counts as above every digit.

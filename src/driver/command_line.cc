@@ -1,7 +1,10 @@
 #include "driver/command_line.h"
 
+#include <cstdint>
+
 #include "driver/run.h"
 #include "driver/run_parameters.h"
+#include "kelpran_version.h"
 
 namespace kelpran {
 
@@ -13,8 +16,7 @@ constexpr std::string_view kVersionLine =
 }  // namespace
 
 std::string HelpText() {
-  return R"(Usage: kelpran [-o FILE [--keep-output]] [--depfile=FILE] [VALUE ...]
-               [KEYWORD=VALUE ...]
+  return R"(Usage: kelpran [OPTION ...] [VALUE ...] [KEYWORD=VALUE ...]
        kelpran --help | --version
 
 Translates a structured COBOL program into plain COBOL and writes a sorted
@@ -30,6 +32,16 @@ the next plain value goes to the one after it. Keywords may be in lower case.
           write a make rule to FILE: the -o file and the listing depend on
           the source, the format table file read and every macro file
           opened (also one that was missing)
+  -q, --quiet
+          show no console dialogue (no banner, confirmation, file names,
+          counts or statistics); diagnostics still go to standard error and
+          the listing and the -o file are written as usual
+  --xref-limits=ITEMS,REFERENCES
+          the most names and references the cross-reference records
+          (default 3000,12000; at most 99999999 each)
+  --help  show this text
+  --version
+          show the program's version and the classic version line
 
   IN      source file name (asked for when blank; extension .CBL)
   XREF    cross-reference level and form              (default 1)
@@ -60,57 +72,132 @@ error (E), the cross-reference overflowed, a file could not be opened, read
 or written, or the console input ended at a prompt. With 1 the listing is
 still written when the run got that far, but FILE is not: no translated
 program is left behind (an older one of that name is removed), unless
---keep-output is given.)";
+--keep-output is given. 2 when an option was not understood: nothing is
+then read or written.)";
 }
+
+namespace {
+
+constexpr int kUsageStatus = 2;
+
+// What the arguments ask for besides the parameters.
+struct Options {
+  bool help = false;
+  bool version = false;
+  bool quiet = false;
+  std::string output_file;
+  bool keep_output = false;
+  std::string dependency_file;
+  bool xref_limits_given = false;
+  std::int32_t item_limit = kXrefItemLimit;
+  std::int32_t reference_limit = kXrefReferenceLimit;
+  // The other arguments joined by single spaces.
+  std::string parameters;
+};
+
+// A limit is a number of one to eight digits, at least 1: the console
+// shows it in eight digits.
+bool ParseLimit(std::string_view text, std::int32_t* limit) {
+  if (text.empty() || text.size() > 8) return false;
+  std::int32_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  if (value == 0) return false;
+  *limit = value;
+  return true;
+}
+
+bool ParseXrefLimits(std::string_view text, Options* options) {
+  std::size_t comma = text.find(',');
+  if (comma == std::string_view::npos) return false;
+  return ParseLimit(text.substr(0, comma), &options->item_limit) &&
+         ParseLimit(text.substr(comma + 1), &options->reference_limit);
+}
+
+// Takes the options out of the arguments; returns the usage error, or an
+// empty text when every option was understood. An argument that starts
+// with "-" is an option: one this program does not know is an error, so
+// that a misspelt option never becomes a parameter value.
+std::string ParseOptions(const std::vector<std::string>& arguments,
+                         Options* options) {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    auto value_of = [&argument](std::string_view prefix, std::string* value) {
+      if (argument.rfind(prefix, 0) != 0) return false;
+      *value = argument.substr(prefix.size());
+      return true;
+    };
+    std::string value;
+    if (argument == "--help") {
+      options->help = true;
+    } else if (argument == "--version") {
+      options->version = true;
+    } else if (argument == "-q" || argument == "--quiet") {
+      options->quiet = true;
+    } else if (argument == "-o") {
+      if (i + 1 == arguments.size() || arguments[i + 1].empty())
+        return "option '-o' needs a file name";
+      options->output_file = arguments[++i];
+    } else if (value_of("--output=", &value)) {
+      if (value.empty()) return "option '--output=' needs a file name";
+      options->output_file = value;
+    } else if (argument == "--keep-output") {
+      options->keep_output = true;
+    } else if (value_of("--depfile=", &value)) {
+      if (value.empty()) return "option '--depfile=' needs a file name";
+      options->dependency_file = value;
+    } else if (value_of("--xref-limits=", &value)) {
+      if (!ParseXrefLimits(value, options))
+        return "option '--xref-limits=' takes ITEMS,REFERENCES (numbers "
+               "from 1 to 99999999), not '" +
+               value + "'";
+      options->xref_limits_given = true;
+    } else if (!argument.empty() && argument[0] == '-') {
+      return "unknown option '" + argument + "'";
+    } else {
+      if (!options->parameters.empty()) options->parameters.push_back(' ');
+      options->parameters.append(argument);
+    }
+  }
+  return "";
+}
+
+}  // namespace
 
 int Main(const std::vector<std::string>& arguments, Console& console,
          FileSystem& files, Clock& clock) {
-  if (arguments.size() == 1 && arguments[0] == "--help") {
+  Options options;
+  const std::string usage_error = ParseOptions(arguments, &options);
+  if (!usage_error.empty()) {
+    console.WriteError("kelpran: " + usage_error);
+    console.WriteError("Try 'kelpran --help' for more information.");
+    console.Flush();
+    return kUsageStatus;
+  }
+  if (options.help) {
     console.WriteLine(HelpText());
     console.Flush();
     return 0;
   }
-  if (arguments.size() == 1 && arguments[0] == "--version") {
+  if (options.version) {
+    console.WriteLine("kelpran " KELPRAN_VERSION);
     console.WriteLine(kVersionLine);
     console.Flush();
     return 0;
   }
   // The options are taken out before the parameters are read, so that
   // the parameters and their confirmation are the same with and without them.
-  std::string output_file;
-  bool keep_output = false;
-  std::string dependency_file;
-  std::string joined;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    if (argument == "-o") {
-      if (i + 1 == arguments.size()) {
-        console.WriteError("kelpran: -o needs a file name");
-        return 1;
-      }
-      output_file = arguments[++i];
-      continue;
-    }
-    if (argument.rfind("--output=", 0) == 0) {
-      output_file = argument.substr(9);
-      continue;
-    }
-    if (argument.rfind("--depfile=", 0) == 0) {
-      dependency_file = argument.substr(10);
-      continue;
-    }
-    if (argument == "--keep-output") {
-      keep_output = true;
-      continue;
-    }
-    if (!joined.empty()) joined.push_back(' ');
-    joined.append(argument);
-  }
-  Run run(console, files, clock);
-  if (!output_file.empty()) run.SetOutputFile(output_file);
-  if (!dependency_file.empty()) run.SetDependencyFile(dependency_file);
-  if (keep_output) run.KeepOutputOnFailure();
-  return run.RunMain(CommandLineText(joined));
+  QuietConsole quiet(console);
+  Run run(options.quiet ? quiet : console, files, clock);
+  if (!options.output_file.empty()) run.SetOutputFile(options.output_file);
+  if (!options.dependency_file.empty())
+    run.SetDependencyFile(options.dependency_file);
+  if (options.keep_output) run.KeepOutputOnFailure();
+  if (options.xref_limits_given)
+    run.SetXrefLimits(options.item_limit, options.reference_limit);
+  return run.RunMain(CommandLineText(options.parameters));
 }
 
 }  // namespace kelpran

@@ -50,6 +50,12 @@ class Run : public SourceOpener {
   /// every macro file opened.
   void SetDependencyFile(std::string name);
 
+  /// Sets the most names and references the cross-reference records.
+  void SetXrefLimits(std::int32_t items, std::int32_t references) {
+    settings_.xref_item_limit = items;
+    settings_.xref_reference_limit = references;
+  }
+
   /// Makes `listener` receive every item the cross-reference receives.
   void AddOutputListener(ItemSink* listener) { listeners_.push_back(listener); }
 

@@ -1,5 +1,6 @@
 #include "driver/run_parameters.h"
 
+#include <string>
 #include <vector>
 
 #include "base/digits.h"
@@ -38,6 +39,10 @@ bool IsFileNameKeyword(const FixedText<kKeywordWidth>& keyword) {
          keyword.Is("PRINT");
 }
 
+void Warn(Console& console, const std::string& text) {
+  console.WriteError("kelpran: warning: " + text);
+}
+
 // The command-line fetch works on positions 1 to 200 of the text, or on all
 // of a longer one.
 class CommandLineSplitter {
@@ -48,7 +53,10 @@ class CommandLineSplitter {
   void Split() {
     for (;;) {
       if (p_ > width_) return;
-      if (n_ > count_) return;
+      if (n_ > count_) {
+        NoteUnread();
+        return;
+      }
       while (p_ <= width_ && At(p_) == ' ') ++p_;
       // The last position (the 200th of a short text) never starts a token.
       if (p_ >= width_) return;
@@ -56,6 +64,7 @@ class CommandLineSplitter {
       ++n_;
       ++k_;
       tokens_.push_back(k_ <= kTableEntries ? table_[k_ - 1] : Parameter{});
+      texts_.emplace_back();
       Parameter& token = tokens_.back();
       // A comma at the start of a token keeps the parameter's current value.
       if (At(p_) == ',') {
@@ -65,7 +74,9 @@ class CommandLineSplitter {
       std::string collected;
       End end = Collect(&collected, /*keyword_allowed=*/true,
                         IsFileNameKeyword(token.keyword));
+      texts_.back() = collected;
       if (end == End::kKeyword) {
+        texts_.back().push_back('=');
         std::string keyword = collected.substr(0, kKeywordWidth);
         for (char& c : keyword)
           if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -79,10 +90,31 @@ class CommandLineSplitter {
         ++p_;  // past the "="
         end = Collect(&collected, /*keyword_allowed=*/false,
                       IsFileNameKeyword(token.keyword));
+        texts_.back().append(collected);
       }
       token.value.Assign(collected);
       if (end == End::kStop) return;
     }
+  }
+
+  /// Warns of every token that reached no parameter: a keyword that names
+  /// none, or a value past the last one, and of the text left unread.
+  void WarnOfUnused(Console& console) const {
+    for (std::size_t t = 0; t < tokens_.size(); ++t) {
+      bool used = false;
+      for (int i = 0; i < count_; ++i)
+        if (tokens_[t].keyword == table_[i].keyword) used = true;
+      if (used || texts_[t].empty()) continue;
+      if (texts_[t].find('=') != std::string::npos)
+        Warn(console, "unknown parameter '" + texts_[t] + "' ignored");
+      else
+        Warn(console, "value '" + texts_[t] + "' after the last parameter (" +
+                          std::string(table_[count_ - 1].keyword.Trimmed()) +
+                          ") ignored");
+    }
+    if (!unread_.empty())
+      Warn(console, "more than " + std::to_string(count_) + " values: '" +
+                        unread_ + "' ignored");
   }
 
   void Apply() {
@@ -98,6 +130,16 @@ class CommandLineSplitter {
 
  private:
   enum class End { kToken, kKeyword, kStop };
+
+  // The fetch reads no more than one token past the parameters: what is
+  // left up to a ";" is kept to be named in a warning.
+  void NoteUnread() {
+    std::string rest;
+    for (int p = p_; p <= width_ && At(p) != ';'; ++p) rest.push_back(At(p));
+    const std::size_t first = rest.find_first_not_of(' ');
+    if (first != std::string::npos)
+      unread_ = std::string(TrimRight(rest.substr(first)));
+  }
 
   char At(int p) const {
     return p >= 1 && p <= static_cast<int>(text_.size()) ? text_[p - 1] : ' ';
@@ -135,6 +177,9 @@ class CommandLineSplitter {
   int n_ = 0;
   int k_ = 0;
   std::vector<Parameter> tokens_;
+  // Each token's text as given: "KEYWORD=value" or the value.
+  std::vector<std::string> texts_;
+  std::string unread_;
 };
 
 bool IsOn(const GrowingText<kNameWidth>& value) {
@@ -173,6 +218,7 @@ int COMMLINE(ParameterTable& table, int count, std::string_view command_line,
     line.append(table[i].value.View());
     console.WriteLine(line);
   }
+  splitter.WarnOfUnused(console);
   return 0;
 }
 
@@ -242,11 +288,74 @@ void DeriveSettings(const ParameterTable& table, Settings* settings) {
   if (!value(15).IsBlank()) settings->listing_name = value(15);
 }
 
+namespace {
+
+bool OneOf(char c, std::string_view set) {
+  return set.find(c) != std::string_view::npos;
+}
+
+// What a value outside its parameter's set is taken as, or an empty text
+// for a value in the set. Only the characters the parameter reads count.
+std::string ValueTakenAs(int number, const GrowingText<kNameWidth>& value,
+                         const Settings& settings) {
+  const char first = value[0];
+  switch (number) {
+    case 2:
+      if (!OneOf(first, "12389"))
+        return "not a level (1, 2, 3, 8 or 9); nothing is recorded";
+      if (!OneOf(value[1], " SsVv"))
+        return "not a listing form (S or V); the wide listing used";
+      return "";
+    case 5:
+      if (first >= '0' && first <= '9') return "";
+      return "not a digit; indentation step " +
+             std::to_string(settings.indent_step) + " used";
+    case 6:
+    case 7:
+    case 9:
+      return OneOf(first, "YyNn") ? "" : "not Y or N; N used";
+    case 12:
+      return OneOf(first, "YNn") ? "" : "not Y or N; N used";
+    case 10:
+    case 11: {
+      const Layout& layout =
+          number == 10 ? settings.input_layout : settings.output_layout;
+      const std::string_view given = value.Trimmed();
+      if (FieldIs(given, "DEC") || FieldIs(given, "ANS") ||
+          FieldIs(given, "UTAH") || given == layout.code.View())
+        return "";
+      return "not a layout code; " + std::string(layout.code.View()) + " used";
+    }
+    case 13:
+      if (first >= '1' && first <= '9') return "";
+      return first < '1' ? "not a level from 1 to 9; level 1 used"
+                         : "not a level from 1 to 9; read as above 9";
+    case 14:
+      return OneOf(first, "YDVN") ? "" : "not Y, D, V or N; N used";
+    default:
+      return "";
+  }
+}
+
+}  // namespace
+
+void WarnOfValues(const ParameterTable& table, const Settings& settings,
+                  Console& console) {
+  for (int number = 1; number <= kParameterCount; ++number) {
+    const Parameter& parameter = table[number - 1];
+    const std::string taken = ValueTakenAs(number, parameter.value, settings);
+    if (taken.empty()) continue;
+    Warn(console, std::string(parameter.keyword.Trimmed()) + "=" +
+                      std::string(parameter.value.Trimmed()) + ": " + taken);
+  }
+}
+
 int ResolveParameters(std::string_view command_line, Console& console,
                       Settings* settings) {
   ParameterTable table = DefaultParameters();
   int result = COMMLINE(table, kParameterCount, command_line, console);
   DeriveSettings(table, settings);
+  WarnOfValues(table, *settings, console);
   return result;
 }
 

@@ -40,13 +40,19 @@ ParameterTable DefaultParameters();
 std::string CommandLineText(std::string_view arguments);
 
 /// The command-line fetch: applies `command_line` (a command-line text) to the
-/// first `count` entries of `table`, prints the parameter confirmation and
-/// returns 0.
+/// first `count` entries of `table`, prints the parameter confirmation,
+/// warns on standard error of every keyword it does not know and every value
+/// past the last parameter, and returns 0.
 int COMMLINE(ParameterTable& table, int count, std::string_view command_line,
              Console& console);
 
 /// Fills `settings` from the resolved values of the parameter table.
 void DeriveSettings(const ParameterTable& table, Settings* settings);
+
+/// Warns on standard error of every value outside its parameter's set,
+/// naming it and what it is taken as. The values are used all the same.
+void WarnOfValues(const ParameterTable& table, const Settings& settings,
+                  Console& console);
 
 /// Fills the parameter table with its defaults, applies the command line,
 /// prints the confirmation and derives the settings. Returns the result of

@@ -39,6 +39,20 @@ class StdConsole : public Console {
   std::string buffer_;
 };
 
+/// A console that shows no dialogue: its lines are dropped, while answers
+/// are still read and diagnostics still written to the console it wraps.
+class QuietConsole : public Console {
+ public:
+  explicit QuietConsole(Console& console) : console_(console) {}
+  void WriteLine(std::string_view) override {}
+  bool ReadLine(std::string* line) override { return console_.ReadLine(line); }
+  void WriteError(std::string_view line) override { console_.WriteError(line); }
+  void Flush() override { console_.Flush(); }
+
+ private:
+  Console& console_;
+};
+
 /// A console held in memory, for tests and in-process runs.
 class MemoryConsole : public Console {
  public:

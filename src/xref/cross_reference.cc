@@ -1,5 +1,6 @@
 #include "xref/cross_reference.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,40 +12,72 @@ namespace kelpran {
 
 namespace {
 
-// Open-addressing index over the entry numbers: a power of two well above
-// the item limit, so a free slot always ends a probe and probes stay short.
-constexpr std::size_t kIndexSlots = 8192;
-static_assert(kIndexSlots > 2 * static_cast<std::size_t>(kXrefItemLimit));
-static_assert((kIndexSlots & (kIndexSlots - 1)) == 0);
+// Open-addressing index over the entry numbers: a power of two more than
+// twice the names it holds, so a free slot always ends a probe and probes
+// stay short. It starts at the size the default limit needs and doubles
+// when the names outgrow it.
+constexpr std::size_t kFirstIndexSlots = 8192;
+static_assert(kFirstIndexSlots > 2 * static_cast<std::size_t>(kXrefItemLimit));
+static_assert((kFirstIndexSlots & (kFirstIndexSlots - 1)) == 0);
 
-std::size_t HashName(const XrefName& name) {
-  return HashSlot(name.data(), kXrefNameWidth, kIndexSlots);
+std::size_t HashName(const XrefName& name, std::size_t slots) {
+  return HashSlot(name.data(), kXrefNameWidth, slots);
+}
+
+// Room made at the start of the collection: what the default limits hold,
+// or the limits in force when they are lower. The tables grow from there
+// as far as the limits in force, so the memory follows what is recorded.
+std::size_t FirstRoom(std::int32_t limit, std::int32_t default_limit) {
+  return static_cast<std::size_t>(std::min(limit, default_limit)) + 1;
 }
 
 }  // namespace
 
-// The tables, allocated once at their full size and zero-filled. Entry and
-// reference numbers count from 1, so element 0 of each array is unused.
+// The tables. Entry and reference numbers count from 1, so element 0 of
+// each is unused.
 //
 // Names are found through a hash index instead of a search tree: a program
 // declares its names mostly in ascending order (WS-00001, WS-00002 ...),
 // which degenerates an unbalanced tree into a list. The listing sorts the
 // entries by name instead of walking a tree; the order is the same.
 //
-// Both tables are reserved at their limits once and filled from the front:
-// only the entries a run makes are ever written, so a small program does
-// not pay for clearing the whole tables at start. Number 0 is no entry and
-// no reference.
+// Both tables are filled from the front: only the entries a run makes are
+// ever written, so a small program does not pay for clearing the whole
+// tables at start. Number 0 is no entry and no reference.
 struct CrossReference::Tables {
-  Tables() {
-    entries.reserve(kXrefItemLimit + 1);
-    references.reserve(kXrefReferenceLimit + 1);
-    entries.emplace_back();
-    references.emplace_back();
-  }
   std::vector<XrefEntry> entries;
   std::vector<XrefReference> references;
-  std::array<std::uint16_t, kIndexSlots> index{};
+  std::vector<std::uint32_t> index;
+  std::size_t index_mask = 0;
+
+  void Start(std::int32_t item_limit, std::int32_t reference_limit) {
+    entries.clear();
+    entries.reserve(FirstRoom(item_limit, kXrefItemLimit));
+    entries.emplace_back();
+    references.clear();
+    references.reserve(FirstRoom(reference_limit, kXrefReferenceLimit));
+    references.emplace_back();
+    index.assign(kFirstIndexSlots, 0);
+    index_mask = kFirstIndexSlots - 1;
+  }
+
+  // The slot of `name`: the one that holds its entry, or the free one
+  // that ends its probe.
+  std::uint32_t& Slot(const XrefName& name) {
+    std::size_t slot = HashName(name, index.size());
+    while (index[slot] != 0 && !(entries[index[slot]].name == name))
+      slot = (slot + 1) & index_mask;
+    return index[slot];
+  }
+
+  // Doubles the index once the names fill half of it.
+  void GrowIndex() {
+    if (2 * (entries.size() - 1) < index.size()) return;
+    index.assign(2 * index.size(), 0);
+    index_mask = index.size() - 1;
+    for (std::uint32_t number = 1; number < entries.size(); ++number)
+      Slot(entries[number].name) = number;
+  }
 };
 
 CrossReference::CrossReference(const Settings& settings, Console& console,
@@ -60,7 +93,7 @@ CrossReference::CrossReference(const Settings& settings, Console& console,
 CrossReference::~CrossReference() = default;
 
 std::int32_t CrossReference::stored_items() const {
-  return item_count_ < kXrefItemLimit ? item_count_ : kXrefItemLimit;
+  return item_count_ < item_limit_ ? item_count_ : item_limit_;
 }
 
 const XrefEntry& CrossReference::entry(std::uint32_t number) const {
@@ -114,6 +147,9 @@ void CrossReference::StartCollection() {
   line_width_ = narrow ? kXrefNarrowWidth : kXrefWideWidth;
   item_count_ = 0;
   reference_count_ = 0;
+  item_limit_ = settings_.xref_item_limit;
+  reference_limit_ = settings_.xref_reference_limit;
+  tables_->Start(item_limit_, reference_limit_);
   SetTypeRules();
 }
 
@@ -167,8 +203,8 @@ bool CrossReference::Selected(const Item& item) const {
 void CrossReference::XrefAddItem(const Item& item) {
   // A full item table takes nothing more, not even references to names it
   // holds; the count goes on so the report can tell the size needed.
-  if (item_count_ >= kXrefItemLimit) {
-    if (item_count_ == kXrefItemLimit)
+  if (item_count_ >= item_limit_) {
+    if (item_count_ == item_limit_)
       ShowOverflow("ITEM TABLE OVERFLOW - ", item);
     ++item_count_;
     return;
@@ -176,16 +212,13 @@ void CrossReference::XrefAddItem(const Item& item) {
 
   XrefName name(item.text.First(kXrefNameWidth));
   Tables& t = *tables_;
-  std::size_t slot = HashName(name);
-  while (t.index[slot] != 0 && !(t.entries[t.index[slot]].name == name))
-    slot = (slot + 1) & (kIndexSlots - 1);
-
-  if (t.index[slot] == 0) {
-    CreateEntry(item, name, &t.index[slot]);
+  std::uint32_t& slot = t.Slot(name);
+  if (slot == 0) {
+    CreateEntry(item, name, &slot);
     return;
   }
 
-  XrefEntry& found = t.entries[t.index[slot]];
+  XrefEntry& found = t.entries[slot];
   // A data-name definition wins over any class seen before; a paragraph
   // name wins over an ordinary word, so a paragraph performed before its
   // header is still listed as a paragraph.
@@ -202,16 +235,15 @@ void CrossReference::XrefAddItem(const Item& item) {
 // At level 3 only data names and paragraph names open an entry; other words
 // are recorded only once their name has been defined.
 void CrossReference::CreateEntry(const Item& item, const XrefName& name,
-                                 std::uint16_t* slot) {
+                                 std::uint32_t* slot) {
   if (level_ == '3' && !item.IsSubtype(item_subtype::kDataName) &&
       !item.IsSubtype(item_subtype::kParagraphName))
     return;
   ++item_count_;
-  XrefEntry& created = tables_->entries.emplace_back();
-  created.name = name;
-  created.first_reference = NewReference(item, item.subtype);
-  created.last_reference = created.first_reference;
-  *slot = static_cast<std::uint16_t>(item_count_);
+  const std::uint32_t first = NewReference(item, item.subtype);
+  tables_->entries.push_back({name, first, first});
+  *slot = static_cast<std::uint32_t>(item_count_);
+  tables_->GrowIndex();
 }
 
 // The chain's end is kept in the entry, so a chain link can only ever hold
@@ -232,17 +264,15 @@ void CrossReference::AppendReference(const Item& item, XrefEntry* entry) {
 // Returns the new reference's number, or 0 when the table is full (the count
 // goes on).
 std::uint32_t CrossReference::NewReference(const Item& item, char item_class) {
-  if (reference_count_ >= kXrefReferenceLimit) {
-    if (reference_count_ == kXrefReferenceLimit)
+  if (reference_count_ >= reference_limit_) {
+    if (reference_count_ == reference_limit_)
       ShowOverflow("REFERENCE TABLE OVERFLOW - ", item);
     ++reference_count_;
     return 0;
   }
   ++reference_count_;
-  XrefReference& made = tables_->references.emplace_back();
-  made.line = lines_.CurrentLine() % kXrefLineModulus;
-  made.item_class = item_class;
-  made.next = 0;
+  tables_->references.push_back(
+      {lines_.CurrentLine() % kXrefLineModulus, item_class, 0});
   return static_cast<std::uint32_t>(reference_count_);
 }
 

@@ -15,10 +15,6 @@
 
 namespace kelpran {
 
-/// Distinct names the item table holds.
-inline constexpr std::int32_t kXrefItemLimit = 3000;
-/// Occurrences the reference table holds.
-inline constexpr std::int32_t kXrefReferenceLimit = 12000;
 /// Width of a name: items that agree in their first 30 characters are one
 /// name.
 inline constexpr std::size_t kXrefNameWidth = 30;
@@ -98,6 +94,9 @@ class CrossReference {
   std::int32_t item_count() const { return item_count_; }
   /// References handed out so far, including those that did not fit.
   std::int32_t reference_count() const { return reference_count_; }
+  /// The limits in force: the most names and references recorded.
+  std::int32_t item_limit() const { return item_limit_; }
+  std::int32_t reference_limit() const { return reference_limit_; }
   /// Entries actually held: 1 to stored_items() are valid entry numbers.
   std::int32_t stored_items() const;
   const XrefEntry& entry(std::uint32_t number) const;
@@ -117,7 +116,7 @@ class CrossReference {
   void SetTypeRules();
   bool Selected(const Item& item) const;
   void XrefAddItem(const Item& item);
-  void CreateEntry(const Item& item, const XrefName& name, std::uint16_t* slot);
+  void CreateEntry(const Item& item, const XrefName& name, std::uint32_t* slot);
   void AppendReference(const Item& item, XrefEntry* entry);
   std::uint32_t NewReference(const Item& item, char item_class);
   void ShowOverflow(std::string_view table_phrase, const Item& item);
@@ -146,6 +145,8 @@ class CrossReference {
   bool echo_listing_ = false;
   std::int32_t item_count_ = 0;
   std::int32_t reference_count_ = 0;
+  std::int32_t item_limit_ = kXrefItemLimit;
+  std::int32_t reference_limit_ = kXrefReferenceLimit;
 
   char last_type_ = ' ';
   char last_subtype_ = ' ';

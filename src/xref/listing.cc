@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/digits.h"
 #include "base/fixed_text.h"
@@ -174,13 +175,13 @@ void ShowCounts(const CrossReference& xref, Console& console) {
   console.WriteLine(" ");
   console.WriteLine(Signed8(xref.item_count()) +
                     " Items found. Program limit is " +
-                    Signed8(kXrefItemLimit));
-  if (xref.item_count() >= kXrefItemLimit)
+                    Signed8(xref.item_limit()));
+  if (xref.item_count() >= xref.item_limit())
     ShowLines(console, kTooManyItemsBanner);
   console.WriteLine(Signed8(xref.reference_count()) +
                     " References found. Program limit is " +
-                    Signed8(kXrefReferenceLimit));
-  if (xref.reference_count() >= kXrefReferenceLimit)
+                    Signed8(xref.reference_limit()));
+  if (xref.reference_count() >= xref.reference_limit())
     ShowLines(console, kTooManyReferencesBanner);
 }
 
@@ -206,12 +207,12 @@ bool XrefReport(const CrossReference& xref, const FileName& listing_name,
   // Ascending byte order of the 30-character names (space before hyphen,
   // hyphen before digits, digits before letters, capitals before small
   // letters).
-  std::array<std::uint16_t, kXrefItemLimit> order;
   std::size_t count = static_cast<std::size_t>(xref.stored_items());
+  std::vector<std::uint32_t> order(count);
   for (std::size_t i = 0; i < count; ++i)
-    order[i] = static_cast<std::uint16_t>(i + 1);
-  std::sort(order.begin(), order.begin() + count,
-            [&xref](std::uint16_t a, std::uint16_t b) {
+    order[i] = static_cast<std::uint32_t>(i + 1);
+  std::sort(order.begin(), order.end(),
+            [&xref](std::uint32_t a, std::uint32_t b) {
               return std::memcmp(xref.entry(a).name.data(),
                                  xref.entry(b).name.data(), kXrefNameWidth) < 0;
             });

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace kelpran {
 namespace {
@@ -195,6 +196,86 @@ TEST(DeriveSettingsTest, Switches) {
   EXPECT_EQ(Derive("LEV=0").indent_step_char, '0');
   EXPECT_EQ(Derive("CIN=DEC").input_layout.last_text_column(), 138);
   EXPECT_EQ(Derive("INC=PQ").inclusion().UpToSpace(), "PQ");
+}
+
+// What the run shows on standard error for a command line: the warnings of
+// the parameters it did not understand.
+std::vector<std::string> Warnings(const std::string& command_line) {
+  MemoryConsole console;
+  Settings settings;
+  ResolveParameters(CommandLineText(command_line), console, &settings);
+  return console.errors();
+}
+
+struct WarningCase {
+  std::string command_line;
+  std::vector<std::string> warnings;
+};
+
+class ParameterWarningTest : public ::testing::TestWithParam<WarningCase> {};
+
+TEST_P(ParameterWarningTest, NamesWhatItDidNotUnderstand) {
+  EXPECT_EQ(Warnings(GetParam().command_line), GetParam().warnings);
+}
+
+const std::string kWarning = "kelpran: warning: ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParameterWarningTest,
+    ::testing::Values(
+        // Values in their parameters' sets, and the defaults.
+        WarningCase{"", {}},
+        WarningCase{"PROG XREF=2V LEV=0 PATH=YES FST=n SECT=y STR=Y "
+                    "CIN=DEC COUT=4061 DIAG=9 USAGE=D",
+                    {}},
+        WarningCase{"PROG XREF=3S INC=PQ CIN=ANS COUT=UTAH STR=n USAGE=N", {}},
+        WarningCase{"PROG FOO=9 STR=yes",
+                    {kWarning + "unknown parameter 'FOO=9' ignored",
+                     kWarning + "STR=yes: not Y or N; N used"}},
+        WarningCase{"PROG foo=9",
+                    {kWarning + "unknown parameter 'foo=9' ignored"}},
+        WarningCase{"PROG COUT=9999",
+                    {kWarning + "COUT=9999: not a layout code; 6061 used"}},
+        WarningCase{"PROG CIN=7099 COUT=ans",
+                    {kWarning + "CIN=7099: not a layout code; 6099 used",
+                     kWarning + "COUT=ans: not a layout code; 6061 used"}},
+        WarningCase{"PROG LEV=X",
+                    {kWarning + "LEV=X: not a digit; indentation step 8 used"}},
+        WarningCase{"PROG PATH=maybe",
+                    {kWarning + "PATH=maybe: not Y or N; N used"}},
+        WarningCase{"PROG XREF=7",
+                    {kWarning + "XREF=7: not a level (1, 2, 3, 8 or 9); "
+                                "nothing is recorded"}},
+        WarningCase{"PROG XREF=1W",
+                    {kWarning + "XREF=1W: not a listing form (S or V); the "
+                                "wide listing used"}},
+        WarningCase{"PROG DIAG=0 USAGE=x",
+                    {kWarning + "DIAG=0: not a level from 1 to 9; level 1 used",
+                     kWarning + "USAGE=x: not Y, D, V or N; N used"}},
+        WarningCase{"PROG DIAG=X",
+                    {kWarning + "DIAG=X: not a level from 1 to 9; read as "
+                                "above 9"}},
+        // A value after the last parameter, and text past the sixteenth
+        // value, which the fetch does not read.
+        WarningCase{"PRINT=X.LST EXTRA",
+                    {kWarning + "value 'EXTRA' after the last parameter "
+                                "(PRINT) ignored"}},
+        WarningCase{"PRINT=X.LST ,", {}},
+        // B goes to PRINT, the fifteenth.
+        WarningCase{"A,,,,,,,,,,,,,, B C D E;F",
+                    {kWarning + "value 'C' after the last parameter (PRINT) "
+                                "ignored",
+                     kWarning + "more than 15 values: 'D E' ignored"}}));
+
+TEST(ParameterWarningTest, ValuesAreUsedAllTheSame) {
+  MemoryConsole console;
+  Settings settings;
+  ResolveParameters(CommandLineText("PROG STR=yes LEV=X COUT=9999"), console,
+                    &settings);
+  EXPECT_FALSE(settings.plain_source);
+  EXPECT_EQ(settings.indent_step, 8);
+  EXPECT_EQ(settings.output_layout.code.View(), "6061");
+  EXPECT_EQ(console.lines().size(), 16u);
 }
 
 }  // namespace
