@@ -76,13 +76,14 @@ void Run::SetDependencyFile(std::string name) {
 void Run::RemoveOutput() {
   FileStatus status = files_->Remove(output_file_);
   if (!status.ok())
-    console_.WriteLine("Error " + StatusCode(status) +
-                       " in removing output file " + output_file_);
+    console_.WriteLine(
+        FailureMessage(status, " in removing output file ", output_file_));
 }
 
 void Run::BuildPipeline() {
-  pipeline_ = std::make_unique<Pipeline>(
-      settings_, diagnostics_, state_, console_, *files_, *this, clock_.Today());
+  pipeline_ =
+      std::make_unique<Pipeline>(settings_, diagnostics_, state_, console_,
+                                 *files_, *this, clock_.Today());
   if (!output_file_.empty()) {
     writer_ = std::make_unique<ProgramWriter>(
         settings_, *files_, console_, pipeline_->reader, pipeline_->literals,
@@ -168,8 +169,7 @@ void Run::PromptForTable(const NameParts& table_parts) {
 
 void Run::FailOpening(FileStatus status, std::string_view phrase,
                       const FileName& name) {
-  console_.WriteLine("Error " + StatusCode(status) + std::string(phrase) +
-                     std::string(name.View()));
+  console_.WriteLine(FailureMessage(status, phrase, name.View()));
   if (status.not_found()) console_.WriteLine("File does not exist");
   throw RunStop{1};
 }
@@ -279,8 +279,8 @@ void Run::WriteDependencyFile() {
     if (status.ok()) status = closed;
   }
   if (!status.ok()) {
-    console_.WriteLine("Error " + StatusCode(status) +
-                       " in writing dependency file " + dependency_file_);
+    console_.WriteLine(FailureMessage(status, " in writing dependency file ",
+                                      dependency_file_));
     dependency_failed_ = true;
   }
 }

@@ -101,8 +101,8 @@ void ProgramWriter::PutLine(std::string_view line) {
 void ProgramWriter::Fail(FileStatus status) {
   if (failed_) return;
   failed_ = true;
-  console_.WriteLine("Error " + StatusCode(status) +
-                     " in writing output file " + file_name_);
+  console_.WriteLine(
+      FailureMessage(status, " in writing output file ", file_name_));
 }
 
 }  // namespace kelpran

@@ -151,8 +151,7 @@ void SequentialReader::Close(int number, Slot& slot,
 
 void SequentialReader::ReportFailure(FileStatus status, std::string_view phrase,
                                      const Slot& slot) {
-  console_.WriteLine("Error " + StatusCode(status) + std::string(phrase) +
-                     std::string(slot.name.View()));
+  console_.WriteLine(FailureMessage(status, phrase, slot.name.View()));
 }
 
 void SequentialReader::ReportNotOpen(int number, CfreadErrorArea& error_area) {

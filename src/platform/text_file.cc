@@ -25,6 +25,14 @@ std::string StatusCode(FileStatus status) {
          Digits(static_cast<unsigned char>(status.second), 2);
 }
 
+std::string FailureMessage(FileStatus status, std::string_view phrase,
+                           std::string_view name) {
+  std::string message = "Error " + StatusCode(status);
+  message.append(phrase);
+  message.append(name);
+  return message;
+}
+
 std::string_view FailureText(FileStatus status) {
   if (status.not_found()) return "No such file or directory";
   if (status == FileStatus::NoPermission())

@@ -36,6 +36,12 @@ struct FileStatus {
 /// decimal digits ("35" gives "3 53").
 std::string StatusCode(FileStatus status);
 
+/// The console line of a failed file operation: "Error ", the status code,
+/// the phrase (" in opening input file ", one space either side) and the
+/// file name.
+std::string FailureMessage(FileStatus status, std::string_view phrase,
+                           std::string_view name);
+
 /// What a failure status means, for a message: "No such file or directory"
 /// for "35".
 std::string_view FailureText(FileStatus status);

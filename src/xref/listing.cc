@@ -157,9 +157,8 @@ class ListingWriter {
   void ShowWriteFailure(FileStatus status) {
     if (failed_) return;
     failed_ = true;
-    console_.WriteLine("Error " + StatusCode(status) +
-                       " in writing output file " +
-                       std::string(listing_name_.View()));
+    console_.WriteLine(FailureMessage(status, " in writing output file ",
+                                      listing_name_.View()));
   }
 
   const CrossReference& xref_;
@@ -198,9 +197,8 @@ bool XrefReport(const CrossReference& xref, const FileName& listing_name,
   FileStatus status =
       files.OpenOutput(std::string(listing_name.Trimmed()), &output);
   if (!status.ok()) {
-    console.WriteLine("Error " + StatusCode(status) +
-                      " in opening output file " +
-                      std::string(listing_name.View()));
+    console.WriteLine(FailureMessage(status, " in opening output file ",
+                                     listing_name.View()));
     throw RunStop{1};
   }
 

@@ -70,6 +70,19 @@ class DiskFileSystemTest : public ::testing::Test {
 
 // A small file is read from memory, a large one block by block: both split
 // lines alike, at every line end and cut.
+// The status shows its first character and the code of its second as two
+// digits; the phrase and the name follow as given.
+TEST(FailureMessageTest, NamesTheStatusThePhraseAndTheFile) {
+  EXPECT_EQ(FailureMessage(FileStatus::NotFound(), " in opening input file ",
+                           "PROG.CBL"),
+            "Error 3 53 in opening input file PROG.CBL");
+  EXPECT_EQ(FailureMessage(FileStatus::Failed(), " in writing output file ",
+                           "KELPRAN.LST "),
+            "Error 3 48 in writing output file KELPRAN.LST ");
+  EXPECT_EQ(FailureMessage(FileStatus::NoPermission(), " in closing file ", ""),
+            "Error 3 55 in closing file ");
+}
+
 TEST_F(DiskFileSystemTest, SmallAndLargeFilesSplitLinesAlike) {
   const std::string text = "AB\r\nCDEFG\n\nLONE\rCR\nLAST\r";
   const std::vector<std::string> lines = {"AB", "CDEFG", "", "LONE\rCR",
