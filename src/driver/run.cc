@@ -101,7 +101,19 @@ void Run::StartOfRun(std::string_view command_line) {
   ResolveParameters(command_line, console_, &settings_);
   console_.WriteLine("       (Control-Break to quit at any time)");
   SettleFileNames();
+  RefuseOutputOverSource();
   diagnostics_.RaiseDiagnostic(diagnostic::kVersion);
+}
+
+// The translated program written over its own source would destroy the
+// source: the run is refused before anything is written.
+void Run::RefuseOutputOverSource() {
+  if (output_file_.empty()) return;
+  std::string source(settings_.source_name.Trimmed());
+  if (!files_->SameFile(output_file_, source)) return;
+  console_.WriteError("kelpran: -o " + output_file_ + " is the source file " +
+                      source + ": not written");
+  throw RunStop{1};
 }
 
 void Run::SettleFileNames() {

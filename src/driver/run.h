@@ -64,6 +64,7 @@ class Run : public SourceOpener {
   void BuildPipeline();
   void FinishCrossReference();
   void SettleFileNames();
+  void RefuseOutputOverSource();
   void PromptForSource();
   void PromptForTable(const NameParts& table_parts);
   void LoadFormatTable();

@@ -36,6 +36,9 @@ class ObservedFileSystem : public FileSystem {
   FileStatus Remove(const std::string& name) override {
     return files_.Remove(name);
   }
+  bool SameFile(const std::string& a, const std::string& b) override {
+    return files_.SameFile(a, b);
+  }
 
  private:
   FileSystem& files_;

@@ -1,7 +1,12 @@
 #include "platform/text_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -165,17 +170,27 @@ class DiskInput : public TextInput {
 // Lines are gathered in a block of its own and written a block at a time:
 // a translated program is written line by line and can be large. A failed
 // write is reported by the line that fills the block, or by the close.
+//
+// A file is written under a temporary name beside it and takes its own name
+// only when it is closed whole: two runs writing the same file leave the
+// whole file of one of them, and a run that fails or stops leaves the file
+// that was there before. An output left unclosed is removed.
 class DiskOutput : public TextOutput {
  public:
-  explicit DiskOutput(std::FILE* f)
-      : file_(f), buffer_(std::make_unique_for_overwrite<char[]>(kBlockSize)) {
+  // Writes `f`, which is the file `temporary` (empty when `f` is the
+  // output itself), to be renamed `target` when it is closed.
+  DiskOutput(std::FILE* f, std::string temporary, std::string target)
+      : file_(f),
+        buffer_(std::make_unique_for_overwrite<char[]>(kBlockSize)),
+        temporary_(std::move(temporary)),
+        target_(std::move(target)) {
     std::setvbuf(file_, nullptr, _IONBF, 0);
   }
   ~DiskOutput() override {
-    if (file_ != nullptr) {
-      Flush();
-      std::fclose(file_);
-    }
+    if (file_ == nullptr) return;
+    if (temporary_.empty()) Flush();
+    std::fclose(file_);
+    if (!temporary_.empty()) std::remove(temporary_.c_str());
   }
   FileStatus WriteLine(std::string_view line) override {
     if (file_ == nullptr || failed_) return FileStatus::Failed();
@@ -198,8 +213,19 @@ class DiskOutput : public TextOutput {
     if (f == nullptr) return FileStatus::Failed();
     const bool flushed = Flush();
     file_ = nullptr;
-    return std::fclose(f) == 0 && flushed ? FileStatus::Ok()
-                                          : FileStatus::Failed();
+    const bool closed = std::fclose(f) == 0 && flushed;
+    if (temporary_.empty())
+      return closed ? FileStatus::Ok() : FileStatus::Failed();
+    if (!closed) {
+      std::remove(temporary_.c_str());
+      return FileStatus::Failed();
+    }
+    if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+      const int error = errno;
+      std::remove(temporary_.c_str());
+      return StatusFromErrno(error);
+    }
+    return FileStatus::Ok();
   }
 
  private:
@@ -220,7 +246,43 @@ class DiskOutput : public TextOutput {
   std::unique_ptr<char[]> buffer_;
   std::size_t used_ = 0;
   bool failed_ = false;
+  const std::string temporary_;
+  const std::string target_;
 };
+
+// The permissions a file created by `open` would get: those of the file it
+// replaces, or the usual ones less the process's mask.
+mode_t NewFileMode(const struct stat* replaced) {
+  if (replaced != nullptr) return replaced->st_mode & 07777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+// Creates the temporary file for `target` in the target's folder, named
+// after it and unique to this run; `*temporary` receives its name. A name
+// too long to take the suffix gets a short one in the same folder.
+std::FILE* CreateTemporary(const std::string& target, const struct stat* old,
+                           std::string* temporary) {
+  *temporary = target + ".tmpXXXXXX";
+  int fd = ::mkstemp(temporary->data());
+  if (fd < 0 && errno == ENAMETOOLONG) {
+    const std::filesystem::path folder =
+        std::filesystem::path(target).parent_path();
+    *temporary = (folder / "kelpran.tmpXXXXXX").string();
+    fd = ::mkstemp(temporary->data());
+  }
+  if (fd < 0) return nullptr;
+  ::fchmod(fd, NewFileMode(old));
+  std::FILE* f = ::fdopen(fd, "wb");
+  if (f == nullptr) {
+    const int error = errno;
+    ::close(fd);
+    std::remove(temporary->c_str());
+    errno = error;
+  }
+  return f;
+}
 
 // Lines of a text held in memory, which it shares with whoever keeps it.
 class MemoryInput : public TextInput {
@@ -321,10 +383,34 @@ FileStatus DiskFileSystem::OpenOutput(const std::string& name,
                                       std::unique_ptr<TextOutput>* file) {
   // A file written now is read again from the disk.
   Forget(name);
+  // A link is followed: the file it names is the one replaced.
+  std::error_code ec;
+  std::string target = name;
+  if (std::filesystem::is_symlink(name, ec)) {
+    std::filesystem::path real = std::filesystem::weakly_canonical(name, ec);
+    if (!ec) target = real.string();
+  }
+  struct stat old;
+  const bool exists = ::stat(target.c_str(), &old) == 0;
   errno = 0;
-  std::FILE* f = std::fopen(name.c_str(), "wb");
+  // A device or a pipe (the console, /dev/null) cannot be replaced: it is
+  // written as it is.
+  if (exists && !S_ISREG(old.st_mode) && !S_ISDIR(old.st_mode)) {
+    std::FILE* f = std::fopen(name.c_str(), "wb");
+    if (f == nullptr) return StatusFromErrno(errno);
+    *file = std::make_unique<DiskOutput>(f, "", "");
+    return FileStatus::Ok();
+  }
+  // The failures of writing the file itself keep their statuses: a folder
+  // and a file that may not be written are not replaced.
+  if (exists && S_ISDIR(old.st_mode)) return StatusFromErrno(EISDIR);
+  if (exists && ::access(target.c_str(), W_OK) != 0)
+    return StatusFromErrno(errno);
+  std::string temporary;
+  std::FILE* f = CreateTemporary(target, exists ? &old : nullptr, &temporary);
   if (f == nullptr) return StatusFromErrno(errno);
-  *file = std::make_unique<DiskOutput>(f);
+  *file =
+      std::make_unique<DiskOutput>(f, std::move(temporary), std::move(target));
   return FileStatus::Ok();
 }
 
@@ -341,6 +427,16 @@ void DiskFileSystem::Forget(const std::string& name) {
   if (kept == kept_.end()) return;
   kept_bytes_ -= kept->second->size();
   kept_.erase(kept);
+}
+
+bool DiskFileSystem::SameFile(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
+bool FileSystem::SameFile(const std::string& a, const std::string& b) {
+  return std::filesystem::path(a).lexically_normal() ==
+         std::filesystem::path(b).lexically_normal();
 }
 
 FileStatus MemoryFileSystem::OpenInput(const std::string& name,

@@ -78,11 +78,16 @@ class FileSystem {
   virtual ~FileSystem() = default;
   virtual FileStatus OpenInput(const std::string& name,
                                std::unique_ptr<TextInput>* file) = 0;
+  /// Opens `name` for writing. What is written takes the place of the file
+  /// of that name when the output is closed, and only then.
   virtual FileStatus OpenOutput(const std::string& name,
                                 std::unique_ptr<TextOutput>* file) = 0;
   /// Removes the file `name`. A name that names no file gives Ok: what
   /// was asked for holds.
   virtual FileStatus Remove(const std::string& name) = 0;
+  /// True when the names `a` and `b` name one existing file, however each
+  /// is spelt. Here: when they are one path spelt two ways.
+  virtual bool SameFile(const std::string& a, const std::string& b);
 };
 
 /// The machine's own files. A small file read once is kept in memory and
@@ -99,6 +104,7 @@ class DiskFileSystem : public FileSystem {
   FileStatus OpenOutput(const std::string& name,
                         std::unique_ptr<TextOutput>* file) override;
   FileStatus Remove(const std::string& name) override;
+  bool SameFile(const std::string& a, const std::string& b) override;
 
  private:
   /// Forgets what is kept of `name`: it is about to change.

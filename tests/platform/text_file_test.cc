@@ -192,6 +192,70 @@ TEST_F(DiskFileSystemTest, FailedWritesAreReported) {
   EXPECT_EQ(output->Close(), FileStatus::Failed());
 }
 
+// What is written takes the file's place when it is closed, and only then:
+// until the close the file before stays, an output never closed leaves it,
+// and no temporary file is left either way. The replaced file's
+// permissions stay.
+TEST_F(DiskFileSystemTest, AnOutputReplacesTheFileWholeWhenClosed) {
+  const std::string path = Put("OUT.LST", "BEFORE\n");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write |
+                            fs::perms::group_read);
+  std::unique_ptr<TextOutput> output;
+  ASSERT_TRUE(disk_.OpenOutput(path, &output).ok());
+  ASSERT_TRUE(output->WriteLine("AFTER").ok());
+  output.reset();
+  EXPECT_EQ(disk_files::ReadFile(path), "BEFORE\n");
+
+  ASSERT_TRUE(disk_.OpenOutput(path, &output).ok());
+  ASSERT_TRUE(output->WriteLine("AFTER").ok());
+  EXPECT_EQ(disk_files::ReadFile(path), "BEFORE\n");
+  ASSERT_TRUE(output->Close().ok());
+  EXPECT_EQ(disk_files::ReadFile(path), "AFTER\n");
+  EXPECT_EQ(
+      fs::status(path).permissions() & fs::perms::all,
+      fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(
+      std::distance(fs::directory_iterator(folder_), fs::directory_iterator()),
+      1);
+}
+
+// A link is followed: the file it names is replaced and the link stays.
+TEST_F(DiskFileSystemTest, AnOutputThroughALinkReplacesTheFileLinkedTo) {
+  const std::string real = Put("REAL.LST", "BEFORE\n");
+  const fs::path link = folder_ / "LINK.LST";
+  fs::create_symlink("REAL.LST", link);
+  std::unique_ptr<TextOutput> output;
+  ASSERT_TRUE(disk_.OpenOutput(link.string(), &output).ok());
+  ASSERT_TRUE(output->WriteLine("AFTER").ok());
+  ASSERT_TRUE(output->Close().ok());
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(disk_files::ReadFile(real), "AFTER\n");
+}
+
+// The failures of opening an output keep the statuses of writing the file
+// itself: no folder, a folder in the name's place.
+TEST_F(DiskFileSystemTest, OutputsThatCannotBeOpened) {
+  std::unique_ptr<TextOutput> output;
+  EXPECT_EQ(disk_.OpenOutput((folder_ / "NODIR/X.LST").string(), &output),
+            FileStatus::NotFound());
+  fs::create_directories(folder_ / "DIR.LST");
+  EXPECT_EQ(disk_.OpenOutput((folder_ / "DIR.LST").string(), &output),
+            FileStatus::NoPermission());
+  EXPECT_EQ(output, nullptr);
+}
+
+// One file however it is spelt; a file that does not exist is no other.
+TEST_F(DiskFileSystemTest, SameFileByAnySpelling) {
+  const std::string path = Put("PROG.CBL", "X\n");
+  fs::create_directories(folder_ / "sub");
+  fs::create_symlink("PROG.CBL", folder_ / "LINK.CBL");
+  EXPECT_TRUE(disk_.SameFile((folder_ / "sub/../PROG.CBL").string(), path));
+  EXPECT_TRUE(disk_.SameFile((folder_ / "LINK.CBL").string(), path));
+  EXPECT_FALSE(disk_.SameFile((folder_ / "OTHER.CBL").string(), path));
+  EXPECT_FALSE(disk_.SameFile((folder_ / "OTHER.CBL").string(),
+                              (folder_ / "OTHER.CBL").string()));
+}
+
 TEST_F(DiskFileSystemTest, MissingFilesAndFoldersAreNotOpened) {
   std::unique_ptr<TextInput> input;
   EXPECT_EQ(disk_.OpenInput((folder_ / "NONE.TXT").string(), &input),
