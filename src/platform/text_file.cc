@@ -62,6 +62,13 @@ FileStatus StatusFromErrno(int error) {
   }
 }
 
+// A carriage return right before the newline belongs to the terminator:
+// the length of `line`'s text without it.
+std::size_t TextLength(std::string_view line, bool newline) {
+  return newline && !line.empty() && line.back() == '\r' ? line.size() - 1
+                                                         : line.size();
+}
+
 // Splits lines out of a block buffer: no allocation per line once the line
 // string has grown to the longest kept length.
 class DiskInput : public TextInput {
@@ -85,7 +92,6 @@ class DiskInput : public TextInput {
     }
     line->clear();
     std::size_t total = 0;
-    char last = 0;
     bool any = false;
     bool newline = false;
     for (;;) {
@@ -101,7 +107,6 @@ class DiskInput : public TextInput {
       if (total < keep)
         line->append(start, n < keep - total ? n : keep - total);
       total += n;
-      if (n > 0) last = start[n - 1];
       pos_ += n;
       if (nl) {
         ++pos_;
@@ -109,8 +114,8 @@ class DiskInput : public TextInput {
         break;
       }
     }
-    // A carriage return right before the newline belongs to the terminator.
-    if (newline && last == '\r' && total <= keep) line->pop_back();
+    // A line longer than `keep` lost its carriage return with its end.
+    if (total <= keep) line->resize(TextLength(*line, newline));
     return FileStatus::Ok();
   }
 
@@ -142,8 +147,7 @@ class DiskInput : public TextInput {
     std::size_t n =
         static_cast<std::size_t>(static_cast<const char*>(nl) - start);
     pos_ += n + 1;
-    // A carriage return right before the newline belongs to the terminator.
-    if (n > 0 && n <= keep && start[n - 1] == '\r') --n;
+    n = TextLength(std::string_view(start, n), true);
     *kept = std::string_view(start, n < keep ? n : keep);
     return true;
   }
@@ -315,8 +319,8 @@ class MemoryInput : public TextInput {
     std::size_t nl = text.find('\n', pos_);
     std::size_t end = nl == std::string::npos ? text.size() : nl;
     std::size_t n = end - pos_;
-    // A carriage return right before the newline belongs to the terminator.
-    if (n > 0 && text[end - 1] == '\r' && nl != std::string::npos) --n;
+    n = TextLength(std::string_view(text).substr(pos_, n),
+                   nl != std::string::npos);
     *kept = std::string_view(text).substr(pos_, n < keep ? n : keep);
     pos_ = nl == std::string::npos ? text.size() : nl + 1;
     return true;

@@ -68,8 +68,6 @@ class DiskFileSystemTest : public ::testing::Test {
   DiskFileSystem disk_;
 };
 
-// A small file is read from memory, a large one block by block: both split
-// lines alike, at every line end and cut.
 // The status shows its first character and the code of its second as two
 // digits; the phrase and the name follow as given.
 TEST(FailureMessageTest, NamesTheStatusThePhraseAndTheFile) {
@@ -83,6 +81,8 @@ TEST(FailureMessageTest, NamesTheStatusThePhraseAndTheFile) {
             "Error 3 55 in closing file ");
 }
 
+// A small file is read from memory, a large one block by block: both split
+// lines alike, at every line end and cut.
 TEST_F(DiskFileSystemTest, SmallAndLargeFilesSplitLinesAlike) {
   const std::string text = "AB\r\nCDEFG\n\nLONE\rCR\nLAST\r";
   const std::vector<std::string> lines = {"AB", "CDEFG", "", "LONE\rCR",
@@ -90,6 +90,11 @@ TEST_F(DiskFileSystemTest, SmallAndLargeFilesSplitLinesAlike) {
   EXPECT_EQ(ReadLines(Put("SMALL.TXT", text)), lines);
   EXPECT_EQ(ReadLines(Put("SMALL.TXT", text), 3),
             (std::vector<std::string>{"AB", "CDE", "", "LON", "LAS"}));
+  // Cut right before the carriage return: the kept text is whole.
+  EXPECT_EQ(ReadLines(Put("SMALL.TXT", text), 2),
+            (std::vector<std::string>{"AB", "CD", "", "LO", "LA"}));
+  EXPECT_EQ(ReadRecords(Put("SMALL.TXT", text), 2),
+            (std::vector<std::string>{"AB|2", "CD|2", "..|0", "LO|2", "LA|2"}));
   EXPECT_EQ(ReadRecords(Put("SMALL.TXT", text), 4),
             (std::vector<std::string>{"AB..|2", "CDEF|4", "....|0", "LONE|4",
                                       "LAST|4"}));
@@ -105,6 +110,12 @@ TEST_F(DiskFileSystemTest, SmallAndLargeFilesSplitLinesAlike) {
   large += text;
   large_lines.insert(large_lines.end(), lines.begin(), lines.end());
   EXPECT_EQ(ReadLines(Put("LARGE.TXT", large)), large_lines);
+  std::vector<std::string> large_records =
+      ReadRecords(Put("LARGE.TXT", large), 4);
+  EXPECT_EQ(
+      std::vector<std::string>(large_records.end() - 5, large_records.end()),
+      (std::vector<std::string>{"AB..|2", "CDEF|4", "....|0", "LONE|4",
+                                "LAST|4"}));
 }
 
 // A small file reads the same each time it is opened, until it is written
