@@ -196,18 +196,10 @@ void Run::LoadFormatTable() {
   if (status.not_found() && name == kDefaultTableName) {
     console_.WriteLine("Built-in format table used");
     builtin_table_used_ = true;
-    std::string_view text = BuiltInFormatTable();
-    while (!text.empty()) {
-      std::size_t end = text.find('\n');
-      pipeline_->table.AddRecord(text.substr(0, end));
-      text = end == std::string_view::npos ? std::string_view()
-                                           : text.substr(end + 1);
-    }
-    pipeline_->table.SortTable();
-    return;
-  }
-  if (!status.ok())
+    table = TextInputOf(std::string(BuiltInFormatTable()));
+  } else if (!status.ok()) {
     FailOpening(status, " in opening table file ", settings_.table_name);
+  }
   std::string record;
   for (;;) {
     status = table->ReadLine(&record, kTableRecordWidth);

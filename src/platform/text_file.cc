@@ -443,6 +443,11 @@ bool FileSystem::SameFile(const std::string& a, const std::string& b) {
          std::filesystem::path(b).lexically_normal();
 }
 
+std::unique_ptr<TextInput> TextInputOf(std::string text) {
+  return std::make_unique<MemoryInput>(
+      std::make_shared<const std::string>(std::move(text)));
+}
+
 FileStatus MemoryFileSystem::OpenInput(const std::string& name,
                                        std::unique_ptr<TextInput>* file) {
   auto failing = failing_.find(name);

@@ -64,6 +64,9 @@ class TextInput {
   virtual FileStatus Close() = 0;
 };
 
+/// Reads `text` line by line, as a file that holds it is read.
+std::unique_ptr<TextInput> TextInputOf(std::string text);
+
 /// A text file opened for writing, line by line.
 class TextOutput {
  public:
