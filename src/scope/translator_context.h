@@ -24,7 +24,16 @@ struct TranslatorContext {
   PathTrace& trace;
 
   Item& item() { return stream.current(); }
-  void NextItem() { stream.NextItem(); }
+  /// Makes the next item current. The text of an EXEC block after its
+  /// EXEC word is another language: it goes to the output as it stands,
+  /// and the translator never sees it.
+  void NextItem() {
+    stream.NextItem();
+    while (stream.verbatim()) {
+      output.OutputItem();
+      stream.NextItem();
+    }
+  }
   void Raise(DiagnosticCode code) { diagnostics.RaiseDiagnostic(code); }
 };
 

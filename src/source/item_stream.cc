@@ -14,6 +14,11 @@ constexpr std::size_t kTraceTagWidth = 30;
 constexpr std::string_view kDirectiveCheckTag = "HAA-START";
 constexpr char kDirectiveCharacter = '&';
 
+bool IsNameCharacter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+         (c >= '0' && c <= '9') || c == '-' || c == '_';
+}
+
 bool AllDigits(const Item& item) {
   std::size_t n = item.size < kItemTextWidth ? item.size : kItemTextWidth;
   for (std::size_t i = 0; i < n; ++i)
@@ -40,6 +45,8 @@ void ItemStream::NextItem() {
   if (settings_.TracesItems()) ItemTrace();
   if (finished_) return;
   item_.subtype = item_subtype::kNone;
+  // Inside an EXEC block every item after EXEC passes as it stands.
+  verbatim_ = in_exec_;
   if (mode_ == Mode::kMacro && macros_ != nullptr) {
     macros_->NextMacroItem();
     DeliverMacroItem();
@@ -53,17 +60,18 @@ void ItemStream::DeliverSourceItem() {
   for (;;) {
     if (scanner_.end_of_items()) {
       finished_ = true;
+      in_exec_ = verbatim_ = false;
       if (directives_ != nullptr) directives_->EndOfInput();
       return;
     }
     const char first = item_.First();
-    if (first == '!' && macros_ != nullptr) {
+    if (first == '!' && macros_ != nullptr && !in_exec_) {
       StartMacroCall();
       return;
     }
     mode_ = Mode::kSource;
     if (settings_.TracesFetchedItems()) InputItemTrace();
-    if (first != ':') break;
+    if (first != ':' || !IsLabel()) break;
     // A label item let through is delivered as it is.
     if (!HoldBackLabel()) return;
     item_.subtype = item_subtype::kNone;
@@ -71,6 +79,7 @@ void ItemStream::DeliverSourceItem() {
   }
   CheckDirective();
   Classify();
+  FollowNesting();
 }
 
 // Kept apart from the path every item takes.
@@ -93,13 +102,15 @@ void ItemStream::DeliverMacroItem() {
       return;
     }
     if (settings_.TracesFetchedItems()) InputItemTrace();
-    if (!HoldBackLabel()) break;
+    if (item_.First() != ':' || !IsLabel()) break;
+    // A label item let through is delivered as it is.
+    if (!HoldBackLabel()) return;
     item_.subtype = item_subtype::kNone;
     macros_->NextMacroItem();
   }
-  if (item_.First() == ':') return;
   CheckDirective();
   Classify();
+  FollowNesting();
 }
 
 // The check tags the item trace and, at levels 8 and 9, shows the input
@@ -110,13 +121,58 @@ void ItemStream::CheckDirective() {
   if (directives_ == nullptr) return;
   state_.trace_tag = kDirectiveCheckTag;
   if (settings_.TracesCheckedItems()) InputItemTrace();
-  if (item_.First() == kDirectiveCharacter) directives_->ActOnDirective();
+  if (item_.First() == kDirectiveCharacter && !in_exec_)
+    directives_->ActOnDirective();
+}
+
+// A label is a ":" directly followed by a name character. Inside
+// parentheses a colon belongs to a reference modification, and inside an
+// EXEC block to a host variable; there, and without a name after it, it is
+// ordinary text.
+bool ItemStream::IsLabel() const {
+  return IsNameCharacter(item_.text[1]) && paren_depth_ == 0 && !in_exec_;
+}
+
+bool ItemStream::CurrentIsLabel() const {
+  return item_.First() == ':' && IsLabel();
+}
+
+// An EXEC block runs from the word EXEC, wherever it starts, to END-EXEC.
+// EXEC itself begins a statement: it is a verb.
+void ItemStream::OpenExecBlock() {
+  item_.type = item_type::kWord;
+  table_.ClassifyWord(item_);
+  item_.subtype = item_subtype::kVerb;
+  state_.sentence.CountItem();
+  in_exec_ = true;
+}
+
+// Follows the parentheses of a sentence and the end of an EXEC block. A
+// full stop ends a block left open, so that a missing END-EXEC costs one
+// sentence and not the rest of the program.
+void ItemStream::FollowNesting() {
+  switch (item_.type) {
+    case item_type::kOpenParen:
+      ++paren_depth_;
+      return;
+    case item_type::kCloseParen:
+      if (paren_depth_ > 0) --paren_depth_;
+      return;
+    case item_type::kFullStop:
+      paren_depth_ = 0;
+      if (in_exec_) in_exec_ = verbatim_ = false;
+      return;
+    case item_type::kWord:
+      if (in_exec_ && item_.Is("END-EXEC")) in_exec_ = false;
+      return;
+    default:
+      return;
+  }
 }
 
 // A label item names the next structure that opens: it is held back unless
 // QUIT wants it or the source is read as plain COBOL.
 bool ItemStream::HoldBackLabel() {
-  if (item_.First() != ':') return false;
   if (label_wanted_ || settings_.plain_source) return false;
   pending_label_.Assign(item_.text.First(kLabelWidth));
   return true;
@@ -148,15 +204,24 @@ void ItemStream::Classify() {
   }
   if (item_.IsSubtype(item_subtype::kNumeric)) return;
   if (IsSeparatorOrMarker(item_.type)) return;
+  if (in_exec_) {
+    // No word of an EXEC block names a paragraph.
+    if (item_.type == item_type::kAreaAName) item_.type = item_type::kWord;
+  } else if (item_.size == 4 && item_.Is("EXEC")) {
+    OpenExecBlock();
+    return;
+  }
   table_.ClassifyWord(item_);
+  // A structure keyword is one wherever it starts, area A included. In
+  // plain source, and inside an EXEC block, it is a verb of its own
+  // language.
   if (item_.IsSubtype(item_subtype::kVerb)) {
     item_.type = item_type::kWord;
     state_.sentence.CountItem();
-  } else if (item_.type == item_type::kAreaAName) {
   } else if (item_.IsSubtype(item_subtype::kStructureKeyword)) {
     item_.type = item_type::kWord;
-    if (settings_.plain_source) item_.subtype = item_subtype::kVerb;
-  } else {
+    if (settings_.plain_source || in_exec_) item_.subtype = item_subtype::kVerb;
+  } else if (item_.type != item_type::kAreaAName) {
     state_.sentence.CountItem();
   }
 }

@@ -71,6 +71,13 @@ class ItemStream {
   Label& pending_label() { return pending_label_; }
   /// While set, label items are delivered instead of held back.
   void SetLabelWanted(bool wanted) { label_wanted_ = wanted; }
+  /// True when the current item is a label: a ":" followed by a name,
+  /// outside parentheses and outside an EXEC block.
+  bool CurrentIsLabel() const;
+  /// True when the current item belongs to an EXEC block after its EXEC
+  /// word, END-EXEC included: embedded SQL or CICS text, which is no
+  /// business of the translator's and goes to the output as it stands.
+  bool verbatim() const { return verbatim_; }
 
   void SetMacroSource(MacroSource* macros) { macros_ = macros; }
   void SetDirectiveCheck(DirectiveCheck* directives) {
@@ -87,7 +94,10 @@ class ItemStream {
   void DeliverSourceItem();
   void StartMacroCall();
   void DeliverMacroItem();
+  bool IsLabel() const;
   bool HoldBackLabel();
+  void OpenExecBlock();
+  void FollowNesting();
   /// The directive check every item passes before it is classified.
   void CheckDirective();
   void Classify();
@@ -108,6 +118,11 @@ class ItemStream {
   bool finished_ = false;
   Label pending_label_;
   bool label_wanted_ = false;
+  // Open parentheses of the sentence.
+  int paren_depth_ = 0;
+  // Between EXEC and END-EXEC.
+  bool in_exec_ = false;
+  bool verbatim_ = false;
 };
 
 }  // namespace kelpran

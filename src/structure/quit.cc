@@ -28,7 +28,7 @@ bool Quit::TranslateQuit() {
 
   Label& target = procedure_.quit_target;
   target.Clear();
-  if (item.First() == ':' && !context_.settings.plain_source) {
+  if (stream.CurrentIsLabel() && !context_.settings.plain_source) {
     target.Assign(item.text.First(kLabelWidth));
     target[0] = '-';
     context_.NextItem();

@@ -42,6 +42,21 @@ TEST_F(TextDirectivesTest, IfdefKeepsOneBranch) {
   }
 }
 
+// Inside an EXEC block "&" and "!" words are text of its own language;
+// after END-EXEC they are directives and macro calls again, and a block in
+// a macro body is followed the same way.
+TEST_F(TextDirectivesTest, ExecBlocksHoldNoDirectivesOrMacroCalls) {
+  AddMacro("M.DEF", {M("MACBEGIN"), M("EXEC SQL &IFDEF X"), M("END-EXEC B"),
+                     M("MACEND")});
+  Build(Source(
+      {"EXEC SQL &IFDEF X !M END-EXEC", "!M", "&IFDEF X", "A", "&ENDIF", "C"}));
+  EXPECT_EQ(Read(false),
+            (Items{"WV:EXEC", "W :SQL", "W :&IFDEF", "W :X", "W :!M",
+                   "W :END-EXEC", "WV:EXEC", "W :SQL", "W :&IFDEF", "W :X",
+                   "W :END-EXEC", "W :B", "W :C"}));
+  EXPECT_EQ(sink_.Count("0506"), 0);
+}
+
 TEST_F(TextDirectivesTest, IfdefWithoutElseSkipsToEndif) {
   Build(Source({"&IFDEF NOPE", "A", "&ENDIF", "C"}));
   EXPECT_EQ(Read(false), (Items{"W :C"}));

@@ -141,6 +141,138 @@ TEST_F(ItemStreamTest, LabelItemsAreOrdinaryInPlainSource) {
   EXPECT_EQ(Words(), (std::vector<std::string>{"W ::A", "WV:MOVE"}));
 }
 
+// What the stream makes of colons, EXEC blocks and structure keywords in
+// area A, with the built-in table. "~" marks an item of an EXEC block that
+// goes to the output as it stands.
+struct StreamCase {
+  const char* name;
+  std::vector<std::string> lines;  // text from column 8
+  bool plain_source;
+  std::vector<std::string> words;
+  const char* pending_label;
+  int counted;  // items counted in the last sentence
+};
+
+const StreamCase kStreamCases[] = {
+    // A colon without a name after it, or inside parentheses, is text.
+    {"reference_modification",
+     {"    DISPLAY A (IX : 3) B (1 :IX)"},
+     false,
+     {"WV:DISPLAY", "W :A", "( :(", "W :IX", "W ::", "W :3", ") :)", "W :B",
+      "( :(", "W :1", "W ::IX", ") :)"},
+     "",
+     12},
+    {"colon_alone_outside_parentheses",
+     {"    : X"},
+     false,
+     {"W ::", "W :X"},
+     "",
+     2},
+    {"label_after_the_parentheses_close",
+     {"    MOVE A (1 :L) TO B :NAME-1 WHILE"},
+     false,
+     {"WV:MOVE", "W :A", "( :(", "W :1", "W ::L", ") :)", "WR:TO", "W :B",
+      "WJ:WHILE"},
+     ":NAME-1",
+     8},
+    {"full_stop_closes_open_parentheses",
+     {"    MOVE A (1 :B. :C WHILE"},
+     false,
+     {"WV:MOVE", "W :A", "( :(", "W :1", "W ::B", ". :.", "WJ:WHILE"},
+     ":C",
+     0},
+    // From EXEC to END-EXEC no word is a keyword or a label; EXEC itself
+    // begins a statement.
+    {"exec_block",
+     {"    EXEC SQL SELECT NAME INTO :WS-NAME", "FROM T END-EXEC :L WHILE"},
+     false,
+     {"WV:EXEC", "W :SQL~", "WV:SELECT~", "W :NAME~", "WR:INTO~",
+      "W ::WS-NAME~", "WR:FROM~", "W :T~", "W :END-EXEC~", "WJ:WHILE"},
+     ":L",
+     8},
+    {"exec_cics_return_and_parentheses",
+     {"    EXEC CICS RETURN TRANSID (:TID) END-EXEC (1 :L)"},
+     false,
+     {"WV:EXEC", "W :CICS~", "WV:RETURN~", "W :TRANSID~", "( :(~", "W ::TID~",
+      ") :)~", "W :END-EXEC~", "( :(", "W :1", "W ::L", ") :)"},
+     "",
+     11},
+    {"full_stop_ends_an_exec_block_left_open",
+     {"    EXEC SQL COMMIT. :L WHILE"},
+     false,
+     {"WV:EXEC", "W :SQL~", "W :COMMIT~", ". :.", "WJ:WHILE"},
+     ":L",
+     0},
+    // Only a whole word EXEC opens a block.
+    {"exec_within_a_word",
+     {"    MOVE EXECS TO :A"},
+     false,
+     {"WV:MOVE", "W :EXECS", "WR:TO"},
+     ":A",
+     3},
+    // A structure keyword is one in area A too, and is not counted; other
+    // area-A words stay names, verbs become words. A structure keyword that
+    // is a verb (plain source, EXEC blocks) is not counted either, and a
+    // label let through is not classified.
+    {"area_a_words",
+     {"SEQUENCE", "PROC", "MOVE", "PARA-A", "EXEC SQL", "FETCH END-EXEC"},
+     false,
+     {"WJ:SEQUENCE", "WJ:PROC", "WV:MOVE", "PP:PARA-A", "WV:EXEC", "W :SQL~",
+      "W :FETCH~", "W :END-EXEC~"},
+     "",
+     5},
+    {"area_a_keyword_in_plain_source",
+     {"SEQUENCE", "    PROC :A"},
+     true,
+     {"WV:SEQUENCE", "WV:PROC", "W ::A"},
+     "",
+     0},
+};
+
+class StreamCaseTest : public ItemStreamTest,
+                       public ::testing::WithParamInterface<StreamCase> {};
+
+TEST_P(StreamCaseTest, DeliversTheItems) {
+  const StreamCase& c = GetParam();
+  settings_.plain_source = c.plain_source;
+  std::string source;
+  for (const std::string& line : c.lines) source += Line(line);
+  Build(source, 'P', /*default_table=*/true);
+  std::vector<std::string> words;
+  for (int i = 0; i < 100; ++i) {
+    stream_->NextItem();
+    if (stream_->end_of_items()) break;
+    const Item& item = stream_->current();
+    if (item.type != item_type::kSpace && item.type != item_type::kEndOfLine &&
+        item.type != item_type::kEndOfInput)
+      words.push_back(Describe(item) + (stream_->verbatim() ? "~" : ""));
+    xref_->XrefNoteItem(item);
+    if (item.IsType(item_type::kFullStop)) state_.sentence.EndSentence();
+  }
+  EXPECT_EQ(words, c.words);
+  EXPECT_EQ(stream_->pending_label().Trimmed(), c.pending_label);
+  EXPECT_EQ(state_.sentence.item_count(), c.counted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StreamCaseTest,
+                         ::testing::ValuesIn(kStreamCases),
+                         [](const ::testing::TestParamInfo<StreamCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(ItemStreamTest, QuitSeesOnlyLabelsAsLabels) {
+  Build(Line("    :A : (:B)"));
+  stream_->SetLabelWanted(true);
+  std::vector<bool> labels;
+  for (int i = 0; i < 20; ++i) {
+    stream_->NextItem();
+    if (stream_->end_of_items()) break;
+    if (stream_->current().First() == ':')
+      labels.push_back(stream_->CurrentIsLabel());
+  }
+  EXPECT_EQ(labels, (std::vector<bool>{true, false, false}));
+}
+
 TEST_F(ItemStreamTest, CountsTheItemsOfTheSentence) {
   Build(Line("    MOVE A TO B"), 'P');
   Words();
