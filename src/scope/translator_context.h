@@ -7,6 +7,7 @@
 #include "output/output_stage.h"
 #include "output/path_trace.h"
 #include "platform/console.h"
+#include "scope/cobol_scopes.h"
 #include "source/item_stream.h"
 
 namespace kelpran {
@@ -36,6 +37,18 @@ struct TranslatorContext {
   }
   void Raise(DiagnosticCode code) { diagnostics.RaiseDiagnostic(code); }
 };
+
+/// A scope verb opens its COBOL statement, which `scopes` processes whole;
+/// any other item passes on and the next one is read.
+inline void PassOrProcessStatement(TranslatorContext& context,
+                                   CobolScopes& scopes) {
+  if (CobolScopes::IsScopeVerb(context.item())) {
+    scopes.ProcessCobolStructure();
+  } else {
+    context.output.OutputItem();
+    context.NextItem();
+  }
+}
 
 }  // namespace kelpran
 

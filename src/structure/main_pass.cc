@@ -79,12 +79,7 @@ bool MainPass::PassOutsideProcedures() {
     if (item.IsSubtype(item_subtype::kStructureKeyword) &&
         !context_.settings.plain_source)
       return true;
-    if (CobolScopes::IsScopeVerb(item)) {
-      scopes_.ProcessCobolStructure();
-    } else {
-      context_.output.OutputItem();
-      context_.NextItem();
-    }
+    PassOrProcessStatement(context_, scopes_);
   }
 }
 
@@ -199,12 +194,7 @@ HeaderEnd MainPass::TranslateProcedureName() {
   while (!item.IsType(item_type::kFullStop) &&
          !item.IsSubtype(item_subtype::kStructureKeyword)) {
     if (context_.stream.end_of_items()) return HeaderEnd::kEndOfInput;
-    if (CobolScopes::IsScopeVerb(item)) {
-      scopes_.ProcessCobolStructure();
-    } else {
-      context_.output.OutputItem();
-      context_.NextItem();
-    }
+    PassOrProcessStatement(context_, scopes_);
   }
   if (item.IsType(item_type::kFullStop)) {
     context_.output.EmitFullStop();
@@ -270,11 +260,8 @@ bool MainPass::TranslateBody() {
         context_.Raise(diagnostic::kMisplacedSubcommand);
         context_.NextItem();
       }
-    } else if (CobolScopes::IsScopeVerb(item)) {
-      scopes_.ProcessCobolStructure();
     } else {
-      context_.output.OutputItem();
-      context_.NextItem();
+      PassOrProcessStatement(context_, scopes_);
     }
   }
 }

@@ -111,11 +111,8 @@ void StructureEngine::RefuseTooDeepStructure(const Item& keyword) {
       }
       InvalidItemComment(context_);
       context_.NextItem();
-    } else if (CobolScopes::IsScopeVerb(item)) {
-      scopes_.ProcessCobolStructure();
     } else {
-      context_.output.OutputItem();
-      context_.NextItem();
+      PassOrProcessStatement(context_, scopes_);
     }
   }
 }
@@ -153,12 +150,7 @@ BodyStep StructureEngine::StructureBodyStep() {
     }
     return BodyStep::kContinue;
   }
-  if (CobolScopes::IsScopeVerb(item)) {
-    scopes_.ProcessCobolStructure();
-  } else {
-    context_.output.OutputItem();
-    context_.NextItem();
-  }
+  PassOrProcessStatement(context_, scopes_);
   return BodyStep::kContinue;
 }
 
