@@ -75,9 +75,11 @@ void Run::SetDependencyFile(std::string name) {
 // cannot take it for a good one.
 void Run::RemoveOutput() {
   FileStatus status = files_->Remove(output_file_);
-  if (!status.ok())
+  if (!status.ok()) {
     console_.WriteLine(
         FailureMessage(status, " in removing output file ", output_file_));
+    console_.WriteError(FileFailureLine("remove", output_file_, status));
+  }
 }
 
 void Run::BuildPipeline() {
@@ -183,6 +185,7 @@ void Run::FailOpening(FileStatus status, std::string_view phrase,
                       const FileName& name) {
   console_.WriteLine(FailureMessage(status, phrase, name.View()));
   if (status.not_found()) console_.WriteLine("File does not exist");
+  console_.WriteError(FileFailureLine("open", name.Trimmed(), status));
   throw RunStop{1};
 }
 
@@ -207,6 +210,8 @@ void Run::LoadFormatTable() {
     if (!status.ok()) {
       console_.WriteLine("Error " + status.Text() + " in reading table file " +
                          std::string(settings_.table_name.View()));
+      console_.WriteError(
+          FileFailureLine("read", settings_.table_name.Trimmed(), status));
       throw RunStop{1};
     }
     pipeline_->table.AddRecord(record);
@@ -285,6 +290,7 @@ void Run::WriteDependencyFile() {
   if (!status.ok()) {
     console_.WriteLine(FailureMessage(status, " in writing dependency file ",
                                       dependency_file_));
+    console_.WriteError(FileFailureLine("write", dependency_file_, status));
     dependency_failed_ = true;
   }
 }

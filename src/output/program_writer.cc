@@ -103,6 +103,7 @@ void ProgramWriter::Fail(FileStatus status) {
   failed_ = true;
   console_.WriteLine(
       FailureMessage(status, " in writing output file ", file_name_));
+  console_.WriteError(FileFailureLine("write", file_name_, status));
 }
 
 }  // namespace kelpran

@@ -100,7 +100,7 @@ bool SequentialReader::Open(int number, Slot& slot, const CfreadName& name,
   FileStatus status = files_.OpenInput(std::string(name.Trimmed()), &slot.file);
   if (!status.ok()) {
     slot.file.reset();
-    ReportFailure(status, " in opening input file ", slot);
+    ReportFailure(status, " in opening input file ", "", slot);
     if (status.not_found()) console_.WriteLine("File does not exist");
     slot.status = kEndOfFile;
     error_area.code = kOpenFailed;
@@ -124,7 +124,7 @@ bool SequentialReader::Read(int number, Slot& slot, CfreadRecord& record,
     return true;
   }
   if (!status.ok()) {
-    ReportFailure(status, " in reading file ", slot);
+    ReportFailure(status, " in reading file ", "read", slot);
     error_area.code = kProgramError;
     error_area.status = status;
     return false;
@@ -143,15 +143,21 @@ void SequentialReader::Close(int number, Slot& slot,
   std::unique_ptr<TextInput> file = std::move(slot.file);
   FileStatus status = file->Close();
   if (!status.ok()) {
-    ReportFailure(status, " in closing file ", slot);
+    ReportFailure(status, " in closing file ", "close", slot);
     error_area.code = kProgramError;
     error_area.status = status;
   }
 }
 
 void SequentialReader::ReportFailure(FileStatus status, std::string_view phrase,
+                                     std::string_view operation,
                                      const Slot& slot) {
   console_.WriteLine(FailureMessage(status, phrase, slot.name.View()));
+  // A file that does not open is the caller's to report, as the error of
+  // what it opened the file for.
+  if (!operation.empty())
+    console_.WriteError(
+        FileFailureLine(operation, slot.name.Trimmed(), status));
 }
 
 void SequentialReader::ReportNotOpen(int number, CfreadErrorArea& error_area) {

@@ -88,7 +88,7 @@ class SequentialReader {
             CfreadErrorArea& error_area);
   void Close(int number, Slot& slot, CfreadErrorArea& error_area);
   void ReportFailure(FileStatus status, std::string_view phrase,
-                     const Slot& slot);
+                     std::string_view operation, const Slot& slot);
   void ReportNotOpen(int number, CfreadErrorArea& error_area);
 
   FileSystem& files_;

@@ -39,27 +39,39 @@ std::string FailureMessage(FileStatus status, std::string_view phrase,
 }
 
 std::string_view FailureText(FileStatus status) {
+  if (status.error != 0) return std::strerror(status.error);
   if (status.not_found()) return "No such file or directory";
   if (status == FileStatus::NoPermission())
     return "Permission denied or not a file";
   return "Input/output error";
 }
 
+std::string FileFailureLine(std::string_view operation, std::string_view name,
+                            FileStatus status) {
+  return "kelpran: cannot " + std::string(operation) + " '" +
+         std::string(name) + "': " + std::string(FailureText(status));
+}
+
 namespace {
 
 FileStatus StatusFromErrno(int error) {
+  FileStatus status = FileStatus::Failed();
   switch (error) {
     case ENOENT:
     case ENOTDIR:
-      return FileStatus::NotFound();
+      status = FileStatus::NotFound();
+      break;
     case EACCES:
     case EPERM:
     case EISDIR:
     case EROFS:
-      return FileStatus::NoPermission();
+      status = FileStatus::NoPermission();
+      break;
     default:
-      return FileStatus::Failed();
+      break;
   }
+  status.error = error;
+  return status;
 }
 
 // A carriage return right before the newline belongs to the terminator:
@@ -96,7 +108,7 @@ class DiskInput : public TextInput {
     bool newline = false;
     for (;;) {
       if (pos_ == end_ && !Fill()) {
-        if (failed_) return FileStatus::Failed();
+        if (failed_) return StatusFromErrno(error_);
         if (!any) return FileStatus::EndOfFile();
         break;
       }
@@ -156,7 +168,10 @@ class DiskInput : public TextInput {
     if (file_ == nullptr) return false;
     std::size_t n = std::fread(buffer_.get(), 1, kBlockSize, file_);
     if (n == 0) {
-      if (std::ferror(file_)) failed_ = true;
+      if (std::ferror(file_)) {
+        failed_ = true;
+        error_ = errno;
+      }
       return false;
     }
     pos_ = 0;
@@ -169,6 +184,7 @@ class DiskInput : public TextInput {
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   bool failed_ = false;
+  int error_ = EIO;
 };
 
 // Lines are gathered in a block of its own and written a block at a time:
@@ -197,13 +213,13 @@ class DiskOutput : public TextOutput {
     if (!temporary_.empty()) std::remove(temporary_.c_str());
   }
   FileStatus WriteLine(std::string_view line) override {
-    if (file_ == nullptr || failed_) return FileStatus::Failed();
+    if (file_ == nullptr || failed_) return Failure();
     if (used_ + line.size() + 1 > kBlockSize) {
-      if (!Flush()) return FileStatus::Failed();
+      if (!Flush()) return Failure();
       // A line longer than the block goes out by itself.
       if (line.size() + 1 > kBlockSize) {
         if (!Write(line.data(), line.size()) || !Write("\n", 1))
-          return FileStatus::Failed();
+          return Failure();
         return FileStatus::Ok();
       }
     }
@@ -214,15 +230,14 @@ class DiskOutput : public TextOutput {
   }
   FileStatus Close() override {
     std::FILE* f = file_;
-    if (f == nullptr) return FileStatus::Failed();
+    if (f == nullptr) return Failure();
     const bool flushed = Flush();
     file_ = nullptr;
     const bool closed = std::fclose(f) == 0 && flushed;
-    if (temporary_.empty())
-      return closed ? FileStatus::Ok() : FileStatus::Failed();
+    if (temporary_.empty()) return closed ? FileStatus::Ok() : Failure();
     if (!closed) {
       std::remove(temporary_.c_str());
-      return FileStatus::Failed();
+      return Failure();
     }
     if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
       const int error = errno;
@@ -240,9 +255,14 @@ class DiskOutput : public TextOutput {
     return !failed_;
   }
   bool Write(const char* data, std::size_t n) {
-    if (!failed_ && std::fwrite(data, 1, n, file_) != n) failed_ = true;
+    if (!failed_ && std::fwrite(data, 1, n, file_) != n) {
+      failed_ = true;
+      error_ = errno;
+    }
     return !failed_;
   }
+
+  FileStatus Failure() const { return StatusFromErrno(error_); }
 
   static constexpr std::size_t kBlockSize = 1 << 16;
 
@@ -252,6 +272,7 @@ class DiskOutput : public TextOutput {
   bool failed_ = false;
   const std::string temporary_;
   const std::string target_;
+  int error_ = EIO;
 };
 
 // The permissions a file created by `open` would get: those of the file it
@@ -360,8 +381,7 @@ FileStatus DiskFileSystem::OpenInput(const std::string& name,
     return FileStatus::Ok();
   }
   std::error_code ec;
-  if (std::filesystem::is_directory(name, ec))
-    return FileStatus::NoPermission();
+  if (std::filesystem::is_directory(name, ec)) return StatusFromErrno(EISDIR);
   errno = 0;
   std::FILE* f = std::fopen(name.c_str(), "rb");
   if (f == nullptr) return StatusFromErrno(errno);

@@ -15,6 +15,8 @@ namespace kelpran {
 struct FileStatus {
   char first = '0';
   char second = '0';
+  /// The system's own error number behind a failure, 0 when none is known.
+  int error = 0;
 
   static constexpr FileStatus Ok() { return {'0', '0'}; }
   static constexpr FileStatus EndOfFile() { return {'1', '0'}; }
@@ -42,9 +44,16 @@ std::string StatusCode(FileStatus status);
 std::string FailureMessage(FileStatus status, std::string_view phrase,
                            std::string_view name);
 
-/// What a failure status means, for a message: "No such file or directory"
-/// for "35".
+/// What a failure status means, for a message: the system's own reason when
+/// it is known ("Is a directory"), else what the status says ("No such file
+/// or directory" for "35").
 std::string_view FailureText(FileStatus status);
+
+/// The line that tells standard error of a failed file operation, in the
+/// system's words: "kelpran: cannot open 'GRADES.CBL': No such file or
+/// directory". `operation` is the verb: open, read, write, close, remove.
+std::string FileFailureLine(std::string_view operation, std::string_view name,
+                            FileStatus status);
 
 /// A text file opened for reading, line by line.
 class TextInput {

@@ -159,6 +159,8 @@ class ListingWriter {
     failed_ = true;
     console_.WriteLine(FailureMessage(status, " in writing output file ",
                                       listing_name_.View()));
+    console_.WriteError(
+        FileFailureLine("write", listing_name_.Trimmed(), status));
   }
 
   const CrossReference& xref_;
@@ -199,6 +201,7 @@ bool XrefReport(const CrossReference& xref, const FileName& listing_name,
   if (!status.ok()) {
     console.WriteLine(FailureMessage(status, " in opening output file ",
                                      listing_name.View()));
+    console.WriteError(FileFailureLine("open", listing_name.Trimmed(), status));
     throw RunStop{1};
   }
 

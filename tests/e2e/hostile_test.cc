@@ -271,8 +271,7 @@ TEST(HostileInputTest, MacroFilesThatCannotBeRead) {
   ASSERT_GE(directory.tail.size(), 2u);
   EXPECT_EQ(directory.tail[1], "Error 3 55 in opening input file DIRDEF.DEF" + std::string(70, ' '));
   EXPECT_EQ(directory.errors,
-            (Lines{"M.CBL:3: error: macro DIRDEF: cannot open DIRDEF.DEF: Permission denied "
-                   "or not a file"}));
+            (Lines{"M.CBL:3: error: macro DIRDEF: cannot open DIRDEF.DEF: Is a directory"}));
   Outcome nowhere = RunKelpran("mdir", {{{"M.CBL", files.files[0].second}}}, "M MDIR=/nonexistent/dir");
   EXPECT_EQ(nowhere.status, 1);
   EXPECT_EQ(nowhere.errors,

@@ -201,6 +201,27 @@ TEST_F(DiskFileSystemTest, FailedWritesAreReported) {
     failed = !output->WriteLine(line).ok();
   EXPECT_TRUE(failed);
   EXPECT_EQ(output->Close(), FileStatus::Failed());
+  ASSERT_TRUE(disk_.OpenOutput("/dev/full", &output).ok());
+  output->WriteLine("X");
+  EXPECT_EQ(FileFailureLine("write", "/dev/full", output->Close()),
+            "kelpran: cannot write '/dev/full': No space left on device");
+}
+
+// The line for standard error gives the system's own reason.
+TEST_F(DiskFileSystemTest, FailuresAreToldInTheSystemsWords) {
+  std::unique_ptr<TextInput> input;
+  EXPECT_EQ(
+      FileFailureLine("open", "NONE.TXT",
+                      disk_.OpenInput((folder_ / "NONE.TXT").string(), &input)),
+      "kelpran: cannot open 'NONE.TXT': No such file or directory");
+  EXPECT_EQ(
+      FileFailureLine("open", "F", disk_.OpenInput(folder_.string(), &input)),
+      "kelpran: cannot open 'F': Is a directory");
+  // Without the system's reason, the status tells it.
+  EXPECT_EQ(FileFailureLine("read", "X", FileStatus::Failed()),
+            "kelpran: cannot read 'X': Input/output error");
+  EXPECT_EQ(FileFailureLine("open", "X", FileStatus::NotFound()),
+            "kelpran: cannot open 'X': No such file or directory");
 }
 
 // What is written takes the file's place when it is closed, and only then:
