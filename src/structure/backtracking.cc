@@ -58,21 +58,8 @@ Backtracking::PartEnd Backtracking::TranslatePart(bool admit_part) {
       context_.Raise(diagnostic::kNoAdmit);
       return PartEnd::kKeyword;
     }
-    switch (engine_.StructureBodyStep()) {
-      case BodyStep::kContinue:
-        break;
-      case BodyStep::kEndOfInput:
-        engine_.AbandonStructure();
-        return PartEnd::kGivenUp;
-      case BodyStep::kProcedureEnd:
-        // The structure ends here, END label and all; the procedure end is
-        // used up.
-        context_.Raise(diagnostic::kStructureAbandoned);
-        EmitStructureEnd(context_, engine_.StructureLabel("END").Trimmed());
-        context_.NextItem();
-        engine_.CloseStructure();
-        return PartEnd::kGivenUp;
-    }
+    if (!engine_.TranslateBodyItem(AtProcedureEnd::kEndAfterIt))
+      return PartEnd::kGivenUp;
   }
 }
 

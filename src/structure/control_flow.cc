@@ -81,21 +81,8 @@ void ControlFlow::TranslateLoop() {
   if (!item().Is("BEGIN")) context_.output.OutputItem();
   context_.NextItem();
 
-  while (!item().Is("FI")) {
-    switch (engine_.StructureBodyStep()) {
-      case BodyStep::kContinue:
-        break;
-      case BodyStep::kEndOfInput:
-        engine_.AbandonStructure();
-        return;
-      case BodyStep::kProcedureEnd:
-        // The loop is closed without its END label; the procedure end stays
-        // for the enclosing structures and the procedure.
-        context_.Raise(diagnostic::kStructureAbandoned);
-        engine_.CloseStructure();
-        return;
-    }
-  }
+  while (!item().Is("FI"))
+    if (!engine_.TranslateBodyItem(AtProcedureEnd::kCloseBeforeIt)) return;
   item().indent = 0;
   EmitGoTo(context_);
   EmitLabelReference(context_, LabelFor(head).Trimmed());
@@ -201,20 +188,8 @@ bool ControlFlow::TranslateCase() {
   item() = ending;
   if (item().Is("BEGIN")) context_.NextItem();
 
-  while (!EndsCaseBody(item())) {
-    switch (engine_.StructureBodyStep()) {
-      case BodyStep::kContinue:
-        break;
-      case BodyStep::kEndOfInput:
-        engine_.AbandonStructure();
-        return false;
-      case BodyStep::kProcedureEnd:
-        context_.Raise(diagnostic::kStructureAbandoned);
-        context_.NextItem();
-        engine_.CloseStructure();
-        return false;
-    }
-  }
+  while (!EndsCaseBody(item()))
+    if (!engine_.TranslateBodyItem(AtProcedureEnd::kCloseAfterIt)) return false;
   const Item next_case = item();
   EmitJumpToEnd(context_, LabelFor("END").Trimmed());
   EmitLabelDefinition(context_, SelectionLabel(selection, "-TEST-"));
@@ -280,23 +255,8 @@ void ControlFlow::TranslateSequence() {
   const std::string head(engine_.record().command.UpToSpace());
   EmitLabelDefinition(context_, LabelFor(head).Trimmed());
   if (!ReadOn(diagnostic::kEndOfInputInCondition)) return;
-  while (!item().Is("FI")) {
-    switch (engine_.StructureBodyStep()) {
-      case BodyStep::kContinue:
-        break;
-      case BodyStep::kEndOfInput:
-        engine_.AbandonStructure();
-        return;
-      case BodyStep::kProcedureEnd:
-        // The sequence ends here, END label and all; the procedure end is
-        // used up.
-        context_.Raise(diagnostic::kStructureAbandoned);
-        EmitStructureEnd(context_, LabelFor("END").Trimmed());
-        context_.NextItem();
-        engine_.CloseStructure();
-        return;
-    }
-  }
+  while (!item().Is("FI"))
+    if (!engine_.TranslateBodyItem(AtProcedureEnd::kEndAfterIt)) return;
   EmitStructureEnd(context_, LabelFor("END").Trimmed());
   context_.NextItem();
   engine_.CloseStructure();

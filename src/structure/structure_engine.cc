@@ -127,16 +127,18 @@ GeneratedLabel StructureEngine::StructureLabel(std::string_view part) const {
   return kelpran::StructureLabel(record(), part);
 }
 
-BodyStep StructureEngine::StructureBodyStep() {
+bool StructureEngine::TranslateBodyItem(AtProcedureEnd at_end) {
   Item& item = context_.item();
   if (context_.stream.end_of_items()) {
     context_.Raise(diagnostic::kEndOfInputInStructure);
-    return BodyStep::kEndOfInput;
+    AbandonStructure();
+    return false;
   }
   if (item.IsSubtype(item_subtype::kStructureKeyword)) {
     if (IsProcedureEnd(item)) {
       context_.Raise(diagnostic::kEndOfProcedureInStructure);
-      return BodyStep::kProcedureEnd;
+      CloseAtProcedureEnd(at_end);
+      return false;
     }
     if (IsStructureStart(item)) {
       TranslateStructure();
@@ -148,10 +150,18 @@ BodyStep StructureEngine::StructureBodyStep() {
       context_.Raise(diagnostic::kMisplacedSubcommand);
       context_.NextItem();
     }
-    return BodyStep::kContinue;
+    return true;
   }
   PassOrProcessStatement(context_, scopes_);
-  return BodyStep::kContinue;
+  return true;
+}
+
+void StructureEngine::CloseAtProcedureEnd(AtProcedureEnd at_end) {
+  context_.Raise(diagnostic::kStructureAbandoned);
+  if (at_end == AtProcedureEnd::kEndAfterIt)
+    EmitStructureEnd(context_, StructureLabel("END").Trimmed());
+  if (at_end != AtProcedureEnd::kCloseBeforeIt) context_.NextItem();
+  CloseStructure();
 }
 
 void StructureEngine::CloseStructure() {

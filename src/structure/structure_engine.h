@@ -17,15 +17,17 @@
 
 namespace kelpran {
 
-/// How a step of a structure body ended.
-enum class BodyStep {
-  /// The item was translated; the body goes on with the current item.
-  kContinue,
-  /// The input ended (0310E raised); the structure is to be abandoned.
-  kEndOfInput,
-  /// EPROC or RESET of subtype J is current (0311E raised); what follows
-  /// depends on the kind of structure.
-  kProcedureEnd,
+/// What becomes of a structure whose body meets EPROC or RESET: 0311E and
+/// 0399E are raised and the structure is closed:
+enum class AtProcedureEnd {
+  /// without its END label, the procedure end left for the enclosing
+  /// structures and the procedure (a loop);
+  kCloseBeforeIt,
+  /// without its END label, the procedure end used up (a case);
+  kCloseAfterIt,
+  /// with its END label, the procedure end used up (a sequence, a
+  /// backtracking structure).
+  kEndAfterIt,
 };
 
 /// The structure commands inside procedures: opens, closes and abandons
@@ -48,8 +50,10 @@ class StructureEngine {
   /// after the structure current, or with the item that made it abandon.
   void TranslateStructure();
 
-  /// Translates the current item of a structure body.
-  BodyStep StructureBodyStep();
+  /// Translates the current item of a structure body; true while the body
+  /// goes on. At the end of input (0310E) the structure is abandoned, at the
+  /// end of the procedure closed as `at_end` says; false then.
+  bool TranslateBodyItem(AtProcedureEnd at_end);
 
   /// The label of the current structure for `part` ("WHILE", "END" ...).
   GeneratedLabel StructureLabel(std::string_view part) const;
@@ -76,6 +80,7 @@ class StructureEngine {
   void TakePendingLabel();
   void RefuseTooDeepStructure(const Item& keyword);
   void TraceComment(std::string_view text);
+  void CloseAtProcedureEnd(AtProcedureEnd at_end);
 
   TranslatorContext& context_;
   CobolScopes& scopes_;
