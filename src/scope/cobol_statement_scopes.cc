@@ -309,47 +309,7 @@ CobolStatementScopes::Ending CobolStatementScopes::Quit() {
 
 // EVALUATE subject {WHEN condition... statements}... [END-EVALUATE]
 CobolStatementScopes::Ending CobolStatementScopes::EvaluateStatement() {
-  CobolLevel& record = Current();
-  record.branch_counter = 0;
-  OutputRead();
-  for (;;) {
-    if (item_.IsOneOf({"WHEN", "END-EVALUATE"}) || IsFullStop(item_)) break;
-    if (AtEnd()) return EndOfInput();
-    if (IsVerb()) context_.Raise(diagnostic::kMisplacedSubcommand);
-    OutputRead();
-  }
-  while (!item_.Is("END-EVALUATE") && !IsFullStop(item_)) {
-    record.branch_counter = (record.branch_counter + 1) % 10000;
-    PhraseStart();
-    Read();
-    // WHENs that follow one another share one branch.
-    bool has_body = false;
-    for (;;) {
-      if (item_.Is("END-EVALUATE") || IsFullStop(item_)) break;
-      if (item_.Is("WHEN")) {
-        PhraseStart();
-        Read();
-        continue;
-      }
-      if (IsVerb()) {
-        SetBranchTraceLabel("EVAL-WHEN-");
-        InsertTracePoint();
-        has_body = true;
-        break;
-      }
-      if (AtEnd()) return EndOfInput();
-      OutputRead();
-    }
-    if (!has_body) continue;
-    while (!item_.IsOneOf({"WHEN", "END-EVALUATE"}) && !IsFullStop(item_)) {
-      if (Result ending = BodyItem()) return *ending;
-    }
-  }
-  if (item_.Is("END-EVALUATE")) {
-    StepBack();
-    OutputRead();
-  }
-  return Ending::kClose;
+  return BranchStatement({"END-EVALUATE", false, "EVAL-WHEN-"});
 }
 
 // PERFORM procedure-name ... (out of line: the rest is the caller's)
@@ -393,36 +353,48 @@ CobolStatementScopes::Result CobolStatementScopes::InlinePerform() {
 // SEARCH table {AT END statements | WHEN condition statements}...
 // [END-SEARCH]
 CobolStatementScopes::Ending CobolStatementScopes::SearchStatement() {
+  return BranchStatement({"END-SEARCH", true, "SEARCH-"});
+}
+
+// The branches of an EVALUATE or a SEARCH. Each branch begins at a WHEN
+// (in a SEARCH also at an AT); phrases that follow one another share one
+// branch, whose statements begin at its first verb, where its trace point
+// goes.
+CobolStatementScopes::Ending CobolStatementScopes::BranchStatement(
+    const Branches& form) {
+  auto at_phrase = [&] { return form.at_phrases && item_.Is("AT"); };
+  auto opens_branch = [&] { return item_.Is("WHEN") || at_phrase(); };
+  auto ends = [&] { return item_.Is(form.end_word) || IsFullStop(item_); };
   CobolLevel& record = Current();
   record.branch_counter = 0;
   OutputRead();
   for (;;) {
-    if (item_.IsOneOf({"WHEN", "AT", "END-SEARCH"}) || IsFullStop(item_)) break;
+    if (opens_branch() || ends()) break;
     if (AtEnd()) return EndOfInput();
     if (IsVerb()) context_.Raise(diagnostic::kMisplacedSubcommand);
     OutputRead();
   }
-  while (!item_.Is("END-SEARCH") && !IsFullStop(item_)) {
+  while (!ends()) {
     record.branch_counter = (record.branch_counter + 1) % 10000;
-    if (item_.Is("AT")) CheckAtPhrase();
+    if (at_phrase()) CheckAtPhrase();
     PhraseStart();
     Read();
     bool has_body = false;
     for (;;) {
-      if (item_.Is("END-SEARCH") || IsFullStop(item_)) break;
+      if (ends()) break;
       if (item_.Is("WHEN")) {
         PhraseStart();
         Read();
         continue;
       }
-      if (item_.Is("AT")) {
+      if (at_phrase()) {
         PhraseStart();
         CheckAtPhrase();
         Read();
         continue;
       }
       if (IsVerb()) {
-        SetBranchTraceLabel("SEARCH-");
+        SetBranchTraceLabel(form.trace_prefix);
         InsertTracePoint();
         has_body = true;
         break;
@@ -431,11 +403,11 @@ CobolStatementScopes::Ending CobolStatementScopes::SearchStatement() {
       OutputRead();
     }
     if (!has_body) continue;
-    while (!item_.IsOneOf({"WHEN", "AT", "END-SEARCH"}) && !IsFullStop(item_)) {
+    while (!opens_branch() && !ends()) {
       if (Result ending = BodyItem()) return *ending;
     }
   }
-  if (item_.Is("END-SEARCH")) {
+  if (item_.Is(form.end_word)) {
     StepBack();
     OutputRead();
   }

@@ -80,6 +80,14 @@ class CobolStatementScopes : public CobolScopes {
   Ending PerformStatement();
   Result InlinePerform();
   Ending SearchStatement();
+  /// What tells an EVALUATE from a SEARCH.
+  struct Branches {
+    std::string_view end_word;
+    /// AT opens a branch too.
+    bool at_phrases;
+    std::string_view trace_prefix;
+  };
+  Ending BranchStatement(const Branches& form);
   void CheckAtPhrase();
 
   // The statements with conditional phrases.
