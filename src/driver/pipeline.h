@@ -49,16 +49,14 @@ struct Pipeline {
         tap(xref),
         // The word dictionary, read by the item stream and the emitters.
         table(settings, diagnostics, state.current_division),
-        // Logical lines become classified items.
-        stream(reader, literals, table, settings, console, state,
-               xref.last_subtype()),
         // Macro calls expand the macro files read through the reader
-        // subprogram; the text directives act on the stream.
+        // subprogram; the text directives read the stream's raw items.
         cfread(files, console),
-        macros(stream.current(), stream.scanner(), literals, cfread, settings,
-               diagnostics, state),
-        directives(stream, literals, table, settings, diagnostics, console,
-                   state),
+        macros(literals, cfread, settings, diagnostics, state),
+        directives(literals, table, settings, diagnostics, console),
+        // Logical lines become classified items.
+        stream(reader, literals, table, macros, directives, settings, console,
+               state, xref.last_subtype()),
         // Trace statements go straight to the end of the output stream.
         trace(stream.current(), table, tap),
         // Divisions, supplied full stops, %-symbols, generated declarations.
@@ -68,8 +66,8 @@ struct Pipeline {
         output(stream.current(), table, settings, console, state, division),
         // Trace points are asked for through the division stage, which
         // counts their words.
-        context{stream, output, diagnostics, settings, state, console,
-                division},
+        context{stream, output,  diagnostics, settings,
+                state,  console, division},
         // The open structures, which QUIT searches for the one it leaves.
         quit(context, structures, procedure),
         // COBOL statements followed through their nesting.
@@ -81,20 +79,17 @@ struct Pipeline {
         variants(context, procedure, inverted, recursive),
         // Procedures and the structures inside them.
         engine(context, scopes, structures, quit, procedure, variants),
-        main_pass(context, scopes, engine, procedure, variants) {
-    stream.SetMacroSource(&macros);
-    stream.SetDirectiveCheck(&directives);
-  }
+        main_pass(context, scopes, engine, procedure, variants) {}
 
   SourceReader reader;
   LiteralStore literals;
   CrossReference xref;
   OutputTap tap;
   FormatTable table;
-  ItemStream stream;
   SequentialReader cfread;
   MacroProcessor macros;
   TextDirectives directives;
+  ItemStream stream;
   PathTraceInserter trace;
   DivisionStage division;
   OutputStage output;

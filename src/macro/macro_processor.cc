@@ -36,55 +36,52 @@ bool IsDirectiveWord(std::string_view word) {
 
 }  // namespace
 
-MacroProcessor::MacroProcessor(Item& item, Scanner& source,
-                               LiteralStore& literals, SequentialReader& files,
+MacroProcessor::MacroProcessor(LiteralStore& literals, SequentialReader& files,
                                const Settings& settings,
                                Diagnostics& diagnostics, const RunState& state)
-    : item_(item),
-      source_(source),
-      literals_(literals),
+    : literals_(literals),
       settings_(settings),
       diagnostics_(diagnostics),
-      scanner_(files, item, literals, settings, state.current_division,
+      scanner_(files, literals, settings, state.current_division,
                state.indentation.current()) {}
 
-void MacroProcessor::StartMacro() {
-  item_.text[0] = ' ';
-  macro_name_.Assign(UpToSpace(item_.text.View().substr(1)));
+void MacroProcessor::StartMacro(Item& item, Scanner& source) {
+  item.text[0] = ' ';
+  macro_name_.Assign(UpToSpace(item.text.View().substr(1)));
   BuildFileName();
-  if (settings_.ShowsNotes()) TraceCall();
+  if (settings_.ShowsNotes()) TraceCall(item);
   ended_ = false;
   parameter_count_ = 0;
-  item_.text.Clear();
+  item.text.Clear();
   scanner_.Start(file_name_.View());
   state_ = State::kExpanding;
 
-  ReadSkipping();
+  ReadSkipping(item);
   if (scanner_.open_failed()) {
     // The call is dropped; the file was named on the console already, and
     // a file that is not there is no macro without a head.
     ReportMissingFile();
-  } else if (IsWord(item_) && item_.Is("MACRO")) {
-    ReadSkipping();
-    if (ReadDeclarations()) ReadArguments();
-  } else if (IsWord(item_) && item_.Is("MACBEGIN")) {
-    if (ReadDeclarations()) ReadArguments();
+  } else if (IsWord(item) && item.Is("MACRO")) {
+    ReadSkipping(item);
+    if (ReadDeclarations(item)) ReadArguments(item, source);
+  } else if (IsWord(item) && item.Is("MACBEGIN")) {
+    if (ReadDeclarations(item)) ReadArguments(item, source);
   } else {
     // Without a head the macro has no parameters and this item is the first
     // of its body.
     diagnostics_.RaiseDiagnostic(diagnostic::kMacroWordMissing);
   }
-  DeliverBodyItem();
+  DeliverBodyItem(item);
 }
 
-void MacroProcessor::NextMacroItem() {
+void MacroProcessor::NextMacroItem(Item& item) {
   if (state_ == State::kIdle) {
     // Asked again after its end, the macro stays ended.
-    MakeBlankSpace();
+    MakeBlankSpace(item);
     return;
   }
-  scanner_.ScanItem();
-  DeliverBodyItem();
+  scanner_.ScanItem(item);
+  DeliverBodyItem(item);
 }
 
 // The library directory, "/", the macro name and ".DEF"; a directory that
@@ -101,10 +98,10 @@ void MacroProcessor::BuildFileName() {
   file_name_.Assign(name);
 }
 
-void MacroProcessor::TraceCall() {
+void MacroProcessor::TraceCall(const Item& call) {
   CatalogueText& entry = diagnostics_.MutableEntry(kUndefinedErrorEntry);
   entry.Put(kCatalogueTextPos, ": MACRO ");
-  entry.Put(kCatalogueTextPos + 8, item_.text.First(kTracedCallWidth));
+  entry.Put(kCatalogueTextPos + 8, call.text.First(kTracedCallWidth));
   diagnostics_.RaiseDiagnostic(diagnostic::kUndefinedError);
 }
 
@@ -119,21 +116,21 @@ void MacroProcessor::ReportMissingFile() {
   diagnostics_.Report(Severity::kError, diagnostics_.CurrentLine(), text);
 }
 
-void MacroProcessor::ReadSkipping() {
+void MacroProcessor::ReadSkipping(Item& item) {
   do {
-    scanner_.ScanItem();
-  } while (!scanner_.file_ended() && (item_.IsType(item_type::kSpace) ||
-                                      item_.IsType(item_type::kLineBreak)));
+    scanner_.ScanItem(item);
+  } while (!scanner_.file_ended() && (item.IsType(item_type::kSpace) ||
+                                      item.IsType(item_type::kLineBreak)));
 }
 
-bool MacroProcessor::ReadDeclarations() {
-  while (!(IsWord(item_) && item_.Is("MACBEGIN"))) {
+bool MacroProcessor::ReadDeclarations(Item& item) {
+  while (!(IsWord(item) && item.Is("MACBEGIN"))) {
     if (scanner_.file_ended()) {
       diagnostics_.RaiseDiagnostic(diagnostic::kPrematureEndOfMacro);
       return false;
     }
-    if (!IsWord(item_)) {
-      scanner_.ScanItem();
+    if (!IsWord(item)) {
+      scanner_.ScanItem(item);
       continue;
     }
     if (parameter_count_ == kMacroParameterLimit) {
@@ -143,18 +140,18 @@ bool MacroProcessor::ReadDeclarations() {
     }
     Parameter& parameter =
         parameters_[static_cast<std::size_t>(parameter_count_++)];
-    parameter.name.Assign(item_.text.First(kParameterNameWidth));
+    parameter.name.Assign(item.text.First(kParameterNameWidth));
     parameter.value.Clear();
     parameter.value_size = 0;
-    ReadSkipping();
-    if (!item_.IsType(item_type::kEquals)) continue;
-    ReadSkipping();
-    if (!IsWordOrLiteral(item_)) {
+    ReadSkipping(item);
+    if (!item.IsType(item_type::kEquals)) continue;
+    ReadSkipping(item);
+    if (!IsWordOrLiteral(item)) {
       diagnostics_.RaiseDiagnostic(diagnostic::kMalformedMacroDefault);
       return false;
     }
-    TakeValue(parameter);
-    ReadSkipping();
+    TakeValue(item, parameter);
+    ReadSkipping(item);
   }
   return true;
 }
@@ -163,61 +160,60 @@ bool MacroProcessor::ReadDeclarations() {
 // whole text besides. A long literal default has been parked by the
 // scanner; it is taken back out of its slot, so that the value holds the
 // literal itself and no slot stays taken by the head.
-void MacroProcessor::TakeValue(Parameter& parameter) {
-  parameter.value_size = item_.size;
+void MacroProcessor::TakeValue(Item& item, Parameter& parameter) {
+  parameter.value_size = item.size;
   parameter.literal_size = 0;
-  if (!item_.IsType(item_type::kLiteral)) {
-    parameter.value.Assign(item_.text.First(kParameterValueWidth));
+  if (!item.IsType(item_type::kLiteral)) {
+    parameter.value.Assign(item.text.First(kParameterValueWidth));
     return;
   }
-  const std::string_view literal = literals_.Text(item_);
+  const std::string_view literal = literals_.Text(item);
   parameter.literal.Assign(literal);
   parameter.literal_size = static_cast<std::uint16_t>(literal.size());
-  if (item_.IsSubtype(item_subtype::kParkedLiteral)) {
-    literals_.Unpark(item_);
+  if (item.IsSubtype(item_subtype::kParkedLiteral)) {
+    literals_.Unpark(item);
     parameter.value.Assign(literal.substr(0, kParameterValueWidth));
     return;
   }
-  parameter.value.Assign(item_.text.First(kParameterValueWidth));
+  parameter.value.Assign(item.text.First(kParameterValueWidth));
 }
 
 // The arguments come from the rest of the call line: each word or literal
 // fills the next parameter, until the line ends or a full stop, which the
 // call uses up. Parameters left over keep their defaults.
-void MacroProcessor::ReadArguments() {
+void MacroProcessor::ReadArguments(Item& item, Scanner& source) {
   for (int i = 0; i < parameter_count_; ++i) {
     bool taken = false;
     while (!taken) {
-      source_.ScanItem();
-      if (item_.IsType(item_type::kEndOfLine) ||
-          item_.IsType(item_type::kFullStop) ||
-          item_.IsType(item_type::kEndOfInput) || source_.end_of_items())
+      source.ScanItem();
+      if (item.IsType(item_type::kEndOfLine) ||
+          item.IsType(item_type::kFullStop) ||
+          item.IsType(item_type::kEndOfInput) || source.end_of_items())
         break;
-      if (IsWordOrLiteral(item_)) {
-        TakeValue(parameters_[static_cast<std::size_t>(i)]);
+      if (IsWordOrLiteral(item)) {
+        TakeValue(item, parameters_[static_cast<std::size_t>(i)]);
         taken = true;
       }
     }
     if (!taken) break;
   }
-  ReadSkipping();
+  ReadSkipping(item);
 }
 
-void MacroProcessor::DeliverBodyItem() {
-  if (scanner_.file_ended() || ended_ ||
-      (IsWord(item_) && item_.Is("MACEND"))) {
-    EndMacro();
+void MacroProcessor::DeliverBodyItem(Item& item) {
+  if (scanner_.file_ended() || ended_ || (IsWord(item) && item.Is("MACEND"))) {
+    EndMacro(item);
     return;
   }
-  if (IsWord(item_)) SubstituteParameters();
+  if (IsWord(item)) SubstituteParameters(item);
 }
 
 // Whatever follows MACEND is read but never delivered.
-void MacroProcessor::EndMacro() {
+void MacroProcessor::EndMacro(Item& item) {
   scanner_.Drain();
   ended_ = true;
   state_ = State::kIdle;
-  MakeBlankSpace();
+  MakeBlankSpace(item);
 }
 
 // Each "&" followed by a parameter's name is replaced by the parameter's
@@ -228,23 +224,24 @@ void MacroProcessor::EndMacro() {
 // the word grows to hold it and the rest of the word after the reference.
 // A word that is nothing but one reference to a literal value becomes that
 // literal, whole.
-void MacroProcessor::SubstituteParameters() {
-  std::size_t width = std::max<std::size_t>(kWordWidth, item_.size);
+void MacroProcessor::SubstituteParameters(Item& item) {
+  std::size_t width = std::max<std::size_t>(kWordWidth, item.size);
   width = std::min(width, kItemTextWidth);
   int substitutions = 0;
   const Parameter* whole = nullptr;
   for (;;) {
-    const std::size_t amp = item_.text.First(kLastReferencePos).find('&');
+    const std::size_t amp = item.text.First(kLastReferencePos).find('&');
     if (amp == std::string_view::npos) break;
-    if (amp == 0 && IsDirectiveWord(item_.text.First(width))) break;
+    if (amp == 0 && IsDirectiveWord(item.text.First(width))) break;
     std::size_t name_length = 0;
-    const Parameter* parameter = MatchParameter(amp, width, &name_length);
+    const Parameter* parameter =
+        MatchParameter(item.text.First(width), amp, &name_length);
     if (parameter == nullptr || substitutions == kSubstitutionLimit) {
       diagnostics_.RaiseDiagnostic(diagnostic::kMacroParameterMissing);
       break;
     }
     ++substitutions;
-    const std::string_view text = item_.text.View();
+    const std::string_view text = item.text.View();
     const std::string_view value = parameter->value.First(
         std::min<std::size_t>(parameter->value_size, kParameterValueWidth));
     const std::string_view rest =
@@ -257,26 +254,25 @@ void MacroProcessor::SubstituteParameters() {
     result.Put(amp + value.size(), rest);
     width = std::max(
         kWordWidth, std::min(kItemTextWidth, amp + value.size() + rest.size()));
-    item_.text = result;
+    item.text = result;
   }
-  if (IsQuote(item_.First())) {
-    item_.type = item_type::kLiteral;
-    item_.literal =
+  if (IsQuote(item.First())) {
+    item.type = item_type::kLiteral;
+    item.literal =
         whole != nullptr && whole->literal_size > kParameterValueWidth
             ? literals_.Keep(whole->literal.First(whole->literal_size))
             : kNoLiteral;
   }
-  item_.size =
-      static_cast<std::uint16_t>(TrimRight(item_.text.First(width)).size());
-  if (item_.size == 0) {
-    item_.type = item_type::kSpace;
-    item_.size = 1;
+  item.size =
+      static_cast<std::uint16_t>(TrimRight(item.text.First(width)).size());
+  if (item.size == 0) {
+    item.type = item_type::kSpace;
+    item.size = 1;
   }
 }
 
 const MacroProcessor::Parameter* MacroProcessor::MatchParameter(
-    std::size_t amp, std::size_t width, std::size_t* name_length) const {
-  const std::string_view word = item_.text.First(width);
+    std::string_view word, std::size_t amp, std::size_t* name_length) const {
   for (int i = 0; i < parameter_count_; ++i) {
     const Parameter& parameter = parameters_[static_cast<std::size_t>(i)];
     const std::string_view name = parameter.name.UpToSpace();
@@ -290,11 +286,11 @@ const MacroProcessor::Parameter* MacroProcessor::MatchParameter(
   return nullptr;
 }
 
-void MacroProcessor::MakeBlankSpace() {
-  item_.type = item_type::kSpace;
-  item_.subtype = item_subtype::kNone;
-  item_.size = 1;
-  item_.text.Clear();
+void MacroProcessor::MakeBlankSpace(Item& item) {
+  item.type = item_type::kSpace;
+  item.subtype = item_subtype::kNone;
+  item.size = 1;
+  item.text.Clear();
 }
 
 }  // namespace kelpran

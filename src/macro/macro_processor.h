@@ -31,17 +31,17 @@ inline constexpr std::size_t kParameterValueWidth = 60;
 /// with each parameter reference in a word replaced by its value.
 class MacroProcessor : public MacroSource {
  public:
-  /// `item` is the stream's current item and `source` its scanner, which
-  /// reads the call's arguments; `literals` holds the literal slots.
-  MacroProcessor(Item& item, Scanner& source, LiteralStore& literals,
-                 SequentialReader& files, const Settings& settings,
-                 Diagnostics& diagnostics, const RunState& state);
+  /// `literals` holds the literal slots.
+  MacroProcessor(LiteralStore& literals, SequentialReader& files,
+                 const Settings& settings, Diagnostics& diagnostics,
+                 const RunState& state);
 
-  /// Starts the macro named by the current call item: reads the head and
-  /// the arguments and makes the first body item current.
-  void StartMacro() override;
+  /// Starts the macro named by the call `item`: reads the head and the
+  /// arguments, which follow the call in `source`, and makes the first body
+  /// item current.
+  void StartMacro(Item& item, Scanner& source) override;
   /// Makes the next body item current; after the body a blank space item.
-  void NextMacroItem() override;
+  void NextMacroItem(Item& item) override;
   bool MacroEnded() const override { return ended_; }
 
   /// The name from the latest macro call, for the %MACRO symbol.
@@ -66,29 +66,26 @@ class MacroProcessor : public MacroSource {
   /// The error for a macro file that cannot be opened, at the call's line.
   void ReportMissingFile();
   /// Shows the call as the text of diagnostic 0100.
-  void TraceCall();
+  void TraceCall(const Item& call);
   /// Reads the next macro item, passing over spaces and line breaks.
-  void ReadSkipping();
+  void ReadSkipping(Item& item);
   /// The parameter declarations up to MACBEGIN; false when the head is
   /// faulty and the body starts at the current item.
-  bool ReadDeclarations();
-  /// Takes the current item as the value of `parameter`.
-  void TakeValue(Parameter& parameter);
+  bool ReadDeclarations(Item& item);
+  /// Takes `item` as the value of `parameter`.
+  void TakeValue(Item& item, Parameter& parameter);
   /// The arguments from the rest of the call line.
-  void ReadArguments();
+  void ReadArguments(Item& item, Scanner& source);
   /// Delivers the current item as a body item, or ends the macro.
-  void DeliverBodyItem();
-  void EndMacro();
-  void SubstituteParameters();
+  void DeliverBodyItem(Item& item);
+  void EndMacro(Item& item);
+  void SubstituteParameters(Item& item);
   /// The parameter whose reference starts at `amp` (0-based position of the
-  /// "&") in the first `width` characters of the text, and the length of its
-  /// name; nullptr when none matches.
-  const Parameter* MatchParameter(std::size_t amp, std::size_t width,
+  /// "&") in `word`, and the length of its name; nullptr when none matches.
+  const Parameter* MatchParameter(std::string_view word, std::size_t amp,
                                   std::size_t* name_length) const;
-  void MakeBlankSpace();
+  void MakeBlankSpace(Item& item);
 
-  Item& item_;
-  Scanner& source_;
   LiteralStore& literals_;
   const Settings& settings_;
   Diagnostics& diagnostics_;

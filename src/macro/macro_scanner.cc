@@ -26,12 +26,11 @@ bool IsKeptIndicator(char c) {
 
 }  // namespace
 
-MacroScanner::MacroScanner(SequentialReader& files, Item& item,
-                           LiteralStore& literals, const Settings& settings,
+MacroScanner::MacroScanner(SequentialReader& files, LiteralStore& literals,
+                           const Settings& settings,
                            const char& current_division,
                            const int& current_indentation)
     : files_(files),
-      item_(item),
       literals_(literals),
       settings_(settings),
       current_division_(current_division),
@@ -47,12 +46,12 @@ void MacroScanner::Start(std::string_view file_name) {
   file_ended_ = false;
 }
 
-void MacroScanner::ScanItem() {
+void MacroScanner::ScanItem(Item& item) {
   for (;;) {
     switch (state_) {
       case State::kEnded:
-        Deliver(item_type::kSpace);
-        item_.size = 1;
+        Deliver(item, item_type::kSpace);
+        item.size = 1;
         return;
       case State::kNextLine:
         if (!ReadLine()) {
@@ -64,7 +63,7 @@ void MacroScanner::ScanItem() {
         // Comment and debugging lines come as a line break followed by the
         // whole line; macro text knows no page-control lines.
         if (At(kIndicatorColumn) != ' ' && At(kIndicatorColumn) != '-') {
-          Deliver(item_type::kLineBreak);
+          Deliver(item, item_type::kLineBreak);
           state_ = State::kWholeLine;
           return;
         }
@@ -72,13 +71,13 @@ void MacroScanner::ScanItem() {
         state_ = State::kInLine;
         continue;
       case State::kWholeLine:
-        DeliverWholeLine();
+        DeliverWholeLine(item);
         state_ = State::kNextLine;
         return;
       case State::kInLine:
         // The end of a macro line makes no item: scanning goes on with the
         // next line.
-        if (ScanInLine()) return;
+        if (ScanInLine(item)) return;
         state_ = State::kNextLine;
         continue;
     }
@@ -124,51 +123,51 @@ bool MacroScanner::IsIncluded(char indicator) const {
          std::string_view::npos;
 }
 
-void MacroScanner::DeliverWholeLine() {
-  item_.type = item_type::kWholeLine;
-  item_.subtype = item_subtype::kNone;
-  item_.new_position = kWholeLineColumn;
-  item_.size = kWholeLineSize;
-  item_.text.Assign(line_.View().substr(kWholeLineStart, kWholeLineLength));
+void MacroScanner::DeliverWholeLine(Item& item) {
+  item.type = item_type::kWholeLine;
+  item.subtype = item_subtype::kNone;
+  item.new_position = kWholeLineColumn;
+  item.size = kWholeLineSize;
+  item.text.Assign(line_.View().substr(kWholeLineStart, kWholeLineLength));
 }
 
-bool MacroScanner::ScanInLine() {
+bool MacroScanner::ScanInLine(Item& item) {
   for (;;) {
     if (position_ > kMacroLineEnd) return false;
-    item_.input_column = static_cast<std::uint16_t>(position_);
-    item_.new_position = 0;
-    item_.indent = static_cast<std::uint16_t>(current_indentation_);
-    item_.size = 0;
-    item_.subtype = item_subtype::kNone;
-    item_.text.Clear();
+    item.input_column = static_cast<std::uint16_t>(position_);
+    item.new_position = 0;
+    item.indent = static_cast<std::uint16_t>(current_indentation_);
+    item.size = 0;
+    item.subtype = item_subtype::kNone;
+    item.text.Clear();
     const char c = At(position_);
     const char next = position_ == kMacroLineEnd ? ' ' : At(position_ + 1);
 
     // The rest of the line after a carriage return is ignored.
     if (IsLineEnd(c)) return false;
     if ((IsSeparator(c) && next == ' ') || c == '(' || c == ')' || c == '=') {
-      item_.type = c;
-      item_.text[0] = c;
-      item_.size = 1;
+      item.type = c;
+      item.text[0] = c;
+      item.size = 1;
       ++position_;
       return true;
     }
     if (IsQuote(c)) {
-      ScanLiteral();
+      ScanLiteral(item);
       return true;
     }
     if (c == ' ') {
       while (position_ <= kMacroLineEnd && At(position_) == ' ') ++position_;
       if (position_ > kMacroLineEnd) return false;
-      item_.type = item_type::kSpace;
-      item_.size = 1;
+      item.type = item_type::kSpace;
+      item.size = 1;
       return true;
     }
     if (c == '[') {
-      ScanBracketWord();
+      ScanBracketWord(item);
       return true;
     }
-    ScanWord();
+    ScanWord(item);
     return true;
   }
 }
@@ -177,7 +176,7 @@ bool MacroScanner::ScanInLine() {
 // doubled quote stands for itself, and one still open at the end of the line
 // is closed there. Two quotes with nothing between them make a literal
 // holding one space, and a long literal is parked in a slot.
-void MacroScanner::ScanLiteral() {
+void MacroScanner::ScanLiteral(Item& item) {
   FixedText<kLiteralWidth>& buffer = literals_.buffer();
   const char quote = At(position_);
   int size = CollectLiteral(line_.View(), kMacroLineEnd, &position_, buffer);
@@ -186,36 +185,36 @@ void MacroScanner::ScanLiteral() {
   };
   if (size == 1) append(' ');
   append(quote);
-  item_.type = item_type::kLiteral;
-  item_.size = static_cast<std::uint16_t>(size);
-  item_.text.Assign(buffer.First(kLiteralTextWidth));
-  item_.literal = literals_.HandleFor(size);
-  if (size >= kParkedLiteralSize) literals_.Park(item_);
+  item.type = item_type::kLiteral;
+  item.size = static_cast<std::uint16_t>(size);
+  item.text.Assign(buffer.First(kLiteralTextWidth));
+  item.literal = literals_.HandleFor(size);
+  if (size >= kParkedLiteralSize) literals_.Park(item);
 }
 
 // The characters between "[" and the next "]" (or the end of the line) are
 // one word, spaces and special characters included; the "]" is consumed.
-void MacroScanner::ScanBracketWord() {
+void MacroScanner::ScanBracketWord(Item& item) {
   ++position_;
   std::size_t length = 0;
   while (position_ <= kMacroLineEnd && At(position_) != ']') {
-    item_.text[length++] = At(position_);
+    item.text[length++] = At(position_);
     ++position_;
   }
   if (position_ <= kMacroLineEnd) ++position_;
-  item_.type = item_type::kWord;
-  item_.size = static_cast<std::uint16_t>(length);
+  item.type = item_type::kWord;
+  item.size = static_cast<std::uint16_t>(length);
 }
 
-void MacroScanner::ScanWord() {
+void MacroScanner::ScanWord(Item& item) {
   const int start = position_;
   const bool area_a =
       (start >= 8 && start <= 10) || (start == 11 && current_division_ != 'D');
-  item_.type = area_a ? item_type::kAreaAName : item_type::kWord;
+  item.type = area_a ? item_type::kAreaAName : item_type::kWord;
   const bool procedure = current_division_ == 'P';
   std::size_t length = 0;
   for (;;) {
-    item_.text[length++] = At(position_);
+    item.text[length++] = At(position_);
     ++position_;
     if (position_ > kMacroLineEnd) break;
     const char c = At(position_);
@@ -228,13 +227,13 @@ void MacroScanner::ScanWord() {
     // so that a %-symbol can follow a word.
     if (c == ';' || c == '%') break;
   }
-  item_.size = static_cast<std::uint16_t>(length);
+  item.size = static_cast<std::uint16_t>(length);
 }
 
-void MacroScanner::Deliver(char type) {
-  item_.type = type;
-  item_.subtype = item_subtype::kNone;
-  item_.text.Clear();
+void MacroScanner::Deliver(Item& item, char type) {
+  item.type = type;
+  item.subtype = item_subtype::kNone;
+  item.text.Clear();
 }
 
 }  // namespace kelpran

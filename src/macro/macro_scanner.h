@@ -18,7 +18,7 @@ inline constexpr int kMacroLineWidth = 132;
 inline constexpr int kMacroLineEnd = 72;
 
 /// Reads a macro file record by record through the sequential reader and
-/// cuts its lines into items, into the shared current item. It scans like
+/// cuts its lines into items, into the item it is handed. It scans like
 /// the source scanner, with the differences of macro text: no continuation
 /// lines and no page-control test, line ends make no item, bracket words,
 /// a semicolon always ends a word while "&" does not, empty literals hold
@@ -28,16 +28,16 @@ class MacroScanner {
   /// `literals` holds the literal buffer and the slots.
   /// `current_division` and `current_indentation` are owned by the stages
   /// that keep them. The items keep the source line of the call.
-  MacroScanner(SequentialReader& files, Item& item, LiteralStore& literals,
+  MacroScanner(SequentialReader& files, LiteralStore& literals,
                const Settings& settings, const char& current_division,
                const int& current_indentation);
 
   /// Makes the file `file_name` the one read; the next item comes from its
   /// first record.
   void Start(std::string_view file_name);
-  /// Makes the next item of the file current. At the end of the file the
-  /// item is a blank space item and `file_ended()` is true.
-  void ScanItem();
+  /// Makes the next item of the file the current `item`. At the end of the
+  /// file the item is a blank space item and `file_ended()` is true.
+  void ScanItem(Item& item);
   /// Reads the rest of the file without scanning it, so that the sequential
   /// reader closes it and the next call starts it from its first record.
   void Drain();
@@ -64,19 +64,18 @@ class MacroScanner {
   /// file.
   bool ReadLine();
   bool IsIncluded(char indicator) const;
-  void DeliverWholeLine();
+  void DeliverWholeLine(Item& item);
   /// Scans the next item of the line; false when the line has none left.
-  bool ScanInLine();
-  void ScanLiteral();
-  void ScanBracketWord();
-  void ScanWord();
+  bool ScanInLine(Item& item);
+  void ScanLiteral(Item& item);
+  void ScanBracketWord(Item& item);
+  void ScanWord(Item& item);
   /// Makes the current item a marker item with blank text.
-  void Deliver(char type);
+  void Deliver(Item& item, char type);
   /// The character at position `p` (1-based) of the macro line.
   char At(int p) const { return line_[static_cast<std::size_t>(p - 1)]; }
 
   SequentialReader& files_;
-  Item& item_;
   LiteralStore& literals_;
   const Settings& settings_;
   const char& current_division_;

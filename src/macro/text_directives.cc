@@ -10,24 +10,21 @@ constexpr std::size_t kShownItemWidth = 30;
 
 }  // namespace
 
-TextDirectives::TextDirectives(ItemStream& stream, LiteralStore& literals,
-                               FormatTable& table, Settings& settings,
-                               Diagnostics& diagnostics, Console& console,
-                               RunState& state)
-    : stream_(stream),
-      literals_(literals),
-      item_(stream.current()),
+TextDirectives::TextDirectives(LiteralStore& literals, FormatTable& table,
+                               Settings& settings, Diagnostics& diagnostics,
+                               Console& console)
+    : literals_(literals),
       table_(table),
       settings_(settings),
       diagnostics_(diagnostics),
-      console_(console),
-      state_(state) {
+      console_(console) {
   line_.reserve(kDirectiveNameWidth + kOperandWidth + 40);
 }
 
-void TextDirectives::ActOnDirective() {
+void TextDirectives::ActOnDirective(RawItems& items) {
+  Item& item = items.current();
   const FixedText<kDirectiveNameWidth> name(
-      item_.text.View().substr(1, kDirectiveNameWidth));
+      item.text.View().substr(1, kDirectiveNameWidth));
   out_of_items_ = false;
   if (name.Is("ENDIF")) {
     // The end of a conditional whose text was kept.
@@ -38,51 +35,51 @@ void TextDirectives::ActOnDirective() {
   } else if (name.Is("ELSE")) {
     // Met in kept text: the other branch is skipped.
     Trace("&ELSE");
-    Skip(false);
+    Skip(items, false);
     Trace("&ENDIF");
   } else if (name.Is("IFDEFALL") || name.Is("IFDEFANY")) {
     const bool all = name.Is("IFDEFALL");
     Trace(all ? "&IFDEFALL" : "&IFDEFANY");
     Open(all ? "&IFDEFALL" : "&IFDEFANY");
-    CollectOperands(OperandList::kUpToFullStop);
+    CollectOperands(items, OperandList::kUpToFullStop);
     int defined = 0;
     for (int i = 0; i < operand_count_; ++i)
       if (IsDefined(operands_[static_cast<std::size_t>(i)])) ++defined;
-    Condition(all ? defined == operand_count_ : defined > 0);
+    Condition(items, all ? defined == operand_count_ : defined > 0);
   } else if (name.Is("IFDEF")) {
     // Cancelled for want of an operand, it keeps the text that follows,
     // as a true condition does: its &ENDIF still closes it.
     Open("&IFDEF");
-    if (CollectOperands(OperandList::kOne)) {
+    if (CollectOperands(items, OperandList::kOne)) {
       line_.assign("&IFDEF ");
       line_.append(operands_[0].text.View());
       Trace(line_);
-      Condition(IsDefined(operands_[0]));
+      Condition(items, IsDefined(operands_[0]));
     }
   } else if (name.Is("TRACEON")) {
     settings_.SetPathTrace(true);
   } else if (name.Is("TRACEOFF")) {
     settings_.SetPathTrace(false);
   } else if (name.Is("INCLUSION")) {
-    if (CollectOperands(OperandList::kOne)) {
+    if (CollectOperands(items, OperandList::kOne)) {
       settings_.SetInclusion(operands_[0].text.First(kNameWidth));
       line_.assign("INCLUSION changed. New value is ");
       line_.append(settings_.inclusion().View());
       console_.WriteLine(line_);
     }
   } else if (name.Is("DEFINE")) {
-    CollectOperands(OperandList::kUpToTwo);
+    CollectOperands(items, OperandList::kUpToTwo);
     Define();
   } else if (name.Is("PARAM")) {
     // Its operands are read and dropped.
-    CollectOperands(OperandList::kUpToTwo);
+    CollectOperands(items, OperandList::kUpToTwo);
   } else {
     line_.assign("INVALID ITEM ");
-    line_.append(item_.text.First(kShownItemWidth));
+    line_.append(item.text.First(kShownItemWidth));
     line_.append(" IGNORED");
     console_.WriteLine(line_);
     line_.assign("unknown directive '");
-    line_.append(item_.text.UpToSpace());
+    line_.append(item.text.UpToSpace());
     line_.push_back('\'');
     Warn(diagnostics_.CurrentLine(), line_);
   }
@@ -90,11 +87,11 @@ void TextDirectives::ActOnDirective() {
   // A directive that read up to the end of the input leaves the end-of-input
   // item current, so that the consumers see the end; otherwise a blank space
   // item takes the directive's place.
-  if (out_of_items_ && stream_.end_of_items()) return;
-  item_.type = item_type::kSpace;
-  item_.subtype = item_subtype::kNone;
-  item_.size = 1;
-  item_.text.Clear();
+  if (out_of_items_ && items.end_of_items()) return;
+  item.type = item_type::kSpace;
+  item.subtype = item_subtype::kNone;
+  item.size = 1;
+  item.text.Clear();
 }
 
 // Items other than words and literals are passed over, except the line
@@ -102,30 +99,31 @@ void TextDirectives::ActOnDirective() {
 // line break ends, the end of a source line ends them too: a directive never
 // takes its operands from the next line. (Macro bodies have no end-of-line
 // items, and the lists of &IFDEFALL and &IFDEFANY end only at a full stop.)
-bool TextDirectives::CollectOperands(OperandList list) {
+bool TextDirectives::CollectOperands(RawItems& items, OperandList list) {
+  const Item& item = items.current();
   operand_count_ = 0;
   const int limit = list == OperandList::kOne       ? 1
                     : list == OperandList::kUpToTwo ? 2
                                                     : kDirectiveOperandLimit;
   while (operand_count_ < limit) {
-    if (!NextRaw()) return list != OperandList::kOne;
-    if (item_.IsType(item_type::kFullStop)) return list != OperandList::kOne;
-    if ((item_.IsType(item_type::kLineBreak) ||
-         item_.IsType(item_type::kEndOfLine)) &&
+    if (!NextRaw(items)) return list != OperandList::kOne;
+    if (item.IsType(item_type::kFullStop)) return list != OperandList::kOne;
+    if ((item.IsType(item_type::kLineBreak) ||
+         item.IsType(item_type::kEndOfLine)) &&
         list != OperandList::kUpToFullStop)
       return list != OperandList::kOne;
-    if (!IsWordOrLiteral(item_)) continue;
+    if (!IsWordOrLiteral(item)) continue;
     Operand& operand = operands_[static_cast<std::size_t>(operand_count_++)];
-    operand.size = item_.size;
-    operand.text.Assign(item_.text.First(kOperandWidth));
+    operand.size = item.size;
+    operand.text.Assign(item.text.First(kOperandWidth));
   }
   return true;
 }
 
-bool TextDirectives::NextRaw() {
-  if (stream_.NextRawItem()) return true;
+bool TextDirectives::NextRaw(RawItems& items) {
+  if (items.Next()) return true;
   out_of_items_ = true;
-  if (stream_.end_of_items()) EndOfInput();
+  if (items.end_of_items()) EndOfInput();
   return false;
 }
 
@@ -165,24 +163,25 @@ bool TextDirectives::IsDefined(const Operand& operand) const {
          table_.Entry(number).class_letter() == item_subtype::kDefinedName;
 }
 
-void TextDirectives::Condition(bool holds) {
+void TextDirectives::Condition(RawItems& items, bool holds) {
   Trace(holds ? "** TRUE **" : "** FALSE **");
   if (holds) return;
-  Skip(true);
-  Trace(item_.text.First(kShownItemWidth));
+  Skip(items, true);
+  Trace(items.current().text.First(kShownItemWidth));
 }
 
 // Skipped text is not examined: macro calls and directives in it have no
 // effect, and the first &ELSE or &ENDIF ends the skip, so conditionals do
 // not nest. A skipped parked literal gives its slot back.
-void TextDirectives::Skip(bool stop_at_else) {
-  while (NextRaw()) {
-    if (item_.Is("&ENDIF")) {
+void TextDirectives::Skip(RawItems& items, bool stop_at_else) {
+  Item& item = items.current();
+  while (NextRaw(items)) {
+    if (item.Is("&ENDIF")) {
       Close();
       return;
     }
-    if (stop_at_else && item_.Is("&ELSE")) return;
-    if (item_.IsType(item_type::kLiteral)) literals_.Unpark(item_);
+    if (stop_at_else && item.Is("&ELSE")) return;
+    if (item.IsType(item_type::kLiteral)) literals_.Unpark(item);
   }
 }
 

@@ -7,7 +7,6 @@
 
 #include "base/diagnostics.h"
 #include "base/fixed_text.h"
-#include "base/run_state.h"
 #include "base/settings.h"
 #include "platform/console.h"
 #include "source/format_table.h"
@@ -34,13 +33,12 @@ class TextDirectives : public DirectiveCheck {
   /// `settings` holds the two switches that directives change: the
   /// path/trace switch and the inclusion set. A skipped parked literal
   /// gives its slot in `literals` back.
-  TextDirectives(ItemStream& stream, LiteralStore& literals, FormatTable& table,
-                 Settings& settings, Diagnostics& diagnostics, Console& console,
-                 RunState& state);
+  TextDirectives(LiteralStore& literals, FormatTable& table, Settings& settings,
+                 Diagnostics& diagnostics, Console& console);
 
-  /// Carries out the directive that the item the stream is about to
-  /// deliver (a word starting with "&") names.
-  void ActOnDirective() override;
+  /// Carries out the directive that the current item of `items`, which the
+  /// stream is about to deliver (a word starting with "&"), names.
+  void ActOnDirective(RawItems& items) override;
   /// Warns of a conditional still open.
   void EndOfInput() override;
 
@@ -58,15 +56,15 @@ class TextDirectives : public DirectiveCheck {
   };
 
   /// Collects the operands; false when the directive is cancelled.
-  bool CollectOperands(OperandList list);
+  bool CollectOperands(RawItems& items, OperandList list);
   /// Reads the next raw item; false, and notes it, when there is none.
-  bool NextRaw();
+  bool NextRaw(RawItems& items);
   bool IsDefined(const Operand& operand) const;
   /// Goes on with the text after a condition: kept when true, skipped up to
   /// the next &ELSE or &ENDIF when false.
-  void Condition(bool holds);
+  void Condition(RawItems& items, bool holds);
   /// Discards items up to the next &ENDIF (or &ELSE with `stop_at_else`).
-  void Skip(bool stop_at_else);
+  void Skip(RawItems& items, bool stop_at_else);
   void Define();
   /// A conditional starts at the directive `word`; it stays open up to the
   /// &ENDIF that closes it.
@@ -76,14 +74,11 @@ class TextDirectives : public DirectiveCheck {
   /// A display of the diagnostic level 4 trace.
   void Trace(std::string_view line);
 
-  ItemStream& stream_;
   LiteralStore& literals_;
-  Item& item_;
   FormatTable& table_;
   Settings& settings_;
   Diagnostics& diagnostics_;
   Console& console_;
-  RunState& state_;
 
   std::array<Operand, kDirectiveOperandLimit> operands_;
   int operand_count_ = 0;

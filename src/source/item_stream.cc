@@ -29,13 +29,16 @@ bool AllDigits(const Item& item) {
 }  // namespace
 
 ItemStream::ItemStream(SourceReader& reader, LiteralStore& literals,
-                       FormatTable& table, const Settings& settings,
+                       FormatTable& table, MacroSource& macros,
+                       DirectiveCheck& directives, const Settings& settings,
                        Console& console, RunState& state,
                        const char& last_xref_subtype)
     : scanner_(reader, item_, literals, settings, console,
                state.current_division, state.indentation.current()),
       lines_(reader),
       table_(table),
+      macros_(macros),
+      directives_(directives),
       settings_(settings),
       console_(console),
       state_(state),
@@ -47,8 +50,8 @@ void ItemStream::NextItem() {
   item_.subtype = item_subtype::kNone;
   // Inside an EXEC block every item after EXEC passes as it stands.
   verbatim_ = in_exec_;
-  if (mode_ == Mode::kMacro && macros_ != nullptr) {
-    macros_->NextMacroItem();
+  if (mode_ == Mode::kMacro) {
+    macros_.NextMacroItem(item_);
     DeliverMacroItem();
   } else {
     scanner_.ScanItem();
@@ -61,11 +64,11 @@ void ItemStream::DeliverSourceItem() {
     if (scanner_.end_of_items()) {
       finished_ = true;
       in_exec_ = verbatim_ = false;
-      if (directives_ != nullptr) directives_->EndOfInput();
+      directives_.EndOfInput();
       return;
     }
     const char first = item_.First();
-    if (first == '!' && macros_ != nullptr && !in_exec_) {
+    if (first == '!' && !in_exec_) {
       StartMacroCall();
       return;
     }
@@ -87,13 +90,13 @@ void ItemStream::StartMacroCall() {
   mode_ = Mode::kMacro;
   if (settings_.TracesMacroCalls())
     console_.WriteLine("Macro is " + std::string(item_.text.First(30)));
-  macros_->StartMacro();
+  macros_.StartMacro(item_, scanner_);
   DeliverMacroItem();
 }
 
 void ItemStream::DeliverMacroItem() {
   for (;;) {
-    if (macros_->MacroEnded()) {
+    if (macros_.MacroEnded()) {
       // The blank space item that ends a macro is delivered as a source
       // item; the next call reads the source after the macro call.
       item_.subtype = item_subtype::kNone;
@@ -106,7 +109,7 @@ void ItemStream::DeliverMacroItem() {
     // A label item let through is delivered as it is.
     if (!HoldBackLabel()) return;
     item_.subtype = item_subtype::kNone;
-    macros_->NextMacroItem();
+    macros_.NextMacroItem(item_);
   }
   CheckDirective();
   Classify();
@@ -118,11 +121,12 @@ void ItemStream::DeliverMacroItem() {
 // out. Only the directive itself is left to the directive processor, so the
 // test made on every item costs no call.
 void ItemStream::CheckDirective() {
-  if (directives_ == nullptr) return;
   state_.trace_tag = kDirectiveCheckTag;
   if (settings_.TracesCheckedItems()) InputItemTrace();
-  if (item_.First() == kDirectiveCharacter && !in_exec_)
-    directives_->ActOnDirective();
+  if (item_.First() == kDirectiveCharacter && !in_exec_) {
+    RawItems items(*this);
+    directives_.ActOnDirective(items);
+  }
 }
 
 // A label is a ":" directly followed by a name character. Inside
@@ -179,13 +183,17 @@ bool ItemStream::HoldBackLabel() {
 }
 
 bool ItemStream::NextRawItem() {
-  if (mode_ == Mode::kMacro && macros_ != nullptr) {
-    macros_->NextMacroItem();
-    return !macros_->MacroEnded();
+  if (mode_ == Mode::kMacro) {
+    macros_.NextMacroItem(item_);
+    return !macros_.MacroEnded();
   }
   scanner_.ScanItem();
   return !scanner_.end_of_items();
 }
+
+Item& RawItems::current() { return stream_.current(); }
+bool RawItems::Next() { return stream_.NextRawItem(); }
+bool RawItems::end_of_items() const { return stream_.end_of_items(); }
 
 void ItemStream::Classify() {
   if (state_.current_division == 'D') {

@@ -19,16 +19,34 @@ namespace kelpran {
 inline constexpr std::size_t kLabelWidth = 20;
 using Label = FixedText<kLabelWidth>;
 
+class ItemStream;
+
+/// The stream's items as a directive reads its operands and the text it
+/// skips: unclassified, from the source or the macro body being expanded.
+class RawItems {
+ public:
+  Item& current();
+  /// Makes the next raw item current; false when there are no more items.
+  bool Next();
+  bool end_of_items() const;
+
+ private:
+  friend class ItemStream;
+  explicit RawItems(ItemStream& stream) : stream_(stream) {}
+
+  ItemStream& stream_;
+};
+
 /// Expands a macro call into the stream (the macro processor).
 class MacroSource {
  public:
   virtual ~MacroSource() = default;
-  /// Starts the macro named by the current item and makes its first body
-  /// item current.
-  virtual void StartMacro() = 0;
-  /// Makes the next body item current; when the body has ended, makes a
-  /// blank space item current and reports true from `MacroEnded`.
-  virtual void NextMacroItem() = 0;
+  /// Starts the macro named by the call `item` and makes its first body
+  /// item current in `item`; the call's arguments are read from `source`.
+  virtual void StartMacro(Item& item, Scanner& source) = 0;
+  /// Makes the next body item current in `item`; when the body has ended,
+  /// a blank space item, and `MacroEnded` reports true.
+  virtual void NextMacroItem(Item& item) = 0;
   virtual bool MacroEnded() const = 0;
 };
 
@@ -37,35 +55,29 @@ class DirectiveCheck {
  public:
   virtual ~DirectiveCheck() = default;
   /// Carries out the directive that the current item, a word starting with
-  /// "&", names.
-  virtual void ActOnDirective() = 0;
+  /// "&", names, reading what it needs from `items`.
+  virtual void ActOnDirective(RawItems& items) = 0;
   /// The input has ended: nothing more comes to close a conditional.
   virtual void EndOfInput() = 0;
 };
 
 /// The one source of items for the translator: owns the current item and
-/// the scanner behind it, switches to macro bodies at macro calls, holds
-/// back label items, hands every item to the directives and classifies
-/// words before it delivers them.
+/// the scanner behind it, switches to the macro source at macro calls,
+/// holds back label items, hands the directive words to the directive check
+/// and classifies words before it delivers them.
 class ItemStream {
  public:
   ItemStream(SourceReader& reader, LiteralStore& literals, FormatTable& table,
+             MacroSource& macros, DirectiveCheck& directives,
              const Settings& settings, Console& console, RunState& state,
              const char& last_xref_subtype);
 
   /// Makes the next item current. After the end of input the end-of-input
   /// item stays current.
   void NextItem();
-  /// The next item for a directive's operands, unclassified. Returns false
-  /// when there are no more items.
-  bool NextRawItem();
-
   Item& current() { return item_; }
   const Item& current() const { return item_; }
   bool end_of_items() const { return scanner_.end_of_items(); }
-  /// The source scanner, which the macro processor reads a call's
-  /// arguments from.
-  Scanner& scanner() { return scanner_; }
 
   /// The label item held back last, for the next structure that opens.
   Label& pending_label() { return pending_label_; }
@@ -79,17 +91,17 @@ class ItemStream {
   /// business of the translator's and goes to the output as it stands.
   bool verbatim() const { return verbatim_; }
 
-  void SetMacroSource(MacroSource* macros) { macros_ = macros; }
-  void SetDirectiveCheck(DirectiveCheck* directives) {
-    directives_ = directives;
-  }
-
   /// The input item trace of the current item (diagnostic levels 8 and 9);
   /// the directive check shows it once more for each item it examines.
   void InputItemTrace() const;
 
  private:
+  friend class RawItems;
   enum class Mode { kSource, kMacro };
+
+  /// The next item for a directive, unclassified. Returns false when there
+  /// are no more items.
+  bool NextRawItem();
 
   void DeliverSourceItem();
   void StartMacroCall();
@@ -107,12 +119,12 @@ class ItemStream {
   Scanner scanner_;
   const LineLocator& lines_;
   FormatTable& table_;
+  MacroSource& macros_;
+  DirectiveCheck& directives_;
   const Settings& settings_;
   Console& console_;
   RunState& state_;
   const char& last_xref_subtype_;
-  MacroSource* macros_ = nullptr;
-  DirectiveCheck* directives_ = nullptr;
 
   Mode mode_ = Mode::kSource;
   bool finished_ = false;

@@ -41,11 +41,11 @@ inline std::string Line(const std::string& text) {
 inline std::string M(const std::string& text) { return "       " + text; }
 
 /// The real stages on memory files: a source reader, a small format table,
-/// the item stream with the macro processor and the directives plugged in,
+/// the item stream built with the macro processor and the directives,
 /// and the sequential reader over a library of macro files.
 class MacroFixture : public ::testing::Test {
  protected:
-  void Build(const std::string& source, bool with_directives = true) {
+  void Build(const std::string& source) {
     diagnostics_.SetSink(&sink_);
     state_.current_division = 'P';
     source_ = std::make_unique<MemorySource>(source);
@@ -62,20 +62,14 @@ class MacroFixture : public ::testing::Test {
       table_->AddRecord(record);
     table_->SortTable();
     literals_ = std::make_unique<LiteralStore>(settings_, console_, *reader_);
-    stream_ =
-        std::make_unique<ItemStream>(*reader_, *literals_, *table_, settings_,
-                                     console_, state_, last_subtype_);
     cfread_ = std::make_unique<SequentialReader>(library_, console_);
-    macros_ = std::make_unique<MacroProcessor>(
-        stream_->current(), stream_->scanner(), *literals_, *cfread_, settings_,
-        diagnostics_, state_);
-    stream_->SetMacroSource(macros_.get());
-    if (with_directives) {
-      directives_ = std::make_unique<TextDirectives>(
-          *stream_, *literals_, *table_, settings_, diagnostics_, console_,
-          state_);
-      stream_->SetDirectiveCheck(directives_.get());
-    }
+    macros_ = std::make_unique<MacroProcessor>(*literals_, *cfread_, settings_,
+                                               diagnostics_, state_);
+    directives_ = std::make_unique<TextDirectives>(
+        *literals_, *table_, settings_, diagnostics_, console_);
+    stream_ = std::make_unique<ItemStream>(*reader_, *literals_, *table_,
+                                           *macros_, *directives_, settings_,
+                                           console_, state_, last_subtype_);
   }
 
   /// Puts a macro file of `records` into the library under `name`.
@@ -133,10 +127,10 @@ class MacroFixture : public ::testing::Test {
   std::unique_ptr<SourceReader> reader_;
   std::unique_ptr<FormatTable> table_;
   std::unique_ptr<LiteralStore> literals_;
-  std::unique_ptr<ItemStream> stream_;
   std::unique_ptr<SequentialReader> cfread_;
   std::unique_ptr<MacroProcessor> macros_;
   std::unique_ptr<TextDirectives> directives_;
+  std::unique_ptr<ItemStream> stream_;
 };
 
 }  // namespace macro_testing

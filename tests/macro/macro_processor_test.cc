@@ -131,48 +131,58 @@ TEST_F(MacroProcessorTest, LongValuesAreSubstitutedWhole) {
   EXPECT_EQ(Describe(items[7]), "LI:/   0001");
 }
 
+// The directives take a word that starts with "&" for a directive, so the
+// console shows what the macro processor left of it.
+std::string Ignored(const std::string& word) {
+  return "INVALID ITEM " + word + std::string(30 - word.size(), ' ') +
+         " IGNORED";
+}
+
 // A reference to no declared parameter is left as it is; the directives
 // then take it for an unknown directive.
 TEST_F(MacroProcessorTest, UndeclaredReferenceRaises0503) {
   AddMacro("U.DEF",
            {M("MACRO A"), M("MACBEGIN"), M("    &UNDECLARED &A"), M("MACEND")});
-  Build(Line("    !U 1"), /*with_directives=*/false);
-  EXPECT_EQ(Read(false), (Items{"W :&UNDECLARED", "W :1"}));
-  EXPECT_EQ(sink_.Count("0503"), 1);
-
   Build(Line("    !U 1"));
   EXPECT_EQ(Read(false), (Items{"W :1"}));
-  EXPECT_EQ(sink_.Count("0503"), 2);
+  EXPECT_EQ(sink_.Count("0503"), 1);
   EXPECT_EQ(console_.lines(),
-            (std::vector<std::string>{"INVALID ITEM &UNDECLARED" +
-                                      std::string(19, ' ') + " IGNORED"}));
+            (std::vector<std::string>{Ignored("&UNDECLARED")}));
 }
 
+// A directive word is never a reference, even when a parameter has its
+// name: it reaches the directives as it is and closes no conditional.
 TEST_F(MacroProcessorTest, DirectiveWordsAreNotReferences) {
   AddMacro("D.DEF", {M("MACRO ENDIF"), M("MACBEGIN"), M("    &ENDIF X&ENDIF"),
                      M("MACEND")});
-  Build(Line("    !D 1"), /*with_directives=*/false);
-  EXPECT_EQ(Read(false), (Items{"W :&ENDIF", "W :X1"}));
+  Build(Line("    !D 1"));
+  EXPECT_EQ(Read(false), (Items{"W :X1"}));
   EXPECT_EQ(sink_.Count("0503"), 0);
+  EXPECT_EQ(
+      sink_.messages(),
+      (std::vector<std::string>{"1: warning: '&ENDIF' without '&IFDEF'"}));
 }
 
 TEST_F(MacroProcessorTest, SelfReferringValuesStopAtTheBound) {
   AddMacro("S.DEF", {M("MACRO A = &A, B = &C, C = &B"), M("MACBEGIN"),
                      M("    &A &B"), M("MACEND")});
-  Build(Line("    !S"), /*with_directives=*/false);
-  // The pair B, C swaps back and forth until the bound.
-  EXPECT_EQ(Read(false), (Items{"W :&A", "W :&B"}));
+  Build(Line("    !S"));
+  // The pair B, C swaps back and forth until the bound; both words are left
+  // as they stand.
+  EXPECT_EQ(Read(false), Items{});
   EXPECT_EQ(sink_.Count("0503"), 2);
+  EXPECT_EQ(console_.lines(),
+            (std::vector<std::string>{Ignored("&A"), Ignored("&B")}));
 }
 
 TEST_F(MacroProcessorTest, MissingHeadMakesAParameterlessMacro) {
   AddMacro("N.DEF", {M("    MOVE &X TO B"), M("MACEND")});
-  Build(Line("    !N ARG."), /*with_directives=*/false);
+  Build(Line("    !N ARG."));
   // No arguments are read: the rest of the call line follows the body.
-  EXPECT_EQ(Read(false),
-            (Items{"WV:MOVE", "W :&X", "WR:TO", "W :B", "W :ARG", ". :."}));
+  EXPECT_EQ(Read(false), (Items{"WV:MOVE", "WR:TO", "W :B", "W :ARG", ". :."}));
   EXPECT_EQ(sink_.Count("0506"), 1);
   EXPECT_EQ(sink_.Count("0503"), 1);
+  EXPECT_EQ(console_.lines(), (std::vector<std::string>{Ignored("&X")}));
 }
 
 TEST_F(MacroProcessorTest, CallLineFullStop) {
@@ -210,10 +220,11 @@ TEST_F(MacroProcessorTest, TextAfterMacendIsNeverDelivered) {
 
 TEST_F(MacroProcessorTest, MissingFileIsAnErrorAtTheCall) {
   settings_.macro_dir.Assign("MAC");
-  Build(Line("    MOVE 1 TO X.") + Line("    !NOPE X.") + Line("    MOVE 2 TO X."));
-  EXPECT_EQ(Read(false), (Items{"WV:MOVE", "W :1", "WR:TO", "W :X", ". :.",
-                                "W :X", ". :.", "WV:MOVE", "W :2", "WR:TO",
-                                "W :X", ". :."}));
+  Build(Line("    MOVE 1 TO X.") + Line("    !NOPE X.") +
+        Line("    MOVE 2 TO X."));
+  EXPECT_EQ(Read(false),
+            (Items{"WV:MOVE", "W :1", "WR:TO", "W :X", ". :.", "W :X", ". :.",
+                   "WV:MOVE", "W :2", "WR:TO", "W :X", ". :."}));
   EXPECT_EQ(console_.lines(),
             (std::vector<std::string>{
                 "Error 3 53 in opening input file " + PadTo("MAC/NOPE.DEF", 80),
@@ -270,7 +281,7 @@ TEST_F(MacroProcessorTest, FaultyHeads) {
     for (const std::string& record : c.records) content += record + "\n";
     library_.Add("H.DEF", content);
     const int raised = sink_.Count(c.code);
-    Build(Line("    !H 9"), /*with_directives=*/false);
+    Build(Line("    !H 9"));
     EXPECT_EQ(Read(false), c.items);
     EXPECT_EQ(sink_.Count(c.code), raised + 1);
     EXPECT_EQ(sink_.Count("0503"), 0);

@@ -12,10 +12,14 @@
 #include "base/fixed_text.h"
 #include "base/run_state.h"
 #include "base/settings.h"
+#include "macro/macro_processor.h"
+#include "macro/text_directives.h"
 #include "output/item_sink.h"
 #include "output/output_stage.h"
 #include "output/path_trace.h"
+#include "platform/cfread.h"
 #include "platform/console.h"
+#include "platform/text_file.h"
 #include "scope/cobol_statement_scopes.h"
 #include "scope/translator_context.h"
 #include "source/format_table.h"
@@ -176,8 +180,13 @@ class ScopeHarness {
     reader =
         std::make_unique<SourceReader>(*source, settings, diagnostics, console);
     literals = std::make_unique<LiteralStore>(settings, console, *reader);
-    stream = std::make_unique<ItemStream>(*reader, *literals, table, settings,
-                                          console, state, last_xref_subtype_);
+    macros = std::make_unique<MacroProcessor>(*literals, cfread, settings,
+                                              diagnostics, state);
+    directives = std::make_unique<TextDirectives>(*literals, table, settings,
+                                                  diagnostics, console);
+    stream = std::make_unique<ItemStream>(*reader, *literals, table, *macros,
+                                          *directives, settings, console, state,
+                                          last_xref_subtype_);
     output = std::make_unique<OutputStage>(stream->current(), table, settings,
                                            console, state, output_sink);
     context = std::make_unique<TranslatorContext>(TranslatorContext{
@@ -201,12 +210,16 @@ class ScopeHarness {
   MemoryConsole console;
   RunState state;
   FormatTable table{settings, diagnostics, state.current_division};
+  MemoryFileSystem library;
+  SequentialReader cfread{library, console};
   RecordingSink output_sink{log, ""};
   RecordingSink hook_sink{log, "hook "};
   RecordingTrace trace{log};
   std::unique_ptr<MemorySource> source;
   std::unique_ptr<SourceReader> reader;
   std::unique_ptr<LiteralStore> literals;
+  std::unique_ptr<MacroProcessor> macros;
+  std::unique_ptr<TextDirectives> directives;
   std::unique_ptr<ItemStream> stream;
   std::unique_ptr<OutputStage> output;
   std::unique_ptr<TranslatorContext> context;

@@ -7,7 +7,10 @@
 
 #include "base/fixed_text.h"
 #include "driver/builtin_table.h"
+#include "macro/macro_processor.h"
+#include "macro/text_directives.h"
 #include "memory_source.h"
+#include "platform/cfread.h"
 #include "source/literal_store.h"
 #include "xref/cross_reference.h"
 
@@ -52,9 +55,13 @@ class ItemStreamTest : public ::testing::Test {
     xref_ = std::make_unique<CrossReference>(settings_, console_, files_,
                                              *reader_, state_.trace_tag);
     literals_ = std::make_unique<LiteralStore>(settings_, console_, *reader_);
-    stream_ = std::make_unique<ItemStream>(*reader_, *literals_, *table_,
-                                           settings_, console_, state_,
-                                           xref_->last_subtype());
+    macros_ = std::make_unique<MacroProcessor>(*literals_, cfread_, settings_,
+                                               diagnostics_, state_);
+    directives_ = std::make_unique<TextDirectives>(
+        *literals_, *table_, settings_, diagnostics_, console_);
+    stream_ = std::make_unique<ItemStream>(
+        *reader_, *literals_, *table_, *macros_, *directives_, settings_,
+        console_, state_, xref_->last_subtype());
   }
 
   // Reads items to the end of the input, handing each to the
@@ -81,11 +88,14 @@ class ItemStreamTest : public ::testing::Test {
   MemoryConsole console_;
   MemoryFileSystem files_;
   RunState state_;
+  SequentialReader cfread_{files_, console_};
   std::unique_ptr<MemorySource> source_;
   std::unique_ptr<SourceReader> reader_;
   std::unique_ptr<FormatTable> table_;
   std::unique_ptr<CrossReference> xref_;
   std::unique_ptr<LiteralStore> literals_;
+  std::unique_ptr<MacroProcessor> macros_;
+  std::unique_ptr<TextDirectives> directives_;
   std::unique_ptr<ItemStream> stream_;
 };
 
@@ -290,22 +300,24 @@ TEST_F(ItemStreamTest, EndOfInputStaysCurrent) {
   }
 }
 
+// Each item is shown as it is fetched and once more as the directive check
+// examines it.
 TEST_F(ItemStreamTest, InputItemTraceAtLevelEight) {
   settings_.diag_level = '8';
   Build(Line("    MOVE"));
   stream_->NextItem();  // the space before MOVE
   stream_->NextItem();
-  std::vector<std::string> expected = {
-      "Input item    =                               ",
-      "Type          =  ",
-      "Subtype       =  ",
-      "Size          = 0001",
-      "Input rec/pos = +00000001/0001",
-      "Input item    = MOVE                          ",
-      "Type          = W",
-      "Subtype       =  ",
-      "Size          = 0004",
+  const std::vector<std::string> space = {
+      "Input item    =                               ", "Type          =  ",
+      "Subtype       =  ", "Size          = 0001",
+      "Input rec/pos = +00000001/0001"};
+  const std::vector<std::string> move = {
+      "Input item    = MOVE                          ", "Type          = W",
+      "Subtype       =  ", "Size          = 0004",
       "Input rec/pos = +00000001/0012"};
+  std::vector<std::string> expected;
+  for (const auto* trace : {&space, &space, &move, &move})
+    expected.insert(expected.end(), trace->begin(), trace->end());
   EXPECT_EQ(console_.lines(), expected);
 }
 
@@ -316,13 +328,14 @@ TEST_F(ItemStreamTest, ItemTraceAtLevelSevenShowsTheItemConsumed) {
   stream_->NextItem();
   console_.ClearLines();
   stream_->NextItem();
-  // The first lines are the trace of MOVE, the item current on entry.
+  // The first lines are the trace of MOVE, the item current on entry, under
+  // the tag of the directive check it passed.
   ASSERT_GE(console_.lines().size(), 9u);
   std::vector<std::string> first(console_.lines().begin(),
                                  console_.lines().begin() + 9);
   EXPECT_EQ(first,
             (std::vector<std::string>{
-                std::string(30, ' '),
+                "HAA-START" + std::string(21, ' '),
                 "      Item          = MOVE                          ",
                 "      Type          = W", "      Subtype       = V",
                 "      Size          = 0004", "      Input column  = 0012",

@@ -13,10 +13,14 @@
 #include "base/fixed_text.h"
 #include "base/run_state.h"
 #include "base/settings.h"
+#include "macro/macro_processor.h"
+#include "macro/text_directives.h"
 #include "output/item_sink.h"
 #include "output/output_stage.h"
 #include "output/path_trace.h"
+#include "platform/cfread.h"
 #include "platform/console.h"
+#include "platform/text_file.h"
 #include "scope/cobol_scopes.h"
 #include "scope/translator_context.h"
 #include "source/format_table.h"
@@ -210,9 +214,13 @@ class TranslatorTest : public ::testing::Test {
                                              console_);
     diagnostics_.SetLocator(reader_.get());
     literals_ = std::make_unique<LiteralStore>(settings_, console_, *reader_);
-    stream_ =
-        std::make_unique<ItemStream>(*reader_, *literals_, table_, settings_,
-                                     console_, state_, last_subtype_);
+    macros_ = std::make_unique<MacroProcessor>(*literals_, cfread_, settings_,
+                                               diagnostics_, state_);
+    directives_ = std::make_unique<TextDirectives>(
+        *literals_, table_, settings_, diagnostics_, console_);
+    stream_ = std::make_unique<ItemStream>(*reader_, *literals_, table_,
+                                           *macros_, *directives_, settings_,
+                                           console_, state_, last_subtype_);
     output_ = std::make_unique<OutputStage>(stream_->current(), table_,
                                             settings_, console_, state_, sink_);
     context_ = std::make_unique<TranslatorContext>(TranslatorContext{
@@ -272,9 +280,7 @@ class TranslatorTest : public ::testing::Test {
   }
 
   const std::vector<std::string>& codes() const { return codes_.codes(); }
-  const std::vector<std::string>& messages() const {
-    return codes_.messages();
-  }
+  const std::vector<std::string>& messages() const { return codes_.messages(); }
 
   Settings settings_;
   Diagnostics diagnostics_;
@@ -282,6 +288,8 @@ class TranslatorTest : public ::testing::Test {
   RunState state_;
   CodeSink codes_;
   char last_subtype_ = ' ';
+  MemoryFileSystem library_;
+  SequentialReader cfread_{library_, console_};
   FormatTable table_{settings_, diagnostics_, state_.current_division};
   RecordingSink sink_{state_};
   FakeTrace trace_;
@@ -291,6 +299,8 @@ class TranslatorTest : public ::testing::Test {
   std::unique_ptr<MemorySource> source_;
   std::unique_ptr<SourceReader> reader_;
   std::unique_ptr<LiteralStore> literals_;
+  std::unique_ptr<MacroProcessor> macros_;
+  std::unique_ptr<TextDirectives> directives_;
   std::unique_ptr<ItemStream> stream_;
   std::unique_ptr<OutputStage> output_;
   std::unique_ptr<TranslatorContext> context_;
