@@ -84,8 +84,7 @@ class CrossReference {
   /// True when a name or a reference did not fit its table: the listing
   /// lacks them.
   bool overflowed() const {
-    return item_count_ > kXrefItemLimit ||
-           reference_count_ > kXrefReferenceLimit;
+    return item_count_ > item_limit_ || reference_count_ > reference_limit_;
   }
 
   // Read by the listing.

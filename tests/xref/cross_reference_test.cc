@@ -436,6 +436,59 @@ TEST_F(CrossReferenceTest, ReferenceTableOverflowsOnceAndCountsOn) {
                    "*********************************************"}));
 }
 
+// Raised limits: the tables grow past the default limits (the index
+// doubles twice for 20000 names) and the counts show the limits in force.
+// One entry is left free: a full item table takes no more references.
+TEST_F(CrossReferenceTest, RaisedLimitsHoldEveryNameAndReference) {
+  settings_.xref_item_limit = 20001;
+  settings_.xref_reference_limit = 50000;
+  constexpr int kNames = 20000;
+  for (int pass = 0; pass < 2; ++pass)
+    for (int n = 1; n <= kNames; ++n)
+      Word(pass * kNames + n, WorkingName(n), pass == 0 ? 'D' : ' ');
+  EXPECT_FALSE(xref_.overflowed());
+  Finish();
+  Lines listing = Listing();
+  ASSERT_EQ(listing.size(), static_cast<std::size_t>(kNames));
+  EXPECT_EQ(listing.front(), Row("WS-00001", "Dataname", "    1 20001"));
+  EXPECT_EQ(listing.back(), Row("WS-20000", "Dataname", "20000 40000"));
+  EXPECT_EQ(ConsoleLines(),
+            (Lines{" ", "+00020000 Items found. Program limit is +00020001",
+                   "+00040000 References found. Program limit is +00050000"}));
+}
+
+// A limit below the default is the limit too.
+TEST_F(CrossReferenceTest, LoweredLimitsOverflowAtTheirValue) {
+  settings_.xref_item_limit = 3;
+  settings_.xref_reference_limit = 3;
+  Word(1, "ALPHA");
+  Word(2, "BETA");
+  Word(3, "ALPHA");
+  Word(4, "ALPHA");
+  EXPECT_EQ(ConsoleLines(),
+            (Lines{"PROCESSING LINE +00000004  DATA " + PadTo("ALPHA", 30),
+                   "REFERENCE TABLE OVERFLOW - SOURCE TOO LARGE OR COMPLEX",
+                   "CROSS REFERENCE INCOMPLETE "}));
+  // A new name takes the last entry, its reference is lost.
+  Word(5, "GAMMA");
+  EXPECT_TRUE(xref_.overflowed());
+  console_.ClearLines();
+  Finish();
+  EXPECT_EQ(Listing(), (Lines{Row("ALPHA", "", "    1     3"),
+                              Row("BETA", "", "    2")}));
+  EXPECT_EQ(ConsoleLines(),
+            (Lines{" ", "+00000003 Items found. Program limit is +00000003",
+                   "*****************************************",
+                   "* PROGRAM TOO COMPLEX - TOO MANY ITEMS  *",
+                   "* CROSS REFERENCE INCOMPLETE            *",
+                   "*****************************************",
+                   "+00000005 References found. Program limit is +00000003",
+                   "*********************************************",
+                   "* PROGRAM TOO COMPLEX - TOO MANY REFERENCES *",
+                   "* CROSS REFERENCE INCOMPLETE                *",
+                   "*********************************************"}));
+}
+
 TEST_F(CrossReferenceTest, AscendingNamesAreIndexedQuickly) {
   // Names declared in ascending order, each used three more times later.
   // One entry is left free: a full item table takes no more references.
