@@ -35,7 +35,8 @@
 #include <utility>
 #include <vector>
 
-#include "disk_files.h"
+#include "support/disk_files.h"
+#include "support/kelpran_runner.h"
 #include "program_generator.h"
 
 namespace kelpran {
@@ -46,6 +47,8 @@ namespace fs = std::filesystem;
 using disk_files::CobcOnPath;
 using disk_files::ReadFile;
 using disk_files::RunIn;
+using testing_support::KelpranOutcome;
+using testing_support::RunKelpran;
 
 std::string Trimmed(std::string text) {
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
@@ -152,13 +155,10 @@ class CompileAndRun : public ::testing::TestWithParam<std::string> {
 
 TEST_P(CompileAndRun, Case) {
   const std::string args = Trimmed(CaseFile("args"));
-  int translated =
-      RunIn(work_,
-            "env SOURCE_DATE_EPOCH=1766361600 '" +
-                disk_files::KelpranExecutable() + "' -o OUT.COB PROG " + args,
-            "kelpran.out", "kelpran.err");
-  ASSERT_EQ(translated, 0) << ReadFile(work_ / "kelpran.out");
-  EXPECT_EQ(ReadFile(work_ / "kelpran.err"), CaseFile("diagnostics"));
+  const KelpranOutcome translated =
+      RunKelpran(work_, "-o OUT.COB PROG " + args);
+  ASSERT_EQ(translated.status, 0) << translated.out;
+  EXPECT_EQ(translated.err, CaseFile("diagnostics"));
   ASSERT_TRUE(fs::exists(work_ / "OUT.COB"));
 
   const std::string program = ReadFile(work_ / "OUT.COB");
@@ -177,12 +177,7 @@ TEST_P(CompileAndRun, Case) {
       if (entry.is_regular_file() &&
           !fs::exists(expanded / entry.path().filename()))
         fs::copy_file(entry.path(), expanded / entry.path().filename());
-    ASSERT_EQ(
-        RunIn(expanded,
-              "env SOURCE_DATE_EPOCH=1766361600 '" +
-                  disk_files::KelpranExecutable() + "' -o OUT.COB PROG " + args,
-              "kelpran.out", "kelpran.err"),
-        0);
+    ASSERT_EQ(RunKelpran(expanded, "-o OUT.COB PROG " + args).status, 0);
     EXPECT_EQ(ReadFile(expanded / "OUT.COB"), program);
     const std::string listing = ReadFile(work_ / "KELPRAN.LST");
     EXPECT_NE(listing, "");
@@ -241,13 +236,12 @@ TEST_F(BenchmarkPrograms, StructuredProgramTranslatesIntoCobol) {
   EXPECT_EQ(std::count(program.begin(), program.end(), '\n'), 3000);
   Write("BENCHS.CBL", program);
   Write("BUMP.DEF", bench::BumpMacro());
-  std::string command = "'";
-  command.append(disk_files::KelpranExecutable()).append("' -o BENCHS.COB BENCHS");
-  int translated = RunIn(work_, command, "kelpran.out", "kelpran.err");
-  ASSERT_EQ(translated, 0) << ReadFile(work_ / "kelpran.out");
+  const KelpranOutcome translated =
+      RunKelpran(work_, "-o BENCHS.COB BENCHS");
+  ASSERT_EQ(translated.status, 0) << translated.out;
   // 80 procedures: the letters come round at the 37th and the 73rd.
   EXPECT_EQ(
-      ReadFile(work_ / "kelpran.err"),
+      translated.err,
       "BENCHS.CBL:1329: warning: 0120W Too many procedures. Limit is 36\n"
       "BENCHS.CBL:2493: warning: 0120W Too many procedures. Limit is 36\n");
   EXPECT_EQ(LineFaults(ReadFile(work_ / "BENCHS.COB"), OutputColumns{}),

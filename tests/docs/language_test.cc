@@ -32,7 +32,8 @@
 #include <string>
 #include <vector>
 
-#include "disk_files.h"
+#include "support/disk_files.h"
+#include "support/kelpran_runner.h"
 
 namespace kelpran {
 namespace language_test {
@@ -225,16 +226,13 @@ Results RunExample(const Page& page, const Example& example, bool run) {
   // The page shows the translation of an example that raises an error too,
   // so it is kept; such a run exits 1.
   Results results;
-  int translated = RunIn(
-      work,
-      "env SOURCE_DATE_EPOCH=1766361600 '" + disk_files::KelpranExecutable() +
-          "' -o OUT.COB --keep-output PROG" + example.parameters,
-      "kelpran.out", "kelpran.err");
+  const testing_support::KelpranOutcome translated = testing_support::RunKelpran(
+      work, {"-o OUT.COB --keep-output PROG" + example.parameters});
   results.translation =
       ExamplePart(ReadFile(work / "OUT.COB"), skipped, example.whole);
-  results.diagnostics = ExampleLines(ReadFile(work / "kelpran.err"), skipped);
+  results.diagnostics = ExampleLines(translated.err, skipped);
   const bool error = results.diagnostics.find(": error: ") != std::string::npos;
-  EXPECT_EQ(translated, error ? 1 : 0) << ReadFile(work / "kelpran.out");
+  EXPECT_EQ(translated.status, error ? 1 : 0) << translated.out;
   if (run && !example.translate_only) {
     const std::string shipped = (kSourceDir / "share").string();
     int compiled =

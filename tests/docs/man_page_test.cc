@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "disk_files.h"
+#include "support/disk_files.h"
+#include "support/kelpran_runner.h"
 
 namespace kelpran {
 namespace man_page_test {
@@ -38,14 +39,12 @@ TEST(ManPage, RendersWithoutWarnings) {
 }
 
 TEST(ManPage, DescribesEveryOptionAndParameterOfTheHelp) {
-  const fs::path work = fs::temp_directory_path();
-  const std::string out = "kelpran-help-" + std::to_string(::getpid());
-  std::string command = "'";
-  command.append(disk_files::KelpranExecutable()).append("' --help");
-  ASSERT_EQ(RunIn(work, command, out + ".out", out + ".err"), 0);
-  const std::string help = ReadFile(work / (out + ".out"));
-  fs::remove(work / (out + ".out"));
-  fs::remove(work / (out + ".err"));
+  const fs::path work = testing_support::FreshFolder("help");
+  const testing_support::KelpranOutcome run =
+      testing_support::RunKelpran(work, "--help");
+  fs::remove_all(work);
+  ASSERT_EQ(run.status, 0);
+  const std::string help = run.out;
   const std::string page = ReadFile(kSourceDir / "docs/kelpran.1");
 
   // A parameter of the help is an indented upper-case keyword at the start

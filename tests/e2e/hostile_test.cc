@@ -2,18 +2,15 @@
 // the documented status and exactly the console lines it names.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "disk_files.h"
+#include "support/disk_files.h"
+#include "support/kelpran_runner.h"
 
 namespace fs = std::filesystem;
 
@@ -36,8 +33,8 @@ struct Outcome {
   double seconds = 0;
 };
 
-using kelpran::disk_files::ReadFile;
 using kelpran::disk_files::WriteFile;
+using kelpran::testing_support::MaskTimings;
 
 Lines SplitLines(const std::string& text) {
   Lines lines;
@@ -46,38 +43,27 @@ Lines SplitLines(const std::string& text) {
   return lines;
 }
 
-std::string Mask(const std::string& line) {
-  static const std::regex elapsed("^Elapsed time: .* seconds$");
-  static const std::regex rate("^ *[0-9]+\\.00  lines per second$");
-  if (std::regex_match(line, elapsed)) return "Elapsed time: # seconds";
-  if (std::regex_match(line, rate)) return "# lines per second";
-  return line;
-}
-
-// Runs kelpran with `args` in a fresh folder holding `files`.
+// Runs kelpran with `args` in a fresh folder holding `files`; a run has 20
+// seconds before it counts as hung.
 Outcome RunKelpran(const std::string& name, const Files& input, const std::string& args,
-            const std::string& console_input = "") {
-  fs::path work = fs::temp_directory_path() / ("kelpran-hostile-" + name);
-  fs::remove_all(work);
-  fs::create_directories(work);
-  for (const auto& [file, content] : input.files)
-    WriteFile(work / file, content);
+                   const std::string& console_input = "") {
+  fs::path work = kelpran::testing_support::FreshFolder("hostile-" + name);
+  for (const auto& [file, content] : input.files) WriteFile(work / file, content);
   for (const std::string& folder : input.folders) fs::create_directories(work / folder);
-  WriteFile(work / ".stdin", console_input);
-  std::string command = "cd '" + work.string() + "' && timeout 20 '" +
-                        kelpran::disk_files::KelpranExecutable() + "' " + args +
-                        " < .stdin > .out 2> .err";
-  auto start = std::chrono::steady_clock::now();
-  int raw = std::system(command.c_str());
+  kelpran::testing_support::KelpranCall call;
+  call.args = args;
+  call.console_input = console_input;
+  call.timeout_seconds = 20;
+  kelpran::testing_support::KelpranOutcome run = kelpran::testing_support::RunKelpran(work, call);
   Outcome outcome;
-  outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  Lines out = SplitLines(ReadFile(work / ".out"));
+  outcome.seconds = run.seconds;
+  outcome.status = run.status;
+  Lines out = SplitLines(run.out);
   std::size_t from = 0;
   for (std::size_t i = 0; i < out.size(); ++i)
     if (out[i].rfind("Xref print file is ", 0) == 0) from = i + 1;
-  for (std::size_t i = from; i < out.size(); ++i) outcome.tail.push_back(Mask(out[i]));
-  outcome.errors = SplitLines(ReadFile(work / ".err"));
+  for (std::size_t i = from; i < out.size(); ++i) outcome.tail.push_back(MaskTimings(out[i]));
+  outcome.errors = SplitLines(run.err);
   fs::remove_all(work);
   return outcome;
 }
@@ -104,8 +90,8 @@ Lines Counts(int items, int references) {
 Lines Ending(int source_lines, bool no_data = false) {
   char line[80];
   std::snprintf(line, sizeof line, "Source lines in  = +%08d", source_lines);
-  Lines lines = {"END OF INPUT REACHED", "Elapsed time: # seconds", line,
-                 "# lines per second"};
+  Lines lines = {"END OF INPUT REACHED", "Elapsed time: ####.## seconds", line,
+                 "####.00  lines per second"};
   if (no_data) lines.push_back("No data on input file.");
   lines.push_back("  ");
   lines.push_back("KELPRAN finished ");

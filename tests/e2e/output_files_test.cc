@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "disk_files.h"
+#include "support/disk_files.h"
 #include "program_generator.h"
 
 namespace fs = std::filesystem;
@@ -37,7 +37,7 @@ class OutputFilesTest : public ::testing::Test {
   // returns the exit status of the last.
   int Shell(const std::string& commands) {
     std::string command = "cd '" + work_.string() + "' && K='" +
-                          std::string(KELPRAN_EXECUTABLE) + "' && " + commands;
+                          kelpran::disk_files::KelpranExecutable() + "' && " + commands;
     int raw = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(raw)) << command;
     return WEXITSTATUS(raw);

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "base/settings.h"
-#include "disk_files.h"
+#include "support/disk_files.h"
 #include "output/program_writer.h"
 #include "platform/console.h"
 #include "platform/text_file.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "disk_files.h"
+#include "support/disk_files.h"
 
 namespace kelpran {
 namespace {

@@ -1,5 +1,5 @@
-#ifndef KELPRAN_TESTS_DISK_FILES_H_
-#define KELPRAN_TESTS_DISK_FILES_H_
+#ifndef KELPRAN_TESTS_SUPPORT_DISK_FILES_H_
+#define KELPRAN_TESTS_SUPPORT_DISK_FILES_H_
 
 // Files on the machine's disk, for the tests that run the real executable
 // or the compiler.
@@ -77,4 +77,4 @@ inline std::vector<std::string> CaseNames(const std::filesystem::path& root) {
 
 }  // namespace kelpran::disk_files
 
-#endif  // KELPRAN_TESTS_DISK_FILES_H_
+#endif  // KELPRAN_TESTS_SUPPORT_DISK_FILES_H_
