@@ -4,23 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "../source/memory_source.h"
 #include "base/diagnostics.h"
 #include "base/run_state.h"
 #include "base/settings.h"
 #include "macro/macro_processor.h"
 #include "macro/text_directives.h"
-#include "platform/cfread.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
 #include "source/format_table.h"
 #include "source/item_stream.h"
 #include "source/literal_store.h"
 #include "source/source_reader.h"
+#include "support/recording_sinks.h"
+#include "support/test_pipeline.h"
 
 namespace kelpran {
 namespace macro_testing {
@@ -45,39 +44,26 @@ inline std::string M(const std::string& text) { return "       " + text; }
 /// and the sequential reader over a library of macro files.
 class MacroFixture : public ::testing::Test {
  protected:
+  MacroFixture() { diagnostics_.SetSink(&sink_); }
+
   void Build(const std::string& source) {
-    diagnostics_.SetSink(&sink_);
     state_.current_division = 'P';
-    source_ = std::make_unique<MemorySource>(source);
-    reader_ = std::make_unique<SourceReader>(*source_, settings_, diagnostics_,
-                                             console_);
-    diagnostics_.SetLocator(reader_.get());
-    table_ = std::make_unique<FormatTable>(settings_, diagnostics_,
-                                           state_.current_division);
-    // Word in columns 2-31, class in column 32.
-    for (std::string record : {" MOVE                          V",
-                               " DISPLAY                       V",
-                               " TO                            R",
-                               " WHILE                         J"})
-      table_->AddRecord(record);
-    table_->SortTable();
-    literals_ = std::make_unique<LiteralStore>(settings_, console_, *reader_);
-    cfread_ = std::make_unique<SequentialReader>(library_, console_);
-    macros_ = std::make_unique<MacroProcessor>(*literals_, *cfread_, settings_,
-                                               diagnostics_, state_);
-    directives_ = std::make_unique<TextDirectives>(
-        *literals_, *table_, settings_, diagnostics_, console_);
-    stream_ = std::make_unique<ItemStream>(*reader_, *literals_, *table_,
-                                           *macros_, *directives_, settings_,
-                                           console_, state_, last_subtype_);
+    table_->Clear();
+    pipeline_.AddWords({"MOVE", "DISPLAY"}, 'V');
+    pipeline_.AddWords({"TO"}, 'R');
+    pipeline_.AddWords({"WHILE"}, 'J');
+    pipeline_.Start(source);
+    reader_ = &pipeline_.reader();
+    literals_ = &pipeline_.literals();
+    macros_ = &pipeline_.macros();
+    directives_ = &pipeline_.directives();
+    stream_ = &pipeline_.stream();
   }
 
   /// Puts a macro file of `records` into the library under `name`.
   void AddMacro(const std::string& name,
                 std::initializer_list<std::string> records) {
-    std::string content;
-    for (const std::string& record : records) content += record + "\n";
-    library_.Add(name, content);
+    pipeline_.AddMacro(name, records);
   }
 
   /// Reads items up to the end of the input; line ends and the end of input
@@ -116,21 +102,19 @@ class MacroFixture : public ::testing::Test {
     return false;
   }
 
-  Settings settings_;
-  Diagnostics diagnostics_;
-  CountingSink sink_;
-  MemoryConsole console_;
-  MemoryFileSystem library_;
-  RunState state_;
-  char last_subtype_ = ' ';
-  std::unique_ptr<MemorySource> source_;
-  std::unique_ptr<SourceReader> reader_;
-  std::unique_ptr<FormatTable> table_;
-  std::unique_ptr<LiteralStore> literals_;
-  std::unique_ptr<SequentialReader> cfread_;
-  std::unique_ptr<MacroProcessor> macros_;
-  std::unique_ptr<TextDirectives> directives_;
-  std::unique_ptr<ItemStream> stream_;
+  testing_support::TestPipeline pipeline_;
+  testing_support::RecordingDiagnostics sink_;
+  Settings& settings_ = pipeline_.settings;
+  Diagnostics& diagnostics_ = pipeline_.diagnostics;
+  MemoryConsole& console_ = pipeline_.console;
+  MemoryFileSystem& library_ = pipeline_.files;
+  RunState& state_ = pipeline_.state;
+  FormatTable* table_ = &pipeline_.table;
+  SourceReader* reader_ = nullptr;
+  LiteralStore* literals_ = nullptr;
+  MacroProcessor* macros_ = nullptr;
+  TextDirectives* directives_ = nullptr;
+  ItemStream* stream_ = nullptr;
 };
 
 }  // namespace macro_testing

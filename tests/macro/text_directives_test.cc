@@ -302,7 +302,7 @@ TEST_F(TextDirectivesTest, UnmatchedConditionalsAreWarnings) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source[1]);
-    sink_ = CountingSink();
+    sink_.Clear();
     Build(Source(c.source));
     EXPECT_EQ(Read(false), c.words);
     EXPECT_EQ(sink_.messages(), c.messages);

@@ -1,0 +1,161 @@
+#ifndef KELPRAN_TESTS_SUPPORT_TEST_PIPELINE_H_
+#define KELPRAN_TESTS_SUPPORT_TEST_PIPELINE_H_
+
+// The pipeline of a test, built from source text the way the run builds
+// its own: the run's facts and the platform in memory, then the source side
+// (reader, literals, macros, directives, item stream) over the text, then
+// the output stage and the translator context onto the sink and the trace
+// the test hands in. A test names its parameters (settings, table words,
+// macro files) before it starts a source, and adds the stages it drives.
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "base/diagnostics.h"
+#include "base/fixed_text.h"
+#include "base/run_state.h"
+#include "base/settings.h"
+#include "driver/builtin_table.h"
+#include "macro/macro_processor.h"
+#include "macro/text_directives.h"
+#include "output/item_sink.h"
+#include "output/output_stage.h"
+#include "output/path_trace.h"
+#include "platform/cfread.h"
+#include "platform/console.h"
+#include "platform/text_file.h"
+#include "scope/translator_context.h"
+#include "source/format_table.h"
+#include "source/item_stream.h"
+#include "source/literal_store.h"
+#include "source/source_reader.h"
+#include "support/memory_platform.h"
+
+namespace kelpran::testing_support {
+
+/// A format table record: `word` of class `class_letter` in `division`
+/// (blank: every division).
+inline std::string TableRecord(std::string_view word, char class_letter,
+                               char division = ' ') {
+  std::string record(1, division);
+  record.append(PadTo(word, 30));
+  record.push_back(class_letter);
+  return record;
+}
+
+/// The stages from the source text to the item stream.
+struct SourceSide {
+  SourceSide(std::string text, Settings& settings, Diagnostics& diagnostics,
+             Console& console, FileSystem& files, RunState& state,
+             FormatTable& table, const char& last_xref_subtype)
+      : source(std::move(text)),
+        reader(source, settings, diagnostics, console),
+        literals(settings, console, reader),
+        cfread(files, console),
+        macros(literals, cfread, settings, diagnostics, state),
+        directives(literals, table, settings, diagnostics, console),
+        stream(reader, literals, table, macros, directives, settings, console,
+               state, last_xref_subtype) {}
+
+  MemorySource source;
+  SourceReader reader;
+  LiteralStore literals;
+  SequentialReader cfread;
+  MacroProcessor macros;
+  TextDirectives directives;
+  ItemStream stream;
+};
+
+/// The output stage and the context every translator works in.
+struct TranslatorSide {
+  TranslatorSide(ItemStream& stream, FormatTable& table, Settings& settings,
+                 Diagnostics& diagnostics, Console& console, RunState& state,
+                 ItemSink& sink, PathTrace& trace)
+      : output(stream.current(), table, settings, console, state, sink),
+        context{stream, output, diagnostics, settings, state, console, trace} {}
+
+  OutputStage output;
+  TranslatorContext context;
+};
+
+class TestPipeline {
+ public:
+  TestPipeline() = default;
+  TestPipeline(const TestPipeline&) = delete;
+  TestPipeline& operator=(const TestPipeline&) = delete;
+  ~TestPipeline() { diagnostics.SetLocator(nullptr); }
+
+  /// Adds `words` of class `class_letter` to the format table.
+  void AddWords(std::initializer_list<std::string_view> words,
+                char class_letter, char division = ' ') {
+    for (std::string_view word : words)
+      table.AddRecord(TableRecord(word, class_letter, division));
+  }
+  /// Fills the format table with the built-in default table.
+  void AddBuiltInTable() {
+    std::string_view text = BuiltInFormatTable();
+    for (std::size_t end; !text.empty(); text.remove_prefix(end + 1)) {
+      end = text.find('\n');
+      table.AddRecord(text.substr(0, end));
+      if (end == std::string_view::npos) break;
+    }
+  }
+  /// Puts a macro file of `records` (one a line) among the files.
+  void AddMacro(const std::string& name,
+                std::initializer_list<std::string> records) {
+    std::string content;
+    for (const std::string& record : records) content += record + "\n";
+    files.Add(name, content);
+  }
+
+  /// Builds the source side over `text`, a new one each time; the format
+  /// table is sorted first and the diagnostics learn their line from the
+  /// reader. The item stream reads the cross-reference's last subtype from
+  /// `last_xref_subtype` when given.
+  ItemStream& Start(std::string text, const char* xref_subtype = nullptr) {
+    table.SortTable();
+    translator_side_.reset();
+    source_side_.reset();
+    source_side_ = std::make_unique<SourceSide>(
+        std::move(text), settings, diagnostics, console, files, state, table,
+        xref_subtype != nullptr ? *xref_subtype : last_xref_subtype);
+    diagnostics.SetLocator(&source_side_->reader);
+    return source_side_->stream;
+  }
+  /// Builds the output stage onto `sink` and the translator context with
+  /// `trace`, after `Start`.
+  TranslatorContext& Translate(ItemSink& sink, PathTrace& trace) {
+    translator_side_ = std::make_unique<TranslatorSide>(
+        stream(), table, settings, diagnostics, console, state, sink, trace);
+    return translator_side_->context;
+  }
+
+  SourceSide& source() { return *source_side_; }
+  SourceReader& reader() { return source_side_->reader; }
+  LiteralStore& literals() { return source_side_->literals; }
+  MacroProcessor& macros() { return source_side_->macros; }
+  TextDirectives& directives() { return source_side_->directives; }
+  ItemStream& stream() { return source_side_->stream; }
+  Item& current() { return source_side_->stream.current(); }
+  OutputStage& output() { return translator_side_->output; }
+  TranslatorContext& context() { return translator_side_->context; }
+
+  Settings settings;
+  Diagnostics diagnostics;
+  MemoryConsole console;
+  /// The macro library and every other file of the run.
+  MemoryFileSystem files;
+  RunState state;
+  FormatTable table{settings, diagnostics, state.current_division};
+  char last_xref_subtype = ' ';
+
+ private:
+  std::unique_ptr<SourceSide> source_side_;
+  std::unique_ptr<TranslatorSide> translator_side_;
+};
+
+}  // namespace kelpran::testing_support
+
+#endif  // KELPRAN_TESTS_SUPPORT_TEST_PIPELINE_H_
