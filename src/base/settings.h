@@ -48,6 +48,9 @@ struct Settings {
   bool new_line_after_full_stop = true;
   bool new_line_after_comma = true;
   bool section = false;
+  /// The translated program tells the compiler the source file and line
+  /// of its lines.
+  bool line_directives = false;
   /// Structure keywords are classed as verbs and structures are not
   /// translated.
   bool plain_source = false;

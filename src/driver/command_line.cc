@@ -28,6 +28,10 @@ the next plain value goes to the one after it. Keywords may be in lower case.
           also write the translated program to FILE, as fixed-format COBOL
   --keep-output
           write FILE also when the run ends with exit status 1
+  --line-directives
+          (with -o) write FILE so that the compiler's messages, and its
+          run-time messages under cobc -debug, name the source file and
+          its lines (#line directives between switches to free format)
   --depfile=FILE
           write a make rule to FILE: the -o file and the listing depend on
           the source, the format table file read and every macro file
@@ -87,6 +91,7 @@ struct Options {
   bool quiet = false;
   std::string output_file;
   bool keep_output = false;
+  bool line_directives = false;
   std::string dependency_file;
   bool xref_limits_given = false;
   std::int32_t item_limit = kXrefItemLimit;
@@ -145,6 +150,8 @@ std::string ParseOptions(const std::vector<std::string>& arguments,
       options->output_file = value;
     } else if (argument == "--keep-output") {
       options->keep_output = true;
+    } else if (argument == "--line-directives") {
+      options->line_directives = true;
     } else if (value_of("--depfile=", &value)) {
       if (value.empty()) return "option '--depfile=' needs a file name";
       options->dependency_file = value;
@@ -161,6 +168,9 @@ std::string ParseOptions(const std::vector<std::string>& arguments,
       options->parameters.append(argument);
     }
   }
+  // Directives only make sense in the translated program.
+  if (options->line_directives && options->output_file.empty())
+    return "option '--line-directives' needs -o FILE";
   return "";
 }
 
@@ -195,6 +205,7 @@ int Main(const std::vector<std::string>& arguments, Console& console,
   if (!options.dependency_file.empty())
     run.SetDependencyFile(options.dependency_file);
   if (options.keep_output) run.KeepOutputOnFailure();
+  if (options.line_directives) run.WriteLineDirectives();
   if (options.xref_limits_given)
     run.SetXrefLimits(options.item_limit, options.reference_limit);
   return run.RunMain(CommandLineText(options.parameters));

@@ -44,6 +44,8 @@ class Run : public SourceOpener {
   void SetOutputFile(std::string name) { output_file_ = std::move(name); }
   /// Leaves the translated program also when the run ends with status 1.
   void KeepOutputOnFailure() { keep_output_ = true; }
+  /// Makes the translated program name the source lines to the compiler.
+  void WriteLineDirectives() { settings_.line_directives = true; }
 
   /// Writes a make rule to `name` at the end of the run: the translated
   /// program and the listing depend on the source, the table file read and

@@ -96,7 +96,7 @@ void LineLayout::WholeLine(std::string_view text, int new_position,
 void LineLayout::EmptyLine() {
   FinishLine();
   WriteHeldLine();
-  sink_.PutLine("");
+  sink_.PutLine("", 0, false);
 }
 
 void LineLayout::Flush() {
@@ -134,6 +134,7 @@ void LineLayout::PlaceText(const Item& item, std::string_view text,
       // new line when this one is full.
       if (start > last_column()) {
         BreakLine();
+        next_line_overflows_ = true;
         start = fresh;
       }
       PutContinued(start, text, literal, line_number);
@@ -142,6 +143,7 @@ void LineLayout::PlaceText(const Item& item, std::string_view text,
       return;
     }
     BreakLine();
+    next_line_overflows_ = true;
     start = fresh;
   }
   Put(start, text, line_number);
@@ -259,6 +261,9 @@ int LineLayout::FreshLineColumn(const Item& item, int length) const {
 void LineLayout::OpenLine(std::uint32_t line_number) {
   WriteHeldLine();
   line_.fill(' ');
+  line_number_ = line_number;
+  overflowed_ = next_line_overflows_;
+  next_line_overflows_ = false;
   // The last S digits of the source line number, with leading zeros.
   std::uint32_t n = line_number;
   for (int i = output_.sequence_width; i > 0; --i) {
@@ -325,7 +330,9 @@ void LineLayout::WriteHeldLine() {
   if (!held_) return;
   held_ = false;
   sink_.PutLine(TrimRight(
-      std::string_view(line_.data(), static_cast<std::size_t>(last_column()))));
+                     std::string_view(line_.data(),
+                                      static_cast<std::size_t>(last_column()))),
+                 line_number_, overflowed_);
 }
 
 }  // namespace kelpran

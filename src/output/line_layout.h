@@ -14,11 +14,14 @@ namespace kelpran {
 /// a text width of 312.
 inline constexpr int kMaxOutputLineWidth = 6 + 5 + 312;
 
-/// Receives each finished output line, without trailing spaces.
+/// Receives each finished output line, without trailing spaces, the source
+/// line it stands for (0 for an empty line), and whether it holds the rest
+/// of a line that ran past the last text column.
 class LineSink {
  public:
   virtual ~LineSink() = default;
-  virtual void PutLine(std::string_view line) = 0;
+  virtual void PutLine(std::string_view line, std::uint32_t line_number,
+                       bool overflow) = 0;
 };
 
 /// Lays texts out as fixed-format COBOL lines in the output layout: S
@@ -142,7 +145,12 @@ class LineLayout {
   LineSink& sink_;
 
   std::array<char, kMaxOutputLineWidth> line_;
+  /// The source line of the line in the buffer.
   std::uint32_t line_number_ = 0;
+  /// The line in the buffer holds the rest of a line that ran past the last
+  /// text column; so will the next line opened.
+  bool overflowed_ = false;
+  bool next_line_overflows_ = false;
   /// The line buffer holds the line being built.
   bool open_ = false;
   /// The line buffer holds a finished line not yet written.

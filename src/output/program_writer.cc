@@ -1,10 +1,27 @@
 #include "output/program_writer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/fixed_text.h"
 
 namespace kelpran {
+
+namespace {
+
+// A COPY statement begins with the word COPY, in either case; the division
+// stage's inserted COPY is a single item that holds the whole statement.
+bool BeginsCopy(const Item& item) {
+  if (!IsWord(item)) return false;
+  std::string_view word = UpToSpace(item.text.Trimmed());
+  constexpr std::string_view kCopy = "COPY";
+  return word.size() == kCopy.size() &&
+         std::equal(word.begin(), word.end(), kCopy.begin(), [](char a, char b) {
+           return (a >= 'a' && a <= 'z' ? a - 'a' + 'A' : a) == b;
+         });
+}
+
+}  // namespace
 
 ProgramWriter::ProgramWriter(const Settings& settings, FileSystem& files,
                              Console& console, const LineLocator& lines,
@@ -15,13 +32,17 @@ ProgramWriter::ProgramWriter(const Settings& settings, FileSystem& files,
       lines_(lines),
       literals_(literals),
       file_name_(std::move(file_name)),
-      layout_(settings.output_layout, settings.input_layout, *this) {}
+      layout_(settings.output_layout, settings.input_layout, *this) {
+  if (settings.line_directives)
+    directives_ = std::make_unique<LineDirectives>(
+        std::string(TrimRight(settings.source_name.View())),
+        settings.output_layout.sequence_width);
+}
 
 void ProgramWriter::Receive(Item& item) {
   if (state_ == FileState::kClosed) return;
   if (state_ == FileState::kNotOpen) Open();
-  // The source line the item stands for, as the cross-reference takes it.
-  std::uint32_t line_number = lines_.CurrentLine();
+  const std::uint32_t line_number = LineOf(item);
   switch (item.type) {
     case item_type::kEndOfLine:
       layout_.EndLine();
@@ -52,13 +73,31 @@ void ProgramWriter::Receive(Item& item) {
     case item_type::kCloseParen:
     case item_type::kEquals:
       layout_.Text(item, {&item.type, 1}, false, line_number);
+      if (item.IsType(item_type::kFullStop)) EndCopyStatement(item);
       break;
     default:
       // Words, area-A words and any generated text: as the stages before
       // left the text.
       layout_.Text(item, item.text.Trimmed(), false, line_number);
+      if (directives_ != nullptr && BeginsCopy(item)) in_copy_ = true;
       break;
   }
+}
+
+std::uint32_t ProgramWriter::LineOf(const Item& item) {
+  // Without directives, the source line as the cross-reference takes it.
+  if (directives_ == nullptr) return lines_.CurrentLine();
+  if (item.line > 0) last_line_ = item.line;
+  return std::max<std::uint32_t>(last_line_, 1);
+}
+
+void ProgramWriter::EndCopyStatement(const Item& item) {
+  if (!in_copy_ || !item.IsType(item_type::kFullStop)) return;
+  in_copy_ = false;
+  // What follows on the line would take the number of the line in the file.
+  layout_.BreakLine();
+  layout_.Flush();
+  directives_->Lose();
 }
 
 void ProgramWriter::WholeLine(const Item& item, std::uint32_t line_number) {
@@ -92,7 +131,17 @@ void ProgramWriter::Close() {
   if (!status.ok()) Fail(status);
 }
 
-void ProgramWriter::PutLine(std::string_view line) {
+void ProgramWriter::PutLine(std::string_view line, std::uint32_t line_number,
+                            bool overflow) {
+  if (directives_ != nullptr &&
+      directives_->Needed(line, line_number, overflow)) {
+    for (const std::string& directive : directives_->Lines(line_number))
+      WriteLine(directive);
+  }
+  WriteLine(line);
+}
+
+void ProgramWriter::WriteLine(std::string_view line) {
   if (failed_ || output_ == nullptr) return;
   FileStatus status = output_->WriteLine(line);
   if (!status.ok()) Fail(status);

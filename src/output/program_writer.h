@@ -9,6 +9,7 @@
 #include "base/line_locator.h"
 #include "base/settings.h"
 #include "output/item_sink.h"
+#include "output/line_directives.h"
 #include "output/line_layout.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
@@ -27,6 +28,13 @@ namespace kelpran {
 /// * words (%-symbols, replaced words and defined names included) and
 ///   separators are written as the stages before left them, literals whole
 ///   (the text their handle names in the literal store).
+///
+/// With line directives (`Settings::line_directives`) each line is numbered
+/// with the source line of the item that opened it, and the compiler is told
+/// that number wherever it does not follow from the line before: a
+/// `#line` line between a switch to free format and back, so that the
+/// compiler's messages name the source file and line (`LineDirectives`).
+///
 /// The file is opened when the first item arrives and closed after the end
 /// of input; items after that are not written. The first failure to open,
 /// write or close it is shown once on the console; nothing more is written
@@ -50,8 +58,18 @@ class ProgramWriter : public ItemSink, private LineSink {
 
   void Open();
   void Close();
+  /// The source line `item` stands for in the file: its own with line
+  /// directives (an item made without one takes the line of the item
+  /// before), the reader's current line otherwise.
+  std::uint32_t LineOf(const Item& item);
   void WholeLine(const Item& item, std::uint32_t line_number);
-  void PutLine(std::string_view line) override;
+  /// With line directives, ends the line after the full stop of a COPY
+  /// statement: the compiler numbers the lines after a copied text by their
+  /// place in the file again, so the next line needs a directive.
+  void EndCopyStatement(const Item& item);
+  void PutLine(std::string_view line, std::uint32_t line_number,
+               bool overflow) override;
+  void WriteLine(std::string_view line);
   /// Shows the first failure on the console; nothing more is written.
   void Fail(FileStatus status);
 
@@ -61,6 +79,12 @@ class ProgramWriter : public ItemSink, private LineSink {
   const LiteralStore& literals_;
   const std::string file_name_;
   LineLayout layout_;
+  /// Places the directives; null without them.
+  std::unique_ptr<LineDirectives> directives_;
+  /// The line of the last item that had one.
+  std::uint32_t last_line_ = 0;
+  /// A COPY statement has begun and its full stop not yet come.
+  bool in_copy_ = false;
 
   FileState state_ = FileState::kNotOpen;
   std::unique_ptr<TextOutput> output_;

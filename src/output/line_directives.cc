@@ -1,0 +1,38 @@
+#include "output/line_directives.h"
+
+#include <utility>
+
+namespace kelpran {
+
+LineDirectives::LineDirectives(std::string source_name, int sequence_width)
+    : source_name_(std::move(source_name)),
+      indicator_index_(static_cast<std::size_t>(sequence_width)) {}
+
+bool LineDirectives::Needed(std::string_view line, std::uint32_t line_number,
+                            bool overflow) {
+  // Program text: something after the indicator, which is blank or marks a
+  // debugging line.
+  const bool program_text =
+      line.size() > indicator_index_ + 1 &&
+      (line[indicator_index_] == ' ' || line[indicator_index_] == 'D');
+  if (!program_text || (overflow && counting_)) {
+    ++next_line_;
+    return false;
+  }
+  const bool needed = !counting_ || line_number != next_line_;
+  counting_ = true;
+  next_line_ = line_number + 1;
+  return needed;
+}
+
+std::array<std::string, 3> LineDirectives::Lines(
+    std::uint32_t line_number) const {
+  // The compiler takes the switches in area A, and "#line" only at the
+  // first column of a free-format line.
+  const std::uint32_t before = line_number > 0 ? line_number - 1 : 0;
+  return {"       >>SOURCE FORMAT IS FREE",
+          "#line " + std::to_string(before) + " \"" + source_name_ + "\"",
+          "       >>SOURCE FORMAT IS FIXED"};
+}
+
+}  // namespace kelpran

@@ -1,0 +1,48 @@
+#ifndef KELPRAN_OUTPUT_LINE_DIRECTIVES_H_
+#define KELPRAN_OUTPUT_LINE_DIRECTIVES_H_
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kelpran {
+
+/// Where the compiler must be told the source line: before each line of
+/// program text whose source line is not the one after the line before.
+/// Empty lines, comment lines and continuation lines hold nothing the
+/// compiler reports; they take the next number and never get a directive,
+/// which would also cut a continued literal apart. Nor does the rest of a
+/// line that ran past the last text column: it may begin anywhere in a
+/// statement, also where the compiler reads the next word as part of the
+/// one before (after FUNCTION, PIC, NOT ...) and takes no directive, so it
+/// takes the next number.
+class LineDirectives {
+ public:
+  /// `source_name` is the name the compiler's messages give.
+  LineDirectives(std::string source_name, int sequence_width);
+
+  /// True when `line`, numbered `line_number`, needs a directive in front;
+  /// counts the line. `overflow`: it holds the rest of a line that ran past
+  /// the last text column.
+  bool Needed(std::string_view line, std::uint32_t line_number, bool overflow);
+  /// The directive that numbers the next line `line_number`: a switch to
+  /// free format, `#line` and a switch back to fixed format, whose own
+  /// number is the one `#line` gives.
+  std::array<std::string, 3> Lines(std::uint32_t line_number) const;
+  /// The compiler no longer counts from the last directive.
+  void Lose() { counting_ = false; }
+
+ private:
+  const std::string source_name_;
+  const std::size_t indicator_index_;
+  /// The compiler counts from a directive: not at the start, nor after a
+  /// copied text.
+  bool counting_ = false;
+  /// The number it gives the next line then.
+  std::uint32_t next_line_ = 0;
+};
+
+}  // namespace kelpran
+
+#endif  // KELPRAN_OUTPUT_LINE_DIRECTIVES_H_
