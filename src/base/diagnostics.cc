@@ -8,15 +8,38 @@ Diagnostics::Diagnostics() {
 }
 
 void Diagnostics::RaiseDiagnostic(DiagnosticCode code) {
+  DiagnosticDetail detail;
+  detail.line = CurrentLine();
+  RaiseDiagnostic(code, detail);
+}
+
+void Diagnostics::RaiseDiagnostic(DiagnosticCode code,
+                                  const DiagnosticDetail& detail) {
   current_code_.Assign(code.View());
   if (CatalogueEntry(FindEntry(code.View()))[4] == 'E') error_raised_ = true;
-  if (sink_ != nullptr) sink_->Raised(current_code_.View(), CurrentLine());
+  if (sink_ != nullptr) sink_->Raised(current_code_.View(), detail);
 }
 
 void Diagnostics::Report(Severity severity, std::uint32_t line,
                          std::string_view text) {
+  DiagnosticDetail detail;
+  detail.line = line;
+  Report(severity, text, detail);
+}
+
+void Diagnostics::Report(Severity severity, std::string_view text,
+                         const DiagnosticDetail& detail) {
   if (severity == Severity::kError) error_raised_ = true;
-  if (sink_ != nullptr) sink_->Reported(severity, line, text);
+  if (sink_ != nullptr) sink_->Reported(severity, text, detail);
+}
+
+DiagnosticNote MacroBodyNote(std::string_view file, std::uint32_t line,
+                             std::string_view macro) {
+  DiagnosticNote note;
+  note.file = file;
+  note.line = line;
+  note.text = "in macro " + std::string(macro) + " called here";
+  return note;
 }
 
 int Diagnostics::FindEntry(std::string_view code) const {

@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/fixed_text.h"
 #include "base/line_locator.h"
@@ -137,15 +139,43 @@ inline constexpr DiagnosticCode kTooManyMacroParameters{"0507"};
 /// How grave a message without a catalogue number is.
 enum class Severity { kNote, kWarning, kError };
 
+/// A follow-up that points at another place belonging to a diagnostic's
+/// cause: where an open structure began, where a macro body holds the item.
+struct DiagnosticNote {
+  /// The file of the place; empty for the source file.
+  std::string file;
+  std::uint32_t line = 0;
+  std::string text;
+};
+
+/// Where a diagnostic is shown and what it names, given when it is raised.
+struct DiagnosticDetail {
+  /// The source line of its cause; 0 for the run as a whole.
+  std::uint32_t line = 0;
+  /// The word it is about, or empty.
+  std::string word;
+  std::vector<DiagnosticNote> notes;
+  /// Raised because of the diagnostic shown just before it (what that one
+  /// left open is abandoned in turn): it counts as raised, and its notes
+  /// join that one's instead of a line of its own.
+  bool follows_cause = false;
+};
+
+/// The note that places a diagnostic in the body of `macro`: at `line` of
+/// its file `file`, the diagnostic itself being at the line of the call.
+DiagnosticNote MacroBodyNote(std::string_view file, std::uint32_t line,
+                             std::string_view macro);
+
 /// Receives every raise and every message, for presentation.
 class DiagnosticSink {
  public:
   virtual ~DiagnosticSink() = default;
-  virtual void Raised(std::string_view code, std::uint32_t line) = 0;
+  virtual void Raised(std::string_view code,
+                      const DiagnosticDetail& detail) = 0;
   /// A message without a catalogue entry; a sink that keeps only codes
   /// passes it by.
-  virtual void Reported(Severity /*severity*/, std::uint32_t /*line*/,
-                        std::string_view /*text*/) {}
+  virtual void Reported(Severity /*severity*/, std::string_view /*text*/,
+                        const DiagnosticDetail& /*detail*/) {}
 };
 
 /// The catalogue of numbered diagnostics and the run's current code.
@@ -156,12 +186,17 @@ class Diagnostics {
  public:
   Diagnostics();
 
-  /// Records `code` as the current diagnostic code.
+  /// Records `code` as the current diagnostic code, shown at the line the
+  /// run is at.
   void RaiseDiagnostic(DiagnosticCode code);
+  /// The same, shown at the place and with what `detail` gives.
+  void RaiseDiagnostic(DiagnosticCode code, const DiagnosticDetail& detail);
 
   /// A message that has no catalogue entry, about source line `line` (0 for
   /// the run as a whole). It leaves the current code as it is.
   void Report(Severity severity, std::uint32_t line, std::string_view text);
+  void Report(Severity severity, std::string_view text,
+              const DiagnosticDetail& detail);
   /// The source line the run is at: where a raise made now is shown.
   std::uint32_t CurrentLine() const {
     return locator_ != nullptr ? locator_->CurrentLine() : 0;

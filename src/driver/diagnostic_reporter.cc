@@ -1,5 +1,7 @@
 #include "driver/diagnostic_reporter.h"
 
+#include <utility>
+
 namespace kelpran {
 
 namespace {
@@ -19,6 +21,19 @@ Severity EntrySeverity(const CatalogueText& entry) {
   }
 }
 
+// An entry as shown: code and severity letter, a space and the text from
+// character 7 (where the macro processor writes its call trace into 0100),
+// with the catalogue's misspelt "stucture" put right.
+std::string ShownEntry(const CatalogueText& entry) {
+  std::string text(entry.First(5));
+  const std::string_view rest = TrimRight(entry.View().substr(6));
+  if (!rest.empty()) text.append(" ").append(rest);
+  constexpr std::string_view kMisspelt = "stucture";
+  const std::size_t at = text.find(kMisspelt);
+  if (at != std::string::npos) text.replace(at, kMisspelt.size(), "structure");
+  return text;
+}
+
 }  // namespace
 
 DiagnosticReporter::DiagnosticReporter(const Diagnostics& diagnostics,
@@ -28,32 +43,45 @@ DiagnosticReporter::DiagnosticReporter(const Diagnostics& diagnostics,
   pending_.reserve(kPendingRoom);
 }
 
-void DiagnosticReporter::Raised(std::string_view code, std::uint32_t line) {
-  MoveTo(line);
+void DiagnosticReporter::Raised(std::string_view code,
+                                const DiagnosticDetail& detail) {
   // A code the catalogue lacks is shown as the catalogue's undefined error.
   int entry = diagnostics_.FindEntry(code);
   if (entry == 0) entry = kUndefinedErrorEntry;
-  for (Pending& pending : pending_) {
-    if (pending.entry == entry) {
-      ++pending.times;
-      return;
-    }
-  }
-  pending_.push_back(
-      {entry, EntrySeverity(diagnostics_.CatalogueEntry(entry)), {}, 1});
+  const CatalogueText& shown = diagnostics_.CatalogueEntry(entry);
+  Collect(EntrySeverity(shown), ShownEntry(shown), detail);
 }
 
-void DiagnosticReporter::Reported(Severity severity, std::uint32_t line,
-                                  std::string_view text) {
-  MoveTo(line);
-  for (Pending& pending : pending_) {
-    if (pending.entry == 0 && pending.severity == severity &&
-        pending.text == text) {
-      ++pending.times;
+void DiagnosticReporter::Reported(Severity severity, std::string_view text,
+                                  const DiagnosticDetail& detail) {
+  Collect(severity, std::string(text), detail);
+}
+
+void DiagnosticReporter::Collect(Severity severity, std::string text,
+                                 const DiagnosticDetail& detail) {
+  if (detail.follows_cause) {
+    // The cause is the diagnostic collected last; with none left to join,
+    // the notes are shown on their own.
+    if (pending_.empty()) {
+      for (const DiagnosticNote& note : detail.notes) ShowNote(note);
       return;
     }
+    std::vector<DiagnosticNote>& notes = pending_.back().notes;
+    notes.insert(notes.end(), detail.notes.begin(), detail.notes.end());
+    return;
   }
-  pending_.push_back({0, severity, std::string(text), 1});
+  MoveTo(detail.line);
+  if (!detail.word.empty()) text.append(" '" + detail.word + "'");
+  if (detail.notes.empty()) {
+    for (Pending& pending : pending_) {
+      if (pending.notes.empty() && pending.severity == severity &&
+          pending.text == text) {
+        ++pending.times;
+        return;
+      }
+    }
+  }
+  pending_.push_back({severity, std::move(text), detail.notes, 1});
 }
 
 void DiagnosticReporter::MoveTo(std::uint32_t line) {
@@ -86,15 +114,20 @@ void DiagnosticReporter::Show(const Pending& pending) const {
   line.append(" ");
   line.append(severity);
   line.append(": ");
-  // An entry as it stands: code, severity letter and text (the macro
-  // processor rewrites the text of 0100 into its call trace).
-  if (pending.entry != 0) {
-    line.append(TrimRight(diagnostics_.CatalogueEntry(pending.entry).View()));
-  } else {
-    line.append(pending.text);
-  }
+  line.append(pending.text);
   if (pending.times > 1)
     line.append(" (" + std::to_string(pending.times) + " times)");
+  console_.WriteError(line);
+  for (const DiagnosticNote& note : pending.notes) ShowNote(note);
+}
+
+void DiagnosticReporter::ShowNote(const DiagnosticNote& note) const {
+  std::string line(note.file.empty() ? TrimRight(settings_.source_name.View())
+                                     : std::string_view(note.file));
+  line.push_back(':');
+  if (note.line > 0) line.append(std::to_string(note.line) + ":");
+  line.append(" note: ");
+  line.append(note.text);
   console_.WriteError(line);
 }
 

@@ -18,35 +18,44 @@ namespace kelpran {
 /// Messages without a catalogue number take the same form, their text in
 /// place of the entry:
 ///   PROG.CBL:20: error: SREAD needs an IPROC
-/// Errors and warnings are always shown; comments and notes only when a
-/// trace level above 1 is asked for. The diagnostics of one source line are
-/// collected and shown when the line number moves on: each code or message
-/// once, in the order it first came there, with " (N times)" when it came
-/// N times.
+/// A diagnostic about a word names it after the text, and its notes follow
+/// it, each at its own place:
+///   PROG.CBL:31: warning: 0314W Misplaced structure subcommand 'OTHERWSE'
+///   PROG.CBL:20: note: WHILE opened here
+/// Errors and warnings are always shown, with their notes; comments and
+/// notes of their own only when a trace level above 1 is asked for. The
+/// diagnostics of one source line are collected and shown when the line
+/// number moves on: each text once, in the order it first came there, with
+/// " (N times)" when it came N times; one with notes always stands alone.
 class DiagnosticReporter : public DiagnosticSink {
  public:
   DiagnosticReporter(const Diagnostics& diagnostics, const Settings& settings,
                      Console& console);
 
-  void Raised(std::string_view code, std::uint32_t line) override;
-  void Reported(Severity severity, std::uint32_t line,
-                std::string_view text) override;
+  void Raised(std::string_view code, const DiagnosticDetail& detail) override;
+  void Reported(Severity severity, std::string_view text,
+                const DiagnosticDetail& detail) override;
   /// Shows what is still collected (at the end of the run).
   void Flush();
 
  private:
-  // A catalogue entry (by its position), or a message (entry 0).
+  // A diagnostic as it is shown: its text is taken when it is raised, so
+  // that an entry rewritten later (0100) shows what it said then.
   struct Pending {
-    int entry = 0;
     Severity severity = Severity::kNote;
     std::string text;
+    std::vector<DiagnosticNote> notes;
     std::uint32_t times = 0;
   };
 
+  /// Collects `text` with `detail` on the detail's line.
+  void Collect(Severity severity, std::string text,
+               const DiagnosticDetail& detail);
   /// Collects on `line`: the current line's diagnostics are shown first
   /// when the line moves on.
   void MoveTo(std::uint32_t line);
   void Show(const Pending& pending) const;
+  void ShowNote(const DiagnosticNote& note) const;
 
   const Diagnostics& diagnostics_;
   const Settings& settings_;

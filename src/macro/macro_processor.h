@@ -43,6 +43,10 @@ class MacroProcessor : public MacroSource {
   /// Makes the next body item current; after the body a blank space item.
   void NextMacroItem(Item& item) override;
   bool MacroEnded() const override { return ended_; }
+  std::string_view called_name() const override {
+    return macro_name_.UpToSpace();
+  }
+  std::string_view called_file() const override { return file_name(); }
 
   /// The name from the latest macro call, for the %MACRO symbol.
   const FixedText<kMacroNameWidth>& macro_name() const { return macro_name_; }

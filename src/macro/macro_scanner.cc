@@ -42,11 +42,13 @@ MacroScanner::MacroScanner(SequentialReader& files, LiteralStore& literals,
 void MacroScanner::Start(std::string_view file_name) {
   request_.file_name.Assign(file_name);
   error_area_ = CfreadErrorArea();
+  record_number_ = 0;
   state_ = State::kNextLine;
   file_ended_ = false;
 }
 
 void MacroScanner::ScanItem(Item& item) {
+  item.macro_line = record_number_;
   for (;;) {
     switch (state_) {
       case State::kEnded:
@@ -60,6 +62,7 @@ void MacroScanner::ScanItem(Item& item) {
           state_ = State::kEnded;
           continue;
         }
+        item.macro_line = record_number_;
         // Comment and debugging lines come as a line break followed by the
         // whole line; macro text knows no page-control lines.
         if (At(kIndicatorColumn) != ' ' && At(kIndicatorColumn) != '-') {
@@ -98,6 +101,7 @@ bool MacroScanner::ReadLine() {
     record_.text.Clear();
     files_.CFREAD(request_, reply_, record_, error_area_);
     if (reply_.status % 10 == 1) return false;
+    ++record_number_;
     // A tab stands for the spaces up to the next tab stop of the record.
     if (HoldsTab(record_.text.View())) {
       CfreadText expanded;

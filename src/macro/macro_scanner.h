@@ -90,6 +90,9 @@ class MacroScanner {
   bool file_ended_ = true;
   FixedText<kMacroLineWidth> line_;
   int position_ = 1;
+  // Records read from the file so far; the items take it as their place in
+  // the macro file.
+  std::uint32_t record_number_ = 0;
 };
 
 }  // namespace kelpran

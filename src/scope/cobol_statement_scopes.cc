@@ -77,7 +77,7 @@ void CobolStatementScopes::Statement() {
 // every item still passes in order; only the indentation and the phrase
 // handling of that statement are lost.
 void CobolStatementScopes::RefuseLevel() {
-  context_.Raise(diagnostic::kNestingTooDeep);
+  context_.RaiseNaming(diagnostic::kNestingTooDeep);
   OutputRead();
 }
 
@@ -96,6 +96,7 @@ void CobolStatementScopes::OpenLevel() {
   item_ = verb;
   current_verb_.Assign(item_.text.First(kCurrentVerbWidth));
   record.verb.Assign(item_.text.First(kCobolVerbWidth));
+  record.opened_line = item_.line;
   if (context_.settings.ShowsCommentLines()) {
     LineText line;
     line.Append("*****")
@@ -146,10 +147,10 @@ void CobolStatementScopes::CloseLevel() {
 // The item that made the statement fail stays current, so the levels below
 // meet it in their turn.
 void CobolStatementScopes::AbandonLevel() {
-  context_.Raise(diagnostic::kCobolStructureAbandoned);
-  if (AtEnd()) context_.Raise(diagnostic::kUnexpectedEndOfInput);
+  context_.RaiseFollowing(diagnostic::kCobolStructureAbandoned);
+  if (AtEnd()) context_.RaiseFollowing(diagnostic::kUnexpectedEndOfInput);
   if (item_.IsOneOf({"EPROC", "RESET"}))
-    context_.Raise(diagnostic::kUnexpectedEndOfProcedure);
+    context_.RaiseFollowing(diagnostic::kUnexpectedEndOfProcedure);
   Current().phase = cobol_phase::kClosed;
   --context_.state.cobol_level;
 }
@@ -162,8 +163,8 @@ bool CobolStatementScopes::Nested() {
 CobolStatementScopes::Result CobolStatementScopes::BodyItem() {
   if (AtEnd()) return EndOfInput();
   if (IsStructureKeyword()) {
-    context_.Raise(diagnostic::kEndOfProcedureInStructure);
-    context_.Raise(diagnostic::kStructureAbandoned);
+    RaiseLeftOpen(diagnostic::kEndOfProcedureInStructure);
+    context_.RaiseFollowing(diagnostic::kStructureAbandoned);
     return Ending::kClose;
   }
   if (IsScopeVerb(item_)) {
@@ -175,7 +176,7 @@ CobolStatementScopes::Result CobolStatementScopes::BodyItem() {
 }
 
 CobolStatementScopes::Ending CobolStatementScopes::EndOfInput() {
-  context_.Raise(diagnostic::kEndOfInputInCondition);
+  RaiseLeftOpen(diagnostic::kEndOfInputInCondition);
   return Ending::kAbandon;
 }
 
@@ -239,7 +240,7 @@ CobolStatementScopes::Ending CobolStatementScopes::IfStatement() {
     if (AtEnd()) return EndOfInput();
     if (IsQuit()) return Quit();
     if (IsStructureKeyword()) {
-      context_.Raise(diagnostic::kEndOfProcedureInStructure);
+      RaiseLeftOpen(diagnostic::kEndOfProcedureInStructure);
       return Ending::kClose;
     }
     OutputRead();
@@ -284,7 +285,7 @@ CobolStatementScopes::Result CobolStatementScopes::IfBranch() {
     if (AtEnd()) return EndOfInput();
     if (IsQuit()) return Quit();
     if (IsStructureKeyword()) {
-      context_.Raise(diagnostic::kEndOfProcedureInStructure);
+      RaiseLeftOpen(diagnostic::kEndOfProcedureInStructure);
       return Ending::kClose;
     }
     if (IsScopeVerb(item_)) {
@@ -371,7 +372,7 @@ CobolStatementScopes::Ending CobolStatementScopes::BranchStatement(
   for (;;) {
     if (opens_branch() || ends()) break;
     if (AtEnd()) return EndOfInput();
-    if (IsVerb()) context_.Raise(diagnostic::kMisplacedSubcommand);
+    if (IsVerb()) context_.RaiseNaming(diagnostic::kMisplacedSubcommand);
     OutputRead();
   }
   while (!ends()) {
@@ -419,7 +420,7 @@ CobolStatementScopes::Ending CobolStatementScopes::BranchStatement(
 void CobolStatementScopes::CheckAtPhrase() {
   CobolLevel& record = Current();
   if (record.phase > cobol_phase::kOpen) {
-    context_.Raise(diagnostic::kExtraAt);
+    context_.RaiseNaming(diagnostic::kExtraAt);
   } else {
     record.phase = cobol_phase::kSecondPart;
   }

@@ -118,6 +118,12 @@ class CobolStatementScopes : public CobolScopes {
     Read();
   }
   bool AtEnd() const { return context_.stream.end_of_items(); }
+  /// Raises `code` for the current statement, which the current item ends
+  /// while it is open.
+  void RaiseLeftOpen(DiagnosticCode code) {
+    context_.RaiseLeftOpen(code, Current().verb.UpToSpace(),
+                           Current().opened_line);
+  }
   bool IsVerb() const { return item_.IsSubtype(item_subtype::kVerb); }
   bool IsStructureKeyword() const {
     return item_.IsSubtype(item_subtype::kStructureKeyword);

@@ -34,6 +34,9 @@ struct CobolLevel {
   /// it counts from 0000 to 9999 and then starts again at 0000.
   int branch_counter = 0;
   char phase = cobol_phase::kClosed;
+  /// The source line of the verb, for the note that points at an open
+  /// statement.
+  std::uint32_t opened_line = 0;
 };
 
 /// The stack of open COBOL statements, levels 1 to 36. The current level

@@ -31,7 +31,7 @@ CobolStatementScopes::Ending CobolStatementScopes::ReadStatement() {
         IsStructureEnd(item_))
       return EndRead();
     if (IsStructureKeyword()) {
-      context_.Raise(diagnostic::kEndOfProcedureInStructure);
+      RaiseLeftOpen(diagnostic::kEndOfProcedureInStructure);
       return EndRead();
     }
     OutputRead();
@@ -44,7 +44,7 @@ CobolStatementScopes::Ending CobolStatementScopes::ReadStatement() {
   const char phase = Current().phase;
   if ((item_.IsOneOf({"AT", "INVALID"}) && phase > cobol_phase::kOpen) ||
       (item_.Is("NOT") && phase > cobol_phase::kSecondPart)) {
-    context_.Raise(diagnostic::kExtraAt);
+    context_.RaiseNaming(diagnostic::kExtraAt);
     return EndRead();
   }
   StartReadPhrase();
@@ -83,7 +83,7 @@ CobolStatementScopes::Result CobolStatementScopes::ReadPhraseBody(bool second) {
     if (item_.Is("END-READ") || IsFullStop(item_) || IsStructureEnd(item_))
       return EndRead();
     if (IsStructureKeyword()) {
-      context_.Raise(diagnostic::kEndOfProcedureInStructure);
+      RaiseLeftOpen(diagnostic::kEndOfProcedureInStructure);
       return EndRead();
     }
     if (IsScopeVerb(item_)) {
@@ -112,7 +112,7 @@ CobolStatementScopes::Ending CobolStatementScopes::KeyedStatement() {
     if (IsScopeEnd(item_) || IsVerb() || IsStructureEnd(item_))
       return EndKeyed();
     if (IsStructureKeyword()) {
-      context_.Raise(diagnostic::kEndOfProcedureInStructure);
+      RaiseLeftOpen(diagnostic::kEndOfProcedureInStructure);
       return EndKeyed();
     }
     OutputRead();
@@ -123,7 +123,7 @@ CobolStatementScopes::Ending CobolStatementScopes::KeyedStatement() {
   const char phase = Current().phase;
   if ((item_.Is("INVALID") && phase > cobol_phase::kOpen) ||
       (item_.Is("NOT") && phase > cobol_phase::kSecondPart)) {
-    context_.Raise(diagnostic::kExtraAt);
+    context_.RaiseNaming(diagnostic::kExtraAt);
     return EndKeyed();
   }
   StartKeyedPhrase();
@@ -158,7 +158,7 @@ CobolStatementScopes::Result CobolStatementScopes::KeyedPhraseBody(
     if (IsScopeEnd(item_) || (!second && IsStructureEnd(item_)))
       return EndKeyed();
     if (IsStructureKeyword()) {
-      context_.Raise(diagnostic::kEndOfProcedureInStructure);
+      RaiseLeftOpen(diagnostic::kEndOfProcedureInStructure);
       return EndKeyed();
     }
     if (IsScopeVerb(item_)) {
@@ -215,7 +215,7 @@ CobolStatementScopes::Ending CobolStatementScopes::OnPhraseStatement() {
     if (IsScopeEnd(item_)) break;
     if (IsStructureEnd(item_)) return Ending::kClose;
     if (IsStructureKeyword()) {
-      context_.Raise(diagnostic::kEndOfProcedureInStructure);
+      RaiseLeftOpen(diagnostic::kEndOfProcedureInStructure);
       return Ending::kClose;
     }
     if (IsScopeVerb(item_)) {

@@ -1,6 +1,9 @@
 #ifndef KELPRAN_SCOPE_TRANSLATOR_CONTEXT_H_
 #define KELPRAN_SCOPE_TRANSLATOR_CONTEXT_H_
 
+#include <cstdint>
+#include <string_view>
+
 #include "base/diagnostics.h"
 #include "base/run_state.h"
 #include "base/settings.h"
@@ -35,7 +38,31 @@ struct TranslatorContext {
       stream.NextItem();
     }
   }
-  void Raise(DiagnosticCode code) { diagnostics.RaiseDiagnostic(code); }
+
+  /// Raises `code` about the current item: at its line, with the place in
+  /// the macro file when it comes from a macro body.
+  void Raise(DiagnosticCode code);
+  /// The same, naming the current item's word.
+  void RaiseNaming(DiagnosticCode code) { RaiseNaming(code, item()); }
+  /// The same about `about`, an item kept while the current one was
+  /// rewritten.
+  void RaiseNaming(DiagnosticCode code, const Item& about);
+  /// Raises `code` as a consequence of the diagnostic raised just before
+  /// (what it left open is abandoned): it counts, and is not shown again.
+  void RaiseFollowing(DiagnosticCode code);
+  /// Raises `code` for a structure, statement or procedure that the current
+  /// item ends while it is open; `what` began at source line `opened_line`.
+  /// One item can end several of them, innermost first: the first raise is
+  /// shown, with a note where `what` began, and each that follows for the
+  /// same item adds its note to it.
+  void RaiseLeftOpen(DiagnosticCode code, std::string_view what,
+                     std::uint32_t opened_line);
+
+  /// The item count of the item that last ended something left open.
+  std::uint64_t left_open_item = ~std::uint64_t{0};
+
+ private:
+  DiagnosticDetail About(const Item& about) const;
 };
 
 /// A scope verb opens its COBOL statement, which `scopes` processes whole;

@@ -77,6 +77,9 @@ struct Item {
   /// logical line. Items of a macro body carry the line of the call, and
   /// generated items the line of the item they were made in place of.
   std::uint32_t line = 0;
+  /// For an item of a macro body, the record of the macro file it was
+  /// scanned from; 0 for an item of the source.
+  std::uint32_t macro_line = 0;
   /// For a literal: where its full text is kept.
   LiteralHandle literal = kNoLiteral;
 

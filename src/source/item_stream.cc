@@ -47,6 +47,7 @@ ItemStream::ItemStream(SourceReader& reader, LiteralStore& literals,
 void ItemStream::NextItem() {
   if (settings_.TracesItems()) ItemTrace();
   if (finished_) return;
+  ++item_count_;
   item_.subtype = item_subtype::kNone;
   // Inside an EXEC block every item after EXEC passes as it stands.
   verbatim_ = in_exec_;
@@ -180,6 +181,14 @@ bool ItemStream::HoldBackLabel() {
   if (label_wanted_ || settings_.plain_source) return false;
   pending_label_.Assign(item_.text.First(kLabelWidth));
   return true;
+}
+
+// Macros do not nest, so a body item comes from the macro called last.
+void ItemStream::AddMacroNote(const Item& item,
+                              DiagnosticDetail& detail) const {
+  if (item.macro_line == 0) return;
+  detail.notes.push_back(MacroBodyNote(macros_.called_file(), item.macro_line,
+                                       macros_.called_name()));
 }
 
 bool ItemStream::NextRawItem() {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "base/diagnostics.h"
 #include "base/fixed_text.h"
 #include "base/run_state.h"
 #include "base/settings.h"
@@ -48,6 +49,9 @@ class MacroSource {
   /// a blank space item, and `MacroEnded` reports true.
   virtual void NextMacroItem(Item& item) = 0;
   virtual bool MacroEnded() const = 0;
+  /// The name and the file of the macro called last.
+  virtual std::string_view called_name() const = 0;
+  virtual std::string_view called_file() const = 0;
 };
 
 /// Acts on the text directives (words starting with "&").
@@ -77,6 +81,12 @@ class ItemStream {
   void NextItem();
   Item& current() { return item_; }
   const Item& current() const { return item_; }
+  /// Counts the items made current: while it stays the same, so does the
+  /// item the translator is at.
+  std::uint64_t item_count() const { return item_count_; }
+  /// Adds to `detail` the note that places `item` in the macro body it
+  /// comes from; a source item gets none.
+  void AddMacroNote(const Item& item, DiagnosticDetail& detail) const;
   bool end_of_items() const { return scanner_.end_of_items(); }
 
   /// The label item held back last, for the next structure that opens.
@@ -128,6 +138,7 @@ class ItemStream {
 
   Mode mode_ = Mode::kSource;
   bool finished_ = false;
+  std::uint64_t item_count_ = 0;
   Label pending_label_;
   bool label_wanted_ = false;
   // Open parentheses of the sentence.

@@ -34,9 +34,9 @@ void Backtracking::TranslateBacktracking() {
 bool Backtracking::ReadPastKeyword() {
   context_.NextItem();
   if (context_.stream.end_of_items()) {
-    context_.Raise(diagnostic::kEndOfInputInCondition);
+    engine_.RaiseLeftOpen(diagnostic::kEndOfInputInCondition);
   } else if (IsProcedureEnd(context_.item())) {
-    context_.Raise(diagnostic::kEndOfProcedureInStructure);
+    engine_.RaiseLeftOpen(diagnostic::kEndOfProcedureInStructure);
   } else {
     return true;
   }

@@ -48,9 +48,9 @@ ControlFlow::ControlFlow(StructureEngine& engine)
 bool ControlFlow::ReadOn(DiagnosticCode end_of_input_code) {
   context_.NextItem();
   if (context_.stream.end_of_items()) {
-    context_.Raise(end_of_input_code);
+    engine_.RaiseLeftOpen(end_of_input_code);
   } else if (IsProcedureEnd(item())) {
-    context_.Raise(diagnostic::kEndOfProcedureInStructure);
+    engine_.RaiseLeftOpen(diagnostic::kEndOfProcedureInStructure);
   } else {
     return true;
   }
@@ -133,9 +133,9 @@ void ControlFlow::TranslateSelection(bool selectcase) {
 ControlFlow::CaseSearch ControlFlow::FindCase() {
   auto given_up = [this] {
     if (context_.stream.end_of_items()) {
-      context_.Raise(diagnostic::kEndOfInputInStructure);
+      engine_.RaiseLeftOpen(diagnostic::kEndOfInputInStructure);
     } else if (IsProcedureEnd(item())) {
-      context_.Raise(diagnostic::kEndOfProcedureInStructure);
+      engine_.RaiseLeftOpen(diagnostic::kEndOfProcedureInStructure);
     } else {
       return false;
     }
@@ -148,13 +148,13 @@ ControlFlow::CaseSearch ControlFlow::FindCase() {
     if (only_layout && item().Is("FI")) return CaseSearch::kEnd;
     if (IsCaseKeyword(item())) return CaseSearch::kCase;
     if (item().IsSubtype(item_subtype::kStructureKeyword)) {
-      context_.Raise(diagnostic::kEndOfConditionExpected);
+      context_.RaiseNaming(diagnostic::kEndOfConditionExpected);
       InvalidItemComment(context_);
       only_layout = false;
     } else if (item().IsSubtype(item_subtype::kVerb)) {
       // A statement before the first case: the selection cannot be
       // translated.
-      context_.Raise(diagnostic::kStructureAbandoned);
+      context_.RaiseNaming(diagnostic::kStructureAbandoned);
       context_.NextItem();
       engine_.CloseStructure();
       return CaseSearch::kGivenUp;
@@ -172,8 +172,8 @@ bool ControlFlow::TranslateCase() {
   StructureRecord& selection = engine_.record();
   selection.case_keyword.Assign(item().text.First(9));
   if (selection.unconditional_case_seen) {
-    context_.Raise(diagnostic::kSecondUnconditionalCase);
-    context_.Raise(diagnostic::kStructureAbandoned);
+    context_.RaiseNaming(diagnostic::kSecondUnconditionalCase);
+    context_.RaiseFollowing(diagnostic::kStructureAbandoned);
     context_.NextItem();
     engine_.CloseStructure();
     return false;
@@ -201,7 +201,7 @@ bool ControlFlow::TranslateCase() {
 bool ControlFlow::SkipToCondition() {
   while (!IsWord(item()) && item().First() != '(') {
     if (item().IsSubtype(item_subtype::kStructureKeyword)) {
-      context_.Raise(diagnostic::kEndOfConditionExpected);
+      context_.RaiseNaming(diagnostic::kEndOfConditionExpected);
       InvalidItemComment(context_);
     } else {
       context_.output.OutputItem();
@@ -228,7 +228,7 @@ bool ControlFlow::CopyCaseCondition(StructureRecord& selection) {
     if (item().IsSubtype(item_subtype::kStructureKeyword)) {
       // The comment line left in the current item then stands where the
       // keyword stood.
-      context_.Raise(diagnostic::kEndOfConditionExpected);
+      context_.RaiseNaming(diagnostic::kEndOfConditionExpected);
       InvalidItemComment(context_);
       break;
     }

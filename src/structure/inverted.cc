@@ -74,8 +74,8 @@ HeaderEnd InvertedProcedures::TranslateHeader() {
         ended = TakeHeaderName(procedure_.thread_name,
                                procedure_.thread_name.IsBlank());
       } else {
+        context_.RaiseNaming(diagnostic::kItemNotRecognised);
         context_.output.OutputItem();
-        context_.Raise(diagnostic::kItemNotRecognised);
       }
       if (ended) return *ended;
     } else {
@@ -104,7 +104,7 @@ std::optional<HeaderEnd> InvertedProcedures::TakeHeaderName(Label& name,
   if (unset) {
     name.Assign(item.text.First(kLabelWidth));
   } else {
-    context_.Raise(diagnostic::kDuplicatePsv);
+    context_.RaiseNaming(diagnostic::kDuplicatePsv);
   }
   return std::nullopt;
 }

@@ -94,7 +94,7 @@ bool MainPass::FindProcedureStart() {
     }
     if (IsProcedureStart(item)) return true;
     if (item.IsSubtype(item_subtype::kStructureKeyword)) {
-      context_.Raise(diagnostic::kStructureOutsideProcedure);
+      context_.RaiseNaming(diagnostic::kStructureOutsideProcedure);
       InvalidItemComment(context_);
     } else {
       context_.output.OutputItem();
@@ -150,6 +150,7 @@ void MainPass::StartProcedure() {
   }
   procedure_.letter = LabelLetter(procedure_number_);
   procedure_.kind.Assign(item.text.First(procedure_.kind.kWidth));
+  procedure_.opened_line = item.line;
   procedure_.psv_name.Assign(ProcedureLabel(procedure_.letter, "-DEFAULT-PSV"));
 
   // A page eject line in front of every procedure.
@@ -179,8 +180,8 @@ HeaderEnd MainPass::TranslateProcedureName() {
     if (IsHeaderLayout(item)) {
       context_.output.OutputItem();
     } else {
+      context_.RaiseNaming(diagnostic::kInvalidProcedureHeaderItem);
       InvalidItemComment(context_);
-      context_.Raise(diagnostic::kInvalidProcedureHeaderItem);
     }
     context_.NextItem();
   }
@@ -257,7 +258,7 @@ bool MainPass::TranslateBody() {
       } else if (CobolScopes::IsScopeVerb(item)) {
         scopes_.ProcessCobolStructure();
       } else {
-        context_.Raise(diagnostic::kMisplacedSubcommand);
+        context_.RaiseNaming(diagnostic::kMisplacedSubcommand);
         context_.NextItem();
       }
     } else {
@@ -280,7 +281,11 @@ void MainPass::EndProcedure() {
 }
 
 void MainPass::EndOfInputInProcedure() {
-  context_.Raise(diagnostic::kEndOfInputInProcedure);
+  std::string what(TrimRight(procedure_.kind.View()));
+  what.push_back(' ');
+  what.append(procedure_.name.UpToSpace());
+  context_.RaiseLeftOpen(diagnostic::kEndOfInputInProcedure, what,
+                         procedure_.opened_line);
   EndOfInputReached();
 }
 

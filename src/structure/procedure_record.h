@@ -2,6 +2,7 @@
 #define KELPRAN_STRUCTURE_PROCEDURE_RECORD_H_
 
 #include <cstddef>
+#include <cstdint>
 
 #include "base/fixed_text.h"
 #include "source/item_stream.h"
@@ -29,6 +30,8 @@ struct ProcedureRecord {
   /// The number of the last resume label.
   int resume_counter = 0;
   FixedText<kProcedureNameWidth> name;
+  /// The source line of the procedure's keyword.
+  std::uint32_t opened_line = 0;
 
   void Clear() { *this = ProcedureRecord(); }
   bool IsPlain() const { return kind.Is("PROC"); }

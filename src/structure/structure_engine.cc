@@ -51,12 +51,14 @@ bool StructureEngine::OpenStructure(const Item& keyword) {
   if (context_.state.sentence.word_count() > 0) output.EmitFullStop();
   output.EmitLineBreak();
   if (structures_.full()) {
-    context_.Raise(diagnostic::kNestingTooDeep);
+    context_.RaiseNaming(diagnostic::kNestingTooDeep, keyword);
     RefuseTooDeepStructure(keyword);
     return false;
   }
   StructureRecord& opened = structures_.Push();
   opened.command.Assign(keyword.text.First(kCommandWidth));
+  opened.opened_as = opened.command;
+  opened.opened_line = keyword.line;
   if (context_.settings.ShowsCommentLines())
     TraceComment("*****" + std::string(opened.command.View()));
   opened.letters[0] = procedure_.letter;
@@ -94,7 +96,7 @@ void StructureEngine::TakePendingLabel() {
 // label is made for it. The end of input or of the procedure ends the
 // skipping; the enclosing structures then meet that item.
 void StructureEngine::RefuseTooDeepStructure(const Item& keyword) {
-  context_.Raise(diagnostic::kStructureAbandoned);
+  context_.RaiseFollowing(diagnostic::kStructureAbandoned);
   context_.stream.pending_label().Clear();
   Item& item = context_.item();
   item = keyword;
@@ -130,13 +132,13 @@ GeneratedLabel StructureEngine::StructureLabel(std::string_view part) const {
 bool StructureEngine::TranslateBodyItem(AtProcedureEnd at_end) {
   Item& item = context_.item();
   if (context_.stream.end_of_items()) {
-    context_.Raise(diagnostic::kEndOfInputInStructure);
+    RaiseLeftOpen(diagnostic::kEndOfInputInStructure);
     AbandonStructure();
     return false;
   }
   if (item.IsSubtype(item_subtype::kStructureKeyword)) {
     if (IsProcedureEnd(item)) {
-      context_.Raise(diagnostic::kEndOfProcedureInStructure);
+      RaiseLeftOpen(diagnostic::kEndOfProcedureInStructure);
       CloseAtProcedureEnd(at_end);
       return false;
     }
@@ -147,7 +149,7 @@ bool StructureEngine::TranslateBodyItem(AtProcedureEnd at_end) {
     } else if (item.Is("QUIT")) {
       quit_.TranslateQuit();
     } else {
-      context_.Raise(diagnostic::kMisplacedSubcommand);
+      context_.RaiseNaming(diagnostic::kMisplacedSubcommand);
       context_.NextItem();
     }
     return true;
@@ -157,7 +159,7 @@ bool StructureEngine::TranslateBodyItem(AtProcedureEnd at_end) {
 }
 
 void StructureEngine::CloseAtProcedureEnd(AtProcedureEnd at_end) {
-  context_.Raise(diagnostic::kStructureAbandoned);
+  context_.RaiseFollowing(diagnostic::kStructureAbandoned);
   if (at_end == AtProcedureEnd::kEndAfterIt)
     EmitStructureEnd(context_, StructureLabel("END").Trimmed());
   if (at_end != AtProcedureEnd::kCloseBeforeIt) context_.NextItem();
@@ -175,12 +177,18 @@ void StructureEngine::CloseStructure() {
   structures_.Pop();
 }
 
+void StructureEngine::RaiseLeftOpen(DiagnosticCode code) {
+  context_.RaiseLeftOpen(code, record().opened_as.UpToSpace(),
+                         record().opened_line);
+}
+
+// What abandoning raises follows from the diagnostic that made it abandon.
 void StructureEngine::AbandonStructure() {
-  context_.Raise(diagnostic::kStructureAbandoned);
+  context_.RaiseFollowing(diagnostic::kStructureAbandoned);
   if (context_.stream.end_of_items())
-    context_.Raise(diagnostic::kUnexpectedEndOfInput);
+    context_.RaiseFollowing(diagnostic::kUnexpectedEndOfInput);
   if (IsProcedureEnd(context_.item()))
-    context_.Raise(diagnostic::kUnexpectedEndOfProcedure);
+    context_.RaiseFollowing(diagnostic::kUnexpectedEndOfProcedure);
   structures_.Pop();
 }
 

@@ -64,6 +64,9 @@ class StructureEngine {
   /// Gives the current structure up at the end of input or of the
   /// procedure; the current item stays, for the enclosing structures.
   void AbandonStructure();
+  /// Raises `code` for the current structure, which the current item ends
+  /// while it is open.
+  void RaiseLeftOpen(DiagnosticCode code);
 
   /// The record of the current level; only while a structure is open.
   StructureRecord& record() { return structures_.Current(); }

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "base/fixed_text.h"
@@ -31,6 +32,10 @@ struct StructureRecord {
   /// The subcommand that opened the current case of a selection.
   FixedText<9> case_keyword;
   bool unconditional_case_seen = false;
+  /// The keyword as the source gave it and the source line it stood on,
+  /// for the note that points at an open structure.
+  FixedText<kCommandWidth> opened_as;
+  std::uint32_t opened_line = 0;
 
   /// POSIT and its synonym ASSUME, the structures an unnamed QUIT leaves.
   bool IsBacktracking() const {

@@ -45,8 +45,8 @@ TEST(CatalogueTest, LimitsStandInCharacters49To52) {
 
 class RecordingSink : public DiagnosticSink {
  public:
-  void Raised(std::string_view code, std::uint32_t line) override {
-    raised.push_back(std::string(code) + "@" + std::to_string(line));
+  void Raised(std::string_view code, const DiagnosticDetail& detail) override {
+    raised.push_back(std::string(code) + "@" + std::to_string(detail.line));
   }
   std::vector<std::string> raised;
 };

@@ -15,7 +15,9 @@ class ReporterTest : public ::testing::Test {
     diagnostics_.SetSink(&reporter_);
   }
   void RaiseAt(std::uint32_t line, std::string_view code) {
-    reporter_.Raised(code, line);
+    DiagnosticDetail detail;
+    detail.line = line;
+    reporter_.Raised(code, detail);
   }
 
   Diagnostics diagnostics_;
@@ -38,7 +40,7 @@ TEST_F(ReporterTest, ShowsOneLinePerCodeAndLineWhenTheLineMovesOn) {
                 "is     0010 (48 times)"}));
   reporter_.Flush();
   EXPECT_EQ(console_.errors().back(),
-            "PROG.CBL:14: warning: 0314W Misplaced stucture subcommand");
+            "PROG.CBL:14: warning: 0314W Misplaced structure subcommand");
   EXPECT_TRUE(console_.lines().empty());
 }
 
@@ -57,13 +59,69 @@ TEST_F(ReporterTest, CommentsOnlyAboveTraceLevelOne) {
                 "PROG.CBL:3: note: 0100C Undefined error"}));
 }
 
-TEST_F(ReporterTest, RewrittenEntryIsShownAsItStands) {
-  settings_.diag_level = '2';
-  diagnostics_.MutableEntry(kUndefinedErrorEntry).Put(5, PadTo(": MACRO  ADDTO", 55));
-  RaiseAt(9, "0100");
+// Each call's trace is taken when it is raised, from character 7 of the
+// entry as for every code, so the next call's rewrite does not change it.
+TEST_F(ReporterTest, RewrittenEntryShowsWhatItSaidWhenRaised) {
+  settings_.diag_level = '3';
+  CatalogueText& entry = diagnostics_.MutableEntry(kUndefinedErrorEntry);
+  entry.Put(5, PadTo(": MACRO  AA", 55));
+  RaiseAt(2, "0100");
+  entry.Put(5, PadTo(": MACRO  BB", 55));
+  RaiseAt(3, "0100");
   reporter_.Flush();
   EXPECT_EQ(console_.errors(),
-            (std::vector<std::string>{"PROG.CBL:9: note: 0100C: MACRO  ADDTO"}));
+            (std::vector<std::string>{"PROG.CBL:2: note: 0100C  MACRO  AA",
+                                      "PROG.CBL:3: note: 0100C  MACRO  BB"}));
+}
+
+TEST_F(ReporterTest, NamesTheWordAndShowsTheNotesAtTheirPlaces) {
+  DiagnosticDetail misplaced;
+  misplaced.line = 31;
+  misplaced.word = "OTHERWSE";
+  reporter_.Raised("0314", misplaced);
+  reporter_.Raised("0314", misplaced);
+  DiagnosticDetail open_end;
+  open_end.line = 40;
+  open_end.notes = {{"", 20, "WHILE opened here"},
+                    {"MAC/HELO.DEF", 3, "in macro HELO called here"}};
+  reporter_.Raised("0310", open_end);
+  reporter_.Raised("0310", open_end);
+  reporter_.Flush();
+  EXPECT_EQ(console_.errors(),
+            (std::vector<std::string>{
+                "PROG.CBL:31: warning: 0314W Misplaced structure subcommand "
+                "'OTHERWSE' (2 times)",
+                "PROG.CBL:40: error: 0310E End of input before end of structure",
+                "PROG.CBL:20: note: WHILE opened here",
+                "MAC/HELO.DEF:3: note: in macro HELO called here",
+                "PROG.CBL:40: error: 0310E End of input before end of structure",
+                "PROG.CBL:20: note: WHILE opened here",
+                "MAC/HELO.DEF:3: note: in macro HELO called here"}));
+}
+
+// What follows from a cause adds its notes to the cause and shows no line
+// of its own, whatever its severity and wherever it was raised.
+TEST_F(ReporterTest, FollowingDiagnosticsJoinTheirCause) {
+  DiagnosticDetail cause;
+  cause.line = 7;
+  cause.notes = {{"", 4, "WHILE opened here"}};
+  reporter_.Raised("0310", cause);
+  DiagnosticDetail following;
+  following.line = 7;
+  following.follows_cause = true;
+  reporter_.Raised("0399", following);
+  reporter_.Raised("0307", following);
+  following.notes = {{"", 2, "WHILE opened here"}};
+  reporter_.Raised("0310", following);
+  following.notes = {{"", 1, "PROC P1 opened here"}};
+  reporter_.Raised("0302", following);
+  reporter_.Flush();
+  EXPECT_EQ(console_.errors(),
+            (std::vector<std::string>{
+                "PROG.CBL:7: error: 0310E End of input before end of structure",
+                "PROG.CBL:4: note: WHILE opened here",
+                "PROG.CBL:2: note: WHILE opened here",
+                "PROG.CBL:1: note: PROC P1 opened here"}));
 }
 
 }  // namespace

@@ -174,12 +174,12 @@ TEST(HostileInputTest, DeepNestingStopsAtThirtySixLevels) {
   EXPECT_EQ(deep.status, 1);
   EXPECT_EQ(deep.tail.back(), "KELPRAN finished ");
   ASSERT_FALSE(deep.errors.empty());
-  EXPECT_EQ(deep.errors[0], "S.CBL:40: error: 0121E Nesting too deep. Stack limit 36 levels");
+  EXPECT_EQ(deep.errors[0], "S.CBL:40: error: 0121E Nesting too deep. Stack limit 36 levels 'WHILE'");
   Outcome ifs = RunKelpran("statements", {{{"I.CBL", Lines80(statements)}}}, "I");
   EXPECT_EQ(ifs.status, 1);
   EXPECT_EQ(ifs.tail.back(), "KELPRAN finished ");
   ASSERT_FALSE(ifs.errors.empty());
-  EXPECT_EQ(ifs.errors[0], "I.CBL:39: error: 0121E Nesting too deep. Stack limit 36 levels");
+  EXPECT_EQ(ifs.errors[0], "I.CBL:39: error: 0121E Nesting too deep. Stack limit 36 levels 'IF'");
 }
 
 TEST(HostileInputTest, FortyProcedures) {

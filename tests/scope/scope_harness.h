@@ -103,7 +103,7 @@ class RecordingTrace : public PathTrace {
 class RecordingDiagnostics : public DiagnosticSink {
  public:
   explicit RecordingDiagnostics(EventLog& log) : log_(log) {}
-  void Raised(std::string_view code, std::uint32_t) override {
+  void Raised(std::string_view code, const DiagnosticDetail&) override {
     log_.push_back("!" + std::string(code));
   }
 

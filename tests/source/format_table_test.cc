@@ -43,7 +43,7 @@ Item MakeItem(std::string_view text, char type = item_type::kWord,
 
 class CodeSink : public DiagnosticSink {
  public:
-  void Raised(std::string_view code, std::uint32_t) override {
+  void Raised(std::string_view code, const DiagnosticDetail&) override {
     codes.emplace_back(code);
   }
   std::vector<std::string> codes;

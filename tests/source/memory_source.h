@@ -45,15 +45,18 @@ inline std::string DescribeMessage(Severity severity, std::uint32_t line,
 /// Counts the raises of each diagnostic code and keeps the messages.
 class CountingSink : public DiagnosticSink {
  public:
-  void Reported(Severity severity, std::uint32_t line,
-                std::string_view text) override {
-    messages_.push_back(DescribeMessage(severity, line, text));
+  void Reported(Severity severity, std::string_view text,
+                const DiagnosticDetail& detail) override {
+    messages_.push_back(DescribeMessage(severity, detail.line, text));
   }
   const std::vector<std::string>& messages() const { return messages_; }
-  void Raised(std::string_view code, std::uint32_t line) override {
+  void Raised(std::string_view code, const DiagnosticDetail& detail) override {
     ++counts_[std::string(code)];
-    last_line_ = line;
+    last_line_ = detail.line;
+    last_detail_ = detail;
   }
+  /// What the last raise gave besides its code.
+  const DiagnosticDetail& last_detail() const { return last_detail_; }
   int Count(const std::string& code) const {
     auto it = counts_.find(code);
     return it == counts_.end() ? 0 : it->second;
@@ -63,6 +66,7 @@ class CountingSink : public DiagnosticSink {
  private:
   std::map<std::string, int> counts_;
   std::uint32_t last_line_ = 0;
+  DiagnosticDetail last_detail_;
   std::vector<std::string> messages_;
 };
 

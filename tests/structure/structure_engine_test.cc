@@ -146,7 +146,7 @@ TEST_F(StructureEngineTest, MisplacedSubcommandInABodyIsDropped) {
                       {"AAA-WHILE. IF  A NEXT SENTENCE  ELSE GO TO AAA-END.",
                        "MOVE 1 TO X", "MOVE 2 TO X", "GO TO AAA-WHILE.",
                        "AAA-END."}));
-  EXPECT_EQ(codes(), Lines({"0314"}));
+  EXPECT_EQ(raised(), Lines({"0314@5 'ADMIT'"}));
 }
 
 TEST_F(StructureEngineTest, EndOfInputAbandonsEveryOpenStructure) {
@@ -155,6 +155,15 @@ TEST_F(StructureEngineTest, EndOfInputAbandonsEveryOpenStructure) {
                  "            WHILE C BEGIN", "                MOVE 1 TO X"}));
   EXPECT_EQ(codes(), Lines({"0310", "0399", "0307", "0310", "0399", "0307",
                             "0310", "0399", "0307", "0302"}));
+  // One error at the end, each structure and the procedure it closes a
+  // note, innermost first.
+  EXPECT_EQ(raised(), Lines({"0310@6 + :5 WHILE opened here",
+                             "0399@6 follows", "0307@6 follows",
+                             "0310@6 follows + :4 WHILE opened here",
+                             "0399@6 follows", "0307@6 follows",
+                             "0310@6 follows + :3 WHILE opened here",
+                             "0399@6 follows", "0307@6 follows",
+                             "0302@6 follows + :1 PROC P1 opened here"}));
   // No END label for any of them.
   EXPECT_EQ(AreaANames(),
             Lines({"P1", "AAA-START", "AAA-WHILE", "ABA-WHILE", "ACA-WHILE"}));

@@ -110,18 +110,22 @@ class FakeTrace : public PathTrace {
 /// The raised codes and the messages, each in order.
 class CodeSink : public DiagnosticSink {
  public:
-  void Raised(std::string_view code, std::uint32_t) override {
+  void Raised(std::string_view code, const DiagnosticDetail& detail) override {
     codes_.emplace_back(code);
+    details_.push_back(detail);
   }
-  void Reported(Severity severity, std::uint32_t line,
-                std::string_view text) override {
-    messages_.push_back(DescribeMessage(severity, line, text));
+  void Reported(Severity severity, std::string_view text,
+                const DiagnosticDetail& detail) override {
+    messages_.push_back(DescribeMessage(severity, detail.line, text));
   }
+  /// What each raise gave besides its code, in order.
+  const std::vector<DiagnosticDetail>& details() const { return details_; }
   const std::vector<std::string>& codes() const { return codes_; }
   const std::vector<std::string>& messages() const { return messages_; }
 
  private:
   std::vector<std::string> codes_;
+  std::vector<DiagnosticDetail> details_;
   std::vector<std::string> messages_;
 };
 
@@ -280,7 +284,26 @@ class TranslatorTest : public ::testing::Test {
   }
 
   const std::vector<std::string>& codes() const { return codes_.codes(); }
-  const std::vector<std::string>& messages() const { return codes_.messages(); }
+  /// Each raise as "CODE@LINE 'WORD'", " follows" when it follows its
+  /// cause, then " + FILE:LINE TEXT" for each note (FILE empty for the
+  /// source).
+  std::vector<std::string> raised() const {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < codes().size(); ++i) {
+      const DiagnosticDetail& d = codes_.details()[i];
+      std::string line = codes()[i] + "@" + std::to_string(d.line);
+      if (!d.word.empty()) line.append(" '" + d.word + "'");
+      if (d.follows_cause) line.append(" follows");
+      for (const DiagnosticNote& note : d.notes)
+        line.append(" + " + note.file + ":" + std::to_string(note.line) + " " +
+                    note.text);
+      out.push_back(line);
+    }
+    return out;
+  }
+  const std::vector<std::string>& messages() const {
+    return codes_.messages();
+  }
 
   Settings settings_;
   Diagnostics diagnostics_;

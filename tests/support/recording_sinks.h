@@ -84,15 +84,18 @@ inline std::string DescribeMessage(Severity severity, std::uint32_t line,
 /// is also handed to `on_raised` when that is set.
 class RecordingDiagnostics : public DiagnosticSink {
  public:
-  void Raised(std::string_view code, std::uint32_t line) override {
+  void Raised(std::string_view code, const DiagnosticDetail& detail) override {
     codes_.emplace_back(code);
-    lines_.push_back(line);
+    lines_.push_back(detail.line);
+    details_.push_back(detail);
     if (on_raised) on_raised(code);
   }
-  void Reported(Severity severity, std::uint32_t line,
-                std::string_view text) override {
-    messages_.push_back(DescribeMessage(severity, line, text));
+  void Reported(Severity severity, std::string_view text,
+                const DiagnosticDetail& detail) override {
+    messages_.push_back(DescribeMessage(severity, detail.line, text));
   }
+  /// What each raise gave besides its code, in order.
+  const std::vector<DiagnosticDetail>& details() const { return details_; }
 
   const std::vector<std::string>& codes() const { return codes_; }
   const std::vector<std::string>& messages() const { return messages_; }
@@ -114,6 +117,7 @@ class RecordingDiagnostics : public DiagnosticSink {
   void Clear() {
     codes_.clear();
     lines_.clear();
+    details_.clear();
     messages_.clear();
   }
 
@@ -122,6 +126,7 @@ class RecordingDiagnostics : public DiagnosticSink {
  private:
   std::vector<std::string> codes_;
   std::vector<std::uint32_t> lines_;
+  std::vector<DiagnosticDetail> details_;
   std::vector<std::string> messages_;
 };
 
