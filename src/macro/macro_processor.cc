@@ -60,7 +60,7 @@ void MacroProcessor::StartMacro(Item& item, Scanner& source) {
   if (scanner_.open_failed()) {
     // The call is dropped; the file was named on the console already, and
     // a file that is not there is no macro without a head.
-    ReportMissingFile();
+    ReportMissingFile(item);
   } else if (IsWord(item) && item.Is("MACRO")) {
     ReadSkipping(item);
     if (ReadDeclarations(item)) ReadArguments(item, source);
@@ -69,7 +69,7 @@ void MacroProcessor::StartMacro(Item& item, Scanner& source) {
   } else {
     // Without a head the macro has no parameters and this item is the first
     // of its body.
-    diagnostics_.RaiseDiagnostic(diagnostic::kMacroWordMissing);
+    Raise(diagnostic::kMacroWordMissing, item);
   }
   DeliverBodyItem(item);
 }
@@ -102,18 +102,30 @@ void MacroProcessor::TraceCall(const Item& call) {
   CatalogueText& entry = diagnostics_.MutableEntry(kUndefinedErrorEntry);
   entry.Put(kCatalogueTextPos, ": MACRO ");
   entry.Put(kCatalogueTextPos + 8, call.text.First(kTracedCallWidth));
-  diagnostics_.RaiseDiagnostic(diagnostic::kUndefinedError);
+  Raise(diagnostic::kUndefinedError, call);
 }
 
-void MacroProcessor::ReportMissingFile() {
+// Body and head items carry the line of the call; where they stand in the
+// macro file is told by a note.
+void MacroProcessor::Raise(DiagnosticCode code, const Item& item,
+                           bool naming) {
+  DiagnosticDetail detail;
+  detail.line = item.line;
+  if (naming) detail.word = TrimRight(item.text.First(kWordWidth));
+  if (item.macro_line != 0)
+    detail.notes.push_back(MacroBodyNote(file_name(), item.macro_line,
+                                         macro_name_.UpToSpace()));
+  diagnostics_.RaiseDiagnostic(code, detail);
+}
+
+void MacroProcessor::ReportMissingFile(const Item& call) {
   std::string text("macro ");
   text.append(macro_name_.UpToSpace());
   text.append(": cannot open ");
   text.append(file_name_.Trimmed());
   text.append(": ");
   text.append(FailureText(scanner_.failure()));
-  // Only the macro file has been read yet: the source is still at the call.
-  diagnostics_.Report(Severity::kError, diagnostics_.CurrentLine(), text);
+  diagnostics_.Report(Severity::kError, call.line, text);
 }
 
 void MacroProcessor::ReadSkipping(Item& item) {
@@ -126,7 +138,7 @@ void MacroProcessor::ReadSkipping(Item& item) {
 bool MacroProcessor::ReadDeclarations(Item& item) {
   while (!(IsWord(item) && item.Is("MACBEGIN"))) {
     if (scanner_.file_ended()) {
-      diagnostics_.RaiseDiagnostic(diagnostic::kPrematureEndOfMacro);
+      Raise(diagnostic::kPrematureEndOfMacro, item);
       return false;
     }
     if (!IsWord(item)) {
@@ -135,7 +147,7 @@ bool MacroProcessor::ReadDeclarations(Item& item) {
     }
     if (parameter_count_ == kMacroParameterLimit) {
       // The rest of the head is delivered as the body.
-      diagnostics_.RaiseDiagnostic(diagnostic::kTooManyMacroParameters);
+      Raise(diagnostic::kTooManyMacroParameters, item);
       return false;
     }
     Parameter& parameter =
@@ -147,7 +159,7 @@ bool MacroProcessor::ReadDeclarations(Item& item) {
     if (!item.IsType(item_type::kEquals)) continue;
     ReadSkipping(item);
     if (!IsWordOrLiteral(item)) {
-      diagnostics_.RaiseDiagnostic(diagnostic::kMalformedMacroDefault);
+      Raise(diagnostic::kMalformedMacroDefault, item, /*naming=*/true);
       return false;
     }
     TakeValue(item, parameter);
@@ -237,7 +249,7 @@ void MacroProcessor::SubstituteParameters(Item& item) {
     const Parameter* parameter =
         MatchParameter(item.text.First(width), amp, &name_length);
     if (parameter == nullptr || substitutions == kSubstitutionLimit) {
-      diagnostics_.RaiseDiagnostic(diagnostic::kMacroParameterMissing);
+      Raise(diagnostic::kMacroParameterMissing, item, /*naming=*/true);
       break;
     }
     ++substitutions;

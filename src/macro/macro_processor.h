@@ -68,7 +68,9 @@ class MacroProcessor : public MacroSource {
 
   void BuildFileName();
   /// The error for a macro file that cannot be opened, at the call's line.
-  void ReportMissingFile();
+  void ReportMissingFile(const Item& call);
+  /// Raises `code` about `item`, naming its word when `naming`.
+  void Raise(DiagnosticCode code, const Item& item, bool naming = false);
   /// Shows the call as the text of diagnostic 0100.
   void TraceCall(const Item& call);
   /// Reads the next macro item, passing over spaces and line breaks.

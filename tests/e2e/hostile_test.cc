@@ -245,7 +245,8 @@ TEST(HostileInputTest, MacrosThatRunOutOfSlotsOrReferToThemselves) {
   ASSERT_GE(outcome.tail.size(), expected.size());
   EXPECT_EQ(Lines(outcome.tail.begin(), outcome.tail.begin() + expected.size()), expected);
   EXPECT_EQ(outcome.errors,
-            (Lines{"M.CBL:4: error: 0503E Macro definition wrong - parameter missing",
+            (Lines{"M.CBL:4: error: 0503E Macro definition wrong - parameter missing '&A'",
+                   "SELF.DEF:2: note: in macro SELF called here",
                    "M.CBL:4: warning: unknown directive '&A'"}));
 }
 

@@ -1,0 +1,4 @@
+       PROCEDURE DIVISION.
+           !AA
+           !BB
+           STOP RUN.
