@@ -329,10 +329,9 @@ void LineLayout::HoldLine(bool takes_full_stop) {
 void LineLayout::WriteHeldLine() {
   if (!held_) return;
   held_ = false;
-  sink_.PutLine(TrimRight(
-                     std::string_view(line_.data(),
-                                      static_cast<std::size_t>(last_column()))),
-                 line_number_, overflowed_);
+  sink_.PutLine(TrimRight(std::string_view(
+                    line_.data(), static_cast<std::size_t>(last_column()))),
+                line_number_, overflowed_);
 }
 
 }  // namespace kelpran

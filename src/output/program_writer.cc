@@ -16,9 +16,10 @@ bool BeginsCopy(const Item& item) {
   std::string_view word = UpToSpace(item.text.Trimmed());
   constexpr std::string_view kCopy = "COPY";
   return word.size() == kCopy.size() &&
-         std::equal(word.begin(), word.end(), kCopy.begin(), [](char a, char b) {
-           return (a >= 'a' && a <= 'z' ? a - 'a' + 'A' : a) == b;
-         });
+         std::equal(word.begin(), word.end(), kCopy.begin(),
+                    [](char a, char b) {
+                      return (a >= 'a' && a <= 'z' ? a - 'a' + 'A' : a) == b;
+                    });
 }
 
 }  // namespace

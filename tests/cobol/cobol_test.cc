@@ -108,6 +108,38 @@ std::vector<std::string> LineFaults(const std::string& program,
   return faults;
 }
 
+/// The program without its line directives, each of which must be the three
+/// lines that switch to free format, name a line of `source` and switch back;
+/// a line that does not fit is a fault.
+std::string WithoutDirectives(const std::string& program,
+                              const std::string& source,
+                              std::vector<std::string>* faults) {
+  const std::string kFree = "       >>SOURCE FORMAT IS FREE";
+  const std::string kFixed = "       >>SOURCE FORMAT IS FIXED";
+  std::vector<std::string> lines;
+  std::istringstream in(program);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::string kept;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] != kFree) {
+      if (lines[i].rfind("#line", 0) == 0 || lines[i] == kFixed)
+        faults->push_back("stray \"" + lines[i] + "\"");
+      kept += lines[i] + "\n";
+      continue;
+    }
+    const bool whole = i + 2 < lines.size() && lines[i + 2] == kFixed;
+    const std::string named = whole ? lines[i + 1] : "";
+    const std::size_t space = named.find(' ', 6);
+    if (!whole || named.rfind("#line ", 0) != 0 || space == std::string::npos ||
+        named.substr(space) != " \"" + source + "\"" ||
+        !std::all_of(named.begin() + 6, named.begin() + space,
+                     [](unsigned char c) { return std::isdigit(c); }))
+      faults->push_back("directive at line " + std::to_string(i + 1));
+    i += 2;
+  }
+  return kept;
+}
+
 class CompileAndRun : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
@@ -171,6 +203,19 @@ TEST_P(CompileAndRun, Case) {
   if (fs::exists(source_ / "original")) {
     EXPECT_EQ(Build("PROG.CBL", "original", ""), expected);
   }
+
+  // With line directives the program does the same.
+  ASSERT_EQ(
+      RunKelpran(work_, "--line-directives -o LINES.COB PROG " + args).status,
+      0);
+  const std::string lined = ReadFile(work_ / "LINES.COB");
+  std::vector<std::string> faults;
+  const std::string plain = WithoutDirectives(lined, "PROG.CBL", &faults);
+  EXPECT_EQ(faults, std::vector<std::string>{}) << lined;
+  EXPECT_EQ(LineFaults(plain, ColumnsOf(args)), std::vector<std::string>{})
+      << lined;
+  EXPECT_EQ(Build("LINES.COB", "lined", CaseFile("warnings")), expected)
+      << lined;
   if (fs::exists(source_ / "expanded")) {
     const fs::path expanded = work_ / "expanded";
     for (const auto& entry : fs::directory_iterator(source_))
@@ -193,6 +238,115 @@ INSTANTIATE_TEST_SUITE_P(Cases, CompileAndRun, ::testing::ValuesIn(kCases),
                            return disk_files::TestName(info.param);
                          });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CompileAndRun);
+
+// With line directives the compiler's messages and the run-time messages of
+// a program compiled with -debug name the structured source and its lines;
+// a generated label and GO TO are at the line of their structure keyword.
+class CompilerMessages : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!CobcOnPath()) GTEST_SKIP() << "cobc (GnuCOBOL) is not on PATH";
+    work_ = testing_support::FreshFolder("line-directives");
+  }
+  void TearDown() override {
+    if (!work_.empty() && !HasFailure()) fs::remove_all(work_);
+  }
+
+  /// GRADES.CBL adds up marks while M < `limit`, into `total` (line 21).
+  void Translate(const std::string& total, int limit) {
+    const std::string source =
+        "       IDENTIFICATION DIVISION.\n"
+        "       PROGRAM-ID. GRADES.\n"
+        "       DATA DIVISION.\n"
+        "       WORKING-STORAGE SECTION.\n"
+        "       01  MARKS                   VALUE '0102030405'.\n"
+        "           05  MARK                PIC 99 OCCURS 5.\n"
+        "       01  M                       PIC 9 VALUE 0.\n"
+        "       01  TOTAL                   PIC 999 VALUE 0.\n"
+        "       PROCEDURE DIVISION.\n"
+        "       MAIN-LINE SECTION.\n"
+        "       MAIN-START.\n"
+        "           PERFORM ADD-MARKS\n"
+        "           DISPLAY TOTAL\n"
+        "           STOP RUN.\n"
+        "\n"
+        "       PROC ADD-MARKS\n"
+        "       PROCBEGIN\n"
+        "           MOVE 1 TO M\n"
+        "           WHILE M < " + std::to_string(limit) + "\n"
+        "           BEGIN\n"
+        "               ADD MARK (M) TO " + total + "\n"
+        "               ADD 1 TO M\n"
+        "           FI\n"
+        "       EPROC\n";
+    disk_files::WriteFile(work_ / "GRADES.CBL", source);
+    ASSERT_EQ(
+        RunKelpran(work_, "-q --line-directives -o GRADES.COB GRADES").status,
+        0);
+  }
+  /// Compiles GRADES.COB with `options`; returns cobc's exit status and its
+  /// messages.
+  std::pair<int, std::string> Compile(const std::string& options) {
+    int status = RunIn(work_, "cobc -x " + options + " GRADES.COB",
+                       "cobc.out", "cobc.out");
+    return {status, ReadFile(work_ / "cobc.out")};
+  }
+
+  fs::path work_;
+};
+
+TEST_F(CompilerMessages, CompileErrorNamesTheSourceLine) {
+  Translate("TOTL", 6);
+  EXPECT_EQ(Compile(""),
+            std::make_pair(1, std::string(
+                                  "GRADES.CBL: in section 'ADD-MARKS':\n"
+                                  "GRADES.CBL: in paragraph 'AAA-WHILE':\n"
+                                  "GRADES.CBL:21: error: 'TOTL' is not "
+                                  "defined\n")));
+}
+
+TEST_F(CompilerMessages, RunTimeSubscriptErrorNamesTheSourceLine) {
+  Translate("TOTAL", 7);
+  ASSERT_EQ(Compile("-debug"), std::make_pair(0, std::string()));
+  EXPECT_NE(RunIn(work_, "./GRADES", "run.out", "run.err"), 0);
+  EXPECT_EQ(ReadFile(work_ / "run.err"),
+            "libcob: GRADES.CBL:21: error: subscript of 'MARK' out of "
+            "bounds: 6\n"
+            "note: maximum subscript for 'MARK': 5\n"
+            "\n"
+            " Last statement of GRADES was at line 21 of GRADES.CBL\n");
+}
+
+TEST_F(CompilerMessages, GeneratedLinesAreAtTheirStructureKeyword) {
+  Translate("TOTAL", 6);
+  ASSERT_EQ(Compile("-ftraceall"), std::make_pair(0, std::string()));
+  ASSERT_EQ(RunIn(work_, "env COB_SET_TRACE=Y COB_TRACE_FILE=trace.txt ./GRADES",
+                  "run.out", "run.err"),
+            0);
+  EXPECT_EQ(ReadFile(work_ / "run.out"), "015\n");
+  // The trace of the first pass through the loop, its spaces squeezed.
+  std::vector<std::string> pass;
+  std::istringstream trace(ReadFile(work_ / "trace.txt"));
+  for (std::string line; std::getline(trace, line) && pass.size() < 9;) {
+    std::string squeezed;
+    for (char c : line)
+      if (c != ' ' || (!squeezed.empty() && squeezed.back() != ' '))
+        squeezed.push_back(c);
+    if (squeezed.find("AAA-START") != std::string::npos || !pass.empty())
+      pass.push_back(squeezed);
+  }
+  EXPECT_EQ(pass, (std::vector<std::string>{
+                      "Program-Id: GRADES Paragraph: AAA-START Line: 17",
+                      "Program-Id: GRADES MOVE Line: 18",
+                      "Program-Id: GRADES Paragraph: AAA-WHILE Line: 19",
+                      "Program-Id: GRADES IF Line: 19",
+                      "Program-Id: GRADES NEXT SENTENCE Line: 20",
+                      "Program-Id: GRADES Paragraph: L$0 Line: 20",
+                      "Program-Id: GRADES ADD Line: 21",
+                      "Program-Id: GRADES ADD Line: 22",
+                      "Program-Id: GRADES GO TO Line: 23",
+                  }));
+}
 
 // The benchmark programs must be what they stand for: a plain program the
 // compiler accepts as it stands, and a structured one whose translation it

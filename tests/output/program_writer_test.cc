@@ -64,8 +64,13 @@ class ProgramWriterTest : public ::testing::Test {
     return *writer_;
   }
 
-  void Feed(Item item) { Writer().Receive(item); }
+  void Feed(Item item) {
+    item.line = item_line_;
+    Writer().Receive(item);
+  }
   void OnLine(std::uint32_t line) { lines_.line = line; }
+  /// The source line the next items carry (0: made without one).
+  void ItemsOf(std::uint32_t line) { item_line_ = line; }
 
   static Item Make(char type, std::string_view text, Place place = {}) {
     return MakeItem(type, text, place);
@@ -113,6 +118,7 @@ class ProgramWriterTest : public ::testing::Test {
   MemoryFileSystem memory_;
   FileSystem* files_ = &memory_;
   FakeLines lines_;
+  std::uint32_t item_line_ = 0;
   const LineLocator* locator_ = &lines_;
   std::unique_ptr<ScannedSource> scanned_;
   std::unique_ptr<ProgramWriter> writer_;
@@ -875,6 +881,100 @@ TEST_P(WriterFailureTest, ShowsTheFirstFailureOnceAndGoesOn) {
   EXPECT_EQ(console_.lines(), (Lines{c.message}));
   EXPECT_EQ(failing_.written, c.written);
   EXPECT_EQ(failing_.opened.size(), 1u);
+}
+
+}  // namespace
+}  // namespace writer_test
+}  // namespace kelpran
+
+namespace kelpran {
+namespace writer_test {
+namespace {
+
+// With line directives a line takes the source line of the item that opened
+// it; the compiler is told it where it does not follow from the line before.
+TEST_F(ProgramWriterTest, LineDirectivesNameTheLinesOfTheItems) {
+  settings_.line_directives = true;
+  settings_.source_name.Assign("PROG.CBL");
+  OnLine(40);  // the reader's line is not what counts
+  ItemsOf(1);
+  AreaA("PROCEDURE", {8, 8, 0});
+  Space();
+  Word("DIVISION", {0, 18, 0});
+  Separator('.', {0, 26, 0});
+  EndOfLine();
+  ItemsOf(2);
+  Word("DISPLAY", {0, 12, 0});
+  Space();
+  Literal("'A'", {0, 20, 0});
+  EndOfLine();
+  // A label made at line 2 and a word inserted without a line of its own.
+  AreaA("AAA-END");
+  Separator('.');
+  Break();
+  ItemsOf(0);
+  Word("EXIT", {0, 0, 4});
+  Separator('.');
+  EndOfLine();
+  ItemsOf(3);
+  WholeLine("* a comment", 7);
+  ItemsOf(5);
+  Word("STOP", {0, 12, 0});
+  Space();
+  Word("RUN", {0, 17, 0});
+  Separator('.', {0, 20, 0});
+  EndOfLine();
+  End();
+  EXPECT_EQ(Written(), (Lines{"       >>SOURCE FORMAT IS FREE",
+                              "#line 0 \"PROG.CBL\"",
+                              "       >>SOURCE FORMAT IS FIXED",
+                              "000001 PROCEDURE DIVISION.",
+                              "000002     DISPLAY 'A'",
+                              "       >>SOURCE FORMAT IS FREE",
+                              "#line 1 \"PROG.CBL\"",
+                              "       >>SOURCE FORMAT IS FIXED",
+                              "000002 AAA-END.",
+                              "       >>SOURCE FORMAT IS FREE",
+                              "#line 1 \"PROG.CBL\"",
+                              "       >>SOURCE FORMAT IS FIXED",
+                              "000002         EXIT.",
+                              "000003* a comment",
+                              "       >>SOURCE FORMAT IS FREE",
+                              "#line 4 \"PROG.CBL\"",
+                              "       >>SOURCE FORMAT IS FIXED",
+                              "000005     STOP RUN."}));
+}
+
+// The compiler counts by the file again after a copied text: the COPY
+// statement ends its line, and the next line has a directive.
+TEST_F(ProgramWriterTest, LineDirectivesAfterACopyStatement) {
+  settings_.line_directives = true;
+  settings_.source_name.Assign("PROG.CBL");
+  ItemsOf(7);
+  Word("copy", {0, 12, 0});
+  Space();
+  Word("BOOK", {0, 17, 0});
+  Separator('.', {0, 21, 0});
+  Space();
+  Word("MOVE", {0, 23, 0});
+  Space();
+  Word("A", {0, 28, 0});
+  EndOfLine();
+  ItemsOf(8);
+  Word("TO", {0, 12, 0});
+  Space();
+  Word("B", {0, 15, 0});
+  EndOfLine();
+  End();
+  EXPECT_EQ(Written(), (Lines{"       >>SOURCE FORMAT IS FREE",
+                              "#line 6 \"PROG.CBL\"",
+                              "       >>SOURCE FORMAT IS FIXED",
+                              "000007     copy BOOK.",
+                              "       >>SOURCE FORMAT IS FREE",
+                              "#line 6 \"PROG.CBL\"",
+                              "       >>SOURCE FORMAT IS FIXED",
+                              "000007     MOVE A",
+                              "000008     TO B"}));
 }
 
 }  // namespace

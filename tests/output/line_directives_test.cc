@@ -1,0 +1,65 @@
+#include "output/line_directives.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kelpran {
+namespace {
+
+struct Step {
+  std::string line;
+  std::uint32_t number;
+  bool overflow;
+  bool needed;
+};
+
+// Each step is a line handed over in turn, and whether it gets a directive.
+TEST(LineDirectivesTest, DirectiveWhereTheNumberDoesNotFollow) {
+  const std::vector<Step> steps = {
+      {"000001 IDENTIFICATION DIVISION.", 1, false, true},  // the first line
+      {"000002 PROGRAM-ID. P.", 2, false, false},
+      {"000002* a comment", 2, false, false},  // counts as 3
+      {"", 0, false, false},                   // counts as 4
+      {"000005 PROCEDURE DIVISION.", 5, false, false},
+      {"000005 AAA-START.", 5, false, true},  // generated
+      {"000006     DISPLAY 'A", 6, false, false},
+      {"000006-    'B'", 6, false, false},          // continuation
+      {"000008D    DISPLAY 'C'", 8, false, false},  // debugging line
+      {"000008     MOVE A", 8, false, true},
+      {"000008     TO B", 8, true, false},  // overflow: 9
+      {"000010     ADD 1 TO B", 10, false, false},
+      {"000009     ADD 2 TO B", 9, false, true},  // backwards
+  };
+  LineDirectives directives("PROG.CBL", 6);
+  for (const Step& step : steps)
+    EXPECT_EQ(directives.Needed(step.line, step.number, step.overflow),
+              step.needed)
+        << step.line;
+  // After a copied text the compiler counts by the file again.
+  directives.Lose();
+  EXPECT_TRUE(directives.Needed("000010     ADD 3 TO B", 10, false));
+  EXPECT_FALSE(directives.Needed("000011     ADD 4 TO B", 11, false));
+}
+
+TEST(LineDirectivesTest, SequenceWidthPlacesTheIndicator) {
+  LineDirectives directives("P.CBL", 2);
+  EXPECT_TRUE(directives.Needed("01   MOVE A TO B", 1, false));
+  EXPECT_FALSE(directives.Needed("02*  comment", 5, false));
+  EXPECT_FALSE(directives.Needed("03   MOVE B TO C", 3, false));
+}
+
+TEST(LineDirectivesTest, TheSwitchBackTakesTheNumberBefore) {
+  LineDirectives directives("GRADES.CBL", 6);
+  EXPECT_EQ(directives.Lines(21),
+            (std::array<std::string, 3>{"       >>SOURCE FORMAT IS FREE",
+                                        "#line 20 \"GRADES.CBL\"",
+                                        "       >>SOURCE FORMAT IS FIXED"}));
+  EXPECT_EQ(directives.Lines(1)[1], "#line 0 \"GRADES.CBL\"");
+}
+
+}  // namespace
+}  // namespace kelpran
