@@ -222,7 +222,7 @@ void MacroProcessor::DeliverBodyItem(Item& item) {
 
 // Whatever follows MACEND is read but never delivered.
 void MacroProcessor::EndMacro(Item& item) {
-  scanner_.Drain();
+  scanner_.Drain(item);
   ended_ = true;
   state_ = State::kIdle;
   MakeBlankSpace(item);

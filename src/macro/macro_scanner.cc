@@ -87,12 +87,12 @@ void MacroScanner::ScanItem(Item& item) {
   }
 }
 
-void MacroScanner::Drain() {
+// The items read pass through the current item like every other; a parked
+// literal among them gives its slot back.
+void MacroScanner::Drain(Item& item) {
   while (!file_ended_) {
-    if (!ReadLine()) {
-      file_ended_ = true;
-      state_ = State::kEnded;
-    }
+    ScanItem(item);
+    if (item.IsSubtype(item_subtype::kParkedLiteral)) literals_.Unpark(item);
   }
 }
 

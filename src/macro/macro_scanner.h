@@ -38,9 +38,10 @@ class MacroScanner {
   /// Makes the next item of the file the current `item`. At the end of the
   /// file the item is a blank space item and `file_ended()` is true.
   void ScanItem(Item& item);
-  /// Reads the rest of the file without scanning it, so that the sequential
-  /// reader closes it and the next call starts it from its first record.
-  void Drain();
+  /// Reads the rest of the file item by item into `item`, discarding each,
+  /// so that the sequential reader closes it and the next call starts it
+  /// from its first record.
+  void Drain(Item& item);
 
   bool file_ended() const { return file_ended_; }
   /// True when the file could not be opened: it then reads as empty.

@@ -74,11 +74,15 @@ void ControlFlow::TranslateLoop() {
     context_.output.OutputItem();
     if (!ReadOn(diagnostic::kEndOfInputInCondition)) return;
   }
+  // BEGIN is used up, and the current item is then the last one the emits
+  // built; any other ending item passes on.
   const Item ending = item();
   if (is_while) EmitNextSentenceElse(context_);
   EmitExitTestToEnd(context_, LabelFor("END").Trimmed());
-  item() = ending;
-  if (!item().Is("BEGIN")) context_.output.OutputItem();
+  if (!ending.Is("BEGIN")) {
+    item() = ending;
+    context_.output.OutputItem();
+  }
   context_.NextItem();
 
   while (!item().Is("FI"))
@@ -185,8 +189,11 @@ bool ControlFlow::TranslateCase() {
 
   const Item ending = item();
   if (!selection.unconditional_case_seen) EmitCaseTest(selection);
-  item() = ending;
-  if (item().Is("BEGIN")) context_.NextItem();
+  if (ending.Is("BEGIN")) {
+    context_.NextItem();
+  } else {
+    item() = ending;
+  }
 
   while (!EndsCaseBody(item()))
     if (!engine_.TranslateBodyItem(AtProcedureEnd::kCloseAfterIt)) return false;

@@ -1,0 +1,7 @@
+       PROCEDURE DIVISION.
+       PROC MAIN
+       PROCBEGIN
+           WHILE X < 1 BEGIN
+               !SETX
+           FI
+       EPROC
