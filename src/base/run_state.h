@@ -24,6 +24,19 @@ class Indentation {
   int columns_ = 0;
 };
 
+/// The tag at the head of the item trace: the stage that had the current
+/// item last. The directive check marks each item it examines, the
+/// cross-reference hook each item it receives; the item trace shows it.
+class TraceTag {
+ public:
+  std::string_view text() const { return text_; }
+  void MarkDirectiveCheck() { text_ = "HAA-START"; }
+  void MarkWordOut() { text_ = "WORD-OUT"; }
+
+ private:
+  std::string_view text_;
+};
+
 /// The few facts of the translation that several stages read. One object,
 /// owned by the run and handed to the stages by reference, so that no stage
 /// keeps a copy of its own; each fact is changed only by the stages its
@@ -38,10 +51,7 @@ struct RunState {
   /// by the output trace.
   int cobol_level = 0;
   SentenceCounters sentence;
-  /// The tag at the head of the item trace, set by the directive check and
-  /// by the cross-reference hook. Always one of their constant texts, so a
-  /// view of it is kept; the trace shows it padded to 30 characters.
-  std::string_view trace_tag;
+  TraceTag trace_tag;
 };
 
 }  // namespace kelpran

@@ -11,7 +11,6 @@ namespace {
 // The item trace shows its tag in a field of this width.
 constexpr std::size_t kTraceTagWidth = 30;
 // The tag of an item that has passed the directive check.
-constexpr std::string_view kDirectiveCheckTag = "HAA-START";
 constexpr char kDirectiveCharacter = '&';
 
 bool IsNameCharacter(char c) {
@@ -122,7 +121,7 @@ void ItemStream::DeliverMacroItem() {
 // out. Only the directive itself is left to the directive processor, so the
 // test made on every item costs no call.
 void ItemStream::CheckDirective() {
-  state_.trace_tag = kDirectiveCheckTag;
+  state_.trace_tag.MarkDirectiveCheck();
   if (settings_.TracesCheckedItems()) InputItemTrace();
   if (item_.First() == kDirectiveCharacter && !in_exec_) {
     RawItems items(*this);
@@ -247,7 +246,7 @@ void ItemStream::ItemTrace() const {
   auto line = [this](std::string_view label, std::string_view value) {
     console_.WriteLine("      " + PadTo(label, 14) + "= " + std::string(value));
   };
-  console_.WriteLine(PadTo(state_.trace_tag, kTraceTagWidth));
+  console_.WriteLine(PadTo(state_.trace_tag.text(), kTraceTagWidth));
   line("Item", item_.text.First(30));
   line("Type", std::string(1, item_.type));
   line("Subtype", std::string(1, item_.subtype));

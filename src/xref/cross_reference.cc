@@ -82,7 +82,7 @@ struct CrossReference::Tables {
 
 CrossReference::CrossReference(const Settings& settings, Console& console,
                                FileSystem& files, const LineLocator& lines,
-                               std::string_view& trace_tag)
+                               TraceTag& trace_tag)
     : settings_(settings),
       console_(console),
       files_(files),
@@ -133,7 +133,7 @@ void CrossReference::NoteItem(const Item& item) {
         last_verb_.Assign(item.text.First(30));
   }
 
-  trace_tag_ = kTraceTag;
+  trace_tag_.MarkWordOut();
 }
 
 // The options are taken when the first item arrives, after the run

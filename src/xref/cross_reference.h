@@ -8,6 +8,7 @@
 
 #include "base/fixed_text.h"
 #include "base/line_locator.h"
+#include "base/run_state.h"
 #include "base/settings.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
@@ -52,7 +53,7 @@ struct XrefReference {
 class CrossReference {
  public:
   CrossReference(const Settings& settings, Console& console, FileSystem& files,
-                 const LineLocator& lines, std::string_view& trace_tag);
+                 const LineLocator& lines, TraceTag& trace_tag);
   ~CrossReference();
   CrossReference(const CrossReference&) = delete;
   CrossReference& operator=(const CrossReference&) = delete;
@@ -65,7 +66,7 @@ class CrossReference {
     // of all items, are never recorded and leave the last type alone: once
     // the collection has started they only set the trace tag.
     if (started_ && item.First() == ' ' && IsBlankLayoutType(item.type)) {
-      trace_tag_ = kTraceTag;
+      trace_tag_.MarkWordOut();
       return;
     }
     NoteItem(item);
@@ -124,7 +125,6 @@ class CrossReference {
   Console& console_;
   FileSystem& files_;
   const LineLocator& lines_;
-  static constexpr std::string_view kTraceTag = "WORD-OUT";
   static bool IsBlankLayoutType(char type) {
     return type == item_type::kSpace || type == item_type::kEndOfLine ||
            type == item_type::kLineBreak || type == item_type::kTab;
@@ -132,7 +132,7 @@ class CrossReference {
   /// XrefNoteItem for every other item.
   void NoteItem(const Item& item);
 
-  std::string_view& trace_tag_;
+  TraceTag& trace_tag_;
 
   std::unique_ptr<Tables> tables_;
   bool started_ = false;

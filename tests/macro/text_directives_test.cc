@@ -378,7 +378,7 @@ TEST_F(TextDirectivesTest, InputItemTraceIsShownAgainByTheCheck) {
   Lines twice = space_trace;
   twice.insert(twice.end(), space_trace.begin(), space_trace.end());
   EXPECT_EQ(console_.lines(), twice);
-  EXPECT_EQ(state_.trace_tag, "HAA-START");
+  EXPECT_EQ(state_.trace_tag.text(), "HAA-START");
 }
 
 }  // namespace

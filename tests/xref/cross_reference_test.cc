@@ -289,12 +289,12 @@ TEST_P(SharedStateTest, HookKeepsTheLastItemAndTagsTheTrace) {
   const SharedStateCase& c = GetParam();
   Note(1, 'W', 'V', "ADD");
   Note(1, 'W', 'L', "05");
-  tag_ = "HAA-START";
+  tag_.MarkDirectiveCheck();
   Note(c.item);
   EXPECT_EQ(xref_.last_type(), c.last_type);
   EXPECT_EQ(xref_.last_subtype(), c.last_subtype);
   EXPECT_EQ(xref_.last_verb().View(), PadTo(c.last_verb, 30));
-  EXPECT_EQ(tag_, "WORD-OUT");
+  EXPECT_EQ(tag_.text(), "WORD-OUT");
 }
 
 INSTANTIATE_TEST_SUITE_P(

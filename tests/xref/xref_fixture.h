@@ -10,6 +10,7 @@
 
 #include "base/fixed_text.h"
 #include "base/line_locator.h"
+#include "base/run_state.h"
 #include "base/settings.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
@@ -123,7 +124,7 @@ class XrefFixture : public ::testing::Test {
   MemoryConsole console_;
   MemoryFileSystem files_;
   FakeLines lines_;
-  std::string_view tag_;
+  TraceTag tag_;
   CrossReference xref_;
 };
 
