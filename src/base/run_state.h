@@ -24,6 +24,27 @@ class Indentation {
   int columns_ = 0;
 };
 
+/// The division being processed: ' ' before the first division header,
+/// then 'I', 'E', 'D' or 'P'. The division stage enters each division at
+/// its header; a procedure met outside the PROCEDURE DIVISION enters that
+/// division (0204W). Every other stage reads the letter.
+class Division {
+ public:
+  const char& letter() const { return letter_; }
+  /// The division stage, at a division header.
+  void Enter(char division) { letter_ = division; }
+  /// A procedure starts: true when it starts outside the PROCEDURE
+  /// DIVISION, which it then enters.
+  bool EnterProcedureDivision() {
+    if (letter_ == 'P') return false;
+    letter_ = 'P';
+    return true;
+  }
+
+ private:
+  char letter_ = ' ';
+};
+
 /// The tag at the head of the item trace: the stage that had the current
 /// item last. The directive check marks each item it examines, the
 /// cross-reference hook each item it receives; the item trace shows it.
@@ -42,10 +63,7 @@ class TraceTag {
 /// keeps a copy of its own; each fact is changed only by the stages its
 /// comment names, through its named operations.
 struct RunState {
-  /// The division being processed: ' ' before the first division header,
-  /// then 'I', 'E', 'D' or 'P'. Set by the division stage, and to 'P' by a
-  /// procedure that starts outside the PROCEDURE DIVISION.
-  char current_division = ' ';
+  Division division;
   Indentation indentation;
   /// The level of the COBOL statement stack, kept by the scopes and shown
   /// by the output trace.

@@ -48,7 +48,7 @@ struct Pipeline {
         xref(settings, console, files, reader, state.trace_tag),
         tap(xref),
         // The word dictionary, read by the item stream and the emitters.
-        table(settings, diagnostics, state.current_division),
+        table(settings, diagnostics, state.division.letter()),
         // Macro calls expand the macro files read through the reader
         // subprogram; the text directives read the stream's raw items.
         cfread(files, console),

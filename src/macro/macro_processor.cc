@@ -42,7 +42,7 @@ MacroProcessor::MacroProcessor(LiteralStore& literals, SequentialReader& files,
     : literals_(literals),
       settings_(settings),
       diagnostics_(diagnostics),
-      scanner_(files, literals, settings, state.current_division,
+      scanner_(files, literals, settings, state.division.letter(),
                state.indentation.current()) {}
 
 void MacroProcessor::StartMacro(Item& item, Scanner& source) {
@@ -107,14 +107,13 @@ void MacroProcessor::TraceCall(const Item& call) {
 
 // Body and head items carry the line of the call; where they stand in the
 // macro file is told by a note.
-void MacroProcessor::Raise(DiagnosticCode code, const Item& item,
-                           bool naming) {
+void MacroProcessor::Raise(DiagnosticCode code, const Item& item, bool naming) {
   DiagnosticDetail detail;
   detail.line = item.line;
   if (naming) detail.word = TrimRight(item.text.First(kWordWidth));
   if (item.macro_line != 0)
-    detail.notes.push_back(MacroBodyNote(file_name(), item.macro_line,
-                                         macro_name_.UpToSpace()));
+    detail.notes.push_back(
+        MacroBodyNote(file_name(), item.macro_line, macro_name_.UpToSpace()));
   diagnostics_.RaiseDiagnostic(code, detail);
 }
 

@@ -99,7 +99,7 @@ void DivisionStage::AreaAWord(Item& item) {
     AreaAName(item);
     return;
   }
-  state_.current_division = division;
+  state_.division.Enter(division);
   StartLineInAreaA(item);
   Pass(item);
 }
@@ -117,7 +117,7 @@ void DivisionStage::AreaAName(Item& item) {
   } else if (item.Is("PROGRAM-ID")) {
     Pass(item);
     stage_state_ = State::kProgramId;
-  } else if (state_.current_division == 'P') {
+  } else if (state_.division.letter() == 'P') {
     // Any other area-A word of the PROCEDURE DIVISION names a paragraph or
     // a section.
     trace_label_.Assign(item.text.First(kDivisionNameWidth));
@@ -184,7 +184,7 @@ void DivisionStage::FullStop(Item& item) {
 // A literal keeps its class and position only in the DATA DIVISION, and
 // there only up to the first counted item of a sentence.
 void DivisionStage::Literal(Item& item) {
-  if (state_.current_division != 'D' || state_.sentence.item_count() > 1) {
+  if (state_.division.letter() != 'D' || state_.sentence.item_count() > 1) {
     item.subtype = item_subtype::kNone;
     item.new_position = 0;
   }
@@ -217,7 +217,7 @@ void DivisionStage::Declaratives() {
 // A sentence left open in front of an area-A word is closed here. Before the
 // first division header of a plain source nothing is supplied.
 void DivisionStage::SupplyFullStop() {
-  if (state_.current_division == ' ' && settings_.plain_source) return;
+  if (state_.division.letter() == ' ' && settings_.plain_source) return;
   if (state_.sentence.IsEmpty()) return;
   Item stop;
   stop.type = item_type::kFullStop;

@@ -33,7 +33,7 @@ ItemStream::ItemStream(SourceReader& reader, LiteralStore& literals,
                        Console& console, RunState& state,
                        const char& last_xref_subtype)
     : scanner_(reader, item_, literals, settings, console,
-               state.current_division, state.indentation.current()),
+               state.division.letter(), state.indentation.current()),
       lines_(reader),
       table_(table),
       macros_(macros),
@@ -204,7 +204,7 @@ bool RawItems::Next() { return stream_.NextRawItem(); }
 bool RawItems::end_of_items() const { return stream_.end_of_items(); }
 
 void ItemStream::Classify() {
-  if (state_.current_division == 'D') {
+  if (state_.division.letter() == 'D') {
     if ((item_.type == item_type::kWord ||
          item_.type == item_type::kAreaAName) &&
         AllDigits(item_)) {

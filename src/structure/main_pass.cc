@@ -132,10 +132,9 @@ bool MainPass::TranslateProcedure() {
 void MainPass::StartProcedure() {
   RunState& state = context_.state;
   Item& item = context_.item();
-  if (state.current_division != 'P') {
+  if (state.division.EnterProcedureDivision()) {
     context_.Raise(diagnostic::kNoProcedureDivision);
     context_.console.WriteLine("Warning: No PROCEDURE DIVISION found");
-    state.current_division = 'P';
   }
   procedure_.Clear();
   header_done_ = false;

@@ -47,7 +47,7 @@ class MacroFixture : public ::testing::Test {
   MacroFixture() { diagnostics_.SetSink(&sink_); }
 
   void Build(const std::string& source) {
-    state_.current_division = 'P';
+    state_.division.Enter('P');
     table_->Clear();
     pipeline_.AddWords({"MOVE", "DISPLAY"}, 'V');
     pipeline_.AddWords({"TO"}, 'R');

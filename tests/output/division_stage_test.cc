@@ -180,7 +180,7 @@ class DivisionStageTest : public ::testing::Test {
   Settings settings_;
   Diagnostics diagnostics_;
   RunState state_;
-  FormatTable table_{settings_, diagnostics_, state_.current_division};
+  FormatTable table_{settings_, diagnostics_, state_.division.letter()};
   MemoryConsole console_;
   MemoryFileSystem files_;
   FixedLines lines_;
@@ -213,7 +213,7 @@ TEST_F(DivisionStageTest, DivisionHeadersSetTheLetterAndStartALine) {
     state_.sentence.CountWords(3);
     state_.indentation.MoveTo(8);
     Feed(std::string("P:") + c.word);
-    EXPECT_EQ(state_.current_division, c.division) << c.word;
+    EXPECT_EQ(state_.division.letter(), c.division) << c.word;
     const std::string name(c.word);
     // No full stop is supplied in front of a division header.
     EXPECT_EQ(out_.seen(),
@@ -252,7 +252,7 @@ TEST_F(DivisionStageTest, SuppliedFullStopDependsOnTheSentenceCounts) {
   };
   for (const auto& c : cases) {
     out_.Clear();
-    state_.current_division = c.division;
+    state_.division.Enter(c.division);
     settings_.plain_source = c.plain_source;
     StartSentence(c.words, c.items);
     Feed("P:NAME");
@@ -324,7 +324,7 @@ TEST_F(DivisionStageTest, LiteralKeepsItsClassOnlyEarlyInADataSentence) {
                {'E', 1, false}};
   for (const auto& c : cases) {
     out_.Clear();
-    state_.current_division = c.division;
+    state_.division.Enter(c.division);
     StartSentence(0, c.items);
     current_ = Item();
     current_.type = item_type::kLiteral;

@@ -55,7 +55,7 @@ class OutputStageTest : public ::testing::Test {
   Settings settings_;
   Diagnostics diagnostics_;
   RunState state_;
-  FormatTable table_{settings_, diagnostics_, state_.current_division};
+  FormatTable table_{settings_, diagnostics_, state_.division.letter()};
   MemoryConsole console_;
   RecordingSink next_;
   Item current_;
@@ -131,7 +131,7 @@ class EmitWordPlacementTest
 
 TEST_P(EmitWordPlacementTest, TakesPositionAndClassFromTheTable) {
   const PlacementCase& c = GetParam();
-  state_.current_division = c.division;
+  state_.division.Enter(c.division);
   settings_.indent_step_char = c.lev;
   Dirty();
   output_.EmitWord(c.word);

@@ -103,7 +103,7 @@ class PathTraceTest : public ::testing::Test {
   Settings settings_;
   Diagnostics diagnostics_;
   RunState state_;
-  FormatTable table_{settings_, diagnostics_, state_.current_division};
+  FormatTable table_{settings_, diagnostics_, state_.division.letter()};
   RecordingSink hook_;
   Item current_;
   PathTraceInserter inserter_{current_, table_, hook_};

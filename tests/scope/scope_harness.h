@@ -142,7 +142,7 @@ class ScopeHarness {
  public:
   ScopeHarness() {
     settings.SetPathTrace(true);
-    state.current_division = 'P';
+    state.division.Enter('P');
     diagnostics.SetSink(&diagnostic_log_);
     for (std::string_view verb :
          {"MOVE", "ADD", "IF", "PERFORM", "READ", "DISPLAY", "EVALUATE",
@@ -209,7 +209,7 @@ class ScopeHarness {
   Diagnostics diagnostics;
   MemoryConsole console;
   RunState state;
-  FormatTable table{settings, diagnostics, state.current_division};
+  FormatTable table{settings, diagnostics, state.division.letter()};
   MemoryFileSystem library;
   SequentialReader cfread{library, console};
   RecordingSink output_sink{log, ""};

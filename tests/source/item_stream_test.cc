@@ -31,11 +31,11 @@ class ItemStreamTest : public ::testing::Test {
   void Build(const std::string& source, char division = 'P',
              bool default_table = false) {
     source_ = std::make_unique<MemorySource>(source);
-    state_.current_division = division;
+    state_.division.Enter(division);
     reader_ = std::make_unique<SourceReader>(*source_, settings_, diagnostics_,
                                              console_);
     table_ = std::make_unique<FormatTable>(settings_, diagnostics_,
-                                           state_.current_division);
+                                           state_.division.letter());
     // Word in columns 2-31, class in column 32.
     if (default_table) {
       std::string_view text = BuiltInFormatTable();

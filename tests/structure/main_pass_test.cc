@@ -70,7 +70,7 @@ TEST_P(PassThroughTest, EveryItemPassesUnchanged) {
 
   sink_.Clear();
   state_ = RunState();
-  state_.current_division = 'P';
+  state_.division.Enter('P');
   Start(GetParam().lines);
   main_pass_->TranslateProgram();
   std::vector<std::string> items;
@@ -208,12 +208,12 @@ TEST_F(MainPassTest, SecondProcedureUsesTheNextLetter) {
 }
 
 TEST_F(MainPassTest, ProcedureOutsideTheProcedureDivisionWarns) {
-  state_.current_division = ' ';
+  state_.division.Enter(' ');
   Translate({"    PROC P1.", "    PROCBEGIN", "    EPROC"});
   EXPECT_EQ(codes(), Lines({"0204"}));
   EXPECT_EQ(console_.lines(), Lines({"Warning: No PROCEDURE DIVISION found",
                                      "END OF INPUT REACHED"}));
-  EXPECT_EQ(state_.current_division, 'P');
+  EXPECT_EQ(state_.division.letter(), 'P');
 }
 
 TEST_F(MainPassTest, ThirtySeventhProcedureStartsTheLettersAgain) {

@@ -196,7 +196,7 @@ class TranslatorTest : public ::testing::Test {
  protected:
   TranslatorTest() {
     diagnostics_.SetSink(&codes_);
-    state_.current_division = 'P';
+    state_.division.Enter('P');
     for (std::string_view word :
          {"WHILE",      "UNTIL",  "BEGIN",    "QUIT",      "SELECT",
           "SELECTCASE", "UNLESS", "CASE",     "OTHERWISE", "POSIT",
@@ -301,9 +301,7 @@ class TranslatorTest : public ::testing::Test {
     }
     return out;
   }
-  const std::vector<std::string>& messages() const {
-    return codes_.messages();
-  }
+  const std::vector<std::string>& messages() const { return codes_.messages(); }
 
   Settings settings_;
   Diagnostics diagnostics_;
@@ -313,7 +311,7 @@ class TranslatorTest : public ::testing::Test {
   char last_subtype_ = ' ';
   MemoryFileSystem library_;
   SequentialReader cfread_{library_, console_};
-  FormatTable table_{settings_, diagnostics_, state_.current_division};
+  FormatTable table_{settings_, diagnostics_, state_.division.letter()};
   RecordingSink sink_{state_};
   FakeTrace trace_;
   FakeScopes scopes_;

@@ -148,7 +148,7 @@ class TestPipeline {
   /// The macro library and every other file of the run.
   MemoryFileSystem files;
   RunState state;
-  FormatTable table{settings, diagnostics, state.current_division};
+  FormatTable table{settings, diagnostics, state.division.letter()};
   char last_xref_subtype = ' ';
 
  private:
