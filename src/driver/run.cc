@@ -39,6 +39,7 @@ int Run::RunMain(std::string_view command_line) {
     TranslateProgram();
     FinishCrossReference();
     reporter_.Flush();
+    ReportOverflow();
     CloseSource();
     EndOfRun(start);
     if (!dependency_file_.empty()) WriteDependencyFile();
@@ -51,6 +52,21 @@ int Run::RunMain(std::string_view command_line) {
   if (status != 0 && writer_ != nullptr && !keep_output_) RemoveOutput();
   console_.Flush();
   return status;
+}
+
+// A listing that lacks names fails the run; standard error says so, for the
+// builds that read only it (the console's banner is not shown in a quiet
+// run), with the option that gives room.
+void Run::ReportOverflow() {
+  const CrossReference& xref = pipeline_->xref;
+  if (!xref.overflowed()) return;
+  console_.WriteError(
+      "kelpran: error: cross-reference incomplete: " +
+      std::to_string(xref.item_count()) + " names (limit " +
+      std::to_string(xref.item_limit()) + ") and " +
+      std::to_string(xref.reference_count()) + " references (limit " +
+      std::to_string(xref.reference_limit()) +
+      "); raise the limits with --xref-limits=ITEMS,REFERENCES");
 }
 
 // A run that raised an error, or whose listing lacks names, has not done

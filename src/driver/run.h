@@ -65,6 +65,7 @@ class Run : public SourceOpener {
   void StartOfRun(std::string_view command_line);
   void BuildPipeline();
   void FinishCrossReference();
+  void ReportOverflow();
   void SettleFileNames();
   void RefuseOutputOverSource();
   void PromptForSource();
