@@ -17,6 +17,20 @@ constexpr std::string_view kVersionCompletion = " on 16 June 1993";
 constexpr std::size_t kTableRecordWidth = 80;
 constexpr std::string_view kDefaultTableName = "STRTABLE.TXT";
 
+// A listing file that cannot be opened ends the run as soon as the
+// cross-reference has reported on the end of input: nothing after it is
+// translated, traced or counted.
+class ListingFailureStop : public ItemSink {
+ public:
+  explicit ListingFailureStop(const CrossReference& xref) : xref_(xref) {}
+  void Receive(Item& /*item*/) override {
+    if (xref_.listing_not_opened()) throw RunStop{1};
+  }
+
+ private:
+  const CrossReference& xref_;
+};
+
 }  // namespace
 
 Run::Run(Console& console, FileSystem& files, Clock& clock)
@@ -109,6 +123,8 @@ void Run::BuildPipeline() {
     pipeline_->tap.AddListener(writer_.get());
   }
   for (ItemSink* listener : listeners_) pipeline_->tap.AddListener(listener);
+  listing_stop_ = std::make_unique<ListingFailureStop>(pipeline_->xref);
+  pipeline_->tap.AddEndOfInputListener(listing_stop_.get());
   diagnostics_.SetLocator(&pipeline_->reader);
 }
 

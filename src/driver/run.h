@@ -100,6 +100,7 @@ class Run : public SourceOpener {
   bool keep_output_ = false;
   std::unique_ptr<Pipeline> pipeline_;
   std::unique_ptr<ProgramWriter> writer_;
+  std::unique_ptr<ItemSink> listing_stop_;
   std::unique_ptr<TextInput> source_;
 };
 

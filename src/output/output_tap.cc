@@ -2,8 +2,9 @@
 
 namespace kelpran {
 
-void OutputTap::TellListeners(Item& item) {
-  for (ItemSink* listener : listeners_) listener->Receive(item);
+void OutputTap::TellListeners(const std::vector<ItemSink*>& listeners,
+                              Item& item) {
+  for (ItemSink* listener : listeners) listener->Receive(item);
 }
 
 }  // namespace kelpran

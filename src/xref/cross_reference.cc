@@ -111,8 +111,7 @@ void CrossReference::NoteItem(const Item& item) {
     if (!started_) StartCollection();
     if (item.IsType(item_type::kEndOfInput)) {
       report_done_ = true;
-      listing_failed_ =
-          !XrefReport(*this, settings_.listing_name, console_, files_);
+      listing_ = XrefReport(*this, settings_.listing_name, console_, files_);
     } else if (Selected(item)) {
       XrefAddItem(item);
     }

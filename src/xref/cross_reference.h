@@ -21,6 +21,9 @@ namespace kelpran {
 inline constexpr std::size_t kXrefNameWidth = 30;
 /// Line numbers are kept modulo this (five digits).
 inline constexpr std::uint32_t kXrefLineModulus = 100000;
+/// How the report's listing file fared.
+enum class ListingOutcome { kWritten, kNotOpened, kWriteFailed };
+
 /// Listing line widths of the narrow and the wide form.
 inline constexpr int kXrefNarrowWidth = 79;
 inline constexpr int kXrefWideWidth = 132;
@@ -80,8 +83,14 @@ class CrossReference {
   const FixedText<30>& last_verb() const { return last_verb_; }
   /// True once the end-of-input item has arrived.
   bool report_done() const { return report_done_; }
-  /// True when a write or the close of the listing file failed.
-  bool listing_failed() const { return listing_failed_; }
+  /// True when the listing file could not be opened, or a write or its
+  /// close failed.
+  bool listing_failed() const { return listing_ != ListingOutcome::kWritten; }
+  /// True when the listing file could not be opened: the report stopped
+  /// there.
+  bool listing_not_opened() const {
+    return listing_ == ListingOutcome::kNotOpened;
+  }
   /// True when a name or a reference did not fit its table: the listing
   /// lacks them.
   bool overflowed() const {
@@ -137,7 +146,7 @@ class CrossReference {
   std::unique_ptr<Tables> tables_;
   bool started_ = false;
   bool report_done_ = false;
-  bool listing_failed_ = false;
+  ListingOutcome listing_ = ListingOutcome::kWritten;
   char level_ = '1';
   std::array<TypeRule, 256> type_rule_{};
   int line_width_ = kXrefWideWidth;

@@ -10,7 +10,6 @@
 
 #include "base/digits.h"
 #include "base/fixed_text.h"
-#include "base/run_stop.h"
 #include "source/item.h"
 
 namespace kelpran {
@@ -188,11 +187,12 @@ void ShowCounts(const CrossReference& xref, Console& console) {
 
 }  // namespace
 
-bool XrefReport(const CrossReference& xref, const FileName& listing_name,
-                Console& console, FileSystem& files) {
+ListingOutcome XrefReport(const CrossReference& xref,
+                          const FileName& listing_name, Console& console,
+                          FileSystem& files) {
   if (xref.item_count() == 0) {
     ShowLines(console, kEmptyBanner);
-    return true;
+    return ListingOutcome::kWritten;
   }
 
   std::unique_ptr<TextOutput> output;
@@ -202,7 +202,7 @@ bool XrefReport(const CrossReference& xref, const FileName& listing_name,
     console.WriteLine(FailureMessage(status, " in opening output file ",
                                      listing_name.View()));
     console.WriteError(FileFailureLine("open", listing_name.Trimmed(), status));
-    throw RunStop{1};
+    return ListingOutcome::kNotOpened;
   }
 
   // Ascending byte order of the 30-character names (space before hyphen,
@@ -224,7 +224,7 @@ bool XrefReport(const CrossReference& xref, const FileName& listing_name,
   bool written = writer.Close();
 
   ShowCounts(xref, console);
-  return written;
+  return written ? ListingOutcome::kWritten : ListingOutcome::kWriteFailed;
 }
 
 }  // namespace kelpran

@@ -14,11 +14,12 @@ namespace kelpran {
 /// the file `listing_name` (and echoed on the console when the form asks for
 /// it), then the item and reference counts against their limits.
 ///
-/// When the listing file cannot be opened, shows the failure and throws
-/// RunStop{1}. When a write or the close fails, shows the failure once and
-/// goes on; the result is then false.
-bool XrefReport(const CrossReference& xref, const FileName& listing_name,
-                Console& console, FileSystem& files);
+/// When the listing file cannot be opened, shows the failure and reports no
+/// more. When a write or the close fails, shows the failure once and goes
+/// on.
+ListingOutcome XrefReport(const CrossReference& xref,
+                          const FileName& listing_name, Console& console,
+                          FileSystem& files);
 
 }  // namespace kelpran
 

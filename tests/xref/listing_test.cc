@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "base/run_stop.h"
 #include "xref_fixture.h"
 
 namespace kelpran {
@@ -142,19 +141,17 @@ INSTANTIATE_TEST_SUITE_P(Numbers, LineNumberTest,
                                            LineNumberCase{100012, "   12"},
                                            LineNumberCase{1234567, "34567"}));
 
-TEST_F(ListingTest, OpenFailureEndsTheRun) {
+// The report stops at the failure, before the counts; ending the run is
+// left to the run.
+TEST_F(ListingTest, OpenFailureStopsTheReport) {
   files_.FailOpen(std::string(kListingName), FileStatus::NoPermission());
   Word(1, "ALPHA");
-  int status = -1;
-  try {
-    Finish();
-  } catch (const RunStop& stop) {
-    status = stop.status;
-  }
-  EXPECT_EQ(status, 1);
+  Finish();
   EXPECT_EQ(ConsoleLines(), Lines{"Error 3 55 in opening output file " +
                                   PadTo(kListingName, 40)});
   EXPECT_TRUE(xref_.report_done());
+  EXPECT_TRUE(xref_.listing_not_opened());
+  EXPECT_TRUE(xref_.listing_failed());
 }
 
 // A listing file whose writes fail from a given line on, and whose close
@@ -256,6 +253,7 @@ TEST_P(WriteFailureTest, ShowsTheFailureOnceAndGoesOn) {
   EXPECT_EQ(ConsoleLines(), expected);
   EXPECT_EQ(xref.listing_failed(), *c.message != '\0');
   EXPECT_TRUE(xref.report_done());
+  EXPECT_FALSE(xref.listing_not_opened());
 }
 
 INSTANTIATE_TEST_SUITE_P(
