@@ -34,9 +34,6 @@ class PathTraceInserter : public PathTrace {
   /// ***-STOP-RUN-***, then the word STOP. The counter is not changed.
   void TraceStopRun() override;
 
-  /// The number of the last ordinary trace point, 0 to 9999.
-  int trace_number() const { return trace_number_; }
-
  private:
   void TraceStatement(std::string_view number, std::string_view label);
   void ProduceLineBreak();

@@ -94,13 +94,12 @@ void CobolStatementScopes::OpenLevel() {
   record.verb.Clear();
   record.branch_counter = 0;
   item_ = verb;
-  current_verb_.Assign(item_.text.First(kCurrentVerbWidth));
   record.verb.Assign(item_.text.First(kCobolVerbWidth));
   record.opened_line = item_.line;
   if (context_.settings.ShowsCommentLines()) {
     LineText line;
     line.Append("*****")
-        .Append(current_verb_.UpToSpace())
+        .Append(UpToSpace(item_.text.First(kCurrentVerbWidth)))
         .Append(" LEVEL=")
         .AppendRightAligned(opened, kLevelWidth);
     context_.output.EmitCommentLine(line.View());
@@ -297,11 +296,10 @@ CobolStatementScopes::Result CobolStatementScopes::IfBranch() {
 }
 
 // A QUIT leaves every open COBOL statement at once: the outermost level
-// closes and the levels between are not resumed.
+// closes and the levels between are not resumed (a level opened later
+// starts afresh).
 CobolStatementScopes::Ending CobolStatementScopes::Quit() {
   quit_.TranslateQuitInStatement();
-  for (int n = level(); n > 1; --n)
-    stack_.Level(n).phase = cobol_phase::kClosed;
   context_.state.cobol_level = 1;
   CloseLevel();
   unwinding_ = true;

@@ -31,12 +31,6 @@ class CobolStatementScopes : public CobolScopes {
 
   void ProcessCobolStructure() override;
 
-  const CobolStructureStack& stack() const { return stack_; }
-  /// The first 20 characters of the verb of the level opened last.
-  const FixedText<kCurrentVerbWidth>& current_verb() const {
-    return current_verb_;
-  }
-
  private:
   /// How a handler ends its statement.
   enum class Ending {
@@ -135,7 +129,6 @@ class CobolStatementScopes : public CobolScopes {
   ItemSink& xref_hook_;
   QuitTranslator& quit_;
   CobolStructureStack stack_;
-  FixedText<kCurrentVerbWidth> current_verb_;
   FixedText<kTraceLabelWidth> trace_label_;
   bool unwinding_ = false;
 };

@@ -300,7 +300,7 @@ TEST_F(DivisionStageTest, ATracePointAskedForHereCountsTwoWords) {
   InProcedureDivision();
   Feed("MOVE");
   stage_.TracePoint("PARA-1");
-  EXPECT_EQ(trace_.trace_number(), 1);
+  EXPECT_EQ(Numbers(), (Out{"\"0001\" \"PARA-1\""}));
   EXPECT_EQ(state_.sentence.word_count(), 3);
 }
 
@@ -544,7 +544,10 @@ TEST_F(PathOnTest, ExitProgramGetsItsTraceAtAParagraphStart) {
   EXPECT_EQ(Output(), Join({{"X:END-P", "P:END-P", ".", "Z", "_"},
                             Trace("PROGRAM", "9999", "***-EXIT-PROGRAM-***"),
                             {"W:EXIT", "W:PROGRAM", ".", "Z"}}));
-  EXPECT_EQ(trace_.trace_number(), 0);
+  // The EXIT PROGRAM trace leaves the numbering alone.
+  stage_.TracePoint("NEXT");
+  EXPECT_EQ(Numbers(),
+            (Out{"\"9999\" \"***-EXIT-PROGRAM-***\"", "\"0001\" \"NEXT\""}));
 }
 
 TEST_F(PathOnTest, ExitProgramGetsItsTraceInsideAParagraph) {
@@ -555,7 +558,10 @@ TEST_F(PathOnTest, ExitProgramGetsItsTraceInsideAParagraph) {
                             {"W:DISPLAY", "_", "L:'X'", "Z", "_"},
                             Trace("PROGRAM", "9999", "***-EXIT-PROGRAM-***"),
                             {"W:EXIT", "W:PROGRAM", "."}}));
-  EXPECT_EQ(trace_.trace_number(), 1);
+  stage_.TracePoint("NEXT");
+  EXPECT_EQ(Numbers(),
+            (Out{"\"0001\" \"MAIN-P\"", "\"9999\" \"***-EXIT-PROGRAM-***\"",
+                 "\"0002\" \"NEXT\""}));
 }
 
 TEST_F(PathOnTest, StopRunGetsALineBreakAndItsTrace) {

@@ -152,7 +152,6 @@ TEST_F(PathTraceTest, NumbersStartAtOne) {
   inserter_.TracePoint("C");
   EXPECT_EQ(Numbers(),
             (std::vector<std::string>{"\"0001\"", "\"0002\"", "\"0003\""}));
-  EXPECT_EQ(inserter_.trace_number(), 3);
 }
 
 TEST_F(PathTraceTest, TracePointPutsTheCurrentItemBackWithItsTailBlanked) {
@@ -190,7 +189,6 @@ TEST_F(PathTraceTest, ExitProgramIsNumbered9999AndLeavesTheTraceNumber) {
   EXPECT_TRUE(current_.Is("PROGRAM"));
   EXPECT_EQ(current_.type, item_type::kWord);
   EXPECT_EQ(current_.subtype, 'R');
-  EXPECT_EQ(inserter_.trace_number(), 1);
 
   hook_.Clear();
   inserter_.TracePoint("NEXT");
@@ -209,7 +207,11 @@ TEST_F(PathTraceTest, StopRunStartsWithAnExtraLineBreak) {
   expected.push_back({'W', 'V', "STOP", 4, 12, 4});
   EXPECT_EQ(hook_.seen(), expected);
   EXPECT_TRUE(current_.Is("RUN"));
-  EXPECT_EQ(inserter_.trace_number(), 0);
+
+  // The counter is left alone: the next trace point is the first.
+  hook_.Clear();
+  inserter_.TracePoint("NEXT");
+  EXPECT_EQ(Numbers(), (std::vector<std::string>{"\"0001\""}));
 }
 
 TEST_F(PathTraceTest, NumberWrapsFrom9999To0000) {
@@ -220,7 +222,6 @@ TEST_F(PathTraceTest, NumberWrapsFrom9999To0000) {
   inserter_.TracePoint("P");
   EXPECT_EQ(Numbers(),
             (std::vector<std::string>{"\"9999\"", "\"0000\"", "\"0001\""}));
-  EXPECT_EQ(inserter_.trace_number(), 1);
 }
 
 TEST_F(PathTraceTest, LabelIsCutAtThirtyCharactersOrAtASpace) {

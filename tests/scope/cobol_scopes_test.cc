@@ -141,8 +141,6 @@ TEST_F(CobolScopesTest, QuitInsideAnIfClosesEveryLevelAtOnce) {
   EXPECT_EQ(h_.current().indent, 0);
   EXPECT_EQ(h_.state.cobol_level, 0);
   EXPECT_EQ(h_.state.indentation.current(), 0);
-  EXPECT_EQ(h_.scopes->stack().Level(1).phase, '0');
-  EXPECT_EQ(h_.scopes->stack().Level(2).phase, '0');
   EXPECT_EQ(h_.Next(), "_ 0");
   EXPECT_EQ(h_.Next(), "DISPLAY 0");
 }
@@ -340,7 +338,6 @@ TEST_F(CobolScopesTest, CommentLinesFrameAStatementAtDiagnosticLevelTwo) {
                       "* **END OF IF" + std::string(40, ' ') + "1"}));
   EXPECT_EQ(h_.Current(), ". 0");
   EXPECT_EQ(h_.current().type, item_type::kFullStop);
-  EXPECT_EQ(h_.scopes->current_verb().View(), PadTo("IF", 20));
 }
 
 TEST_F(CobolScopesTest, TheLineBreakBeforeAStatementIsTracedAtTheLevelBelow) {
