@@ -51,15 +51,6 @@ class DivisionStage : public ItemSink, public PathTrace {
   void TraceExitProgram() override { trace_.TraceExitProgram(); }
   void TraceStopRun() override { trace_.TraceStopRun(); }
 
-  /// The word after PROGRAM-ID; " unknown module name" before it.
-  const FixedText<kDivisionNameWidth>& program_name() const {
-    return program_name_;
-  }
-  /// The last paragraph or section name of the PROCEDURE DIVISION.
-  const FixedText<kDivisionNameWidth>& paragraph_name() const {
-    return paragraph_name_;
-  }
-
  private:
   /// Where the stage stands between two items.
   enum class State {

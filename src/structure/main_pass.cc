@@ -116,7 +116,6 @@ bool MainPass::TranslateProcedure() {
       return false;
   }
   // PROCBEGIN itself is dropped.
-  header_done_ = true;
   procedure_.resume_counter = 1;
   context_.NextItem();
   if (HasVariant()) {
@@ -137,7 +136,6 @@ void MainPass::StartProcedure() {
     context_.console.WriteLine("Warning: No PROCEDURE DIVISION found");
   }
   procedure_.Clear();
-  header_done_ = false;
   engine_.StartProcedure();
   // A label given in one procedure never names a structure of the next.
   context_.stream.pending_label().Clear();

@@ -35,11 +35,6 @@ class MainPass {
   /// The main pass; returns at the end of input.
   void TranslateProgram();
 
-  /// Procedures started so far, counted from 1 again after the 36th.
-  int procedure_number() const { return procedure_number_; }
-  /// False from a procedure start up to its PROCBEGIN.
-  bool header_done() const { return header_done_; }
-
  private:
   /// Outside procedures; true at a structure keyword, false at the end of
   /// input.
@@ -69,7 +64,6 @@ class MainPass {
   ProcedureVariants& variants_;
 
   int procedure_number_ = 0;
-  bool header_done_ = false;
 };
 
 }  // namespace kelpran

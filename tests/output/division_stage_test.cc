@@ -373,7 +373,6 @@ TEST_F(DivisionStageTest, ProgramSymbolGivesTheNameAfterProgramId) {
   out_.Clear();
   InDivision("P:IDENTIFICATION _ DIVISION . Z");
   Feed("P:PROGRAM-ID . _ PAYROLL . Z %PROG _ %PROG %");
-  EXPECT_EQ(stage_.program_name().Trimmed(), "PAYROLL");
   EXPECT_EQ(Output(),
             (Out{"X:PROGRAM-ID", "P:PROGRAM-ID", ".", "_", "W:PAYROLL", ".",
                  "Z", "W:PAYROLL", "_", "W:PAYROLL", "W"}));
@@ -404,7 +403,6 @@ TEST_F(DivisionStageTest, SymbolsAreReplacedWhenTheWholeWordMatches) {
                              {'W', ' ', "%PROGX", 6, 0},
                              {'W', ' ', "%OTHER", 6, 0},
                          }));
-  EXPECT_EQ(stage_.paragraph_name().Trimmed(), "INIT-P");
 }
 
 TEST_F(DivisionStageTest, ParagraphSymbolIsEmptyBeforeTheFirstParagraph) {

@@ -181,7 +181,6 @@ TEST_F(MainPassTest, FrameItemsCarryTheirFields) {
   EXPECT_EQ(procedure_.kind.View(), "PROC ");
   EXPECT_EQ(procedure_.psv_name.Trimmed(), "A-DEFAULT-PSV");
   EXPECT_EQ(procedure_.resume_counter, 1);
-  EXPECT_TRUE(main_pass_->header_done());
 }
 
 TEST_F(MainPassTest, SectionWordFollowsTheNameAndKeepsTheKeyword) {
@@ -225,7 +224,6 @@ TEST_F(MainPassTest, ThirtySeventhProcedureStartsTheLettersAgain) {
   }
   const std::vector<std::string> text = Translate(lines);
   EXPECT_EQ(codes(), Lines({"0120"}));
-  EXPECT_EQ(main_pass_->procedure_number(), 1);
   // The 36th procedure has the letter 9; the 37th the letter A again.
   ASSERT_EQ(text.size(), 37u * 6 + 1);
   EXPECT_EQ(text[35 * 6 + 2], "9AA-START.");
