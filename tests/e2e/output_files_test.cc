@@ -86,7 +86,9 @@ TEST_F(OutputFilesTest, TwoRunsAtOnceLeaveTheWholeListingOfOne) {
 
 // A run stopped halfway, with part of its program written out, leaves the
 // files that were there as they were. The source is a pipe that delivers
-// half of the program and then waits, so the run is stopped mid-way.
+// half of the program and then waits, so the run is stopped mid-way; it
+// holds none of the test's output streams and is killed outright if TERM
+// has not ended it, so that no run outlives the test.
 TEST_F(OutputFilesTest, AStoppedRunLeavesTheFilesBefore) {
   WriteFile(work_ / "FIRST.CBL", "       MOVE A TO B.\n");
   ASSERT_EQ(Shell("$K FIRST STR=Y -o OUT.COB > first.out"), 0);
@@ -96,9 +98,10 @@ TEST_F(OutputFilesTest, AStoppedRunLeavesTheFilesBefore) {
   ASSERT_FALSE(program.empty());
   WriteFile(work_ / "HALF.CBL", kelpran::bench::PlainProgram(20000));
   ASSERT_EQ(Shell("mkfifo PROG.CBL && exec 3<> PROG.CBL && "
-                  "($K PROG STR=Y -o OUT.COB > second.out & echo $! > pid) && "
+                  "($K PROG STR=Y -o OUT.COB > second.out 2>&1 3>&- & "
+                  "echo $! > pid) && "
                   "cat HALF.CBL >&3 && sleep 0.5 && kill -TERM $(cat pid) && "
-                  "sleep 0.3"),
+                  "sleep 0.3; kill -KILL $(cat pid) 2>/dev/null; true"),
             0);
   EXPECT_EQ(ReadFile(work_ / "OUT.COB"), program);
   EXPECT_EQ(ReadFile(work_ / "KELPRAN.LST"), listing);
