@@ -126,7 +126,6 @@ void CrossReference::NoteItem(const Item& item) {
     case item_type::kEndOfInput:
       break;
     default:
-      last_type_ = item.type;
       last_subtype_ = item.subtype;
       if (item.IsSubtype(item_subtype::kVerb))
         last_verb_.Assign(item.text.First(30));

@@ -75,9 +75,8 @@ class CrossReference {
     NoteItem(item);
   }
 
-  /// Type and subtype of the last item that was not a line end, line break,
-  /// tab, comment line, space or end of input.
-  char last_type() const { return last_type_; }
+  /// Subtype of the last item that was not a line end, line break, tab,
+  /// comment line, space or end of input.
   const char& last_subtype() const { return last_subtype_; }
   /// The first 30 characters of the last item of subtype V.
   const FixedText<30>& last_verb() const { return last_verb_; }
@@ -156,7 +155,6 @@ class CrossReference {
   std::int32_t item_limit_ = kXrefItemLimit;
   std::int32_t reference_limit_ = kXrefReferenceLimit;
 
-  char last_type_ = ' ';
   char last_subtype_ = ' ';
   FixedText<30> last_verb_;
 };

@@ -271,7 +271,6 @@ TEST_F(CrossReferenceTest, LevelThreeListsAWordFromItsDefinitionOn) {
 
 struct SharedStateCase {
   Fed item;
-  char last_type;
   char last_subtype;
   const char* last_verb;
 };
@@ -291,7 +290,6 @@ TEST_P(SharedStateTest, HookKeepsTheLastItemAndTagsTheTrace) {
   Note(1, 'W', 'L', "05");
   tag_.MarkDirectiveCheck();
   Note(c.item);
-  EXPECT_EQ(xref_.last_type(), c.last_type);
   EXPECT_EQ(xref_.last_subtype(), c.last_subtype);
   EXPECT_EQ(xref_.last_verb().View(), PadTo(c.last_verb, 30));
   EXPECT_EQ(tag_.text(), "WORD-OUT");
@@ -301,22 +299,21 @@ INSTANTIATE_TEST_SUITE_P(
     Items, SharedStateTest,
     ::testing::Values(
         // Layout items, comment lines and the end of input leave the last
-        // type and subtype alone.
-        SharedStateCase{{2, 'X', 'V', "BREAK"}, 'W', 'L', "ADD"},
-        SharedStateCase{{2, 'T', 'V', "TAB"}, 'W', 'L', "ADD"},
-        SharedStateCase{{2, 'Z', 'V', "EOL"}, 'W', 'L', "ADD"},
-        SharedStateCase{{2, '*', 'V', "* NOTE"}, 'W', 'L', "ADD"},
-        SharedStateCase{{2, ' ', 'V', " "}, 'W', 'L', "ADD"},
-        SharedStateCase{{2, '$', 'V', ""}, 'W', 'L', "ADD"},
-        // Any other item sets them, skipped by the selection or not.
-        SharedStateCase{{2, 'W', 'D', "CUST-NAME"}, 'W', 'D', "ADD"},
-        SharedStateCase{{2, 'L', ' ', "\"Q\""}, 'L', ' ', "ADD"},
-        SharedStateCase{{2, ',', ' ', ","}, ',', ' ', "ADD"},
-        SharedStateCase{{2, '.', ' ', "."}, '.', ' ', "ADD"},
+        // subtype alone.
+        SharedStateCase{{2, 'X', 'V', "BREAK"}, 'L', "ADD"},
+        SharedStateCase{{2, 'T', 'V', "TAB"}, 'L', "ADD"},
+        SharedStateCase{{2, 'Z', 'V', "EOL"}, 'L', "ADD"},
+        SharedStateCase{{2, '*', 'V', "* NOTE"}, 'L', "ADD"},
+        SharedStateCase{{2, ' ', 'V', " "}, 'L', "ADD"},
+        SharedStateCase{{2, '$', 'V', ""}, 'L', "ADD"},
+        // Any other item sets it, skipped by the selection or not.
+        SharedStateCase{{2, 'W', 'D', "CUST-NAME"}, 'D', "ADD"},
+        SharedStateCase{{2, 'L', ' ', "\"Q\""}, ' ', "ADD"},
+        SharedStateCase{{2, ',', ' ', ","}, ' ', "ADD"},
+        SharedStateCase{{2, '.', ' ', "."}, ' ', "ADD"},
         // A verb also becomes the last verb, cut at 30 characters.
-        SharedStateCase{{2, 'W', 'V', "SUBTRACT"}, 'W', 'V', "SUBTRACT"},
+        SharedStateCase{{2, 'W', 'V', "SUBTRACT"}, 'V', "SUBTRACT"},
         SharedStateCase{{2, 'P', 'V', "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456"},
-                        'P',
                         'V',
                         "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123"}));
 
@@ -335,8 +332,6 @@ TEST_F(CrossReferenceTest, ReportsOnceAndKeepsTheHookRunning) {
   EXPECT_EQ(Listing(), Lines{Row("ALPHA", "", "    1")});
   EXPECT_EQ(xref_.item_count(), 1);
   EXPECT_EQ(xref_.reference_count(), 1);
-  // The shared state still follows the items.
-  EXPECT_EQ(xref_.last_type(), '.');
 }
 
 TEST_F(CrossReferenceTest, OptionsAreTakenWhenTheFirstItemArrives) {
@@ -474,8 +469,8 @@ TEST_F(CrossReferenceTest, LoweredLimitsOverflowAtTheirValue) {
   EXPECT_TRUE(xref_.overflowed());
   console_.ClearLines();
   Finish();
-  EXPECT_EQ(Listing(), (Lines{Row("ALPHA", "", "    1     3"),
-                              Row("BETA", "", "    2")}));
+  EXPECT_EQ(Listing(),
+            (Lines{Row("ALPHA", "", "    1     3"), Row("BETA", "", "    2")}));
   EXPECT_EQ(ConsoleLines(),
             (Lines{" ", "+00000003 Items found. Program limit is +00000003",
                    "*****************************************",
