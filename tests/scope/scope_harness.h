@@ -7,26 +7,17 @@
 #include <string_view>
 #include <vector>
 
-#include "../source/memory_source.h"
 #include "base/diagnostics.h"
-#include "base/fixed_text.h"
 #include "base/run_state.h"
 #include "base/settings.h"
-#include "macro/macro_processor.h"
-#include "macro/text_directives.h"
-#include "output/item_sink.h"
 #include "output/output_stage.h"
-#include "output/path_trace.h"
-#include "platform/cfread.h"
 #include "platform/console.h"
-#include "platform/text_file.h"
 #include "scope/cobol_statement_scopes.h"
 #include "scope/translator_context.h"
-#include "source/format_table.h"
 #include "source/item.h"
 #include "source/item_stream.h"
-#include "source/literal_store.h"
-#include "source/source_reader.h"
+#include "support/recording_sinks.h"
+#include "support/test_pipeline.h"
 
 namespace kelpran {
 namespace scope_testing {
@@ -66,49 +57,23 @@ inline std::string Describe(const Item& item) {
 /// diagnostics ("!0313") and QUIT translations ("quit L=n").
 using EventLog = std::vector<std::string>;
 
-class RecordingSink : public ItemSink {
+/// The end of the output stream, or the cross-reference hook, writing
+/// what it receives into the log under `prefix`.
+class LoggingSink : public testing_support::RecordingSink {
  public:
-  RecordingSink(EventLog& log, std::string prefix)
-      : log_(log), prefix_(std::move(prefix)) {}
-  void Receive(Item& item) override {
-    if (probe) probe(item);
-    if (!keep_blanks &&
-        (item.IsType(item_type::kSpace) || item.IsType(item_type::kEndOfLine)))
-      return;
-    log_.push_back(prefix_ + Describe(item));
+  LoggingSink(EventLog& log, std::string prefix) {
+    on_receive = [this, &log, prefix](const Item& item) {
+      if (probe) probe(item);
+      if (!keep_blanks && (item.IsType(item_type::kSpace) ||
+                           item.IsType(item_type::kEndOfLine)))
+        return;
+      log.push_back(prefix + Describe(item));
+    };
   }
   /// Spaces and line ends are left out of the log unless this is set.
   bool keep_blanks = false;
   /// Called for every item before it is logged.
   std::function<void(const Item&)> probe;
-
- private:
-  EventLog& log_;
-  std::string prefix_;
-};
-
-class RecordingTrace : public PathTrace {
- public:
-  explicit RecordingTrace(EventLog& log) : log_(log) {}
-  void TracePoint(std::string_view label) override {
-    log_.push_back("trace " + std::string(label));
-  }
-  void TraceExitProgram() override { log_.push_back("trace exit program"); }
-  void TraceStopRun() override { log_.push_back("trace stop run"); }
-
- private:
-  EventLog& log_;
-};
-
-class RecordingDiagnostics : public DiagnosticSink {
- public:
-  explicit RecordingDiagnostics(EventLog& log) : log_(log) {}
-  void Raised(std::string_view code, const DiagnosticDetail&) override {
-    log_.push_back("!" + std::string(code));
-  }
-
- private:
-  EventLog& log_;
 };
 
 /// Stands in for the structure engine: notes the level at which the QUIT
@@ -144,26 +109,20 @@ class ScopeHarness {
     settings.SetPathTrace(true);
     state.division.Enter('P');
     diagnostics.SetSink(&diagnostic_log_);
-    for (std::string_view verb :
-         {"MOVE", "ADD", "IF", "PERFORM", "READ", "DISPLAY", "EVALUATE",
-          "SEARCH", "WRITE", "REWRITE", "START", "CALL", "COMPUTE", "DELETE",
-          "GO"})
-      table.AddRecord(Record(' ', verb, 'V'));
-    for (std::string_view keyword : {"QUIT", "EPROC", "RESET", "FI"})
-      table.AddRecord(Record(' ', keyword, 'J'));
+    diagnostic_log_.on_raised = [this](std::string_view code) {
+      log.push_back("!" + std::string(code));
+    };
+    trace.on_request = [this](const std::string& request) {
+      log.push_back(request);
+    };
+    pipeline_.AddWords({"MOVE", "ADD", "IF", "PERFORM", "READ", "DISPLAY",
+                        "EVALUATE", "SEARCH", "WRITE", "REWRITE", "START",
+                        "CALL", "COMPUTE", "DELETE", "GO"},
+                       'V');
+    pipeline_.AddWords({"QUIT", "EPROC", "RESET", "FI"}, 'J');
     // As in the default table: UNTIL is a structure keyword in the
     // PROCEDURE DIVISION.
-    table.AddRecord(Record('P', "UNTIL", 'J'));
-    table.SortTable();
-  }
-
-  /// A format table record: division, word and class.
-  static std::string Record(char division, std::string_view word,
-                            char class_letter) {
-    std::string record(1, division);
-    record.append(PadTo(word, 30));
-    record.push_back(class_letter);
-    return record;
+    pipeline_.AddWords({"UNTIL"}, 'J', 'P');
   }
 
   /// Builds the stages over `lines`, reads up to the first scope verb and
@@ -176,21 +135,9 @@ class ScopeHarness {
   }
 
   void Build(const std::vector<std::string>& lines) {
-    source = std::make_unique<MemorySource>(SourceText(lines));
-    reader =
-        std::make_unique<SourceReader>(*source, settings, diagnostics, console);
-    literals = std::make_unique<LiteralStore>(settings, console, *reader);
-    macros = std::make_unique<MacroProcessor>(*literals, cfread, settings,
-                                              diagnostics, state);
-    directives = std::make_unique<TextDirectives>(*literals, table, settings,
-                                                  diagnostics, console);
-    stream = std::make_unique<ItemStream>(*reader, *literals, table, *macros,
-                                          *directives, settings, console, state,
-                                          last_xref_subtype_);
-    output = std::make_unique<OutputStage>(stream->current(), table, settings,
-                                           console, state, output_sink);
-    context = std::make_unique<TranslatorContext>(TranslatorContext{
-        *stream, *output, diagnostics, settings, state, console, trace});
+    stream = &pipeline_.Start(SourceText(lines));
+    context = &pipeline_.Translate(output_sink, trace);
+    output = &pipeline_.output();
     quit = std::make_unique<FakeQuit>(log, *context);
     scopes = std::make_unique<CobolStatementScopes>(*context, hook_sink, *quit);
   }
@@ -204,31 +151,24 @@ class ScopeHarness {
     return Describe(stream->current());
   }
 
+ private:
+  testing_support::TestPipeline pipeline_;
+  testing_support::RecordingDiagnostics diagnostic_log_;
+
+ public:
   EventLog log;
-  Settings settings;
-  Diagnostics diagnostics;
-  MemoryConsole console;
-  RunState state;
-  FormatTable table{settings, diagnostics, state.division.letter()};
-  MemoryFileSystem library;
-  SequentialReader cfread{library, console};
-  RecordingSink output_sink{log, ""};
-  RecordingSink hook_sink{log, "hook "};
-  RecordingTrace trace{log};
-  std::unique_ptr<MemorySource> source;
-  std::unique_ptr<SourceReader> reader;
-  std::unique_ptr<LiteralStore> literals;
-  std::unique_ptr<MacroProcessor> macros;
-  std::unique_ptr<TextDirectives> directives;
-  std::unique_ptr<ItemStream> stream;
-  std::unique_ptr<OutputStage> output;
-  std::unique_ptr<TranslatorContext> context;
+  Settings& settings = pipeline_.settings;
+  Diagnostics& diagnostics = pipeline_.diagnostics;
+  MemoryConsole& console = pipeline_.console;
+  RunState& state = pipeline_.state;
+  LoggingSink output_sink{log, ""};
+  LoggingSink hook_sink{log, "hook "};
+  testing_support::RecordingTrace trace;
+  ItemStream* stream = nullptr;
+  OutputStage* output = nullptr;
+  TranslatorContext* context = nullptr;
   std::unique_ptr<FakeQuit> quit;
   std::unique_ptr<CobolStatementScopes> scopes;
-
- private:
-  RecordingDiagnostics diagnostic_log_{log};
-  char last_xref_subtype_ = ' ';
 };
 
 }  // namespace scope_testing
