@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/disk_files.h"
+#include "support/kelpran_runner.h"
 #include "program_generator.h"
 
 namespace fs = std::filesystem;
@@ -23,13 +24,11 @@ using kelpran::disk_files::WriteFile;
 class OutputFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    work_ =
-        fs::temp_directory_path() /
-        ("kelpran-output-files-" +
-         std::string(
-             ::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(work_);
-    fs::create_directories(work_);
+    // A folder of this process: runs of the same test elsewhere on the
+    // machine must not write into it.
+    work_ = kelpran::testing_support::FreshFolder(
+        std::string("output-files-") +
+        ::testing::UnitTest::GetInstance()->current_test_info()->name());
   }
   void TearDown() override { fs::remove_all(work_); }
 
