@@ -43,6 +43,13 @@ the next plain value goes to the one after it. Keywords may be in lower case.
   --xref-limits=ITEMS,REFERENCES
           the most names and references the cross-reference records
           (default 3000,12000; at most 99999999 each)
+  --xref-json=FILE
+          also write the cross-reference to FILE as a JSON document: every
+          name with its class and occurrences (line, line in the -o file,
+          definition, modification or use), the data names' levels and
+          pictures, the paragraphs with their PERFORM, GO TO and
+          fall-through edges, the procedures and structures, the macro
+          calls and the diagnostics
   --help  show this text
   --version
           show the program's version and the classic version line
@@ -93,6 +100,7 @@ struct Options {
   bool keep_output = false;
   bool line_directives = false;
   std::string dependency_file;
+  std::string xref_json_file;
   bool xref_limits_given = false;
   std::int32_t item_limit = kXrefItemLimit;
   std::int32_t reference_limit = kXrefReferenceLimit;
@@ -155,6 +163,9 @@ std::string ParseOptions(const std::vector<std::string>& arguments,
     } else if (value_of("--depfile=", &value)) {
       if (value.empty()) return "option '--depfile=' needs a file name";
       options->dependency_file = value;
+    } else if (value_of("--xref-json=", &value)) {
+      if (value.empty()) return "option '--xref-json=' needs a file name";
+      options->xref_json_file = value;
     } else if (value_of("--xref-limits=", &value)) {
       if (!ParseXrefLimits(value, options))
         return "option '--xref-limits=' takes ITEMS,REFERENCES (numbers "
@@ -208,6 +219,8 @@ int Main(const std::vector<std::string>& arguments, Console& console,
   if (options.line_directives) run.WriteLineDirectives();
   if (options.xref_limits_given)
     run.SetXrefLimits(options.item_limit, options.reference_limit);
+  if (!options.xref_json_file.empty())
+    run.SetXrefJsonFile(options.xref_json_file);
   return run.RunMain(CommandLineText(options.parameters));
 }
 

@@ -65,6 +65,26 @@ class DiagnosticReporter : public DiagnosticSink {
   std::vector<Pending> pending_;
 };
 
+/// Hands every raise and message to two sinks, in turn.
+class DiagnosticTee : public DiagnosticSink {
+ public:
+  DiagnosticTee(DiagnosticSink& first, DiagnosticSink& second)
+      : first_(first), second_(second) {}
+  void Raised(std::string_view code, const DiagnosticDetail& detail) override {
+    first_.Raised(code, detail);
+    second_.Raised(code, detail);
+  }
+  void Reported(Severity severity, std::string_view text,
+                const DiagnosticDetail& detail) override {
+    first_.Reported(severity, text, detail);
+    second_.Reported(severity, text, detail);
+  }
+
+ private:
+  DiagnosticSink& first_;
+  DiagnosticSink& second_;
+};
+
 }  // namespace kelpran
 
 #endif  // KELPRAN_DRIVER_DIAGNOSTIC_REPORTER_H_

@@ -4,6 +4,7 @@
 #include "base/diagnostics.h"
 #include "base/run_state.h"
 #include "base/settings.h"
+#include "macro/macro_call_recorder.h"
 #include "macro/macro_processor.h"
 #include "macro/text_directives.h"
 #include "output/division_stage.h"
@@ -27,6 +28,7 @@
 #include "structure/quit.h"
 #include "structure/recursive.h"
 #include "structure/structure_engine.h"
+#include "structure/structure_observer.h"
 #include "structure/structure_stack.h"
 #include "xref/cross_reference.h"
 
@@ -39,7 +41,8 @@ class SourceOpener;
 struct Pipeline {
   Pipeline(Settings& settings, Diagnostics& diagnostics, RunState& state,
            Console& console, FileSystem& files, SourceOpener& opener,
-           Date today)
+           Date today, StructureObserver& observer,
+           MacroCallObserver& macro_observer)
       // Source records become logical lines.
       : reader(opener, settings, diagnostics, console),
         // The full text of the literals, for whoever needs them whole.
@@ -53,10 +56,11 @@ struct Pipeline {
         // subprogram; the text directives read the stream's raw items.
         cfread(files, console),
         macros(literals, cfread, settings, diagnostics, state),
+        macro_calls(macros, macro_observer, reader),
         directives(literals, table, settings, diagnostics, console),
         // Logical lines become classified items.
-        stream(reader, literals, table, macros, directives, settings, console,
-               state, xref.last_subtype()),
+        stream(reader, literals, table, macro_calls, directives, settings,
+               console, state, xref.last_subtype()),
         // Trace statements go straight to the end of the output stream.
         trace(stream.current(), table, tap),
         // Divisions, supplied full stops, %-symbols, generated declarations.
@@ -78,8 +82,9 @@ struct Pipeline {
         recursive(context, procedure, inverted),
         variants(context, procedure, inverted, recursive),
         // Procedures and the structures inside them.
-        engine(context, scopes, structures, quit, procedure, variants),
-        main_pass(context, scopes, engine, procedure, variants) {}
+        engine(context, scopes, structures, quit, procedure, variants,
+               observer),
+        main_pass(context, scopes, engine, procedure, variants, observer) {}
 
   SourceReader reader;
   LiteralStore literals;
@@ -88,6 +93,7 @@ struct Pipeline {
   FormatTable table;
   SequentialReader cfread;
   MacroProcessor macros;
+  MacroCallRecorder macro_calls;
   TextDirectives directives;
   ItemStream stream;
   PathTraceInserter trace;

@@ -8,6 +8,9 @@
 #include "driver/run_parameters.h"
 #include "driver/statistics.h"
 #include "output/program_writer.h"
+#include "report/report_collector.h"
+#include "report/xref_json.h"
+#include "report/xref_model.h"
 
 namespace kelpran {
 
@@ -54,6 +57,7 @@ int Run::RunMain(std::string_view command_line) {
     FinishCrossReference();
     reporter_.Flush();
     ReportOverflow();
+    if (model_ != nullptr) WriteXrefJson();
     CloseSource();
     EndOfRun(start);
     if (!dependency_file_.empty()) WriteDependencyFile();
@@ -89,7 +93,7 @@ int Run::CompletedStatus() const {
   if (diagnostics_.error_raised() || pipeline_->xref.overflowed()) return 1;
   if (pipeline_->xref.listing_failed()) return 1;
   if (writer_ != nullptr && writer_->failed()) return 1;
-  if (dependency_failed_) return 1;
+  if (dependency_failed_ || xref_json_failed_) return 1;
   return 0;
 }
 
@@ -112,10 +116,23 @@ void Run::RemoveOutput() {
   }
 }
 
+void Run::SetXrefJsonFile(std::string name) {
+  xref_json_file_ = std::move(name);
+  model_ = std::make_unique<XrefModel>(diagnostics_);
+  diagnostic_tee_ = std::make_unique<DiagnosticTee>(reporter_, *model_);
+  diagnostics_.SetSink(diagnostic_tee_.get());
+}
+
 void Run::BuildPipeline() {
-  pipeline_ =
-      std::make_unique<Pipeline>(settings_, diagnostics_, state_, console_,
-                                 *files_, *this, clock_.Today());
+  StructureObserver& observer = model_ != nullptr
+                                    ? static_cast<StructureObserver&>(*model_)
+                                    : no_observer_;
+  MacroCallObserver& macro_observer =
+      model_ != nullptr ? static_cast<MacroCallObserver&>(*model_)
+                        : no_macro_observer_;
+  pipeline_ = std::make_unique<Pipeline>(
+      settings_, diagnostics_, state_, console_, *files_, *this, clock_.Today(),
+      observer, macro_observer);
   if (!output_file_.empty()) {
     writer_ = std::make_unique<ProgramWriter>(
         settings_, *files_, console_, pipeline_->reader, pipeline_->literals,
@@ -125,6 +142,11 @@ void Run::BuildPipeline() {
   for (ItemSink* listener : listeners_) pipeline_->tap.AddListener(listener);
   listing_stop_ = std::make_unique<ListingFailureStop>(pipeline_->xref);
   pipeline_->tap.AddEndOfInputListener(listing_stop_.get());
+  if (model_ != nullptr) {
+    collector_ = std::make_unique<ReportCollector>(*model_, pipeline_->xref,
+                                                   state_, writer_.get());
+    pipeline_->tap.AddFollower(collector_.get());
+  }
   diagnostics_.SetLocator(&pipeline_->reader);
 }
 
@@ -289,6 +311,52 @@ void Run::EndOfRun(const TimeOfDay& start) {
   if (source_lines == 0) console_.WriteLine("No data on input file.");
   console_.WriteLine("  ");
   console_.WriteLine("KELPRAN finished ");
+}
+
+// The run parameters as they are in force, by their keywords.
+static std::vector<std::pair<std::string, std::string>> ParametersInForce(
+    const Settings& settings) {
+  const auto yes_no = [](bool on) { return std::string(on ? "Y" : "N"); };
+  return {
+      {"IN", std::string(TrimRight(settings.source_name.View()))},
+      {"XREF", std::string(TrimRight(settings.xref_options.View()))},
+      {"TAB", std::string(TrimRight(settings.table_name.View()))},
+      {"MDIR", std::string(TrimRight(settings.macro_dir.View()))},
+      {"LEV", std::string(1, settings.indent_step_char)},
+      {"PATH", yes_no(settings.path_trace())},
+      {"FST", yes_no(settings.new_line_after_full_stop)},
+      {"INC", std::string(TrimRight(settings.inclusion().View()))},
+      {"SECT", yes_no(settings.section)},
+      {"CIN", std::string(settings.input_layout.code.View())},
+      {"COUT", std::string(settings.output_layout.code.View())},
+      {"STR", yes_no(settings.plain_source)},
+      {"DIAG", std::string(1, settings.diag_level)},
+      {"USAGE", std::to_string(settings.usage_mode)},
+      {"PRINT", std::string(TrimRight(settings.listing_name.View()))},
+  };
+}
+
+void Run::WriteXrefJson() {
+  ReportedRun run;
+  run.source = std::string(TrimRight(settings_.source_name.View()));
+  run.translated = output_file_;
+  run.listing = std::string(TrimRight(settings_.listing_name.View()));
+  run.table = builtin_table_used_
+                  ? std::string()
+                  : std::string(TrimRight(settings_.table_name.View()));
+  run.parameters = ParametersInForce(settings_);
+  std::unique_ptr<TextOutput> file;
+  FileStatus status = disk_.OpenOutput(xref_json_file_, &file);
+  if (status.ok()) {
+    status = kelpran::WriteXrefJson(pipeline_->xref, *model_, run, *file);
+    FileStatus closed = file->Close();
+    if (status.ok()) status = closed;
+  }
+  if (!status.ok()) {
+    console_.WriteLine("Error " + StatusCode(status) +
+                       " in writing cross-reference file " + xref_json_file_);
+    xref_json_failed_ = true;
+  }
 }
 
 // The source comes first, as the file a rule is about; a table the run did

@@ -13,17 +13,21 @@
 #include "driver/dependency_file.h"
 #include "driver/diagnostic_reporter.h"
 #include "driver/file_names.h"
+#include "macro/macro_call_recorder.h"
 #include "output/item_sink.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/observed_files.h"
 #include "platform/text_file.h"
 #include "source/source_reader.h"
+#include "structure/structure_observer.h"
 
 namespace kelpran {
 
 struct Pipeline;
 class ProgramWriter;
+class XrefModel;
+class ReportCollector;
 
 /// One run, from the version line to the exit status. Owns the settings,
 /// the diagnostics and every stage of the pipeline.
@@ -57,6 +61,9 @@ class Run : public SourceOpener {
     settings_.xref_item_limit = items;
     settings_.xref_reference_limit = references;
   }
+  /// Writes the cross-reference as a JSON document to `name` at the end of
+  /// the run.
+  void SetXrefJsonFile(std::string name);
 
   /// Makes `listener` receive every item the cross-reference receives.
   void AddOutputListener(ItemSink* listener) { listeners_.push_back(listener); }
@@ -75,6 +82,7 @@ class Run : public SourceOpener {
   void CloseSource();
   void EndOfRun(const TimeOfDay& start);
   void WriteDependencyFile();
+  void WriteXrefJson();
   int CompletedStatus() const;
   void RemoveOutput();
   [[noreturn]] void FailOpening(FileStatus status, std::string_view phrase,
@@ -98,6 +106,17 @@ class Run : public SourceOpener {
   bool builtin_table_used_ = false;
   bool dependency_failed_ = false;
   bool keep_output_ = false;
+  // The cross-reference as data: the model the run fills and the follower
+  // of the output stream that fills it.
+  std::string xref_json_file_;
+  std::unique_ptr<XrefModel> model_;
+  std::unique_ptr<DiagnosticTee> diagnostic_tee_;
+  std::unique_ptr<ReportCollector> collector_;
+  bool xref_json_failed_ = false;
+  // Told of procedures, structures and macro calls when nothing reports
+  // them.
+  StructureObserver no_observer_;
+  MacroCallObserver no_macro_observer_;
   std::unique_ptr<Pipeline> pipeline_;
   std::unique_ptr<ProgramWriter> writer_;
   std::unique_ptr<ItemSink> listing_stop_;

@@ -96,6 +96,7 @@ void LineLayout::WholeLine(std::string_view text, int new_position,
 void LineLayout::EmptyLine() {
   FinishLine();
   WriteHeldLine();
+  ++lines_put_;
   sink_.PutLine("", 0, false);
 }
 
@@ -276,6 +277,8 @@ void LineLayout::OpenLine(std::uint32_t line_number) {
 void LineLayout::Put(int column, std::string_view text,
                      std::uint32_t line_number) {
   if (!open_) OpenLine(line_number);
+  // The open line comes after the lines written and the one held.
+  last_text_line_ = lines_put_ + (held_ ? 1 : 0) + 1;
   std::copy(text.begin(), text.end(), line_.begin() + (column - 1));
   column_ = column + static_cast<int>(text.size());
   tabbed_empty_line_ = false;
@@ -287,6 +290,7 @@ void LineLayout::PutContinued(int column, std::string_view text, bool literal,
   const int last = last_column();
   std::size_t pos = 0;
   int quote_column = 0;  // where a continued literal's quotation mark goes
+  std::uint32_t first_line = 0;
   for (;;) {
     std::size_t room = static_cast<std::size_t>(last - column + 1);
     bool ends_here = text.size() - pos <= room;
@@ -301,6 +305,9 @@ void LineLayout::PutContinued(int column, std::string_view text, bool literal,
       line_[static_cast<std::size_t>(quote_column - 1)] = text[0];
     std::size_t n = ends_here ? text.size() - pos : room;
     Put(column, text.substr(pos, n), line_number);
+    // The text begins on the first of its lines.
+    if (first_line == 0) first_line = last_text_line_;
+    last_text_line_ = first_line;
     pos += n;
     if (ends_here) return;
     HoldLine(false);
@@ -329,6 +336,7 @@ void LineLayout::HoldLine(bool takes_full_stop) {
 void LineLayout::WriteHeldLine() {
   if (!held_) return;
   held_ = false;
+  ++lines_put_;
   sink_.PutLine(TrimRight(std::string_view(
                     line_.data(), static_cast<std::size_t>(last_column()))),
                 line_number_, overflowed_);

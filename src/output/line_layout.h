@@ -97,6 +97,10 @@ class LineLayout {
   void Text(const Item& item, std::string_view text, bool literal,
             std::uint32_t line_number);
 
+  /// The number of the output line (counting from 1) where the last text
+  /// placed begins; 0 before any text.
+  std::uint32_t last_text_line() const { return last_text_line_; }
+
  private:
   void PlaceText(const Item& item, std::string_view text, bool literal,
                  std::uint32_t line_number);
@@ -185,6 +189,9 @@ class LineLayout {
   bool NeedsSpaceAfterLast(const Item& item) const;
 
   LastText last_text_ = LastText::kNone;
+  /// Lines handed to the sink so far.
+  std::uint32_t lines_put_ = 0;
+  std::uint32_t last_text_line_ = 0;
 };
 
 }  // namespace kelpran

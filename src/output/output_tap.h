@@ -9,21 +9,25 @@
 namespace kelpran {
 
 /// The end of the output stream: every item reaches each listener (the
-/// program writer, a test's recorder), in the order they were added, and
-/// then the cross-reference hook; an end-of-input item reaches the
-/// end-of-input listeners last, after the cross-reference's report.
+/// program writer, a test's recorder), in the order they were added, then
+/// the cross-reference hook, then each follower (a follower reads what the
+/// cross-reference made of the item: whether it recorded it); an
+/// end-of-input item reaches the end-of-input listeners last, after the
+/// cross-reference's report.
 class OutputTap : public ItemSink {
  public:
   explicit OutputTap(CrossReference& xref) : xref_(xref) {}
   void AddListener(ItemSink* listener) { listeners_.push_back(listener); }
+  void AddFollower(ItemSink* follower) { followers_.push_back(follower); }
   void AddEndOfInputListener(ItemSink* listener) {
     end_of_input_listeners_.push_back(listener);
   }
   void Receive(Item& item) override {
-    // Without -o there are none: the loop is kept out of the way of the
-    // note every item takes.
+    // Mostly there are none: the loops are kept out of the way of the note
+    // every item takes.
     if (!listeners_.empty()) TellListeners(listeners_, item);
     xref_.XrefNoteItem(item);
+    if (!followers_.empty()) TellListeners(followers_, item);
     if (item.IsType(item_type::kEndOfInput))
       TellListeners(end_of_input_listeners_, item);
   }
@@ -34,6 +38,7 @@ class OutputTap : public ItemSink {
 
   CrossReference& xref_;
   std::vector<ItemSink*> listeners_;
+  std::vector<ItemSink*> followers_;
   std::vector<ItemSink*> end_of_input_listeners_;
 };
 

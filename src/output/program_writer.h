@@ -50,6 +50,10 @@ class ProgramWriter : public ItemSink, private LineSink {
   /// Lays out the next output item.
   void Receive(Item& item) override;
 
+  /// The line of the file where the text of the last item written begins
+  /// (counting from 1); 0 before any.
+  std::uint32_t last_text_line() const { return layout_.last_text_line(); }
+
   /// True once opening, writing or closing the file has failed.
   bool failed() const { return failed_; }
 

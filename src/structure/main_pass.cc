@@ -52,10 +52,11 @@ void EndOfFileComment(TranslatorContext& context) {
 
 MainPass::MainPass(TranslatorContext& context, CobolScopes& scopes,
                    StructureEngine& engine, ProcedureRecord& procedure,
-                   ProcedureVariants& variants)
+                   ProcedureVariants& variants, StructureObserver& observer)
     : context_(context),
       scopes_(scopes),
       engine_(engine),
+      observer_(observer),
       procedure_(procedure),
       variants_(variants) {}
 
@@ -110,6 +111,7 @@ bool MainPass::TranslateProcedure() {
     case HeaderEnd::kProcBegin:
       break;
     case HeaderEnd::kAbandoned:
+      observer_.ProcedureEnded();
       return true;
     case HeaderEnd::kEndOfInput:
       EndOfInputInProcedure();
@@ -183,6 +185,8 @@ HeaderEnd MainPass::TranslateProcedureName() {
     context_.NextItem();
   }
   procedure_.name.Assign(item.text.First(kProcedureNameWidth));
+  observer_.ProcedureStarted(procedure_.kind.Trimmed(),
+                             procedure_.name.Trimmed(), procedure_.letter);
   item.type = item_type::kAreaAName;
   item.new_position = 8;
   item.indent = 0;
@@ -274,6 +278,7 @@ void MainPass::EndProcedure() {
   // in the current item goes out once more as a comment line of its own.
   output.EmitCommentLine("*");
   output.OutputItem();
+  observer_.ProcedureEnded();
   context_.NextItem();
 }
 

@@ -30,7 +30,7 @@ class MainPass {
  public:
   MainPass(TranslatorContext& context, CobolScopes& scopes,
            StructureEngine& engine, ProcedureRecord& procedure,
-           ProcedureVariants& variants);
+           ProcedureVariants& variants, StructureObserver& observer);
 
   /// The main pass; returns at the end of input.
   void TranslateProgram();
@@ -60,6 +60,7 @@ class MainPass {
   TranslatorContext& context_;
   CobolScopes& scopes_;
   StructureEngine& engine_;
+  StructureObserver& observer_;
   ProcedureRecord& procedure_;
   ProcedureVariants& variants_;
 

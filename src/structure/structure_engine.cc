@@ -15,13 +15,15 @@ StructureEngine::StructureEngine(TranslatorContext& context,
                                  CobolScopes& scopes,
                                  StructureStack& structures, Quit& quit,
                                  ProcedureRecord& procedure,
-                                 ProcedureVariants& variants)
+                                 ProcedureVariants& variants,
+                                 StructureObserver& observer)
     : context_(context),
       scopes_(scopes),
       structures_(structures),
       quit_(quit),
       procedure_(procedure),
-      variants_(variants) {}
+      variants_(variants),
+      observer_(observer) {}
 
 void StructureEngine::StartProcedure() {
   structures_.Clear();
@@ -32,6 +34,8 @@ void StructureEngine::StartProcedure() {
 void StructureEngine::TranslateStructure() {
   const Item keyword = context_.item();
   if (!OpenStructure(keyword)) return;
+  observer_.StructureOpened(keyword.text.UpToSpace(),
+                            StructureLabel(keyword.text.View()).Trimmed());
   ControlFlow flow(*this);
   if (keyword.IsOneOf({"WHILE", "UNTIL"})) {
     flow.TranslateLoop();
@@ -174,6 +178,7 @@ void StructureEngine::CloseStructure() {
     text.append(record().name.View());
     TraceComment(text);
   }
+  observer_.StructureClosed(/*abandoned=*/false);
   structures_.Pop();
 }
 
@@ -189,6 +194,7 @@ void StructureEngine::AbandonStructure() {
     context_.RaiseFollowing(diagnostic::kUnexpectedEndOfInput);
   if (IsProcedureEnd(context_.item()))
     context_.RaiseFollowing(diagnostic::kUnexpectedEndOfProcedure);
+  observer_.StructureClosed(/*abandoned=*/true);
   structures_.Pop();
 }
 

@@ -13,6 +13,7 @@
 #include "structure/procedure_record.h"
 #include "structure/procedure_variants.h"
 #include "structure/quit.h"
+#include "structure/structure_observer.h"
 #include "structure/structure_stack.h"
 
 namespace kelpran {
@@ -40,7 +41,8 @@ class StructureEngine {
  public:
   StructureEngine(TranslatorContext& context, CobolScopes& scopes,
                   StructureStack& structures, Quit& quit,
-                  ProcedureRecord& procedure, ProcedureVariants& variants);
+                  ProcedureRecord& procedure, ProcedureVariants& variants,
+                  StructureObserver& observer);
 
   /// Forgets the structure counts of the previous procedure.
   void StartProcedure();
@@ -91,6 +93,7 @@ class StructureEngine {
   Quit& quit_;
   ProcedureRecord& procedure_;
   ProcedureVariants& variants_;
+  StructureObserver& observer_;
 
   /// Structures opened so far at each level of the current procedure.
   std::array<std::uint16_t, kStructureLevels> counts_{};

@@ -270,7 +270,7 @@ std::uint32_t CrossReference::NewReference(const Item& item, char item_class) {
   }
   ++reference_count_;
   tables_->references.push_back(
-      {lines_.CurrentLine() % kXrefLineModulus, item_class, 0});
+      {ListingLine() % kXrefLineModulus, item_class, 0});
   return static_cast<std::uint32_t>(reference_count_);
 }
 

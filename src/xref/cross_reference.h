@@ -75,6 +75,10 @@ class CrossReference {
     NoteItem(item);
   }
 
+  /// The source line an item passing now is listed at (before the
+  /// listing takes it modulo 100000).
+  std::uint32_t ListingLine() const { return lines_.CurrentLine(); }
+
   /// Subtype of the last item that was not a line end, line break, tab,
   /// comment line, space or end of input.
   const char& last_subtype() const { return last_subtype_; }
@@ -107,6 +111,11 @@ class CrossReference {
   std::int32_t reference_limit() const { return reference_limit_; }
   /// Entries actually held: 1 to stored_items() are valid entry numbers.
   std::int32_t stored_items() const;
+  /// References actually held, numbered 1 to stored_references().
+  std::int32_t stored_references() const {
+    return reference_count_ < reference_limit_ ? reference_count_
+                                               : reference_limit_;
+  }
   const XrefEntry& entry(std::uint32_t number) const;
   const XrefReference& reference(std::uint32_t number) const;
   /// 79 for the narrow form, 132 for the wide one.

@@ -227,4 +227,6 @@ ListingOutcome XrefReport(const CrossReference& xref,
   return written ? ListingOutcome::kWritten : ListingOutcome::kWriteFailed;
 }
 
+std::string XrefClassLabel(char item_class) { return ClassLabel(item_class); }
+
 }  // namespace kelpran

@@ -1,6 +1,8 @@
 #ifndef KELPRAN_XREF_LISTING_H_
 #define KELPRAN_XREF_LISTING_H_
 
+#include <string>
+
 #include "base/settings.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
@@ -20,6 +22,9 @@ namespace kelpran {
 ListingOutcome XrefReport(const CrossReference& xref,
                           const FileName& listing_name, Console& console,
                           FileSystem& files);
+
+/// The 8-character label the listing shows for a class letter.
+std::string XrefClassLabel(char item_class);
 
 }  // namespace kelpran
 

@@ -52,28 +52,6 @@ std::vector<fs::path> ExpectedFiles(const fs::path& root) {
   return names;
 }
 
-// Copies the case's input files into `work`: the shared folders first,
-// then in/.
-void CopyInputs(const fs::path& dir, const fs::path& work) {
-  if (fs::exists(dir / "shared")) {
-    std::istringstream lines(ReadFile(dir / "shared"));
-    for (std::string line; std::getline(lines, line);) {
-      std::istringstream words(line);
-      std::string from, into;
-      if (!(words >> from)) continue;
-      words >> into;
-      fs::create_directories(work / into);
-      fs::copy(
-          fs::path(KELPRAN_SOURCE_DIR) / from, work / into,
-          fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    }
-  }
-  if (fs::exists(dir / "in"))
-    fs::copy(
-        dir / "in", work,
-        fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-}
-
 // Writes what the run gave into `expected` instead of comparing.
 void UpdateGolden(const fs::path& expected, const fs::path& work,
                   const KelpranOutcome& run) {
@@ -94,7 +72,7 @@ TEST_P(EndToEnd, Case) {
   const fs::path dir =
       fs::path(KELPRAN_SOURCE_DIR) / "tests/e2e/cases" / GetParam();
   const fs::path work = FreshFolder("e2e-" + GetParam());
-  CopyInputs(dir, work);
+  kelpran::disk_files::CopyCaseInputs(KELPRAN_SOURCE_DIR, dir, work);
   KelpranCall call;
   call.args = ReadFile(dir / "cmd");
   while (!call.args.empty() &&

@@ -230,10 +230,11 @@ class QuitInsideAnIfTest : public FullTranslatorTest {
     Start(lines);
     scopes_real_ =
         std::make_unique<CobolStatementScopes>(*context_, sink_, *quit_);
-    engine_ = std::make_unique<StructureEngine>(
-        *context_, *scopes_real_, structures_, *quit_, procedure_, *variants_);
+    engine_ = std::make_unique<StructureEngine>(*context_, *scopes_real_,
+                                                structures_, *quit_, procedure_,
+                                                *variants_, observer_);
     main_pass_ = std::make_unique<MainPass>(*context_, *scopes_real_, *engine_,
-                                            procedure_, *variants_);
+                                            procedure_, *variants_, observer_);
     main_pass_->TranslateProgram();
     return Render(sink_.items());
   }

@@ -383,9 +383,10 @@ class MainPassVariantsTest : public MainPassTest {
  protected:
   void UseVariants(ProcedureVariants& variants) {
     engine_ = std::make_unique<StructureEngine>(*context_, scopes_, structures_,
-                                                *quit_, procedure_, variants);
+                                                *quit_, procedure_, variants,
+                                                observer_);
     main_pass_ = std::make_unique<MainPass>(*context_, scopes_, *engine_,
-                                            procedure_, variants);
+                                            procedure_, variants, observer_);
   }
 };
 

@@ -237,9 +237,10 @@ class TranslatorTest : public ::testing::Test {
     variants_ = std::make_unique<ProcedureVariantTranslator>(
         *context_, procedure_, *inverted_, *recursive_);
     engine_ = std::make_unique<StructureEngine>(*context_, scopes_, structures_,
-                                                *quit_, procedure_, *variants_);
+                                                *quit_, procedure_, *variants_,
+                                                observer_);
     main_pass_ = std::make_unique<MainPass>(*context_, scopes_, *engine_,
-                                            procedure_, *variants_);
+                                            procedure_, *variants_, observer_);
   }
 
   /// The main pass over `lines`; returns the output as text.
@@ -329,6 +330,7 @@ class TranslatorTest : public ::testing::Test {
   std::unique_ptr<InvertedProcedures> inverted_;
   std::unique_ptr<RecursiveProcedures> recursive_;
   std::unique_ptr<ProcedureVariantTranslator> variants_;
+  StructureObserver observer_;
   std::unique_ptr<StructureEngine> engine_;
   std::unique_ptr<MainPass> main_pass_;
 };

@@ -75,6 +75,29 @@ inline std::vector<std::string> CaseNames(const std::filesystem::path& root) {
   return names;
 }
 
+/// Copies the input files of the end-to-end case in `dir` into `work`: the
+/// folders its `shared` file names (from `root`), then its `in/`.
+inline void CopyCaseInputs(const std::filesystem::path& root,
+                           const std::filesystem::path& dir,
+                           const std::filesystem::path& work) {
+  namespace fs = std::filesystem;
+  if (fs::exists(dir / "shared")) {
+    std::istringstream lines(ReadFile(dir / "shared"));
+    for (std::string line; std::getline(lines, line);) {
+      std::istringstream words(line);
+      std::string from, into;
+      if (!(words >> from)) continue;
+      words >> into;
+      fs::create_directories(work / into);
+      fs::copy(root / from, work / into,
+               fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+  }
+  if (fs::exists(dir / "in"))
+    fs::copy(dir / "in", work,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
 }  // namespace kelpran::disk_files
 
 #endif  // KELPRAN_TESTS_SUPPORT_DISK_FILES_H_

@@ -1,0 +1,154 @@
+#include "report/json_text.h"
+
+namespace kelpran {
+
+namespace {
+
+constexpr char kHex[] = "0123456789abcdef";
+
+// The length of the UTF-8 sequence that starts at `at`, or 0 when the bytes
+// there form none (a stray continuation byte, a cut or overlong sequence, a
+// surrogate, a code point beyond U+10FFFF).
+std::size_t Utf8Length(std::string_view bytes, std::size_t at) {
+  const auto byte = [&](std::size_t i) {
+    return static_cast<unsigned char>(bytes[i]);
+  };
+  const unsigned char lead = byte(at);
+  std::size_t length;
+  std::uint32_t code;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    code = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    code = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    code = lead & 0x07;
+  } else {
+    return 0;
+  }
+  if (at + length > bytes.size()) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(at + i) & 0xC0) != 0x80) return 0;
+    code = (code << 6) | (byte(at + i) & 0x3F);
+  }
+  if (length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF)))
+    return 0;
+  if (length == 4 && (code < 0x10000 || code > 0x10FFFF)) return 0;
+  return length;
+}
+
+}  // namespace
+
+void AppendJsonString(std::string& out, std::string_view bytes) {
+  out.push_back('"');
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const unsigned char c = static_cast<unsigned char>(bytes[i]);
+    if (c >= 0x80) {
+      const std::size_t length = Utf8Length(bytes, i);
+      if (length > 0) {
+        out.append(bytes.substr(i, length));
+        i += length;
+      } else {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        ++i;
+      }
+      continue;
+    }
+    switch (c) {
+      case '"':
+        out.append("\\\"");
+        break;
+      case '\\':
+        out.append("\\\\");
+        break;
+      case '\n':
+        out.append("\\n");
+        break;
+      case '\r':
+        out.append("\\r");
+        break;
+      case '\t':
+        out.append("\\t");
+        break;
+      case '\b':
+        out.append("\\b");
+        break;
+      case '\f':
+        out.append("\\f");
+        break;
+      default:
+        if (c < 0x20) {
+          out.append("\\u00");
+          out.push_back(kHex[c >> 4]);
+          out.push_back(kHex[c & 0xF]);
+        } else {
+          out.push_back(static_cast<char>(c));
+        }
+    }
+    ++i;
+  }
+  out.push_back('"');
+}
+
+JsonText& JsonText::Key(std::string_view key) {
+  if (!first_) text_.push_back(',');
+  first_ = false;
+  AppendJsonString(text_, key);
+  text_.push_back(':');
+  return *this;
+}
+
+JsonText& JsonText::String(std::string_view value) {
+  AppendJsonString(text_, value);
+  return *this;
+}
+
+JsonText& JsonText::Number(std::uint64_t value) {
+  char digits[20];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  while (n > 0) text_.push_back(digits[--n]);
+  return *this;
+}
+
+JsonText& JsonText::Bool(bool value) {
+  text_.append(value ? "true" : "false");
+  return *this;
+}
+
+JsonText& JsonText::Null() {
+  text_.append("null");
+  return *this;
+}
+
+JsonText& JsonText::Open(char bracket) {
+  text_.push_back(bracket);
+  first_ = true;
+  return *this;
+}
+
+JsonText& JsonText::Close(char bracket) {
+  text_.push_back(bracket);
+  first_ = false;
+  return *this;
+}
+
+JsonText& JsonText::Element() {
+  if (!first_) text_.push_back(',');
+  first_ = false;
+  return *this;
+}
+
+JsonText& JsonText::NewLine() {
+  text_.push_back('\n');
+  return *this;
+}
+
+}  // namespace kelpran

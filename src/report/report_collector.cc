@@ -1,0 +1,329 @@
+#include "report/report_collector.h"
+
+#include <array>
+#include <string_view>
+
+namespace kelpran {
+
+namespace {
+
+// The receiving operands of a statement: those after one of `starts` (or
+// from the verb on, when `from_verb`), up to one of `ends`, a phrase word or
+// the next statement. Operands in subscripts are used, not changed.
+struct ReceivingRule {
+  std::string_view verb;
+  bool from_verb;
+  std::array<std::string_view, 2> starts;
+  std::array<std::string_view, 3> ends;
+};
+
+constexpr std::array<ReceivingRule, 12> kReceivingRules{{
+    {"MOVE", false, {"TO"}, {}},
+    {"SET", true, {}, {"TO", "UP", "DOWN"}},
+    {"ADD", false, {"TO", "GIVING"}, {}},
+    {"SUBTRACT", false, {"FROM", "GIVING"}, {}},
+    {"MULTIPLY", false, {"GIVING"}, {}},
+    {"DIVIDE", false, {"INTO", "GIVING"}, {}},
+    {"COMPUTE", true, {}, {"=", "EQUAL"}},
+    {"INITIALIZE", true, {}, {"REPLACING"}},
+    {"ACCEPT", true, {}, {"FROM"}},
+    {"READ", false, {"INTO"}, {"KEY"}},
+    {"STRING", false, {"INTO"}, {}},
+    {"UNSTRING", false, {"INTO"}, {}},
+}};
+
+// Words that open a phrase of a statement: what follows is not a receiving
+// operand, and a GO TO in it is taken only on a condition.
+constexpr std::array<std::string_view, 8> kPhraseWords{
+    "ON", "NOT", "AT", "INVALID", "SIZE", "WHEN", "ELSE", "OVERFLOW"};
+
+bool IsOneOf(std::string_view word, const auto& words) {
+  for (std::string_view w : words)
+    if (!w.empty() && w == word) return true;
+  return false;
+}
+
+int ReceivingRuleOf(std::string_view verb) {
+  for (std::size_t i = 0; i < kReceivingRules.size(); ++i)
+    if (kReceivingRules[i].verb == verb) return static_cast<int>(i);
+  return -1;
+}
+
+bool IsWordType(const Item& item) {
+  return item.IsType(item_type::kWord) || item.IsType(item_type::kAreaAName);
+}
+
+// A name the program gives: not a verb, reserved word or structure keyword.
+bool IsUserWord(const Item& item) {
+  return IsWordType(item) && !item.IsSubtype(item_subtype::kVerb) &&
+         !item.IsSubtype(item_subtype::kReservedWord) &&
+         !item.IsSubtype(item_subtype::kStructureKeyword);
+}
+
+}  // namespace
+
+ReportCollector::ReportCollector(XrefModel& model, const CrossReference& xref,
+                                 const RunState& state,
+                                 const ProgramWriter* writer)
+    : model_(model), xref_(xref), state_(state), writer_(writer) {}
+
+void ReportCollector::Receive(Item& item) {
+  switch (item.type) {
+    case item_type::kSpace:
+    case item_type::kEndOfLine:
+    case item_type::kLineBreak:
+    case item_type::kTab:
+    case item_type::kWholeLine:
+      return;
+    case item_type::kEndOfInput:
+      model_.ProcedureEnded();
+      model_.EndParagraphs();
+      return;
+    default:
+      break;
+  }
+  const std::uint32_t line = xref_.ListingLine();
+  const bool procedure_division = state_.division.letter() == 'P';
+  if (IsHeader(item)) {
+    Header(item, line);
+  } else if (procedure_division) {
+    model_.ExtendParagraph(line);
+  }
+
+  std::uint32_t reference = 0;
+  const std::int32_t stored = xref_.stored_references();
+  if (stored != references_seen_) {
+    references_seen_ = stored;
+    reference = static_cast<std::uint32_t>(stored);
+  }
+
+  switch (item.type) {
+    case item_type::kFullStop:
+      EndSentence();
+      break;
+    case item_type::kOpenParen:
+      ++parentheses_;
+      break;
+    case item_type::kCloseParen:
+      if (parentheses_ > 0) --parentheses_;
+      break;
+    case item_type::kEquals:
+      Word(item, line);
+      break;
+    case item_type::kWord:
+    case item_type::kAreaAName:
+    case item_type::kLiteral:
+      if (item.IsSubtype(item_subtype::kVerb) && IsWordType(item))
+        Verb(item);
+      else
+        Word(item, line);
+      break;
+    default:
+      break;
+  }
+  if (reference != 0) {
+    Occurred(item, reference, line);
+  } else if (item.IsOneOf({"OF", "IN"}) && last_occurrence_ != 0) {
+    // A qualifier follows: the next name recorded.
+    qualified_ = last_occurrence_;
+    last_occurrence_ = 0;
+  } else {
+    last_occurrence_ = 0;
+    qualified_ = 0;
+  }
+}
+
+bool ReportCollector::IsHeader(const Item& item) const {
+  return item.IsType(item_type::kAreaAName) &&
+         state_.division.letter() == 'P' &&
+         !item.IsOneOf({"PROCEDURE", "DECLARATIVES", "END"});
+}
+
+// A new paragraph: the one before falls into it unless its control left
+// it.
+void ReportCollector::Header(const Item& item, std::uint32_t line) {
+  const int before = model_.current_paragraph();
+  XrefName name(item.text.First(kXrefNameWidth));
+  model_.StartParagraph(name, line);
+  if (before >= 0 && !jumps_) {
+    Edge fall;
+    fall.from = before;
+    fall.kind = EdgeKind::kFallThrough;
+    fall.target = name;
+    fall.line = line;
+    model_.AddEdge(fall);
+  }
+  EndSentence();
+  jumps_ = false;
+  section_word_next_ = true;
+}
+
+void ReportCollector::EndSentence() {
+  verb_rule_ = -1;
+  receiving_ = false;
+  parentheses_ = 0;
+  targets_ = Targets::kNone;
+  conditions_ = 0;
+  in_phrase_ = false;
+  stop_or_exit_ = false;
+  in_data_entry_ = false;
+  picture_next_ = false;
+}
+
+void ReportCollector::Verb(const Item& item) {
+  section_word_next_ = false;
+  targets_ = Targets::kNone;
+  parentheses_ = 0;
+  verb_rule_ = ReceivingRuleOf(item.text.UpToSpace());
+  receiving_ = verb_rule_ >= 0 &&
+               kReceivingRules[static_cast<std::size_t>(verb_rule_)].from_verb;
+  const bool unconditional = conditions_ == 0 && !in_phrase_;
+  jumps_ = false;
+  stop_or_exit_ = false;
+  if (item.IsOneOf({"IF", "EVALUATE", "SEARCH"})) {
+    ++conditions_;
+  } else if (item.Is("GO")) {
+    targets_ = Targets::kGoTo;
+    statement_edges_ = model_.edges().size();
+    jumps_ = unconditional;
+  } else if (item.Is("GOBACK")) {
+    jumps_ = unconditional;
+  } else if (item.IsOneOf({"STOP", "EXIT"})) {
+    stop_or_exit_ = unconditional;
+  } else if (item.Is("PERFORM")) {
+    targets_ = Targets::kPerform;
+  }
+}
+
+void ReportCollector::Word(const Item& item, std::uint32_t line) {
+  const std::string_view word = item.IsType(item_type::kEquals)
+                                    ? std::string_view("=")
+                                    : item.text.UpToSpace();
+  if (section_word_next_) {
+    section_word_next_ = false;
+    if (word == "SECTION") {
+      model_.MarkSection();
+      return;
+    }
+  }
+  if (stop_or_exit_) {
+    jumps_ = word == "RUN" || word == "PROGRAM";
+    stop_or_exit_ = false;
+  }
+  if (word.starts_with("END-")) {
+    if (conditions_ > 0 &&
+        (word == "END-IF" || word == "END-EVALUATE" || word == "END-SEARCH"))
+      --conditions_;
+    in_phrase_ = false;
+    receiving_ = false;
+  }
+  // Subscripts the translation writes are made of the words "(" and ")".
+  if (item.Is("(")) ++parentheses_;
+  if (item.Is(")") && parentheses_ > 0) --parentheses_;
+
+  // The receiving operands.
+  if (verb_rule_ >= 0) {
+    const ReceivingRule& rule =
+        kReceivingRules[static_cast<std::size_t>(verb_rule_)];
+    if (IsOneOf(word, rule.starts)) receiving_ = true;
+    if (IsOneOf(word, rule.ends)) receiving_ = false;
+  }
+  if (IsOneOf(word, kPhraseWords)) {
+    receiving_ = false;
+    in_phrase_ = true;
+  }
+
+  // The data description: its level number and PICTURE.
+  if (state_.division.letter() == 'D') {
+    if (item.IsSubtype(item_subtype::kLevelNumber) && IsWordType(item)) {
+      level_.Assign(item.text.First(2));
+      in_data_entry_ = true;
+    } else if (in_data_entry_ && (word == "PIC" || word == "PICTURE")) {
+      picture_next_ = true;
+    } else if (picture_next_ && word != "IS") {
+      picture_next_ = false;
+      if (DataDefinition* data = model_.last_data_definition())
+        if (data->picture.IsBlank()) data->picture.Assign(word);
+    }
+  }
+
+  // The targets of PERFORM and GO TO.
+  const bool name = IsUserWord(item);
+  switch (targets_) {
+    case Targets::kNone:
+      break;
+    case Targets::kPerform:
+      targets_ = Targets::kNone;
+      if (name && AddEdge(EdgeKind::kPerform, item, line))
+        targets_ = Targets::kAfterPerform;
+      break;
+    case Targets::kAfterPerform:
+      targets_ =
+          word == "THRU" || word == "THROUGH" ? Targets::kThru : Targets::kNone;
+      break;
+    case Targets::kThru:
+      targets_ = Targets::kNone;
+      if (name)
+        model_.edges().back().thru.Assign(item.text.First(kXrefNameWidth));
+      break;
+    case Targets::kGoTo:
+      if (word == "TO") break;
+      if (word == "DEPENDING") {
+        jumps_ = false;
+        for (std::size_t i = statement_edges_; i < model_.edges().size(); ++i)
+          model_.edges()[i].kind = EdgeKind::kGoToDepending;
+        targets_ = Targets::kDependingOn;
+      } else if (!name || !AddEdge(EdgeKind::kGoTo, item, line)) {
+        targets_ = Targets::kNone;
+      }
+      break;
+    case Targets::kDependingOn:
+      if (word == "ON") break;
+      targets_ = Targets::kNone;
+      if (name)
+        for (std::size_t i = statement_edges_; i < model_.edges().size(); ++i)
+          model_.edges()[i].depending_on.Assign(
+              item.text.First(kXrefNameWidth));
+      break;
+  }
+}
+
+// An edge from the current paragraph to the name in `item`; false before
+// the first paragraph.
+bool ReportCollector::AddEdge(EdgeKind kind, const Item& item,
+                              std::uint32_t line) {
+  if (model_.current_paragraph() < 0) return false;
+  Edge edge;
+  edge.from = model_.current_paragraph();
+  edge.kind = kind;
+  edge.target.Assign(item.text.First(kXrefNameWidth));
+  edge.line = line;
+  model_.AddEdge(edge);
+  return true;
+}
+
+void ReportCollector::Occurred(const Item& item, std::uint32_t reference,
+                               std::uint32_t line) {
+  Occurrence& occurrence = model_.AddOccurrence(reference);
+  occurrence.line = line;
+  if (writer_ != nullptr) occurrence.output_line = writer_->last_text_line();
+  if (item.IsSubtype(item_subtype::kDataName)) {
+    occurrence.kind = OccurrenceKind::kDefinition;
+    DataDefinition data;
+    data.occurrence = reference;
+    data.name.Assign(item.text.First(kXrefNameWidth));
+    data.level = level_;
+    model_.AddDataDefinition(data);
+    in_data_entry_ = true;
+  } else if (IsHeader(item)) {
+    occurrence.kind = OccurrenceKind::kDefinition;
+  } else if (qualified_ != 0) {
+    model_.AddOccurrence(qualified_).qualifier = reference;
+  } else if (receiving_ && parentheses_ == 0) {
+    occurrence.kind = OccurrenceKind::kModification;
+  }
+  qualified_ = 0;
+  last_occurrence_ = reference;
+}
+
+}  // namespace kelpran

@@ -1,0 +1,92 @@
+#ifndef KELPRAN_REPORT_REPORT_COLLECTOR_H_
+#define KELPRAN_REPORT_REPORT_COLLECTOR_H_
+
+#include <cstdint>
+
+#include "base/run_state.h"
+#include "output/item_sink.h"
+#include "output/program_writer.h"
+#include "report/xref_model.h"
+#include "xref/cross_reference.h"
+
+namespace kelpran {
+
+/// Follows the end of the output stream, after the cross-reference, and
+/// fills the model with what the items show:
+/// * each occurrence the cross-reference recorded, with its kind (below),
+///   its qualifier and its line in the translated file;
+/// * a data name's level number and PICTURE;
+/// * the paragraphs and sections of the PROCEDURE DIVISION and the lines
+///   they span;
+/// * the edges: PERFORM (with THRU), GO TO (with DEPENDING ON) and the fall
+///   into the next paragraph, unless the paragraph's last sentence ends in
+///   GO TO, GOBACK, STOP RUN or EXIT PROGRAM outside any condition.
+///
+/// The kind of an occurrence: a data name at its level number and a
+/// paragraph or section header (source or generated) are definitions; a
+/// receiving operand of the statement it stands in is a modification (the
+/// table of verbs is in the source); everything else, subscripts and
+/// qualifiers included, is a use.
+class ReportCollector : public ItemSink {
+ public:
+  /// `writer` is the translated file's writer, or null when none is
+  /// written.
+  ReportCollector(XrefModel& model, const CrossReference& xref,
+                  const RunState& state, const ProgramWriter* writer);
+
+  void Receive(Item& item) override;
+
+ private:
+  // Where a PERFORM or GO TO statement is in naming its targets.
+  enum class Targets : std::uint8_t {
+    kNone,
+    kPerform,       // the word after PERFORM
+    kAfterPerform,  // THRU may follow
+    kThru,          // the word after THRU
+    kGoTo,          // the names after GO TO
+    kDependingOn,   // the name after DEPENDING ON
+  };
+
+  void Occurred(const Item& item, std::uint32_t reference, std::uint32_t line);
+  void Verb(const Item& item);
+  void Word(const Item& item, std::uint32_t line);
+  void Header(const Item& item, std::uint32_t line);
+  bool AddEdge(EdgeKind kind, const Item& item, std::uint32_t line);
+  void EndSentence();
+  bool IsHeader(const Item& item) const;
+
+  XrefModel& model_;
+  const CrossReference& xref_;
+  const RunState& state_;
+  const ProgramWriter* writer_;
+
+  std::int32_t references_seen_ = 0;
+
+  // The statement being read.
+  int verb_rule_ = -1;
+  bool receiving_ = false;
+  int parentheses_ = 0;
+  Targets targets_ = Targets::kNone;
+  std::size_t statement_edges_ = 0;
+
+  // Qualification: the occurrence just before, and the one an OF or IN
+  // after it leaves waiting for its qualifier.
+  std::uint32_t last_occurrence_ = 0;
+  std::uint32_t qualified_ = 0;
+
+  // The data description being read.
+  FixedText<2> level_;
+  bool in_data_entry_ = false;
+  bool picture_next_ = false;
+
+  // Whether the paragraph's control leaves it at its end.
+  int conditions_ = 0;
+  bool in_phrase_ = false;
+  bool jumps_ = false;
+  bool stop_or_exit_ = false;
+  bool section_word_next_ = false;
+};
+
+}  // namespace kelpran
+
+#endif  // KELPRAN_REPORT_REPORT_COLLECTOR_H_

@@ -1,0 +1,349 @@
+#include "report/xref_json.h"
+
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+
+#include "report/json_text.h"
+#include "xref/listing.h"
+
+namespace kelpran {
+
+namespace {
+
+// Lines are handed to the file once this much text is waiting.
+constexpr std::size_t kWriteChunk = 1 << 16;
+
+std::string_view KindName(OccurrenceKind kind) {
+  switch (kind) {
+    case OccurrenceKind::kDefinition:
+      return "definition";
+    case OccurrenceKind::kModification:
+      return "modification";
+    default:
+      return "use";
+  }
+}
+
+std::string_view EdgeName(EdgeKind kind) {
+  switch (kind) {
+    case EdgeKind::kPerform:
+      return "perform";
+    case EdgeKind::kGoTo:
+      return "go-to";
+    case EdgeKind::kGoToDepending:
+      return "go-to-depending";
+    default:
+      return "fall-through";
+  }
+}
+
+// An index into another array of the document, or null for none.
+void IndexOrNull(JsonText& j, std::string_view key, int index) {
+  j.Key(key);
+  if (index < 0)
+    j.Null();
+  else
+    j.Number(static_cast<std::uint64_t>(index));
+}
+
+// Writes the document's complete lines as they come.
+class DocumentOut {
+ public:
+  explicit DocumentOut(TextOutput& out) : out_(out) {}
+  JsonText& json() { return json_; }
+  void EndLine() {
+    json_.NewLine();
+    if (json_.text().size() >= kWriteChunk) Write();
+  }
+  FileStatus Finish() {
+    Write();
+    return status_;
+  }
+
+ private:
+  void Write() {
+    std::string& text = json_.text();
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos;
+         end = text.find('\n', start)) {
+      if (status_.ok())
+        status_ =
+            out_.WriteLine(std::string_view(text).substr(start, end - start));
+      start = end + 1;
+    }
+    text.erase(0, start);
+  }
+
+  TextOutput& out_;
+  JsonText json_;
+  FileStatus status_;
+};
+
+// Entry numbers of the names the listing shows, in its order.
+std::vector<std::uint32_t> ListedEntries(const CrossReference& xref) {
+  std::vector<std::uint32_t> order;
+  for (std::int32_t i = 1; i <= xref.stored_items(); ++i)
+    if (xref.entry(static_cast<std::uint32_t>(i)).first_reference != 0)
+      order.push_back(static_cast<std::uint32_t>(i));
+  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return xref.entry(a).name.View() < xref.entry(b).name.View();
+  });
+  return order;
+}
+
+void WriteProgram(const ReportedRun& run, DocumentOut& doc) {
+  JsonText& j = doc.json();
+  j.Key("program").Open('{');
+  j.Key("source").String(run.source);
+  j.Key("translated");
+  if (run.translated.empty())
+    j.Null();
+  else
+    j.String(run.translated);
+  j.Key("listing").String(run.listing);
+  j.Key("table").String(run.table);
+  j.Key("parameters").Open('{');
+  for (const auto& [keyword, value] : run.parameters)
+    j.Key(keyword).String(value);
+  j.Close('}').Close('}');
+  doc.EndLine();
+}
+
+class NamesWriter {
+ public:
+  NamesWriter(const CrossReference& xref, const XrefModel& model,
+              DocumentOut& doc)
+      : model_(model), xref_(xref), doc_(doc) {}
+
+  void Write() {
+    const std::vector<std::uint32_t> entries = ListedEntries(xref_);
+    // Which name each reference belongs to, for the qualifiers.
+    owner_.assign(static_cast<std::size_t>(xref_.stored_references()) + 1, 0);
+    for (std::uint32_t e : entries)
+      for (std::uint32_t r = xref_.entry(e).first_reference; r != 0;
+           r = xref_.reference(r).next)
+        owner_[r] = e;
+    JsonText& j = doc_.json();
+    j.Key("names").Open('[');
+    doc_.EndLine();
+    for (std::uint32_t e : entries) {
+      j.Element();
+      WriteName(e);
+      doc_.EndLine();
+    }
+    j.Close(']');
+    doc_.EndLine();
+  }
+
+ private:
+  const Occurrence* OccurrenceOf(std::uint32_t reference) const {
+    return reference <= model_.occurrence_count()
+               ? &model_.occurrence(reference)
+               : nullptr;
+  }
+
+  void WriteName(std::uint32_t e) {
+    JsonText& j = doc_.json();
+    const XrefEntry& entry = xref_.entry(e);
+    j.Open('{');
+    j.Key("name").String(entry.name.Trimmed());
+    j.Key("class").String(TrimRight(
+        XrefClassLabel(xref_.reference(entry.first_reference).item_class)));
+    bool defined = false;
+    bool referred = false;
+    j.Key("occurrences").Open('[');
+    for (std::uint32_t r = entry.first_reference; r != 0;
+         r = xref_.reference(r).next) {
+      const Occurrence* o = OccurrenceOf(r);
+      const Occurrence none{xref_.reference(r).line, 0, OccurrenceKind::kUse,
+                            0};
+      const Occurrence& occurrence = o != nullptr ? *o : none;
+      if (occurrence.kind == OccurrenceKind::kDefinition)
+        defined = true;
+      else
+        referred = true;
+      j.Element().Open('{');
+      j.Key("line").Number(occurrence.line);
+      if (occurrence.output_line != 0)
+        j.Key("translated_line").Number(occurrence.output_line);
+      j.Key("kind").String(KindName(occurrence.kind));
+      if (occurrence.qualifier != 0) {
+        j.Key("qualifiers").Open('[');
+        for (std::uint32_t q = occurrence.qualifier; q != 0;) {
+          if (q < owner_.size() && owner_[q] != 0)
+            j.Element().String(xref_.entry(owner_[q]).name.Trimmed());
+          const Occurrence* next = OccurrenceOf(q);
+          q = next != nullptr ? next->qualifier : 0;
+        }
+        j.Close(']');
+      }
+      j.Close('}');
+    }
+    j.Close(']');
+    j.Key("defined").Bool(defined);
+    j.Key("unused").Bool(defined && !referred);
+    j.Close('}');
+  }
+
+  const XrefModel& model_;
+  const CrossReference& xref_;
+  DocumentOut& doc_;
+  std::vector<std::uint32_t> owner_;
+};
+
+void WriteData(const XrefModel& model, DocumentOut& doc) {
+  JsonText& j = doc.json();
+  j.Key("data").Open('[');
+  doc.EndLine();
+  for (const DataDefinition& data : model.data()) {
+    if (data.occurrence > model.occurrence_count()) continue;
+    j.Element().Open('{');
+    j.Key("line").Number(model.occurrence(data.occurrence).line);
+    j.Key("name").String(data.name.Trimmed());
+    j.Key("level").String(data.level.Trimmed());
+    j.Key("picture");
+    if (data.picture.IsBlank())
+      j.Null();
+    else
+      j.String(data.picture.Trimmed());
+    j.Close('}');
+    doc.EndLine();
+  }
+  j.Close(']');
+  doc.EndLine();
+}
+
+void WriteParagraphs(const XrefModel& model, DocumentOut& doc) {
+  // Edges lead only to the paragraphs and sections there are.
+  std::unordered_map<std::string_view, int> index;
+  const std::vector<Paragraph>& paragraphs = model.paragraphs();
+  for (std::size_t i = 0; i < paragraphs.size(); ++i)
+    index.emplace(paragraphs[i].name.Trimmed(), static_cast<int>(i));
+  std::vector<std::vector<const Edge*>> outgoing(paragraphs.size());
+  for (const Edge& edge : model.edges())
+    if (index.count(edge.target.Trimmed()) != 0)
+      outgoing[static_cast<std::size_t>(edge.from)].push_back(&edge);
+
+  JsonText& j = doc.json();
+  j.Key("paragraphs").Open('[');
+  doc.EndLine();
+  for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+    const Paragraph& p = paragraphs[i];
+    j.Element().Open('{');
+    j.Key("name").String(p.name.Trimmed());
+    j.Key("section").Bool(p.section);
+    j.Key("first_line").Number(p.first_line);
+    j.Key("last_line").Number(p.last_line);
+    IndexOrNull(j, "procedure", p.procedure);
+    j.Key("edges").Open('[');
+    for (const Edge* edge : outgoing[i]) {
+      j.Element().Open('{');
+      j.Key("kind").String(EdgeName(edge->kind));
+      j.Key("target").String(edge->target.Trimmed());
+      if (!edge->thru.IsBlank()) j.Key("thru").String(edge->thru.Trimmed());
+      if (!edge->depending_on.IsBlank())
+        j.Key("depending_on").String(edge->depending_on.Trimmed());
+      j.Key("line").Number(edge->line);
+      j.Close('}');
+    }
+    j.Close(']').Close('}');
+    doc.EndLine();
+  }
+  j.Close(']');
+  doc.EndLine();
+}
+
+void WriteProcedures(const XrefModel& model, DocumentOut& doc) {
+  JsonText& j = doc.json();
+  j.Key("procedures").Open('[');
+  doc.EndLine();
+  for (const Procedure& p : model.procedures()) {
+    j.Element().Open('{');
+    j.Key("name").String(p.name.Trimmed());
+    j.Key("kind").String(p.kind.Trimmed());
+    j.Key("letter").String(std::string_view(&p.letter, 1));
+    j.Key("first_line").Number(p.first_line);
+    j.Key("last_line").Number(p.last_line);
+    j.Close('}');
+    doc.EndLine();
+  }
+  j.Close(']');
+  doc.EndLine();
+  j.Key("structures").Open('[');
+  doc.EndLine();
+  for (const Structure& s : model.structures()) {
+    j.Element().Open('{');
+    j.Key("kind").String(s.kind.Trimmed());
+    j.Key("label").String(s.label.Trimmed());
+    j.Key("first_line").Number(s.first_line);
+    j.Key("last_line").Number(s.last_line);
+    IndexOrNull(j, "procedure", s.procedure);
+    IndexOrNull(j, "parent", s.parent);
+    j.Key("abandoned").Bool(s.abandoned);
+    j.Close('}');
+    doc.EndLine();
+  }
+  j.Close(']');
+  doc.EndLine();
+}
+
+void WriteMacroCalls(const XrefModel& model, DocumentOut& doc) {
+  JsonText& j = doc.json();
+  j.Key("macro_calls").Open('[');
+  doc.EndLine();
+  for (const MacroCall& call : model.macro_calls()) {
+    j.Element().Open('{');
+    j.Key("name").String(call.name);
+    j.Key("file").String(call.file);
+    j.Key("line").Number(call.line);
+    j.Close('}');
+    doc.EndLine();
+  }
+  j.Close(']');
+  doc.EndLine();
+}
+
+void WriteDiagnostics(const XrefModel& model, DocumentOut& doc) {
+  JsonText& j = doc.json();
+  j.Key("diagnostics").Open('[');
+  doc.EndLine();
+  for (const DiagnosticRecord& d : model.diagnostics()) {
+    j.Element().Open('{');
+    j.Key("severity").String(d.severity);
+    j.Key("code");
+    if (d.code.empty())
+      j.Null();
+    else
+      j.String(d.code);
+    j.Key("line").Number(d.line);
+    j.Key("text").String(d.text);
+    j.Close('}');
+    doc.EndLine();
+  }
+  j.Close(']');
+  doc.EndLine();
+}
+
+}  // namespace
+
+FileStatus WriteXrefJson(const CrossReference& xref, const XrefModel& model,
+                         const ReportedRun& run, TextOutput& out) {
+  DocumentOut doc(out);
+  JsonText& j = doc.json();
+  j.Open('{');
+  j.Key("schema").Number(kXrefJsonSchema);
+  doc.EndLine();
+  WriteProgram(run, doc);
+  NamesWriter(xref, model, doc).Write();
+  WriteData(model, doc);
+  WriteParagraphs(model, doc);
+  WriteProcedures(model, doc);
+  WriteMacroCalls(model, doc);
+  WriteDiagnostics(model, doc);
+  j.Close('}');
+  doc.EndLine();
+  return doc.Finish();
+}
+
+}  // namespace kelpran

@@ -1,0 +1,115 @@
+#include "report/xref_model.h"
+
+namespace kelpran {
+
+namespace {
+
+// Where the text of a catalogue entry starts, after its code, severity
+// letter and space.
+constexpr std::size_t kEntryTextStart = 6;
+
+std::string_view LetterSeverity(char letter) {
+  switch (letter) {
+    case 'E':
+      return "error";
+    case 'W':
+      return "warning";
+    default:
+      return "comment";
+  }
+}
+
+std::string_view MessageSeverity(Severity severity) {
+  switch (severity) {
+    case Severity::kError:
+      return "error";
+    case Severity::kWarning:
+      return "warning";
+    default:
+      return "note";
+  }
+}
+
+}  // namespace
+
+XrefModel::XrefModel(const Diagnostics& diagnostics)
+    : diagnostics_(diagnostics), occurrences_(1) {}
+
+void XrefModel::ProcedureStarted(std::string_view kind, std::string_view name,
+                                 char letter) {
+  ProcedureEnded();
+  Procedure& started = procedures_.emplace_back();
+  started.kind.Assign(kind);
+  started.name.Assign(name);
+  started.letter = letter;
+  started.first_line = started.last_line = diagnostics_.CurrentLine();
+  open_procedure_ = static_cast<int>(procedures_.size()) - 1;
+}
+
+void XrefModel::ProcedureEnded() {
+  if (open_procedure_ < 0) return;
+  procedures_[static_cast<std::size_t>(open_procedure_)].last_line =
+      diagnostics_.CurrentLine();
+  open_procedure_ = -1;
+  open_structure_ = -1;
+}
+
+void XrefModel::StructureOpened(std::string_view kind, std::string_view label) {
+  Structure& opened = structures_.emplace_back();
+  opened.kind.Assign(kind);
+  opened.label.Assign(label);
+  opened.first_line = opened.last_line = diagnostics_.CurrentLine();
+  opened.parent = open_structure_;
+  opened.procedure = open_procedure_;
+  open_structure_ = static_cast<int>(structures_.size()) - 1;
+}
+
+void XrefModel::StructureClosed(bool abandoned) {
+  if (open_structure_ < 0) return;
+  Structure& closed = structures_[static_cast<std::size_t>(open_structure_)];
+  closed.last_line = diagnostics_.CurrentLine();
+  closed.abandoned = abandoned;
+  open_structure_ = closed.parent;
+}
+
+void XrefModel::MacroCalled(std::string_view name, std::string_view file,
+                            std::uint32_t line) {
+  macro_calls_.push_back({std::string(name), std::string(file), line});
+}
+
+// The entry's text is taken now: the macro call note rewrites its entry at
+// every call.
+void XrefModel::Raised(std::string_view code, const DiagnosticDetail& detail) {
+  const std::uint32_t line = detail.line;
+  DiagnosticRecord& record = diagnostic_records_.emplace_back();
+  record.code = std::string(code);
+  record.line = line;
+  const int position = diagnostics_.FindEntry(code);
+  if (position == 0) {
+    record.severity = "comment";
+    return;
+  }
+  std::string_view entry = diagnostics_.CatalogueEntry(position).View();
+  record.severity = LetterSeverity(entry[4]);
+  record.text = std::string(TrimRight(entry.substr(kEntryTextStart)));
+}
+
+void XrefModel::Reported(Severity severity, std::string_view text,
+                         const DiagnosticDetail& detail) {
+  diagnostic_records_.push_back({MessageSeverity(severity), std::string(),
+                                 detail.line, std::string(text)});
+}
+
+Occurrence& XrefModel::AddOccurrence(std::uint32_t reference) {
+  if (occurrences_.size() <= reference) occurrences_.resize(reference + 1);
+  return occurrences_[reference];
+}
+
+void XrefModel::StartParagraph(const XrefName& name, std::uint32_t line) {
+  Paragraph& started = paragraphs_.emplace_back();
+  started.name = name;
+  started.first_line = started.last_line = line;
+  started.procedure = open_procedure_;
+}
+
+}  // namespace kelpran

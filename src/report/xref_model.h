@@ -1,0 +1,206 @@
+#ifndef KELPRAN_REPORT_XREF_MODEL_H_
+#define KELPRAN_REPORT_XREF_MODEL_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/diagnostics.h"
+#include "base/fixed_text.h"
+#include "macro/macro_call_recorder.h"
+#include "structure/structure_observer.h"
+#include "xref/cross_reference.h"
+
+namespace kelpran {
+
+/// What an occurrence of a name does there.
+enum class OccurrenceKind : std::uint8_t { kUse, kModification, kDefinition };
+
+/// One occurrence of a name the cross-reference recorded; numbered as the
+/// cross-reference numbers its references.
+struct Occurrence {
+  /// The source line, as the listing takes it (not cut to five digits).
+  std::uint32_t line = 0;
+  /// The line of the translated file where it stands; 0 without one.
+  std::uint32_t output_line = 0;
+  OccurrenceKind kind = OccurrenceKind::kUse;
+  /// The occurrence of the name that qualifies this one (OF or IN); 0 for
+  /// none.
+  std::uint32_t qualifier = 0;
+};
+
+/// A data name at its level number.
+struct DataDefinition {
+  /// The occurrence that defines it.
+  std::uint32_t occurrence = 0;
+  XrefName name;
+  FixedText<2> level;
+  /// The PICTURE string; blank when the source gives none.
+  XrefName picture;
+};
+
+/// A paragraph or section of the PROCEDURE DIVISION: written in the source,
+/// a procedure's name or a label the translation made (the paragraphs of a
+/// procedure after its name).
+struct Paragraph {
+  XrefName name;
+  bool section = false;
+  std::uint32_t first_line = 0;
+  std::uint32_t last_line = 0;
+  /// Index into the procedures; -1 outside every procedure.
+  int procedure = -1;
+};
+
+enum class EdgeKind : std::uint8_t {
+  kPerform,
+  kGoTo,
+  kGoToDepending,
+  kFallThrough
+};
+
+/// A way control leaves a paragraph. The target is a name as written; a
+/// target that names no paragraph (PERFORM N TIMES) is dropped when the
+/// report is written.
+struct Edge {
+  /// Index into the paragraphs.
+  int from = 0;
+  EdgeKind kind = EdgeKind::kPerform;
+  XrefName target;
+  /// The last paragraph of PERFORM ... THRU; blank without THRU.
+  XrefName thru;
+  /// The data name of GO TO ... DEPENDING ON.
+  XrefName depending_on;
+  std::uint32_t line = 0;
+};
+
+struct Procedure {
+  FixedText<5> kind;
+  XrefName name;
+  char letter = ' ';
+  std::uint32_t first_line = 0;
+  std::uint32_t last_line = 0;
+};
+
+struct Structure {
+  FixedText<12> kind;
+  XrefName label;
+  std::uint32_t first_line = 0;
+  std::uint32_t last_line = 0;
+  /// Index of the structure it is nested in; -1 at the procedure's level.
+  int parent = -1;
+  int procedure = -1;
+  bool abandoned = false;
+};
+
+struct MacroCall {
+  std::string name;
+  std::string file;
+  std::uint32_t line = 0;
+};
+
+struct DiagnosticRecord {
+  /// "error", "warning" or "comment" for a catalogue entry, "note" too for a
+  /// message without one.
+  std::string_view severity;
+  /// The four digits; empty for a message without a catalogue entry.
+  std::string code;
+  std::uint32_t line = 0;
+  std::string text;
+};
+
+/// Everything the run learns about the program for a report of it: the
+/// occurrences of the names the cross-reference records (with their kind
+/// and place in the translated file), the data definitions, paragraphs and
+/// control-flow edges seen at the end of the output stream, the procedures
+/// and structures the translator reports, the macro calls and the
+/// diagnostics. The names themselves, their classes and the order of their
+/// occurrences are the cross-reference's own: writers read the model beside
+/// the cross-reference, once the run has ended.
+class XrefModel : public StructureObserver,
+                  public MacroCallObserver,
+                  public DiagnosticSink {
+ public:
+  /// The catalogue gives the diagnostics their texts; the procedures and
+  /// structures are placed at the line the diagnostics take as the one the
+  /// source is at.
+  explicit XrefModel(const Diagnostics& diagnostics);
+
+  // What the translator reports.
+  void ProcedureStarted(std::string_view kind, std::string_view name,
+                        char letter) override;
+  void ProcedureEnded() override;
+  void StructureOpened(std::string_view kind, std::string_view label) override;
+  void StructureClosed(bool abandoned) override;
+  void MacroCalled(std::string_view name, std::string_view file,
+                   std::uint32_t line) override;
+  void Raised(std::string_view code, const DiagnosticDetail& detail) override;
+  void Reported(Severity severity, std::string_view text,
+                const DiagnosticDetail& detail) override;
+
+  // What the end of the output stream sees.
+
+  /// The occurrence the cross-reference recorded as its `reference`th.
+  Occurrence& AddOccurrence(std::uint32_t reference);
+  void AddDataDefinition(const DataDefinition& definition) {
+    data_.push_back(definition);
+  }
+  DataDefinition* last_data_definition() {
+    return data_.empty() ? nullptr : &data_.back();
+  }
+  /// A paragraph (or section) header: ends the paragraph before it.
+  void StartParagraph(const XrefName& name, std::uint32_t line);
+  /// The header just started is a section's.
+  void MarkSection() { paragraphs_.back().section = true; }
+  /// The current paragraph reaches `line`.
+  void ExtendParagraph(std::uint32_t line) {
+    if (!paragraphs_.empty() && procedure_division_open_)
+      paragraphs_.back().last_line = line;
+  }
+  /// The index of the current paragraph; -1 before the first.
+  int current_paragraph() const {
+    return static_cast<int>(paragraphs_.size()) - 1;
+  }
+  void AddEdge(const Edge& edge) { edges_.push_back(edge); }
+  std::vector<Edge>& edges() { return edges_; }
+  /// No paragraph is open any more (the end of input).
+  void EndParagraphs() { procedure_division_open_ = false; }
+
+  // Read by the writers.
+  /// The occurrence numbered `reference`, 1 up to the references recorded.
+  const Occurrence& occurrence(std::uint32_t reference) const {
+    return occurrences_[reference];
+  }
+  std::uint32_t occurrence_count() const {
+    return static_cast<std::uint32_t>(occurrences_.size() - 1);
+  }
+  const std::vector<DataDefinition>& data() const { return data_; }
+  const std::vector<Paragraph>& paragraphs() const { return paragraphs_; }
+  const std::vector<Edge>& edges() const { return edges_; }
+  const std::vector<Procedure>& procedures() const { return procedures_; }
+  const std::vector<Structure>& structures() const { return structures_; }
+  const std::vector<MacroCall>& macro_calls() const { return macro_calls_; }
+  const std::vector<DiagnosticRecord>& diagnostics() const {
+    return diagnostic_records_;
+  }
+
+ private:
+  const Diagnostics& diagnostics_;
+
+  // Element 0 stands for "none", as reference 0 does.
+  std::vector<Occurrence> occurrences_;
+  std::vector<DataDefinition> data_;
+  std::vector<Paragraph> paragraphs_;
+  std::vector<Edge> edges_;
+  std::vector<Procedure> procedures_;
+  std::vector<Structure> structures_;
+  std::vector<MacroCall> macro_calls_;
+  std::vector<DiagnosticRecord> diagnostic_records_;
+  int open_procedure_ = -1;
+  int open_structure_ = -1;
+  bool procedure_division_open_ = true;
+};
+
+}  // namespace kelpran
+
+#endif  // KELPRAN_REPORT_XREF_MODEL_H_

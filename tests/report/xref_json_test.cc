@@ -1,0 +1,313 @@
+// The cross-reference as a JSON document, from runs of the real kelpran:
+// what it says of a small program, and that on every end-to-end and
+// compile-and-run case it parses and holds every name of the listing with
+// the listing's lines. The documents are read with nlohmann/json.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/disk_files.h"
+#include "support/kelpran_runner.h"
+
+namespace kelpran {
+namespace {
+
+namespace fs = std::filesystem;
+using disk_files::ReadFile;
+using disk_files::RunIn;
+using disk_files::WriteFile;
+using nlohmann::json;
+using testing_support::FreshFolder;
+using testing_support::KelpranCall;
+using testing_support::KelpranOutcome;
+using testing_support::RunKelpran;
+
+// A fresh folder for one run.
+fs::path WorkFolder(const std::string& name) {
+  const fs::path work =
+      fs::temp_directory_path() /
+      ("kelpran-json-" + name + "-" + std::to_string(::getpid()));
+  fs::remove_all(work);
+  fs::create_directories(work);
+  return work;
+}
+
+std::string Source(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text.append("       " + line + "\n");
+  return text;
+}
+
+// Lines 1 to 33: W-TOTAL is defined at line 12, moved into at 30 and
+// displayed at 31.
+const std::vector<std::string> kProgram = {
+    "IDENTIFICATION DIVISION.",                      // 1
+    "PROGRAM-ID. SHOWJSON.",                         // 2
+    "DATA DIVISION.",                                // 3
+    "WORKING-STORAGE SECTION.",                      // 4
+    "01  REC-A.",                                    // 5
+    "    05  AMOUNT       PIC S9(5)V99.",            // 6
+    "01  W-PSV            PIC 9(4).",                // 7
+    "01  W-CHOICE         PIC 9.",                   // 8
+    "01  W-I              PIC 99.",                  // 9
+    "01  W-TAB            PIC X OCCURS 3.",          // 10
+    "01  W-SPARE          PIC X.",                   // 11
+    "01  W-TOTAL          PIC 9(6).",                // 12
+    "PROCEDURE DIVISION.",                           // 13
+    "MAIN-PARA.",                                    // 14
+    "    PERFORM P-ONE THRU P-TWO.",                 // 15
+    "    GO TO P-ONE P-TWO DEPENDING ON W-CHOICE.",  // 16
+    "    MOVE 1 TO AMOUNT OF REC-A W-TAB (W-I).",    // 17
+    "    PERFORM RDR.",                              // 18
+    "    STOP RUN.",                                 // 19
+    "P-ONE.",                                        // 20
+    "    ADD 1 TO W-I.",                             // 21
+    "P-TWO.",                                        // 22
+    "    IF W-I > 1 GO TO P-ONE.",                   // 23
+    "IPROC RDR.",                                    // 24
+    "PSVNAME W-PSV PROCBEGIN",                       // 25
+    "    SREAD",                                     // 26
+    "    WHILE W-I < 5",                             // 27
+    "      ADD 1 TO W-I",                            // 28
+    "    FI",                                        // 29
+    "    MOVE 7 TO W-TOTAL",                         // 30
+    "    DISPLAY W-TOTAL",                           // 31
+    "    SWRITE",                                    // 32
+    "EPROC",                                         // 33
+};
+
+class SmallProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    work_ = WorkFolder("small");
+    WriteFile(work_ / "PROG.CBL", Source(kProgram));
+    const KelpranOutcome run =
+        RunKelpran(work_, "-o PROG.COB --xref-json=PROG.JSON PROG");
+    ASSERT_EQ(run.status, 0) << run.err;
+    doc_ = json::parse(ReadFile(work_ / "PROG.JSON"));
+    translated_ = Lines(ReadFile(work_ / "PROG.COB"));
+  }
+  void TearDown() override { fs::remove_all(work_); }
+
+  static std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+  const json& Name(const std::string& name) const {
+    for (const json& entry : doc_["names"])
+      if (entry["name"] == name) return entry;
+    ADD_FAILURE() << name << " not in the document";
+    return null_;
+  }
+  // The occurrences of `name` as "line:kind".
+  std::vector<std::string> Occurrences(const std::string& name) const {
+    std::vector<std::string> out;
+    for (const json& o : Name(name)["occurrences"])
+      out.push_back(std::to_string(o["line"].get<int>()) + ":" +
+                    o["kind"].get<std::string>());
+    return out;
+  }
+  const json& Paragraph(const std::string& name) const {
+    for (const json& p : doc_["paragraphs"])
+      if (p["name"] == name) return p;
+    ADD_FAILURE() << name << " is no paragraph";
+    return null_;
+  }
+  // The edges of paragraph `name` as "kind target [thru] [depending]".
+  std::vector<std::string> Edges(const std::string& name) const {
+    std::vector<std::string> out;
+    for (const json& e : Paragraph(name)["edges"]) {
+      std::string text =
+          e["kind"].get<std::string>() + " " + e["target"].get<std::string>();
+      if (e.contains("thru")) text += " thru " + e["thru"].get<std::string>();
+      if (e.contains("depending_on"))
+        text += " on " + e["depending_on"].get<std::string>();
+      out.push_back(text);
+    }
+    return out;
+  }
+
+  fs::path work_;
+  json doc_;
+  json null_;
+  std::vector<std::string> translated_;
+};
+
+TEST_F(SmallProgramTest, TellsDefinitionModificationAndUse) {
+  EXPECT_EQ(doc_["schema"], 1);
+  EXPECT_EQ(
+      Occurrences("W-TOTAL"),
+      (std::vector<std::string>{"12:definition", "30:modification", "31:use"}));
+  EXPECT_EQ(Name("W-TOTAL")["class"], "Dataname");
+  // The receiving item keeps its qualifier; a subscript is a use.
+  EXPECT_EQ(Occurrences("AMOUNT"),
+            (std::vector<std::string>{"6:definition", "17:modification"}));
+  EXPECT_EQ(Name("AMOUNT")["occurrences"][1]["qualifiers"],
+            json::array({"REC-A"}));
+  EXPECT_EQ(Occurrences("REC-A"),
+            (std::vector<std::string>{"5:definition", "17:use"}));
+  EXPECT_EQ(Occurrences("W-TAB"),
+            (std::vector<std::string>{"10:definition", "17:modification"}));
+  EXPECT_EQ(Occurrences("W-I"), (std::vector<std::string>{
+                                    "9:definition", "17:use", "21:modification",
+                                    "23:use", "27:use", "28:modification"}));
+  EXPECT_EQ(Name("W-SPARE")["unused"], true);
+  EXPECT_EQ(Name("W-TOTAL")["unused"], false);
+}
+
+TEST_F(SmallProgramTest, PlacesOccurrencesInTheTranslatedFile) {
+  for (const char* name : {"W-TOTAL", "AMOUNT", "P-ONE", "AAA-JUMP-TABLE"})
+    for (const json& o : Name(name)["occurrences"]) {
+      const int line = o["translated_line"].get<int>();
+      ASSERT_GE(line, 1);
+      ASSERT_LE(line, static_cast<int>(translated_.size()));
+      EXPECT_NE(translated_[static_cast<std::size_t>(line - 1)].find(name),
+                std::string::npos)
+          << name << " at translated line " << line;
+    }
+}
+
+TEST_F(SmallProgramTest, GivesLevelsAndPictures) {
+  std::map<std::string, std::string> data;
+  for (const json& d : doc_["data"])
+    data[d["name"].get<std::string>()] =
+        d["level"].get<std::string>() + " " +
+        (d["picture"].is_null() ? "-" : d["picture"].get<std::string>());
+  EXPECT_EQ(data["REC-A"], "01 -");
+  EXPECT_EQ(data["AMOUNT"], "05 S9(5)V99");
+  EXPECT_EQ(data["W-TAB"], "01 X");
+  EXPECT_EQ(data["W-TOTAL"], "01 9(6)");
+}
+
+TEST_F(SmallProgramTest, GivesTheEdgesOfEveryParagraph) {
+  EXPECT_EQ(Edges("MAIN-PARA"),
+            (std::vector<std::string>{
+                "perform P-ONE thru P-TWO", "go-to-depending P-ONE on W-CHOICE",
+                "go-to-depending P-TWO on W-CHOICE", "perform RDR"}));
+  // A GO TO inside an IF leaves the way into the next paragraph open.
+  EXPECT_EQ(Edges("P-ONE"), std::vector<std::string>{"fall-through P-TWO"});
+  EXPECT_EQ(Edges("P-TWO"),
+            (std::vector<std::string>{"go-to P-ONE", "fall-through RDR"}));
+  // The inverted procedure's jumps: into its jump table at the start, out
+  // at each pseudo input/output, and from the table to every resume point.
+  EXPECT_EQ(Edges("AAA-START"),
+            std::vector<std::string>{"go-to AAA-JUMP-TABLE"});
+  EXPECT_EQ(Edges("AAA-0001"), std::vector<std::string>{"go-to AAA-EPROC"});
+  EXPECT_EQ(Edges("AAA-JUMP-TABLE"),
+            (std::vector<std::string>{"go-to-depending AAA-0001 on W-PSV",
+                                      "go-to-depending AAA-0002 on W-PSV",
+                                      "go-to-depending AAA-0003 on W-PSV",
+                                      "go-to-depending AAA-0004 on W-PSV",
+                                      "fall-through AAA-0004"}));
+  EXPECT_EQ(Paragraph("MAIN-PARA")["first_line"], 14);
+  EXPECT_EQ(Paragraph("MAIN-PARA")["last_line"], 19);
+}
+
+TEST_F(SmallProgramTest, GivesProceduresStructuresAndDiagnostics) {
+  ASSERT_EQ(doc_["procedures"].size(), 1u);
+  EXPECT_EQ(doc_["procedures"][0]["name"], "RDR");
+  EXPECT_EQ(doc_["procedures"][0]["kind"], "IPROC");
+  EXPECT_EQ(doc_["procedures"][0]["first_line"], 24);
+  EXPECT_EQ(doc_["procedures"][0]["last_line"], 33);
+  EXPECT_EQ(Paragraph("AAA-0002")["procedure"], 0);
+  EXPECT_TRUE(Paragraph("MAIN-PARA")["procedure"].is_null());
+  ASSERT_EQ(doc_["structures"].size(), 1u);
+  const json& loop = doc_["structures"][0];
+  EXPECT_EQ(loop["kind"], "WHILE");
+  EXPECT_EQ(loop["label"], "AAA-WHILE");
+  EXPECT_EQ(loop["first_line"], 27);
+  EXPECT_EQ(loop["last_line"], 29);
+  EXPECT_TRUE(loop["parent"].is_null());
+  EXPECT_EQ(doc_["program"]["source"], "PROG.CBL");
+  EXPECT_EQ(doc_["program"]["translated"], "PROG.COB");
+  EXPECT_EQ(doc_["program"]["parameters"]["XREF"], "1");
+}
+
+// The listing's names with their class labels and lines.
+std::map<std::string, std::vector<int>> ListingNames(const std::string& text) {
+  std::map<std::string, std::vector<int>> names;
+  std::istringstream in(text);
+  std::string current;
+  for (std::string line; std::getline(in, line);) {
+    line.resize(std::max<std::size_t>(line.size(), 132), ' ');
+    std::string name = line.substr(0, 30);
+    name.erase(name.find_last_not_of(' ') + 1);
+    if (!name.empty()) current = name;
+    std::istringstream numbers(line.substr(40));
+    for (int n; numbers >> n;) names[current].push_back(n);
+  }
+  return names;
+}
+
+// Runs kelpran with `arguments` and --xref-json in `work`; compares every
+// name of the listing with the document. False when there is no complete
+// listing to compare with.
+bool CompareWithListing(const fs::path& work, const std::string& arguments,
+                        const std::string& console_input) {
+  KelpranCall call;
+  call.args = arguments + " --xref-json=XREF-TEST.JSON";
+  call.console_input = console_input;
+  const std::string console = RunKelpran(work, call).out;
+  if (!fs::exists(work / "XREF-TEST.JSON")) return false;
+  const json doc = json::parse(ReadFile(work / "XREF-TEST.JSON"));
+  const fs::path listing = work / doc["program"]["listing"].get<std::string>();
+  if (!fs::exists(listing) ||
+      console.find("CROSS REFERENCE INCOMPLETE") != std::string::npos)
+    return false;
+  std::map<std::string, std::vector<int>> in_json;
+  for (const json& entry : doc["names"]) {
+    std::vector<int>& lines = in_json[entry["name"].get<std::string>()];
+    for (const json& o : entry["occurrences"])
+      lines.push_back(o["line"].get<int>() % 100000);
+  }
+  const std::map<std::string, std::vector<int>> listed =
+      ListingNames(ReadFile(listing));
+  for (const auto& [name, lines] : listed) {
+    EXPECT_EQ(in_json[name], lines) << name << " in " << work;
+  }
+  EXPECT_EQ(in_json.size(), listed.size()) << work;
+  return true;
+}
+
+// Each case run as its own test runs it, with the document asked for too.
+TEST(XrefJsonCases, EveryCaseHoldsTheListingsNames) {
+  int compared = 0;
+  const fs::path root(KELPRAN_SOURCE_DIR);
+  for (const std::string& name :
+       disk_files::CaseNames(root / "tests/e2e/cases")) {
+    const fs::path dir = root / "tests/e2e/cases" / name;
+    const fs::path work = WorkFolder("e2e-" + name);
+    disk_files::CopyCaseInputs(root, dir, work);
+    std::string args = ReadFile(dir / "cmd");
+    while (!args.empty() && (args.back() == '\n' || args.back() == '\r'))
+      args.pop_back();
+    if (args == "--help" || args == "--version") continue;
+    if (CompareWithListing(work, args, ReadFile(dir / "stdin"))) ++compared;
+    fs::remove_all(work);
+  }
+  for (const std::string& name :
+       disk_files::CaseNames(root / "tests/cobol/cases")) {
+    const fs::path work = WorkFolder("cobol-" + name);
+    fs::copy(
+        root / "tests/cobol/cases" / name, work,
+        fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    std::string args = ReadFile(work / "args");
+    while (!args.empty() && (args.back() == '\n' || args.back() == '\r'))
+      args.pop_back();
+    if (CompareWithListing(work, "-o OUT.COB PROG " + args, "")) ++compared;
+    fs::remove_all(work);
+  }
+  // Most cases end with a complete listing (42 when this was written).
+  EXPECT_GE(compared, 40);
+}
+
+}  // namespace
+}  // namespace kelpran
