@@ -191,7 +191,7 @@ TEST_F(BacktrackingTest, EndOfInputAbandonsTheStructure) {
               lines.size() == 4 ? "AAA-POSIT" : "AAA-ADMIT");
     EXPECT_EQ(text.back(), "$");
     EXPECT_EQ(engine_->level(), 0);
-    codes_ = CodeSink();
+    codes_.Clear();
   }
 }
 

@@ -29,7 +29,7 @@ TEST_F(ControlFlowTest, WhileItemByItem) {
   TranslateBody(
       {"    WHILE COUNT < 10 BEGIN", "        ADD 1 TO COUNT", "    FI"});
   std::vector<std::string> items;
-  for (const Recorded& r : sink_.items()) items.push_back(Describe(r.item));
+  for (const Item& r : sink_.items()) items.push_back(Describe(r));
   // From the line break that opens the structure to the line break after
   // its END label. The space after WHILE is the first item of the
   // condition; ADD goes through the scopes.
@@ -264,9 +264,9 @@ TEST_F(ControlFlowTest, GoToStandsAtLeastInAreaB) {
   stream_->current().input_column = 20;
   EmitGoTo(*context_);
   std::vector<std::string> items;
-  for (const Recorded& r : sink_.items())
-    items.push_back(Describe(r.item) + " @" +
-                    std::to_string(r.item.input_column));
+  for (const Item& r : sink_.items())
+    items.push_back(Describe(r) + " @" +
+                    std::to_string(r.input_column));
   EXPECT_EQ(items,
             Lines({"W GO 12/0 V @12", "_ 0/0 @0", "W TO 0/0 @0", "_ 0/0 @0",
                    "W GO 20/0 V @20", "_ 0/0 @0", "W TO 0/0 @0", "_ 0/0 @0"}));
@@ -280,8 +280,8 @@ TEST_F(ControlFlowTest, LabelReferenceSkipsTheTableAndTheSpace) {
   EmitLabelReference(*context_, "AAA-END");
   EmitLabelDefinition(*context_, "AAA-END");
   std::vector<std::string> items;
-  for (const Recorded& r : sink_.items())
-    items.push_back(Describe(r.item) + " size " + std::to_string(r.item.size));
+  for (const Item& r : sink_.items())
+    items.push_back(Describe(r) + " size " + std::to_string(r.size));
   EXPECT_EQ(items, Lines({"W AAA-END 0/0 size 7", "P AAA-END 8/0 size 7",
                           ". . 0/0 size 1", "_ 0/0 size 1"}));
 }
@@ -294,7 +294,7 @@ TEST_F(ControlFlowTest, StructureEndFullStopOnlyAfterWords) {
   state_.sentence.EndSentence();
   EmitStructureEnd(*context_, "AAB-END");
   std::vector<std::string> items;
-  for (const Recorded& r : sink_.items()) items.push_back(Describe(r.item));
+  for (const Item& r : sink_.items()) items.push_back(Describe(r));
   EXPECT_EQ(items, Lines({". . 0/0", "X . 0/0", "P AAA-END 8/0", ". . 0/0",
                           "_ 0/0", "X 0/0", "X 0/0", "P AAB-END 8/0", ". . 0/0",
                           "_ 0/0", "X 0/0"}));

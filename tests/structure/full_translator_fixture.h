@@ -63,7 +63,7 @@ class FullTranslatorTest : public TranslatorTest {
   /// Every output item, as `Token`.
   std::vector<std::string> Tokens() const {
     std::vector<std::string> tokens;
-    for (const Recorded& r : sink_.items()) tokens.push_back(Token(r.item));
+    for (const Item& r : sink_.items()) tokens.push_back(Token(r));
     return tokens;
   }
 };

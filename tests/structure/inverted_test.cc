@@ -81,10 +81,10 @@ TEST_F(InvertedTest, ReaderItemByItem) {
 TEST_F(InvertedTest, CommaItemsAndGeneratedWords) {
   Run(kReader);
   std::vector<std::string> commas;
-  for (const Recorded& r : sink_.items())
-    if (r.item.IsType(item_type::kComma))
-      commas.push_back(Describe(r.item) + " size " +
-                       std::to_string(r.item.size));
+  for (const Item& r : sink_.items())
+    if (r.IsType(item_type::kComma))
+      commas.push_back(Describe(r) + " size " +
+                       std::to_string(r.size));
   EXPECT_EQ(commas, Lines(3, ", , 0/0 size 1"));
   // Resume labels are defined as paragraphs and listed as plain words.
   EXPECT_EQ(DescribeAll("AAA-0003"),

@@ -57,7 +57,7 @@ std::vector<std::string> Delivered(ItemStream& stream, OutputStage& output,
     stream.NextItem();
   }
   std::vector<std::string> items;
-  for (const Recorded& r : sink.items()) items.push_back(Describe(r.item));
+  for (const Item& r : sink.items()) items.push_back(Describe(r));
   return items;
 }
 
@@ -74,7 +74,7 @@ TEST_P(PassThroughTest, EveryItemPassesUnchanged) {
   Start(GetParam().lines);
   main_pass_->TranslateProgram();
   std::vector<std::string> items;
-  for (const Recorded& r : sink_.items()) items.push_back(Describe(r.item));
+  for (const Item& r : sink_.items()) items.push_back(Describe(r));
 
   EXPECT_EQ(items, expected);
   EXPECT_TRUE(codes().empty());
@@ -96,7 +96,7 @@ TEST_F(MainPassTest, EmptySourcePassesItsEndOfInputItem) {
   Start({});
   main_pass_->TranslateProgram();
   std::vector<std::string> items;
-  for (const Recorded& r : sink_.items()) items.push_back(Describe(r.item));
+  for (const Item& r : sink_.items()) items.push_back(Describe(r));
   EXPECT_EQ(items, Lines({"Z 0/0", "$ 0/0"}));
   EXPECT_EQ(console_.lines(), Lines({"END OF INPUT REACHED"}));
   EXPECT_EQ(codes(), Lines({}));
@@ -169,11 +169,11 @@ INSTANTIATE_TEST_SUITE_P(Procedures, FrameTest,
 TEST_F(MainPassTest, FrameItemsCarryTheirFields) {
   Translate({"    PROC READ-ALL.", "    PROCBEGIN", "    EPROC"});
   std::vector<std::string> frame;
-  for (const Recorded& r : sink_.items())
-    if (r.item.type == item_type::kWholeLine ||
-        r.item.type == item_type::kAreaAName)
-      frame.push_back(Describe(r.item) + " size " +
-                      std::to_string(r.item.size));
+  for (const Item& r : sink_.items())
+    if (r.type == item_type::kWholeLine ||
+        r.type == item_type::kAreaAName)
+      frame.push_back(Describe(r) + " size " +
+                      std::to_string(r.size));
   EXPECT_EQ(frame, Lines({"* / 7/0 size 66", "P READ-ALL 8/0 size 8",
                           "P AAA-START 8/0 size 9", "P AAA-EPROC 8/0 J size 9",
                           "* ** 7/0 size 66", "* * 7/0 size 66"}));
@@ -186,7 +186,7 @@ TEST_F(MainPassTest, FrameItemsCarryTheirFields) {
 TEST_F(MainPassTest, SectionWordFollowsTheNameAndKeepsTheKeyword) {
   Translate({"    PROC READ-ALL PROCBEGIN", "    EPROC"});
   std::vector<std::string> items;
-  for (const Recorded& r : sink_.items()) items.push_back(Describe(r.item));
+  for (const Item& r : sink_.items()) items.push_back(Describe(r));
   // READ-ALL, the space read after it, SECTION and its full stop; then the
   // entry label; PROCBEGIN itself is dropped.
   ASSERT_GE(items.size(), 9u);
@@ -255,11 +255,11 @@ TEST_F(MainPassTest, CommentLinesHaveTheirExactText) {
   InvalidItemComment(*context_);
   EndOfFileComment(*context_);
   std::vector<std::string> texts;
-  for (const Recorded& r : sink_.items()) {
-    EXPECT_EQ(r.item.type, item_type::kWholeLine);
-    EXPECT_EQ(r.item.size, 66);
-    EXPECT_EQ(r.item.new_position, 7);
-    texts.emplace_back(r.item.text.Trimmed());
+  for (const Item& r : sink_.items()) {
+    EXPECT_EQ(r.type, item_type::kWholeLine);
+    EXPECT_EQ(r.size, 66);
+    EXPECT_EQ(r.new_position, 7);
+    texts.emplace_back(r.text.Trimmed());
   }
   EXPECT_EQ(texts, Lines({Ignored("MOVE"), "**",
                           "**     ERROR   UNEXPECTED END OF FILE", "**"}));

@@ -37,7 +37,7 @@ TEST_F(ProcedureKeywordTest, KeywordOutsideItsProcedureKindIsAnError) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source[0]);
     Start(c.source);
-    codes_ = CodeSink();
+    codes_.Clear();
     main_pass_->TranslateProgram();
     EXPECT_EQ(messages(), c.messages);
     EXPECT_TRUE(diagnostics_.error_raised());

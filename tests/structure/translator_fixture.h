@@ -8,26 +8,18 @@
 #include <string_view>
 #include <vector>
 
-#include "../source/memory_source.h"
 #include "base/diagnostics.h"
 #include "base/fixed_text.h"
 #include "base/run_state.h"
 #include "base/settings.h"
-#include "macro/macro_processor.h"
-#include "macro/text_directives.h"
 #include "output/item_sink.h"
 #include "output/output_stage.h"
-#include "output/path_trace.h"
-#include "platform/cfread.h"
 #include "platform/console.h"
-#include "platform/text_file.h"
 #include "scope/cobol_scopes.h"
 #include "scope/translator_context.h"
 #include "source/format_table.h"
 #include "source/item.h"
 #include "source/item_stream.h"
-#include "source/literal_store.h"
-#include "source/source_reader.h"
 #include "structure/inverted.h"
 #include "structure/main_pass.h"
 #include "structure/procedure_record.h"
@@ -36,6 +28,8 @@
 #include "structure/recursive.h"
 #include "structure/structure_engine.h"
 #include "structure/structure_stack.h"
+#include "support/recording_sinks.h"
+#include "support/test_pipeline.h"
 
 namespace kelpran {
 namespace structure_test {
@@ -54,33 +48,7 @@ inline std::string Source(const std::vector<std::string>& lines) {
   return content;
 }
 
-/// An output item as it arrived.
-struct Recorded {
-  Item item;
-};
-
-/// The end of the output stream in these tests. It counts the words of the
-/// sentence the way the division stage does, so that the full stops that
-/// depend on that count are generated; it adds no items.
-class RecordingSink : public ItemSink {
- public:
-  explicit RecordingSink(RunState& state) : state_(state) {}
-
-  void Receive(Item& item) override {
-    items_.push_back({item});
-    if (item.IsType(item_type::kWord)) {
-      state_.sentence.CountWords(1);
-    } else if (item.IsType(item_type::kFullStop)) {
-      state_.sentence.EndSentence();
-    }
-  }
-  const std::vector<Recorded>& items() const { return items_; }
-  void Clear() { items_.clear(); }
-
- private:
-  RunState& state_;
-  std::vector<Recorded> items_;
-};
+using testing_support::RecordingSink;
 
 /// COBOL statements pass through as their verb alone: the verb is output
 /// and the next item read, as the scopes leave a statement's first item.
@@ -99,49 +67,13 @@ class FakeScopes : public CobolScopes {
   std::vector<std::string> verbs_;
 };
 
-class FakeTrace : public PathTrace {
- public:
-  void TracePoint(std::string_view) override { ++requests; }
-  void TraceExitProgram() override { ++requests; }
-  void TraceStopRun() override { ++requests; }
-  int requests = 0;
-};
-
-/// The raised codes and the messages, each in order.
-class CodeSink : public DiagnosticSink {
- public:
-  void Raised(std::string_view code, const DiagnosticDetail& detail) override {
-    codes_.emplace_back(code);
-    details_.push_back(detail);
-  }
-  void Reported(Severity severity, std::string_view text,
-                const DiagnosticDetail& detail) override {
-    messages_.push_back(DescribeMessage(severity, detail.line, text));
-  }
-  /// What each raise gave besides its code, in order.
-  const std::vector<DiagnosticDetail>& details() const { return details_; }
-  const std::vector<std::string>& codes() const { return codes_; }
-  const std::vector<std::string>& messages() const { return messages_; }
-
- private:
-  std::vector<std::string> codes_;
-  std::vector<DiagnosticDetail> details_;
-  std::vector<std::string> messages_;
-};
-
-/// A format table record: `word` of class `cls` in every division.
-inline std::string TableRecord(std::string_view word, char cls) {
-  std::string record(1, ' ');
-  record.append(PadTo(word, 30));
-  record.push_back(cls);
-  return record;
-}
+using testing_support::TableRecord;
 
 /// The output as COBOL-like text: a line break, a line end, an area-A word
 /// and a comment line start a new line; the other items' texts (their first
 /// `size` characters) are joined; the end of input shows as "$". Lines are
 /// trimmed and empty lines left out.
-inline std::vector<std::string> Render(const std::vector<Recorded>& recorded) {
+inline std::vector<std::string> Render(const std::vector<Item>& recorded) {
   std::vector<std::string> lines;
   std::string line;
   auto flush = [&] {
@@ -150,8 +82,7 @@ inline std::vector<std::string> Render(const std::vector<Recorded>& recorded) {
     if (!text.empty()) lines.emplace_back(text);
     line.clear();
   };
-  for (const Recorded& r : recorded) {
-    const Item& item = r.item;
+  for (const Item& item : recorded) {
     switch (item.type) {
       case item_type::kLineBreak:
       case item_type::kEndOfLine:
@@ -197,39 +128,34 @@ class TranslatorTest : public ::testing::Test {
   TranslatorTest() {
     diagnostics_.SetSink(&codes_);
     state_.division.Enter('P');
-    for (std::string_view word :
-         {"WHILE",      "UNTIL",  "BEGIN",    "QUIT",      "SELECT",
-          "SELECTCASE", "UNLESS", "CASE",     "OTHERWISE", "POSIT",
-          "ASSUME",     "ADMIT",  "FI",       "PROC",      "IPROC",
-          "RPROC",      "EPROC",  "RESET",    "SREAD",     "SWRITE",
-          "RCALL",      "RETURN", "SEQUENCE", "PROCBEGIN", "PSVNAME",
-          "PSVTHREAD"})
-      table_.AddRecord(TableRecord(word, 'J'));
-    for (std::string_view word :
-         {"MOVE", "ADD", "IF", "DISPLAY", "PERFORM", "GO", "COMPUTE", "STOP"})
-      table_.AddRecord(TableRecord(word, 'V'));
-    table_.SortTable();
+    // The end of the output stream counts the words of the sentence the way
+    // the division stage does, so that the full stops that depend on that
+    // count are generated; it adds no items.
+    sink_.on_receive = [this](const Item& item) {
+      if (item.IsType(item_type::kWord)) {
+        state_.sentence.CountWords(1);
+      } else if (item.IsType(item_type::kFullStop)) {
+        state_.sentence.EndSentence();
+      }
+    };
+    pipeline_.AddWords(
+        {"WHILE",   "UNTIL",    "BEGIN",     "QUIT",   "SELECT",   "SELECTCASE",
+         "UNLESS",  "CASE",     "OTHERWISE", "POSIT",  "ASSUME",   "ADMIT",
+         "FI",      "PROC",     "IPROC",     "RPROC",  "EPROC",    "RESET",
+         "SREAD",   "SWRITE",   "RCALL",     "RETURN", "SEQUENCE", "PROCBEGIN",
+         "PSVNAME", "PSVTHREAD"},
+        'J');
+    pipeline_.AddWords(
+        {"MOVE", "ADD", "IF", "DISPLAY", "PERFORM", "GO", "COMPUTE", "STOP"},
+        'V');
   }
 
   /// Builds the stages on a source of `lines` (see `Source`).
   void Start(const std::vector<std::string>& lines) {
-    source_ = std::make_unique<MemorySource>(Source(lines));
-    reader_ = std::make_unique<SourceReader>(*source_, settings_, diagnostics_,
-                                             console_);
-    diagnostics_.SetLocator(reader_.get());
-    literals_ = std::make_unique<LiteralStore>(settings_, console_, *reader_);
-    macros_ = std::make_unique<MacroProcessor>(*literals_, cfread_, settings_,
-                                               diagnostics_, state_);
-    directives_ = std::make_unique<TextDirectives>(
-        *literals_, table_, settings_, diagnostics_, console_);
-    stream_ = std::make_unique<ItemStream>(*reader_, *literals_, table_,
-                                           *macros_, *directives_, settings_,
-                                           console_, state_, last_subtype_);
-    output_ = std::make_unique<OutputStage>(stream_->current(), table_,
-                                            settings_, console_, state_, sink_);
-    context_ = std::make_unique<TranslatorContext>(TranslatorContext{
-        *stream_, *output_, diagnostics_, settings_, state_, console_, trace_});
-    scopes_.SetContext(context_.get());
+    stream_ = &pipeline_.Start(Source(lines));
+    context_ = &pipeline_.Translate(sink_, trace_);
+    output_ = &pipeline_.output();
+    scopes_.SetContext(context_);
     quit_ = std::make_unique<Quit>(*context_, structures_, procedure_);
     inverted_ = std::make_unique<InvertedProcedures>(*context_, procedure_);
     recursive_ = std::make_unique<RecursiveProcedures>(*context_, procedure_,
@@ -261,26 +187,26 @@ class TranslatorTest : public ::testing::Test {
   /// The described items whose text matches `text`.
   std::vector<std::string> DescribeAll(std::string_view text) const {
     std::vector<std::string> out;
-    for (const Recorded& r : sink_.items())
-      if (r.item.text.Is(text)) out.push_back(Describe(r.item));
+    for (const Item& item : sink_.items())
+      if (item.text.Is(text)) out.push_back(Describe(item));
     return out;
   }
 
   /// The texts of the area-A words output, in order.
   std::vector<std::string> AreaANames() const {
     std::vector<std::string> names;
-    for (const Recorded& r : sink_.items())
-      if (r.item.IsType(item_type::kAreaAName))
-        names.emplace_back(r.item.text.Trimmed());
+    for (const Item& item : sink_.items())
+      if (item.IsType(item_type::kAreaAName))
+        names.emplace_back(item.text.Trimmed());
     return names;
   }
 
   /// The texts of the comment lines output, in order.
   std::vector<std::string> CommentLines() const {
     std::vector<std::string> lines;
-    for (const Recorded& r : sink_.items())
-      if (r.item.IsType(item_type::kWholeLine))
-        lines.emplace_back(r.item.text.Trimmed());
+    for (const Item& item : sink_.items())
+      if (item.IsType(item_type::kWholeLine))
+        lines.emplace_back(item.text.Trimmed());
     return lines;
   }
 
@@ -304,28 +230,21 @@ class TranslatorTest : public ::testing::Test {
   }
   const std::vector<std::string>& messages() const { return codes_.messages(); }
 
-  Settings settings_;
-  Diagnostics diagnostics_;
-  MemoryConsole console_;
-  RunState state_;
-  CodeSink codes_;
-  char last_subtype_ = ' ';
-  MemoryFileSystem library_;
-  SequentialReader cfread_{library_, console_};
-  FormatTable table_{settings_, diagnostics_, state_.division.letter()};
-  RecordingSink sink_{state_};
-  FakeTrace trace_;
+  testing_support::TestPipeline pipeline_;
+  Settings& settings_ = pipeline_.settings;
+  Diagnostics& diagnostics_ = pipeline_.diagnostics;
+  MemoryConsole& console_ = pipeline_.console;
+  RunState& state_ = pipeline_.state;
+  FormatTable& table_ = pipeline_.table;
+  testing_support::RecordingDiagnostics codes_;
+  RecordingSink sink_;
+  testing_support::RecordingTrace trace_;
   FakeScopes scopes_;
   ProcedureRecord procedure_;
   StructureStack structures_;
-  std::unique_ptr<MemorySource> source_;
-  std::unique_ptr<SourceReader> reader_;
-  std::unique_ptr<LiteralStore> literals_;
-  std::unique_ptr<MacroProcessor> macros_;
-  std::unique_ptr<TextDirectives> directives_;
-  std::unique_ptr<ItemStream> stream_;
-  std::unique_ptr<OutputStage> output_;
-  std::unique_ptr<TranslatorContext> context_;
+  ItemStream* stream_ = nullptr;
+  OutputStage* output_ = nullptr;
+  TranslatorContext* context_ = nullptr;
   std::unique_ptr<Quit> quit_;
   std::unique_ptr<InvertedProcedures> inverted_;
   std::unique_ptr<RecursiveProcedures> recursive_;
