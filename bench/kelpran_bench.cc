@@ -23,7 +23,9 @@
 #include "base/settings.h"
 #include "driver/builtin_table.h"
 #include "driver/command_line.h"
-#include "driver/run.h"
+#include "macro/macro_processor.h"
+#include "macro/text_directives.h"
+#include "platform/cfread.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
@@ -31,6 +33,7 @@
 #include "source/format_table.h"
 #include "source/item.h"
 #include "source/item_stream.h"
+#include "source/literal_store.h"
 #include "source/scanner.h"
 #include "source/source_reader.h"
 #include "xref/cross_reference.h"
@@ -100,10 +103,12 @@ void BM_Scanner(benchmark::State& state) {
     MemoryConsole console;
     ViewSource source(program);
     SourceReader reader(source, settings, diagnostics, console);
+    LiteralStore literals(settings, console, reader);
     Item item;
     const char division = 'P';
     const int indentation = 0;
-    Scanner scanner(reader, item, settings, console, division, indentation);
+    Scanner scanner(reader, item, literals, settings, console, division,
+                    indentation);
     while (!scanner.end_of_items()) {
       scanner.ScanItem();
       ++items;
@@ -126,15 +131,21 @@ void BM_ItemStream(benchmark::State& state) {
     settings.plain_source = true;
     Diagnostics diagnostics;
     MemoryConsole console;
+    MemoryFileSystem files;
     RunState run_state;
-    run_state.current_division = 'P';
-    FormatTable table(settings, diagnostics, run_state.current_division);
+    run_state.division.Enter('P');
+    FormatTable table(settings, diagnostics, run_state.division.letter());
     LoadBuiltInTable(table);
+    // Built as the run builds its source side.
     ViewSource source(program);
     SourceReader reader(source, settings, diagnostics, console);
+    LiteralStore literals(settings, console, reader);
+    SequentialReader cfread(files, console);
+    MacroProcessor macros(literals, cfread, settings, diagnostics, run_state);
+    TextDirectives directives(literals, table, settings, diagnostics, console);
     const char last_subtype = ' ';
-    ItemStream stream(reader, table, settings, console, run_state,
-                      last_subtype);
+    ItemStream stream(reader, literals, table, macros, directives, settings,
+                      console, run_state, last_subtype);
     while (!stream.end_of_items()) stream.NextItem();
     benchmark::DoNotOptimize(stream.current());
   }
@@ -244,7 +255,7 @@ void BM_XrefInsertion(benchmark::State& state) {
     MemoryConsole console;
     MemoryFileSystem files;
     FixedLine lines;
-    std::string_view tag;
+    TraceTag tag;
     CrossReference xref(settings, console, files, lines, tag);
     for (int round = 0; round < 4; ++round) {
       for (const Item& item : items) {
