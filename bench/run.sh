@@ -86,10 +86,10 @@ set_command() {
   case "$1" in
     kelpran-plain)        cmd=("$kelpran" BENCHP STR=Y) ;;
     kelpran-plain-diag3)  cmd=("$kelpran" BENCHP STR=Y DIAG=3) ;;
-    kelpran-plain-o)      cmd=("$kelpran" -o BENCHP.COB BENCHP STR=Y) ;;
+    kelpran-plain-o)      cmd=("$kelpran" --keep-output -o BENCHP.COB BENCHP STR=Y) ;;
     kelpran-struct)       cmd=("$kelpran" BENCHS) ;;
     kelpran-struct-diag3) cmd=("$kelpran" BENCHS DIAG=3) ;;
-    kelpran-struct-o)     cmd=("$kelpran" -o BENCHS.COB BENCHS) ;;
+    kelpran-struct-o)     cmd=("$kelpran" --keep-output -o BENCHS.COB BENCHS) ;;
     cobc-syntax-plain)    cmd=(cobc -fsyntax-only BENCHP.CBL) ;;
     cobc-E-plain)         cmd=(cobc -E BENCHP.CBL) ;;
     cobc-syntax-struct)   cmd=(cobc -fsyntax-only BENCHS.COB) ;;
@@ -124,8 +124,9 @@ for size in $sizes; do
   "$generate" structured "$size" "$dir/BENCHS.CBL"
   cd "$dir"
   # The translated structured program is what cobc gets in place of the
-  # source it cannot read.
-  "$kelpran" -o BENCHS.COB BENCHS >/dev/null 2>&1 || true
+  # source it cannot read. The larger programs overflow the cross-reference,
+  # which ends the run with status 1: the translated program is kept anyway.
+  "$kelpran" --keep-output -o BENCHS.COB BENCHS >/dev/null 2>&1 || true
   [ -f BENCHS.COB ] || : >BENCHS.COB
   lines_cob=$(wc -l <BENCHS.COB)
   cobc_structured=yes
