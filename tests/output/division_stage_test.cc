@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "../output/recording_sink.h"
 #include "base/diagnostics.h"
 #include "base/fixed_text.h"
 #include "base/line_locator.h"
@@ -20,14 +19,15 @@
 #include "platform/text_file.h"
 #include "source/format_table.h"
 #include "source/item.h"
+#include "support/recording_sinks.h"
 #include "xref/cross_reference.h"
 
 namespace kelpran {
 namespace {
 
-using output_test::RecordingSink;
-using output_test::Seen;
-using output_test::SeenOf;
+using testing_support::RecordingSink;
+using testing_support::Seen;
+using testing_support::SeenOf;
 using Out = std::vector<std::string>;
 
 std::string Record(std::string_view word, char class_letter,

@@ -11,16 +11,16 @@
 #include "base/run_state.h"
 #include "base/settings.h"
 #include "platform/console.h"
-#include "recording_sink.h"
 #include "source/format_table.h"
 #include "source/item.h"
+#include "support/recording_sinks.h"
 
 namespace kelpran {
 namespace {
 
-using output_test::RecordingSink;
-using output_test::Seen;
-using output_test::SeenOf;
+using testing_support::RecordingSink;
+using testing_support::Seen;
+using testing_support::SeenOf;
 
 // A format table record: division, word, class and position.
 std::string Record(char division, std::string_view word, char class_letter,

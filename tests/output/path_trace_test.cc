@@ -8,16 +8,16 @@
 #include "base/run_state.h"
 #include "base/settings.h"
 #include "output/path_trace_inserter.h"
-#include "recording_sink.h"
 #include "source/format_table.h"
 #include "source/item.h"
+#include "support/recording_sinks.h"
 
 namespace kelpran {
 namespace {
 
-using output_test::RecordingSink;
-using output_test::Seen;
-using output_test::SeenOf;
+using testing_support::RecordingSink;
+using testing_support::Seen;
+using testing_support::SeenOf;
 
 std::string Record(std::string_view word, char class_letter,
                    std::string_view position = "") {
