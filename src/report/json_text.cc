@@ -45,6 +45,16 @@ void AppendJsonString(std::string& out, std::string_view bytes) {
   out.push_back('"');
   std::size_t i = 0;
   while (i < bytes.size()) {
+    // A run of characters that stand as they are goes in at once.
+    std::size_t plain = i;
+    while (plain < bytes.size()) {
+      const unsigned char p = static_cast<unsigned char>(bytes[plain]);
+      if (p < 0x20 || p >= 0x80 || p == '"' || p == '\\') break;
+      ++plain;
+    }
+    out.append(bytes.substr(i, plain - i));
+    i = plain;
+    if (i == bytes.size()) break;
     const unsigned char c = static_cast<unsigned char>(bytes[i]);
     if (c >= 0x80) {
       const std::size_t length = Utf8Length(bytes, i);
@@ -94,11 +104,14 @@ void AppendJsonString(std::string& out, std::string_view bytes) {
   out.push_back('"');
 }
 
+// Keys are the document's own names and the run parameters' keywords:
+// letters, digits and "_", nothing to escape.
 JsonText& JsonText::Key(std::string_view key) {
   if (!first_) text_.push_back(',');
   first_ = false;
-  AppendJsonString(text_, key);
-  text_.push_back(':');
+  text_.push_back('"');
+  text_.append(key);
+  text_.append("\":");
   return *this;
 }
 

@@ -19,7 +19,8 @@ void AppendJsonString(std::string& out, std::string_view bytes);
 /// puts the punctuation, this puts the values.
 class JsonText {
  public:
-  /// `"key":` (after a comma unless it is the first member).
+  /// `"key":` (after a comma unless it is the first member); `key` holds
+  /// nothing that needs escaping.
   JsonText& Key(std::string_view key);
   JsonText& String(std::string_view value);
   JsonText& Number(std::uint64_t value);

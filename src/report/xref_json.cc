@@ -117,17 +117,11 @@ class NamesWriter {
       : model_(model), xref_(xref), doc_(doc) {}
 
   void Write() {
-    const std::vector<std::uint32_t> entries = ListedEntries(xref_);
-    // Which name each reference belongs to, for the qualifiers.
-    owner_.assign(static_cast<std::size_t>(xref_.stored_references()) + 1, 0);
-    for (std::uint32_t e : entries)
-      for (std::uint32_t r = xref_.entry(e).first_reference; r != 0;
-           r = xref_.reference(r).next)
-        owner_[r] = e;
+    entries_ = ListedEntries(xref_);
     JsonText& j = doc_.json();
     j.Key("names").Open('[');
     doc_.EndLine();
-    for (std::uint32_t e : entries) {
+    for (std::uint32_t e : entries_) {
       j.Element();
       WriteName(e);
       doc_.EndLine();
@@ -137,6 +131,20 @@ class NamesWriter {
   }
 
  private:
+  // The name `reference` belongs to; the table of owners is made at the
+  // first qualifier, since walking every chain once more costs a tenth of
+  // the document's time and few programs qualify names.
+  std::uint32_t Owner(std::uint32_t reference) {
+    if (owner_.empty()) {
+      owner_.assign(static_cast<std::size_t>(xref_.stored_references()) + 1, 0);
+      for (std::uint32_t e : entries_)
+        for (std::uint32_t r = xref_.entry(e).first_reference; r != 0;
+             r = xref_.reference(r).next)
+          owner_[r] = e;
+    }
+    return reference < owner_.size() ? owner_[reference] : 0;
+  }
+
   const Occurrence* OccurrenceOf(std::uint32_t reference) const {
     return reference <= model_.occurrence_count()
                ? &model_.occurrence(reference)
@@ -163,22 +171,23 @@ class NamesWriter {
         defined = true;
       else
         referred = true;
-      j.Element().Open('{');
-      j.Key("line").Number(occurrence.line);
+      // [line, translated line or null, kind, qualifiers...]: an array,
+      // as the occurrences are most of the document.
+      j.Element().Open('[');
+      j.Element().Number(occurrence.line);
+      j.Element();
       if (occurrence.output_line != 0)
-        j.Key("translated_line").Number(occurrence.output_line);
-      j.Key("kind").String(KindName(occurrence.kind));
-      if (occurrence.qualifier != 0) {
-        j.Key("qualifiers").Open('[');
-        for (std::uint32_t q = occurrence.qualifier; q != 0;) {
-          if (q < owner_.size() && owner_[q] != 0)
-            j.Element().String(xref_.entry(owner_[q]).name.Trimmed());
-          const Occurrence* next = OccurrenceOf(q);
-          q = next != nullptr ? next->qualifier : 0;
-        }
-        j.Close(']');
+        j.Number(occurrence.output_line);
+      else
+        j.Null();
+      j.Element().String(KindName(occurrence.kind));
+      for (std::uint32_t q = occurrence.qualifier; q != 0;) {
+        if (std::uint32_t owner = Owner(q); owner != 0)
+          j.Element().String(xref_.entry(owner).name.Trimmed());
+        const Occurrence* next = OccurrenceOf(q);
+        q = next != nullptr ? next->qualifier : 0;
       }
-      j.Close('}');
+      j.Close(']');
     }
     j.Close(']');
     j.Key("defined").Bool(defined);
@@ -189,6 +198,7 @@ class NamesWriter {
   const XrefModel& model_;
   const CrossReference& xref_;
   DocumentOut& doc_;
+  std::vector<std::uint32_t> entries_;
   std::vector<std::uint32_t> owner_;
 };
 
@@ -218,12 +228,12 @@ void WriteParagraphs(const XrefModel& model, DocumentOut& doc) {
   // Edges lead only to the paragraphs and sections there are.
   std::unordered_map<std::string_view, int> index;
   const std::vector<Paragraph>& paragraphs = model.paragraphs();
+  index.reserve(paragraphs.size());
   for (std::size_t i = 0; i < paragraphs.size(); ++i)
     index.emplace(paragraphs[i].name.Trimmed(), static_cast<int>(i));
-  std::vector<std::vector<const Edge*>> outgoing(paragraphs.size());
-  for (const Edge& edge : model.edges())
-    if (index.count(edge.target.Trimmed()) != 0)
-      outgoing[static_cast<std::size_t>(edge.from)].push_back(&edge);
+  // The edges come in the order of the paragraphs they leave.
+  const std::vector<Edge>& edges = model.edges();
+  std::size_t next_edge = 0;
 
   JsonText& j = doc.json();
   j.Key("paragraphs").Open('[');
@@ -237,7 +247,11 @@ void WriteParagraphs(const XrefModel& model, DocumentOut& doc) {
     j.Key("last_line").Number(p.last_line);
     IndexOrNull(j, "procedure", p.procedure);
     j.Key("edges").Open('[');
-    for (const Edge* edge : outgoing[i]) {
+    for (; next_edge < edges.size() &&
+           edges[next_edge].from == static_cast<int>(i);
+         ++next_edge) {
+      const Edge* edge = &edges[next_edge];
+      if (index.count(edge->target.Trimmed()) == 0) continue;
       j.Element().Open('{');
       j.Key("kind").String(EdgeName(edge->kind));
       j.Key("target").String(edge->target.Trimmed());

@@ -111,8 +111,8 @@ class SmallProgramTest : public ::testing::Test {
   std::vector<std::string> Occurrences(const std::string& name) const {
     std::vector<std::string> out;
     for (const json& o : Name(name)["occurrences"])
-      out.push_back(std::to_string(o["line"].get<int>()) + ":" +
-                    o["kind"].get<std::string>());
+      out.push_back(std::to_string(o[0].get<int>()) + ":" +
+                    o[2].get<std::string>());
     return out;
   }
   const json& Paragraph(const std::string& name) const {
@@ -150,8 +150,8 @@ TEST_F(SmallProgramTest, TellsDefinitionModificationAndUse) {
   // The receiving item keeps its qualifier; a subscript is a use.
   EXPECT_EQ(Occurrences("AMOUNT"),
             (std::vector<std::string>{"6:definition", "17:modification"}));
-  EXPECT_EQ(Name("AMOUNT")["occurrences"][1]["qualifiers"],
-            json::array({"REC-A"}));
+  EXPECT_EQ(Name("AMOUNT")["occurrences"][1],
+            json::array({17, 17, "modification", "REC-A"}));
   EXPECT_EQ(Occurrences("REC-A"),
             (std::vector<std::string>{"5:definition", "17:use"}));
   EXPECT_EQ(Occurrences("W-TAB"),
@@ -166,7 +166,7 @@ TEST_F(SmallProgramTest, TellsDefinitionModificationAndUse) {
 TEST_F(SmallProgramTest, PlacesOccurrencesInTheTranslatedFile) {
   for (const char* name : {"W-TOTAL", "AMOUNT", "P-ONE", "AAA-JUMP-TABLE"})
     for (const json& o : Name(name)["occurrences"]) {
-      const int line = o["translated_line"].get<int>();
+      const int line = o[1].get<int>();
       ASSERT_GE(line, 1);
       ASSERT_LE(line, static_cast<int>(translated_.size()));
       EXPECT_NE(translated_[static_cast<std::size_t>(line - 1)].find(name),
@@ -266,7 +266,7 @@ bool CompareWithListing(const fs::path& work, const std::string& arguments,
   for (const json& entry : doc["names"]) {
     std::vector<int>& lines = in_json[entry["name"].get<std::string>()];
     for (const json& o : entry["occurrences"])
-      lines.push_back(o["line"].get<int>() % 100000);
+      lines.push_back(o[0].get<int>() % 100000);
   }
   const std::map<std::string, std::vector<int>> listed =
       ListingNames(ReadFile(listing));
