@@ -84,7 +84,11 @@ or written, or the console input ended at a prompt. With 1 the listing is
 still written when the run got that far, but FILE is not: no translated
 program is left behind (an older one of that name is removed), unless
 --keep-output is given. 2 when an option was not understood: nothing is
-then read or written.)";
+then read or written.
+
+The structured language, each construct with an example and the COBOL it
+becomes: share/doc/kelpran/language.md of the installation (docs/ of the
+source tree). Every option and parameter in full: man kelpran.)";
 }
 
 namespace {
