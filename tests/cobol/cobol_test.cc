@@ -23,7 +23,6 @@
 // number and a valid indicator. Skipped when `cobc` is not on PATH.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -147,9 +146,7 @@ class CompileAndRun : public ::testing::TestWithParam<std::string> {
       GTEST_SKIP() << "cobc (GnuCOBOL) is not on PATH: the translated "
                       "programs are not compiled and run";
     source_ = fs::path(KELPRAN_SOURCE_DIR) / "tests/cobol/cases" / GetParam();
-    work_ = fs::temp_directory_path() /
-            ("kelpran-cobol-" + GetParam() + "-" + std::to_string(::getpid()));
-    fs::remove_all(work_);
+    work_ = disk_files::WorkFolder("cobol");
     fs::copy(source_, work_, fs::copy_options::recursive);
   }
   void TearDown() override {
@@ -246,7 +243,7 @@ class CompilerMessages : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!CobcOnPath()) GTEST_SKIP() << "cobc (GnuCOBOL) is not on PATH";
-    work_ = testing_support::FreshFolder("line-directives");
+    work_ = disk_files::WorkFolder("line-directives");
   }
   void TearDown() override {
     if (!work_.empty() && !HasFailure()) fs::remove_all(work_);
@@ -357,10 +354,7 @@ class BenchmarkPrograms : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!CobcOnPath()) GTEST_SKIP() << "cobc (GnuCOBOL) is not on PATH";
-    work_ = fs::temp_directory_path() /
-            ("kelpran-bench-programs-" + std::to_string(::getpid()));
-    fs::remove_all(work_);
-    fs::create_directories(work_);
+    work_ = disk_files::WorkFolder("bench-programs");
   }
   void TearDown() override {
     if (!work_.empty() && !HasFailure()) fs::remove_all(work_);

@@ -22,7 +22,6 @@
 // the results of the runs into the page's blocks instead.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <cstdlib>
@@ -212,11 +211,7 @@ std::string ExampleLines(const std::string& messages, int skipped) {
 /// Translates the example in a fresh folder and, when `run` and the example
 /// is not translate-only, compiles and runs the translation.
 Results RunExample(const Page& page, const Example& example, bool run) {
-  const fs::path work =
-      fs::temp_directory_path() /
-      ("kelpran-language-" + example.name + "-" + std::to_string(::getpid()));
-  fs::remove_all(work);
-  fs::create_directories(work);
+  const fs::path work = disk_files::WorkFolder("language-" + example.name);
   const int skipped = LineCount(page.skeleton) - 1;
   std::string program = page.skeleton;
   program.erase(program.rfind('\n', program.size() - 2) + 1);

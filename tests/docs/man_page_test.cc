@@ -2,7 +2,6 @@
 // describes every option and parameter that `kelpran --help` names.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -26,20 +25,19 @@ const fs::path kSourceDir = KELPRAN_SOURCE_DIR;
 TEST(ManPage, RendersWithoutWarnings) {
   if (std::system("command -v groff >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "groff is not on PATH";
-  const fs::path work = fs::temp_directory_path();
-  const std::string out = "kelpran-man-" + std::to_string(::getpid());
+  const fs::path work = disk_files::WorkFolder("man");
+  const std::string out = "groff";
   int status = RunIn(work,
                      "groff -man -Tutf8 -ww -z '" +
                          (kSourceDir / "docs/kelpran.1").string() + "'",
                      out + ".out", out + ".err");
   EXPECT_EQ(status, 0);
   EXPECT_EQ(ReadFile(work / (out + ".err")), "");
-  fs::remove(work / (out + ".out"));
-  fs::remove(work / (out + ".err"));
+  fs::remove_all(work);
 }
 
 TEST(ManPage, DescribesEveryOptionAndParameterOfTheHelp) {
-  const fs::path work = testing_support::FreshFolder("help");
+  const fs::path work = disk_files::WorkFolder("help");
   const testing_support::KelpranOutcome run =
       testing_support::RunKelpran(work, "--help");
   fs::remove_all(work);

@@ -36,7 +36,7 @@ namespace {
 
 using kelpran::disk_files::ReadFile;
 using kelpran::disk_files::WriteFile;
-using kelpran::testing_support::FreshFolder;
+using kelpran::disk_files::WorkFolder;
 using kelpran::testing_support::KelpranCall;
 using kelpran::testing_support::KelpranOutcome;
 using kelpran::testing_support::MaskTimings;
@@ -71,7 +71,7 @@ class EndToEnd : public ::testing::TestWithParam<std::string> {};
 TEST_P(EndToEnd, Case) {
   const fs::path dir =
       fs::path(KELPRAN_SOURCE_DIR) / "tests/e2e/cases" / GetParam();
-  const fs::path work = FreshFolder("e2e-" + GetParam());
+  const fs::path work = WorkFolder("e2e");
   kelpran::disk_files::CopyCaseInputs(KELPRAN_SOURCE_DIR, dir, work);
   KelpranCall call;
   call.args = ReadFile(dir / "cmd");

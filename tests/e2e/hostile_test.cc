@@ -47,7 +47,7 @@ Lines SplitLines(const std::string& text) {
 // seconds before it counts as hung.
 Outcome RunKelpran(const std::string& name, const Files& input, const std::string& args,
                    const std::string& console_input = "") {
-  fs::path work = kelpran::testing_support::FreshFolder("hostile-" + name);
+  fs::path work = kelpran::disk_files::WorkFolder("hostile-" + name);
   for (const auto& [file, content] : input.files) WriteFile(work / file, content);
   for (const std::string& folder : input.folders) fs::create_directories(work / folder);
   kelpran::testing_support::KelpranCall call;

@@ -26,9 +26,7 @@ class OutputFilesTest : public ::testing::Test {
   void SetUp() override {
     // A folder of this process: runs of the same test elsewhere on the
     // machine must not write into it.
-    work_ = kelpran::testing_support::FreshFolder(
-        std::string("output-files-") +
-        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    work_ = kelpran::disk_files::WorkFolder("output-files");
   }
   void TearDown() override { fs::remove_all(work_); }
 

@@ -2,7 +2,6 @@
 // where `cobc` is not on PATH.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -35,12 +34,7 @@ class CobcTest : public ::testing::Test {
     if (!CobcOnPath())
       GTEST_SKIP() << "cobc (GnuCOBOL) is not on PATH: the written program is "
                       "not compiled";
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ =
-        fs::temp_directory_path() /
-        ("kelpran_writer_" + std::to_string(::getpid()) + "_" + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = disk_files::WorkFolder("writer");
   }
   void TearDown() override {
     if (!dir_.empty() && !HasFailure()) fs::remove_all(dir_);

@@ -15,8 +15,7 @@ namespace fs = std::filesystem;
 using Outcome = FilterResult::Outcome;
 
 TEST(FindOnPathTest, TakesTheFirstExecutableFileOfThePath) {
-  const fs::path folder = fs::temp_directory_path() / "kelpran-find-on-path";
-  fs::remove_all(folder);
+  const fs::path folder = disk_files::WorkFolder("find-on-path");
   for (const char* sub : {"a", "b", "c"}) fs::create_directories(folder / sub);
   // a/tool is not executable, b/tool is a folder, c/tool is the one.
   disk_files::WriteFile(folder / "a" / "tool", "x");

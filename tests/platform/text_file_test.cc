@@ -17,13 +17,7 @@ namespace fs = std::filesystem;
 class DiskFileSystemTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ =
-        fs::temp_directory_path() /
-        ("kelpran-text-file-" +
-         std::string(
-             ::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    folder_ = disk_files::WorkFolder("text-file");
   }
   void TearDown() override { fs::remove_all(folder_); }
 

@@ -23,19 +23,13 @@ using disk_files::ReadFile;
 using disk_files::RunIn;
 using disk_files::WriteFile;
 using nlohmann::json;
-using testing_support::FreshFolder;
 using testing_support::KelpranCall;
 using testing_support::KelpranOutcome;
 using testing_support::RunKelpran;
 
 // A fresh folder for one run.
 fs::path WorkFolder(const std::string& name) {
-  const fs::path work =
-      fs::temp_directory_path() /
-      ("kelpran-json-" + name + "-" + std::to_string(::getpid()));
-  fs::remove_all(work);
-  fs::create_directories(work);
-  return work;
+  return disk_files::WorkFolder("json-" + name);
 }
 
 std::string Source(const std::vector<std::string>& lines) {

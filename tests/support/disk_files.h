@@ -5,6 +5,7 @@
 // or the compiler.
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -14,6 +15,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace kelpran::disk_files {
 
@@ -58,6 +61,22 @@ inline std::string TestName(std::string name) {
   for (char& c : name)
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   return name;
+}
+
+/// A fresh, empty folder under the machine's temporary folder for `name`
+/// in the running test, its name made of `name`, the test's suite and name
+/// and this process: two runs of the same tests at once never share one.
+inline std::filesystem::path WorkFolder(const std::string& name) {
+  namespace fs = std::filesystem;
+  std::string test = "no-test";
+  if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info())
+    test = TestName(std::string(info->test_suite_name()) + "." + info->name());
+  const fs::path work =
+      fs::temp_directory_path() /
+      ("kelpran-" + name + "-" + test + "-" + std::to_string(::getpid()));
+  fs::remove_all(work);
+  fs::create_directories(work);
+  return work;
 }
 
 /// True when GnuCOBOL's compiler can be run.

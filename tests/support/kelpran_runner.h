@@ -6,7 +6,6 @@
 // what it showed kept beside the folder.
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -77,16 +76,6 @@ inline KelpranOutcome RunKelpran(const std::filesystem::path& work,
   KelpranCall call;
   call.args = args;
   return RunKelpran(work, call);
-}
-
-/// A fresh, empty folder for one run, named after `name` and this process.
-inline std::filesystem::path FreshFolder(const std::string& name) {
-  namespace fs = std::filesystem;
-  const fs::path work = fs::temp_directory_path() /
-                        ("kelpran-" + name + "-" + std::to_string(::getpid()));
-  fs::remove_all(work);
-  fs::create_directories(work);
-  return work;
 }
 
 /// `text` with the figures of the two statistics lines that change from
