@@ -16,6 +16,7 @@ void Diagnostics::RaiseDiagnostic(DiagnosticCode code) {
 void Diagnostics::RaiseDiagnostic(DiagnosticCode code,
                                   const DiagnosticDetail& detail) {
   current_code_.Assign(code.View());
+  ++raise_count_;
   if (CatalogueEntry(FindEntry(code.View()))[4] == 'E') error_raised_ = true;
   if (sink_ != nullptr) sink_->Raised(current_code_.View(), detail);
 }
@@ -30,6 +31,7 @@ void Diagnostics::Report(Severity severity, std::uint32_t line,
 void Diagnostics::Report(Severity severity, std::string_view text,
                          const DiagnosticDetail& detail) {
   if (severity == Severity::kError) error_raised_ = true;
+  ++raise_count_;
   if (sink_ != nullptr) sink_->Reported(severity, text, detail);
 }
 

@@ -205,6 +205,9 @@ class Diagnostics {
   /// severity error. The run has not done its job and ends with exit
   /// status 1.
   bool error_raised() const { return error_raised_; }
+  /// How many raises and messages there were so far: a diagnostic is still
+  /// the last one shown while the count stays as it was after it.
+  std::uint32_t raise_count() const { return raise_count_; }
 
   /// The entry at a position of the catalogue, 1 to 53.
   const CatalogueText& CatalogueEntry(int number) const {
@@ -228,6 +231,7 @@ class Diagnostics {
   const LineLocator* locator_ = nullptr;
   DiagnosticSink* sink_ = nullptr;
   bool error_raised_ = false;
+  std::uint32_t raise_count_ = 0;
 };
 
 }  // namespace kelpran

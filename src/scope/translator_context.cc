@@ -49,4 +49,46 @@ void TranslatorContext::RaiseLeftOpen(DiagnosticCode code,
   diagnostics.RaiseDiagnostic(code, detail);
 }
 
+void TranslatorContext::RaiseMisplaced(DiagnosticCode code, int level) {
+  const Item& keyword = item();
+  if (const MisspeltKeywords::Word* word = misspelt.Suspect()) {
+    DiagnosticDetail detail;
+    detail.line = word->line;
+    detail.word = word->text.Trimmed();
+    detail.notes.push_back(
+        {"", word->line, "did you mean '" + std::string(word->keyword) + "'?"});
+    diagnostics.RaiseDiagnostic(code, detail);
+    misspelt.Blame(keyword, level, diagnostics.raise_count());
+    return;
+  }
+  // The terminator a misspelt start left behind may come further out,
+  // where a real structure that enclosed it ended at the one before it;
+  // anything else follows from it only at its own level.
+  MisspeltKeywords::Opener* opener = misspelt.Awaiting(level);
+  if (opener == nullptr ||
+      (opener->level != level && !MisspeltKeywords::Ends(*opener, keyword))) {
+    RaiseNaming(code);
+    return;
+  }
+  DiagnosticDetail detail;
+  detail.line = keyword.line;
+  detail.follows_cause = true;
+  const bool shown_last = opener->raised == diagnostics.raise_count();
+  if (MisspeltKeywords::Ends(*opener, keyword)) {
+    if (shown_last) {
+      const std::size_t size =
+          keyword.size < kItemTextWidth ? keyword.size : kItemTextWidth;
+      detail.notes.push_back(
+          {"", keyword.line,
+           std::string(TrimRight(keyword.text.First(size))) + " of '" +
+               std::string(opener->word.text.Trimmed()) + "' here"});
+    }
+    misspelt.Close();
+    diagnostics.RaiseDiagnostic(code, detail);
+    return;
+  }
+  diagnostics.RaiseDiagnostic(code, detail);
+  if (shown_last) opener->raised = diagnostics.raise_count();
+}
+
 }  // namespace kelpran

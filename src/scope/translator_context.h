@@ -11,6 +11,7 @@
 #include "output/path_trace.h"
 #include "platform/console.h"
 #include "scope/cobol_scopes.h"
+#include "scope/misspelt_keywords.h"
 #include "source/item_stream.h"
 
 namespace kelpran {
@@ -37,6 +38,7 @@ struct TranslatorContext {
       output.OutputItem();
       stream.NextItem();
     }
+    misspelt.Note(stream.current(), state.division.letter());
   }
 
   /// Raises `code` about the current item: at its line, with the place in
@@ -57,9 +59,20 @@ struct TranslatorContext {
   /// same item adds its note to it.
   void RaiseLeftOpen(DiagnosticCode code, std::string_view what,
                      std::uint32_t opened_line);
+  /// Raises `code` for the current item, a structure keyword that does not
+  /// belong where it stands, at structure level `level` (0 in the procedure
+  /// body and outside procedures). When a word before it looks like a
+  /// misspelt keyword, that word is the cause: the diagnostic is shown at
+  /// its line, naming it, with a note for the keyword it resembles. What a
+  /// misspelt structure or procedure start leaves misplaced after that
+  /// follows from it; its terminator gets a note while that diagnostic is
+  /// still the last one shown.
+  void RaiseMisplaced(DiagnosticCode code, int level);
 
   /// The item count of the item that last ended something left open.
   std::uint64_t left_open_item = ~std::uint64_t{0};
+  /// The words read so far that look like misspelt keywords.
+  MisspeltKeywords misspelt{};
 
  private:
   DiagnosticDetail About(const Item& about) const;

@@ -128,6 +128,21 @@ inline bool IsSeparatorOrMarker(char type) {
   }
 }
 
+/// Items that only lay the text out: spaces, line ends and breaks, tabs and
+/// comment lines.
+inline bool IsLayout(const Item& item) {
+  switch (item.type) {
+    case item_type::kSpace:
+    case item_type::kEndOfLine:
+    case item_type::kLineBreak:
+    case item_type::kTab:
+    case item_type::kWholeLine:
+      return true;
+    default:
+      return false;
+  }
+}
+
 /// Makes `item` a generated space: one blank position that carries no
 /// position of its own.
 inline void MakeSpace(Item& item) {

@@ -12,21 +12,6 @@ namespace kelpran {
 
 namespace {
 
-/// Items that only lay the text out: spaces, line ends and breaks, tabs and
-/// comment lines.
-bool IsLayout(const Item& item) {
-  switch (item.type) {
-    case item_type::kSpace:
-    case item_type::kEndOfLine:
-    case item_type::kLineBreak:
-    case item_type::kTab:
-    case item_type::kWholeLine:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool EndsCaseBody(const Item& item) {
   return item.IsOneOf({"UNLESS", "CASE", "FI", "OTHERWISE"});
 }
@@ -152,7 +137,8 @@ ControlFlow::CaseSearch ControlFlow::FindCase() {
     if (only_layout && item().Is("FI")) return CaseSearch::kEnd;
     if (IsCaseKeyword(item())) return CaseSearch::kCase;
     if (item().IsSubtype(item_subtype::kStructureKeyword)) {
-      context_.RaiseNaming(diagnostic::kEndOfConditionExpected);
+      context_.RaiseMisplaced(diagnostic::kEndOfConditionExpected,
+                              engine_.level());
       InvalidItemComment(context_);
       only_layout = false;
     } else if (item().IsSubtype(item_subtype::kVerb)) {
@@ -208,7 +194,8 @@ bool ControlFlow::TranslateCase() {
 bool ControlFlow::SkipToCondition() {
   while (!IsWord(item()) && item().First() != '(') {
     if (item().IsSubtype(item_subtype::kStructureKeyword)) {
-      context_.RaiseNaming(diagnostic::kEndOfConditionExpected);
+      context_.RaiseMisplaced(diagnostic::kEndOfConditionExpected,
+                              engine_.level());
       InvalidItemComment(context_);
     } else {
       context_.output.OutputItem();
@@ -235,7 +222,8 @@ bool ControlFlow::CopyCaseCondition(StructureRecord& selection) {
     if (item().IsSubtype(item_subtype::kStructureKeyword)) {
       // The comment line left in the current item then stands where the
       // keyword stood.
-      context_.RaiseNaming(diagnostic::kEndOfConditionExpected);
+      context_.RaiseMisplaced(diagnostic::kEndOfConditionExpected,
+                              engine_.level());
       InvalidItemComment(context_);
       break;
     }

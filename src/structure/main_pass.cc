@@ -16,20 +16,6 @@ constexpr std::size_t kIgnoredItemWidth = 30;
 /// Width of the whole-line items the main pass makes.
 constexpr std::uint16_t kWholeLineSize = 66;
 
-/// Items that may stand between a procedure keyword and its name.
-bool IsHeaderLayout(const Item& item) {
-  switch (item.type) {
-    case item_type::kSpace:
-    case item_type::kLineBreak:
-    case item_type::kEndOfLine:
-    case item_type::kTab:
-    case item_type::kWholeLine:
-      return true;
-    default:
-      return false;
-  }
-}
-
 std::string ProcedureLabel(char letter, std::string_view suffix) {
   std::string label(1, letter);
   label.append(suffix);
@@ -95,7 +81,7 @@ bool MainPass::FindProcedureStart() {
     }
     if (IsProcedureStart(item)) return true;
     if (item.IsSubtype(item_subtype::kStructureKeyword)) {
-      context_.RaiseNaming(diagnostic::kStructureOutsideProcedure);
+      context_.RaiseMisplaced(diagnostic::kStructureOutsideProcedure, 0);
       InvalidItemComment(context_);
     } else {
       context_.output.OutputItem();
@@ -176,7 +162,7 @@ HeaderEnd MainPass::TranslateProcedureName() {
   context_.NextItem();
   while (!IsWord(item)) {
     if (context_.stream.end_of_items()) return HeaderEnd::kEndOfInput;
-    if (IsHeaderLayout(item)) {
+    if (IsLayout(item)) {
       context_.output.OutputItem();
     } else {
       context_.RaiseNaming(diagnostic::kInvalidProcedureHeaderItem);
@@ -259,7 +245,7 @@ bool MainPass::TranslateBody() {
       } else if (CobolScopes::IsScopeVerb(item)) {
         scopes_.ProcessCobolStructure();
       } else {
-        context_.RaiseNaming(diagnostic::kMisplacedSubcommand);
+        context_.RaiseMisplaced(diagnostic::kMisplacedSubcommand, 0);
         context_.NextItem();
       }
     } else {

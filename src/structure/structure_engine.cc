@@ -153,7 +153,7 @@ bool StructureEngine::TranslateBodyItem(AtProcedureEnd at_end) {
     } else if (item.Is("QUIT")) {
       quit_.TranslateQuit();
     } else {
-      context_.RaiseNaming(diagnostic::kMisplacedSubcommand);
+      context_.RaiseMisplaced(diagnostic::kMisplacedSubcommand, level());
       context_.NextItem();
     }
     return true;

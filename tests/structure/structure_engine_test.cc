@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/diagnostic_reporter.h"
 #include "structure/keywords.h"
 #include "translator_fixture.h"
 
@@ -157,13 +158,13 @@ TEST_F(StructureEngineTest, EndOfInputAbandonsEveryOpenStructure) {
                             "0310", "0399", "0307", "0302"}));
   // One error at the end, each structure and the procedure it closes a
   // note, innermost first.
-  EXPECT_EQ(raised(), Lines({"0310@6 + :5 WHILE opened here",
-                             "0399@6 follows", "0307@6 follows",
-                             "0310@6 follows + :4 WHILE opened here",
-                             "0399@6 follows", "0307@6 follows",
-                             "0310@6 follows + :3 WHILE opened here",
-                             "0399@6 follows", "0307@6 follows",
-                             "0302@6 follows + :1 PROC P1 opened here"}));
+  EXPECT_EQ(
+      raised(),
+      Lines({"0310@6 + :5 WHILE opened here", "0399@6 follows",
+             "0307@6 follows", "0310@6 follows + :4 WHILE opened here",
+             "0399@6 follows", "0307@6 follows",
+             "0310@6 follows + :3 WHILE opened here", "0399@6 follows",
+             "0307@6 follows", "0302@6 follows + :1 PROC P1 opened here"}));
   // No END label for any of them.
   EXPECT_EQ(AreaANames(),
             Lines({"P1", "AAA-START", "AAA-WHILE", "ABA-WHILE", "ACA-WHILE"}));
@@ -411,6 +412,135 @@ TEST_F(StructureEngineTest, UnnamedQuitInsideBacktrackingGoesToItsAdmitPart) {
             Lines({"W AAA-ADMIT 0/0", "P AAA-ADMIT 8/0"}));
   EXPECT_EQ(codes(), Lines({}));
 }
+
+// ---------------------------------------------------------------------------
+// A misplaced subcommand caused by a misspelt keyword before it.
+
+// Standard error of a run of the main pass over PROG.CBL.
+class MisspeltKeywordTest : public TranslatorTest {
+ protected:
+  std::vector<std::string> ErrorLines(const Lines& lines) {
+    settings_.source_name.Assign("PROG.CBL");
+    DiagnosticReporter reporter(diagnostics_, settings_, console_);
+    diagnostics_.SetSink(&reporter);
+    Translate(lines);
+    reporter.Flush();
+    return console_.errors();
+  }
+};
+
+// The program of a user who misspelt WHILE (line 21, its FI at 36) and
+// OTHERWISE (line 31): 17 comment lines, then its one procedure from line
+// 18 on, with `misspelt` for the WHILE and `otherwise` for the OTHERWISE.
+Lines Payroll(std::string_view misspelt, std::string_view otherwise) {
+  Lines lines(17, "* PAYROLL");
+  const Lines procedure = {
+      "    PROC SUM-PAY.",
+      "    PROCBEGIN",
+      "        MOVE 1 TO EMP-INDEX",
+      "        " + std::string(misspelt) + " EMP-INDEX NOT > EMP-COUNT",
+      "        BEGIN",
+      "            ADD 1 TO TOTAL-PAY",
+      "            SELECT",
+      "            CASE EMP-GRADE = 1",
+      "            BEGIN",
+      "                ADD 100 TO BONUS-PAY",
+      "            CASE EMP-GRADE = 2",
+      "            BEGIN",
+      "                ADD 50 TO BONUS-PAY",
+      "            " + std::string(otherwise),
+      "            BEGIN",
+      "                MOVE 0 TO BONUS-PAY",
+      "            FI",
+      "            ADD 1 TO EMP-INDEX",
+      "        FI",
+      "    EPROC"};
+  lines.insert(lines.end(), procedure.begin(), procedure.end());
+  return lines;
+}
+
+TEST_F(MisspeltKeywordTest, MisplacedSubcommandsAreShownAtTheMisspeltWord) {
+  // The BEGIN after each misspelt word is the misplaced subcommand; the FI
+  // of the misspelt WHILE follows from it and is not shown as a cause of
+  // its own, the OTHERWSE warning standing between them.
+  EXPECT_EQ(ErrorLines(Payroll("WHLE", "OTHERWSE")),
+            (Lines{"PROG.CBL:21: warning: 0314W Misplaced structure subcommand "
+                   "'WHLE'",
+                   "PROG.CBL:21: note: did you mean 'WHILE'?",
+                   "PROG.CBL:31: warning: 0314W Misplaced structure subcommand "
+                   "'OTHERWSE'",
+                   "PROG.CBL:31: note: did you mean 'OTHERWISE'?"}));
+  // The FI counts all the same.
+  EXPECT_EQ(diagnostics_.raise_count(), 3u);
+}
+
+TEST_F(MisspeltKeywordTest, TheFiOfAMisspeltStartGetsANoteWhenShownNext) {
+  EXPECT_EQ(ErrorLines(Payroll("WHLE", "OTHERWISE")),
+            (Lines{"PROG.CBL:21: warning: 0314W Misplaced structure subcommand "
+                   "'WHLE'",
+                   "PROG.CBL:21: note: did you mean 'WHILE'?",
+                   "PROG.CBL:36: note: FI of 'WHLE' here"}));
+}
+
+struct DownstreamCase {
+  Lines lines;
+  Lines errors;
+};
+
+// What a misspelt word causes downstream, shown at the word.
+class MisspeltWordDownstreamTest
+    : public MisspeltKeywordTest,
+      public ::testing::WithParamInterface<DownstreamCase> {};
+
+TEST_P(MisspeltWordDownstreamTest, ShowsTheCauseOnce) {
+  EXPECT_EQ(ErrorLines(GetParam().lines), GetParam().errors);
+}
+
+const DownstreamCase kDownstreamCases[] = {
+    // The cases of a misspelt SELECT follow from it; its FI, shown next,
+    // gets the note.
+    {Procedure({"    SELCT", "    CASE A = 1", "    BEGIN",
+                "        MOVE 1 TO B", "    OTHERWISE", "    BEGIN",
+                "        MOVE 2 TO B", "    FI", "    EPROC"}),
+     {"PROG.CBL:3: warning: 0314W Misplaced structure subcommand 'SELCT'",
+      "PROG.CBL:3: note: did you mean 'SELECT'?",
+      "PROG.CBL:10: note: FI of 'SELCT' here"}},
+    // Before the first case a misspelt CASE leaves its BEGIN where a case
+    // keyword is expected.
+    {Procedure({"    SELECT", "    CAS A = 1", "    BEGIN",
+                "    CASE A = 2 BEGIN", "        MOVE 1 TO B", "    FI",
+                "    EPROC"}),
+     {"PROG.CBL:4: error: 0312E End of condition expected here 'CAS'",
+      "PROG.CBL:4: note: did you mean 'CASE'?"}},
+    // A misspelt PROC leaves PROCBEGIN outside any procedure, and every
+    // keyword up to its EPROC.
+    {{"    PRC P1.", "    PROCBEGIN", "    WHILE A < 1", "    BEGIN",
+      "        MOVE 1 TO B", "    FI", "    EPROC"},
+     {"PROG.CBL:1: error: 0301E Structure command found outside procedure "
+      "'PRC'",
+      "PROG.CBL:1: note: did you mean 'PROC'?",
+      "PROG.CBL:7: note: EPROC of 'PRC' here"}},
+    // A word that does not start its statement is no misspelt keyword.
+    {Procedure({"    WHILE A < 1", "    BEGIN", "        MOVE 1 TO FIX",
+                "    ADMIT", "    FI", "    EPROC"}),
+     {"PROG.CBL:6: warning: 0314W Misplaced structure subcommand 'ADMIT'"}},
+    // A real structure keyword after the misspelt word ends its time.
+    {Procedure({"    WHILE A < 1", "    BEGIN", "        FIX",
+                "        WHILE B < 1 BEGIN", "        FI", "    ADMIT",
+                "    FI", "    EPROC"}),
+     {"PROG.CBL:8: warning: 0314W Misplaced structure subcommand 'ADMIT'"}},
+    // A genuinely misplaced keyword further out than the misspelt start
+    // is a cause of its own.
+    {Procedure({"    WHILE A < 1", "    BEGIN", "        SELCT",
+                "        CASE A = 1", "        BEGIN", "        FI",
+                "    ADMIT", "    FI", "    EPROC"}),
+     {"PROG.CBL:5: warning: 0314W Misplaced structure subcommand 'SELCT'",
+      "PROG.CBL:5: note: did you mean 'SELECT'?",
+      "PROG.CBL:9: warning: 0314W Misplaced structure subcommand 'ADMIT'"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, MisspeltWordDownstreamTest,
+                         ::testing::ValuesIn(kDownstreamCases));
 
 }  // namespace
 }  // namespace structure_test
