@@ -81,6 +81,19 @@ class ViewSource : public SourceOpener {
   ViewInput input_;
 };
 
+// The diagnostics as a run builds them; the raises are not looked at.
+class IgnoredDiagnostics : public DiagnosticSink {
+ public:
+  void Raised(std::string_view, const DiagnosticDetail&) override {}
+};
+
+struct BenchDiagnostics {
+  DiagnosticCatalogue catalogue;
+  SourcePosition position;
+  IgnoredDiagnostics ignored;
+  Diagnostics diagnostics{catalogue, position, ignored};
+};
+
 void LoadBuiltInTable(FormatTable& table) {
   std::string_view text = BuiltInFormatTable();
   while (!text.empty()) {
@@ -99,11 +112,12 @@ void BM_Scanner(benchmark::State& state) {
   std::int64_t items = 0;
   for (auto _ : state) {
     Settings settings;
-    Diagnostics diagnostics;
+    BenchDiagnostics run;
+    Diagnostics& diagnostics = run.diagnostics;
     MemoryConsole console;
     ViewSource source(program);
-    SourceReader reader(source, settings, diagnostics, console);
-    LiteralStore literals(settings, console, reader);
+    SourceReader reader(source, settings, diagnostics, console, run.position);
+    LiteralStore literals(settings, console, run.position);
     Item item;
     const char division = 'P';
     const int indentation = 0;
@@ -129,7 +143,8 @@ void BM_ItemStream(benchmark::State& state) {
   for (auto _ : state) {
     Settings settings;
     settings.plain_source = true;
-    Diagnostics diagnostics;
+    BenchDiagnostics run;
+    Diagnostics& diagnostics = run.diagnostics;
     MemoryConsole console;
     MemoryFileSystem files;
     RunState run_state;
@@ -138,8 +153,8 @@ void BM_ItemStream(benchmark::State& state) {
     LoadBuiltInTable(table);
     // Built as the run builds its source side.
     ViewSource source(program);
-    SourceReader reader(source, settings, diagnostics, console);
-    LiteralStore literals(settings, console, reader);
+    SourceReader reader(source, settings, diagnostics, console, run.position);
+    LiteralStore literals(settings, console, run.position);
     SequentialReader cfread(files, console);
     MacroProcessor macros(literals, cfread, settings, diagnostics, run_state);
     TextDirectives directives(literals, table, settings, diagnostics, console);
@@ -160,7 +175,8 @@ BENCHMARK(BM_ItemStream)
 // the table does not hold.
 void BM_FormatTableLookup(benchmark::State& state) {
   Settings settings;
-  Diagnostics diagnostics;
+  BenchDiagnostics run;
+  Diagnostics& diagnostics = run.diagnostics;
   const char division = 'P';
   FormatTable table(settings, diagnostics, division);
   LoadBuiltInTable(table);
@@ -189,7 +205,8 @@ BENCHMARK(BM_FormatTableLookup);
 // Loading and sorting the default table, as every run does at its start.
 void BM_FormatTableLoad(benchmark::State& state) {
   Settings settings;
-  Diagnostics diagnostics;
+  BenchDiagnostics run;
+  Diagnostics& diagnostics = run.diagnostics;
   const char division = ' ';
   auto table = std::make_unique<FormatTable>(settings, diagnostics, division);
   for (auto _ : state) {
@@ -205,7 +222,8 @@ BENCHMARK(BM_FormatTableLoad)->Unit(benchmark::kMicrosecond);
 void BM_FormatTableLearn(benchmark::State& state) {
   Settings settings;
   settings.usage_mode = 2;
-  Diagnostics diagnostics;
+  BenchDiagnostics run;
+  Diagnostics& diagnostics = run.diagnostics;
   const char division = 'D';
   auto table = std::make_unique<FormatTable>(settings, diagnostics, division);
   std::vector<Item> names;

@@ -2,7 +2,7 @@
 
 namespace kelpran {
 
-Diagnostics::Diagnostics() {
+DiagnosticCatalogue::DiagnosticCatalogue() {
   for (std::size_t i = 0; i < kCatalogue.size(); ++i)
     entries_[i].Assign(kCatalogue[i]);
 }
@@ -17,8 +17,9 @@ void Diagnostics::RaiseDiagnostic(DiagnosticCode code,
                                   const DiagnosticDetail& detail) {
   current_code_.Assign(code.View());
   ++raise_count_;
-  if (CatalogueEntry(FindEntry(code.View()))[4] == 'E') error_raised_ = true;
-  if (sink_ != nullptr) sink_->Raised(current_code_.View(), detail);
+  if (catalogue_.Entry(catalogue_.FindEntry(code.View()))[4] == 'E')
+    error_raised_ = true;
+  sink_.Raised(current_code_.View(), detail);
 }
 
 void Diagnostics::Report(Severity severity, std::uint32_t line,
@@ -32,7 +33,7 @@ void Diagnostics::Report(Severity severity, std::string_view text,
                          const DiagnosticDetail& detail) {
   if (severity == Severity::kError) error_raised_ = true;
   ++raise_count_;
-  if (sink_ != nullptr) sink_->Reported(severity, text, detail);
+  sink_.Reported(severity, text, detail);
 }
 
 DiagnosticNote MacroBodyNote(std::string_view file, std::uint32_t line,
@@ -44,7 +45,7 @@ DiagnosticNote MacroBodyNote(std::string_view file, std::uint32_t line,
   return note;
 }
 
-int Diagnostics::FindEntry(std::string_view code) const {
+int DiagnosticCatalogue::FindEntry(std::string_view code) const {
   for (int i = 0; i < kCatalogueSize; ++i)
     if (entries_[static_cast<std::size_t>(i)].First(4) == code) return i + 1;
   return 0;

@@ -178,13 +178,57 @@ class DiagnosticSink {
                         const DiagnosticDetail& /*detail*/) {}
 };
 
-/// The catalogue of numbered diagnostics and the run's current code.
-/// Raising records the code (and tells the sink where it was raised); it
-/// never stops the run. Whether an error was raised is kept for the run's
-/// exit status.
+/// Hands every raise and message to each of its listeners, in the order
+/// they were added: in a run the reporter always, and whatever else the
+/// run's options ask for.
+class DiagnosticListeners : public DiagnosticSink {
+ public:
+  void AddListener(DiagnosticSink& listener) {
+    listeners_.push_back(&listener);
+  }
+  void Raised(std::string_view code, const DiagnosticDetail& detail) override {
+    for (DiagnosticSink* listener : listeners_) listener->Raised(code, detail);
+  }
+  void Reported(Severity severity, std::string_view text,
+                const DiagnosticDetail& detail) override {
+    for (DiagnosticSink* listener : listeners_)
+      listener->Reported(severity, text, detail);
+  }
+
+ private:
+  std::vector<DiagnosticSink*> listeners_;
+};
+
+/// The catalogue of numbered diagnostics as the run holds it: two entries
+/// are rewritten during a run (the version line and the macro error note).
+class DiagnosticCatalogue {
+ public:
+  DiagnosticCatalogue();
+
+  /// The entry at a position of the catalogue, 1 to 53.
+  const CatalogueText& Entry(int number) const {
+    return entries_[static_cast<std::size_t>(number - 1)];
+  }
+  CatalogueText& MutableEntry(int number) {
+    return entries_[static_cast<std::size_t>(number - 1)];
+  }
+  /// The position of the entry for `code`, or 0 when the catalogue has none.
+  int FindEntry(std::string_view code) const;
+
+ private:
+  std::array<CatalogueText, kCatalogueSize> entries_;
+};
+
+/// The run's current diagnostic code. Raising records the code and tells
+/// the sink where it was raised; it never stops the run. Whether an error
+/// was raised is kept for the run's exit status.
 class Diagnostics {
  public:
-  Diagnostics();
+  /// A raise that gives no line of its own is shown at the line `lines`
+  /// is at.
+  Diagnostics(DiagnosticCatalogue& catalogue, const LineLocator& lines,
+              DiagnosticSink& sink)
+      : catalogue_(catalogue), lines_(lines), sink_(sink) {}
 
   /// Records `code` as the current diagnostic code, shown at the line the
   /// run is at.
@@ -198,9 +242,7 @@ class Diagnostics {
   void Report(Severity severity, std::string_view text,
               const DiagnosticDetail& detail);
   /// The source line the run is at: where a raise made now is shown.
-  std::uint32_t CurrentLine() const {
-    return locator_ != nullptr ? locator_->CurrentLine() : 0;
-  }
+  std::uint32_t CurrentLine() const { return lines_.CurrentLine(); }
   /// True once an error was raised: a code of severity E, or a message of
   /// severity error. The run has not done its job and ends with exit
   /// status 1.
@@ -209,27 +251,17 @@ class Diagnostics {
   /// the last one shown while the count stays as it was after it.
   std::uint32_t raise_count() const { return raise_count_; }
 
-  /// The entry at a position of the catalogue, 1 to 53.
-  const CatalogueText& CatalogueEntry(int number) const {
-    return entries_[static_cast<std::size_t>(number - 1)];
-  }
-  CatalogueText& MutableEntry(int number) {
-    return entries_[static_cast<std::size_t>(number - 1)];
-  }
-  /// The position of the entry for `code`, or 0 when the catalogue has none.
-  int FindEntry(std::string_view code) const;
+  const DiagnosticCatalogue& catalogue() const { return catalogue_; }
+  DiagnosticCatalogue& catalogue() { return catalogue_; }
 
   /// The code raised last; blank before the first raise.
   std::string_view current_code() const { return current_code_.View(); }
 
-  void SetLocator(const LineLocator* locator) { locator_ = locator; }
-  void SetSink(DiagnosticSink* sink) { sink_ = sink; }
-
  private:
-  std::array<CatalogueText, kCatalogueSize> entries_;
+  DiagnosticCatalogue& catalogue_;
+  const LineLocator& lines_;
+  DiagnosticSink& sink_;
   FixedText<4> current_code_;
-  const LineLocator* locator_ = nullptr;
-  DiagnosticSink* sink_ = nullptr;
   bool error_raised_ = false;
   std::uint32_t raise_count_ = 0;
 };

@@ -36,19 +36,19 @@ std::string ShownEntry(const CatalogueText& entry) {
 
 }  // namespace
 
-DiagnosticReporter::DiagnosticReporter(const Diagnostics& diagnostics,
+DiagnosticReporter::DiagnosticReporter(const DiagnosticCatalogue& catalogue,
                                        const Settings& settings,
                                        Console& console)
-    : diagnostics_(diagnostics), settings_(settings), console_(console) {
+    : catalogue_(catalogue), settings_(settings), console_(console) {
   pending_.reserve(kPendingRoom);
 }
 
 void DiagnosticReporter::Raised(std::string_view code,
                                 const DiagnosticDetail& detail) {
   // A code the catalogue lacks is shown as the catalogue's undefined error.
-  int entry = diagnostics_.FindEntry(code);
+  int entry = catalogue_.FindEntry(code);
   if (entry == 0) entry = kUndefinedErrorEntry;
-  const CatalogueText& shown = diagnostics_.CatalogueEntry(entry);
+  const CatalogueText& shown = catalogue_.Entry(entry);
   Collect(EntrySeverity(shown), ShownEntry(shown), detail);
 }
 

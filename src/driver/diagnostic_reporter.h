@@ -29,8 +29,8 @@ namespace kelpran {
 /// " (N times)" when it came N times; one with notes always stands alone.
 class DiagnosticReporter : public DiagnosticSink {
  public:
-  DiagnosticReporter(const Diagnostics& diagnostics, const Settings& settings,
-                     Console& console);
+  DiagnosticReporter(const DiagnosticCatalogue& catalogue,
+                     const Settings& settings, Console& console);
 
   void Raised(std::string_view code, const DiagnosticDetail& detail) override;
   void Reported(Severity severity, std::string_view text,
@@ -57,32 +57,12 @@ class DiagnosticReporter : public DiagnosticSink {
   void Show(const Pending& pending) const;
   void ShowNote(const DiagnosticNote& note) const;
 
-  const Diagnostics& diagnostics_;
+  const DiagnosticCatalogue& catalogue_;
   const Settings& settings_;
   Console& console_;
   std::uint32_t line_ = 0;
   // Each catalogue entry and each message text appears at most once.
   std::vector<Pending> pending_;
-};
-
-/// Hands every raise and message to two sinks, in turn.
-class DiagnosticTee : public DiagnosticSink {
- public:
-  DiagnosticTee(DiagnosticSink& first, DiagnosticSink& second)
-      : first_(first), second_(second) {}
-  void Raised(std::string_view code, const DiagnosticDetail& detail) override {
-    first_.Raised(code, detail);
-    second_.Raised(code, detail);
-  }
-  void Reported(Severity severity, std::string_view text,
-                const DiagnosticDetail& detail) override {
-    first_.Reported(severity, text, detail);
-    second_.Reported(severity, text, detail);
-  }
-
- private:
-  DiagnosticSink& first_;
-  DiagnosticSink& second_;
 };
 
 }  // namespace kelpran

@@ -40,15 +40,15 @@ class SourceOpener;
 /// order the items flow through them.
 struct Pipeline {
   Pipeline(Settings& settings, Diagnostics& diagnostics, RunState& state,
-           Console& console, FileSystem& files, SourceOpener& opener,
-           Date today, StructureObserver& observer,
+           SourcePosition& position, Console& console, FileSystem& files,
+           SourceOpener& opener, Date today, StructureObserver& observer,
            MacroCallObserver& macro_observer)
       // Source records become logical lines.
-      : reader(opener, settings, diagnostics, console),
+      : reader(opener, settings, diagnostics, console, position),
         // The full text of the literals, for whoever needs them whole.
-        literals(settings, console, reader),
+        literals(settings, console, position),
         // The end of the output stream: names and their lines are collected.
-        xref(settings, console, files, reader, state.trace_tag),
+        xref(settings, console, files, position, state.trace_tag),
         tap(xref),
         // The word dictionary, read by the item stream and the emitters.
         table(settings, diagnostics, state.division.letter()),
@@ -56,7 +56,7 @@ struct Pipeline {
         // subprogram; the text directives read the stream's raw items.
         cfread(files, console),
         macros(literals, cfread, settings, diagnostics, state),
-        macro_calls(macros, macro_observer, reader),
+        macro_calls(macros, macro_observer, position),
         directives(literals, table, settings, diagnostics, console),
         // Logical lines become classified items.
         stream(reader, literals, table, macro_calls, directives, settings,

@@ -41,8 +41,9 @@ Run::Run(Console& console, FileSystem& files, Clock& clock)
       disk_(files),
       files_(&files),
       clock_(clock),
-      reporter_(diagnostics_, settings_, console_) {
-  diagnostics_.SetSink(&reporter_);
+      reporter_(catalogue_, settings_, console_),
+      diagnostics_(catalogue_, position_, listeners_of_diagnostics_) {
+  listeners_of_diagnostics_.AddListener(reporter_);
 }
 
 Run::~Run() = default;
@@ -119,8 +120,7 @@ void Run::RemoveOutput() {
 void Run::SetXrefJsonFile(std::string name) {
   xref_json_file_ = std::move(name);
   model_ = std::make_unique<XrefModel>(diagnostics_);
-  diagnostic_tee_ = std::make_unique<DiagnosticTee>(reporter_, *model_);
-  diagnostics_.SetSink(diagnostic_tee_.get());
+  listeners_of_diagnostics_.AddListener(*model_);
 }
 
 void Run::BuildPipeline() {
@@ -131,12 +131,12 @@ void Run::BuildPipeline() {
       model_ != nullptr ? static_cast<MacroCallObserver&>(*model_)
                         : no_macro_observer_;
   pipeline_ = std::make_unique<Pipeline>(
-      settings_, diagnostics_, state_, console_, *files_, *this, clock_.Today(),
-      observer, macro_observer);
+      settings_, diagnostics_, state_, position_, console_, *files_, *this,
+      clock_.Today(), observer, macro_observer);
   if (!output_file_.empty()) {
-    writer_ = std::make_unique<ProgramWriter>(
-        settings_, *files_, console_, pipeline_->reader, pipeline_->literals,
-        output_file_);
+    writer_ =
+        std::make_unique<ProgramWriter>(settings_, *files_, console_, position_,
+                                        pipeline_->literals, output_file_);
     pipeline_->tap.AddListener(writer_.get());
   }
   for (ItemSink* listener : listeners_) pipeline_->tap.AddListener(listener);
@@ -147,11 +147,10 @@ void Run::BuildPipeline() {
                                                    state_, writer_.get());
     pipeline_->tap.AddFollower(collector_.get());
   }
-  diagnostics_.SetLocator(&pipeline_->reader);
 }
 
 void Run::StartOfRun(std::string_view command_line) {
-  CatalogueText& version = diagnostics_.MutableEntry(kVersionEntry);
+  CatalogueText& version = catalogue_.MutableEntry(kVersionEntry);
   version.Put(44, kVersionCompletion);
   console_.WriteLine(version.View());
   ResolveParameters(command_line, console_, &settings_);
@@ -303,7 +302,7 @@ void Run::CloseSource() {
 }
 
 void Run::EndOfRun(const TimeOfDay& start) {
-  std::uint32_t source_lines = pipeline_->reader.SourceRecordCount();
+  std::uint32_t source_lines = position_.SourceRecordCount();
   long elapsed = ElapsedHundredths(start, clock_.Now());
   console_.WriteLine(ElapsedTimeLine(elapsed));
   console_.WriteLine(SourceLinesLine(source_lines));

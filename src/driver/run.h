@@ -95,9 +95,15 @@ class Run : public SourceOpener {
   FileSystem* files_;
   Clock& clock_;
   Settings settings_;
+  DiagnosticCatalogue catalogue_;
+  // Where the source reader stands; the diagnostics read it from the start
+  // of the run, before the source is opened.
+  SourcePosition position_;
+  DiagnosticReporter reporter_;
+  // The reporter, and the cross-reference model when one is written.
+  DiagnosticListeners listeners_of_diagnostics_;
   Diagnostics diagnostics_;
   RunState state_;
-  DiagnosticReporter reporter_;
   std::vector<ItemSink*> listeners_;
   std::string output_file_;
   std::string dependency_file_;
@@ -110,7 +116,6 @@ class Run : public SourceOpener {
   // of the output stream that fills it.
   std::string xref_json_file_;
   std::unique_ptr<XrefModel> model_;
-  std::unique_ptr<DiagnosticTee> diagnostic_tee_;
   std::unique_ptr<ReportCollector> collector_;
   bool xref_json_failed_ = false;
   // Told of procedures, structures and macro calls when nothing reports

@@ -99,7 +99,8 @@ void MacroProcessor::BuildFileName() {
 }
 
 void MacroProcessor::TraceCall(const Item& call) {
-  CatalogueText& entry = diagnostics_.MutableEntry(kUndefinedErrorEntry);
+  CatalogueText& entry =
+      diagnostics_.catalogue().MutableEntry(kUndefinedErrorEntry);
   entry.Put(kCatalogueTextPos, ": MACRO ");
   entry.Put(kCatalogueTextPos + 8, call.text.First(kTracedCallWidth));
   Raise(diagnostic::kUndefinedError, call);

@@ -84,12 +84,12 @@ void XrefModel::Raised(std::string_view code, const DiagnosticDetail& detail) {
   DiagnosticRecord& record = diagnostic_records_.emplace_back();
   record.code = std::string(code);
   record.line = line;
-  const int position = diagnostics_.FindEntry(code);
+  const int position = diagnostics_.catalogue().FindEntry(code);
   if (position == 0) {
     record.severity = "comment";
     return;
   }
-  std::string_view entry = diagnostics_.CatalogueEntry(position).View();
+  std::string_view entry = diagnostics_.catalogue().Entry(position).View();
   record.severity = LetterSeverity(entry[4]);
   record.text = std::string(TrimRight(entry.substr(kEntryTextStart)));
 }

@@ -34,7 +34,7 @@ ItemStream::ItemStream(SourceReader& reader, LiteralStore& literals,
                        const char& last_xref_subtype)
     : scanner_(reader, item_, literals, settings, console,
                state.division.letter(), state.indentation.current()),
-      lines_(reader),
+      lines_(reader.position()),
       table_(table),
       macros_(macros),
       directives_(directives),

@@ -150,7 +150,7 @@ void Scanner::ScanOtherItem() {
 void Scanner::StartLine() {
   reader_.NextLogicalLine();
   end_ = reader_.end_position();
-  line_number_ = reader_.CurrentLine();
+  line_number_ = reader_.position().CurrentLine();
   if (settings_.TracesItems()) {
     char digits[4];
     PutDigits(static_cast<unsigned>(end_), 4, digits);

@@ -24,11 +24,13 @@ bool IsLetter(char c) {
 }  // namespace
 
 SourceReader::SourceReader(SourceOpener& opener, const Settings& settings,
-                           Diagnostics& diagnostics, Console& console)
+                           Diagnostics& diagnostics, Console& console,
+                           SourcePosition& position)
     : opener_(opener),
       settings_(settings),
       diagnostics_(diagnostics),
-      console_(console) {
+      console_(console),
+      position_(position) {
   read_buffer_.reserve(kSourceRecordWidth);
 }
 
@@ -72,11 +74,11 @@ void SourceReader::NextRecord() {
     // feed blank lines for ever.
     last_read_failed_ = true;
   } else {
-    end_of_file_ = true;
+    position_.MeetEndOfFile();
     record_state_ = RecordState::kAtEnd;
     return;
   }
-  ++record_count_;
+  position_.CountRecord();
   ApplyBlankRecordRule();
 }
 
@@ -137,7 +139,7 @@ void SourceReader::NextLogicalLine() {
   }
 
   for (;;) {
-    if (end_of_file_) {
+    if (position_.end_of_file()) {
       // The caller gets one blank line after the last record.
       logical_line_.Clear();
       filled_end_ = 0;
@@ -148,7 +150,7 @@ void SourceReader::NextLogicalLine() {
       return;
     }
     // The look-ahead record, read last, is the line's first.
-    const std::uint32_t first_record = record_count_;
+    const std::uint32_t first_record = position_.SourceRecordCount();
     StartLine();
     char& indicator = logical_line_[kIndicatorColumn - 1];
     switch (indicator) {
@@ -249,11 +251,6 @@ void SourceReader::ReportDroppedLine(std::uint32_t line, char indicator) {
     text.push_back(kHex[c & 0xF]);
   }
   diagnostics_.Report(Severity::kWarning, line, text);
-}
-
-std::uint32_t SourceReader::CurrentLine() const {
-  if (end_of_file_) return record_count_;
-  return record_count_ > 0 ? record_count_ - 1 : 0;
 }
 
 }  // namespace kelpran

@@ -34,10 +34,12 @@ inline constexpr int kLogicalLineWidth = 1000;
 /// 7, area A 8-11, area B 12 to the last text column L), joins continuation
 /// lines onto the line they continue, turns blank records into "*BLANK"
 /// comment lines and drops lines whose indicator is not wanted in this run.
-class SourceReader : public LineLocator {
+class SourceReader {
  public:
+  /// Moves `position` on with every record it reads.
   SourceReader(SourceOpener& opener, const Settings& settings,
-               Diagnostics& diagnostics, Console& console);
+               Diagnostics& diagnostics, Console& console,
+               SourcePosition& position);
 
   /// Reads the next record into the source record, counts it and applies the
   /// blank-record rule; sets the end-of-file flag once the file is used up.
@@ -56,17 +58,15 @@ class SourceReader : public LineLocator {
   /// reader of the whole line can stop there.
   int filled_end() const { return filled_end_; }
   bool end_of_lines() const { return end_of_lines_; }
-  bool end_of_file() const { return end_of_file_; }
+  bool end_of_file() const { return position_.end_of_file(); }
 
   /// The 132-character source record last read.
   std::string_view source_record() const { return record_.View(); }
   /// The 140-character line image last placed.
   std::string_view line_image() const { return line_image_.View(); }
 
-  std::uint32_t SourceRecordCount() const override { return record_count_; }
-  /// The record count less the look-ahead record while one is held; the
-  /// record count itself once the end of the file has been met.
-  std::uint32_t CurrentLine() const override;
+  /// Where the reader stands; read by whoever asks for the current line.
+  const SourcePosition& position() const { return position_; }
 
  private:
   enum class RecordState { kOpen, kRead, kAtEnd, kEnded };
@@ -91,6 +91,7 @@ class SourceReader : public LineLocator {
   const Settings& settings_;
   Diagnostics& diagnostics_;
   Console& console_;
+  SourcePosition& position_;
 
   TextInput* input_ = nullptr;
   std::string read_buffer_;
@@ -105,8 +106,6 @@ class SourceReader : public LineLocator {
   FixedText<kLogicalLineWidth> logical_line_;
   int end_position_ = 0;
   int filled_end_ = kLogicalLineWidth;
-  std::uint32_t record_count_ = 0;
-  bool end_of_file_ = false;
   bool end_of_lines_ = false;
   RecordState record_state_ = RecordState::kOpen;
   LineState line_state_ = LineState::kFirst;

@@ -9,38 +9,37 @@ namespace kelpran {
 namespace {
 
 TEST(CatalogueTest, OrderedByCodeAndClosedBy9999) {
-  Diagnostics diagnostics;
+  DiagnosticCatalogue catalogue;
   std::string previous = "0000";
   for (int i = 1; i <= kCatalogueSize; ++i) {
-    std::string code(diagnostics.CatalogueEntry(i).First(4));
+    std::string code(catalogue.Entry(i).First(4));
     EXPECT_LT(previous, code) << i;
-    char severity = diagnostics.CatalogueEntry(i)[4];
+    char severity = catalogue.Entry(i)[4];
     EXPECT_TRUE(severity == 'C' || severity == 'W' || severity == 'E') << i;
     previous = code;
   }
-  EXPECT_EQ(diagnostics.CatalogueEntry(kCatalogueSize).Trimmed(), "9999E");
+  EXPECT_EQ(catalogue.Entry(kCatalogueSize).Trimmed(), "9999E");
 }
 
 TEST(CatalogueTest, EntriesAsHeld) {
-  Diagnostics d;
-  EXPECT_EQ(d.CatalogueEntry(1).Trimmed(), "0100C Undefined error");
-  EXPECT_EQ(d.CatalogueEntry(d.FindEntry("0310")).Trimmed(),
+  DiagnosticCatalogue d;
+  EXPECT_EQ(d.Entry(1).Trimmed(), "0100C Undefined error");
+  EXPECT_EQ(d.Entry(d.FindEntry("0310")).Trimmed(),
             "0310E End of input before end of structure");
-  EXPECT_EQ(d.CatalogueEntry(d.FindEntry("0314")).Trimmed(),
+  EXPECT_EQ(d.Entry(d.FindEntry("0314")).Trimmed(),
             "0314W Misplaced stucture subcommand");
-  EXPECT_EQ(d.CatalogueEntry(kVersionEntry).Trimmed(),
+  EXPECT_EQ(d.Entry(kVersionEntry).Trimmed(),
             "0410C KELPRAN version & date :  IBM PC  1.11");
   EXPECT_EQ(d.FindEntry("0410"), kVersionEntry);
   EXPECT_EQ(d.FindEntry("0777"), 0);
-  EXPECT_EQ(d.CatalogueEntry(1).View().size(), 60u);
+  EXPECT_EQ(d.Entry(1).View().size(), 60u);
 }
 
 TEST(CatalogueTest, LimitsStandInCharacters49To52) {
-  Diagnostics d;
-  EXPECT_EQ(d.CatalogueEntry(d.FindEntry("0101")).View().substr(48, 4), "0600");
-  EXPECT_EQ(d.CatalogueEntry(d.FindEntry("0110")).View().substr(48, 10),
-            "1000 chars");
-  EXPECT_EQ(d.CatalogueEntry(d.FindEntry("0111")).View().substr(48, 4), "0010");
+  DiagnosticCatalogue d;
+  EXPECT_EQ(d.Entry(d.FindEntry("0101")).View().substr(48, 4), "0600");
+  EXPECT_EQ(d.Entry(d.FindEntry("0110")).View().substr(48, 10), "1000 chars");
+  EXPECT_EQ(d.Entry(d.FindEntry("0111")).View().substr(48, 4), "0010");
 }
 
 class RecordingSink : public DiagnosticSink {
@@ -51,26 +50,27 @@ class RecordingSink : public DiagnosticSink {
   std::vector<std::string> raised;
 };
 
-class FixedLine : public LineLocator {
- public:
-  std::uint32_t SourceRecordCount() const override { return line + 1; }
-  std::uint32_t CurrentLine() const override { return line; }
-  std::uint32_t line = 0;
-};
-
-TEST(RaiseDiagnosticTest, RecordsCodeAndLine) {
-  Diagnostics d;
-  EXPECT_TRUE(FieldIs(d.current_code(), ""));
+// A raise that names no line is shown at the line the source position is
+// at when it is raised; before the first record, at line 0.
+TEST(RaiseDiagnosticTest, RecordsCodeAndTheLineOfThePosition) {
+  DiagnosticCatalogue catalogue;
+  SourcePosition position;
   RecordingSink sink;
-  FixedLine line;
-  d.SetSink(&sink);
-  d.SetLocator(&line);
-  line.line = 12;
+  Diagnostics d(catalogue, position, sink);
+  EXPECT_TRUE(FieldIs(d.current_code(), ""));
+  d.RaiseDiagnostic("0410");
+  for (int i = 0; i < 13; ++i) position.CountRecord();
   d.RaiseDiagnostic("0310");
-  line.line = 14;
+  position.CountRecord();
+  position.CountRecord();
+  position.MeetEndOfFile();
   d.RaiseDiagnostic("0111");
-  EXPECT_EQ(d.current_code(), "0111");
-  EXPECT_EQ(sink.raised, (std::vector<std::string>{"0310@12", "0111@14"}));
+  DiagnosticDetail detail;
+  detail.line = 3;
+  d.RaiseDiagnostic("0314", detail);
+  EXPECT_EQ(d.current_code(), "0314");
+  EXPECT_EQ(sink.raised, (std::vector<std::string>{"0410@0", "0310@12",
+                                                   "0111@15", "0314@3"}));
 }
 
 // Only an error counts against the run: comments and warnings do not. (A
@@ -86,7 +86,10 @@ TEST(ErrorRaisedTest, OnlyErrorsCount) {
       {{"0318", "0101", "0314"}, true},
   };
   for (const auto& c : kCases) {
-    Diagnostics d;
+    DiagnosticCatalogue catalogue;
+    SourcePosition position;
+    RecordingSink sink;
+    Diagnostics d(catalogue, position, sink);
     std::string codes;
     for (DiagnosticCode code : c.codes) {
       d.RaiseDiagnostic(code);

@@ -10,9 +10,8 @@ namespace {
 
 class ReporterTest : public ::testing::Test {
  protected:
-  ReporterTest() : reporter_(diagnostics_, settings_, console_) {
+  ReporterTest() : reporter_(catalogue_, settings_, console_) {
     settings_.source_name.Assign("PROG.CBL");
-    diagnostics_.SetSink(&reporter_);
   }
   void RaiseAt(std::uint32_t line, std::string_view code) {
     DiagnosticDetail detail;
@@ -20,7 +19,7 @@ class ReporterTest : public ::testing::Test {
     reporter_.Raised(code, detail);
   }
 
-  Diagnostics diagnostics_;
+  DiagnosticCatalogue catalogue_;
   Settings settings_;
   MemoryConsole console_;
   DiagnosticReporter reporter_;
@@ -63,7 +62,7 @@ TEST_F(ReporterTest, CommentsOnlyAboveTraceLevelOne) {
 // entry as for every code, so the next call's rewrite does not change it.
 TEST_F(ReporterTest, RewrittenEntryShowsWhatItSaidWhenRaised) {
   settings_.diag_level = '3';
-  CatalogueText& entry = diagnostics_.MutableEntry(kUndefinedErrorEntry);
+  CatalogueText& entry = catalogue_.MutableEntry(kUndefinedErrorEntry);
   entry.Put(5, PadTo(": MACRO  AA", 55));
   RaiseAt(2, "0100");
   entry.Put(5, PadTo(": MACRO  BB", 55));

@@ -44,8 +44,6 @@ inline std::string M(const std::string& text) { return "       " + text; }
 /// and the sequential reader over a library of macro files.
 class MacroFixture : public ::testing::Test {
  protected:
-  MacroFixture() { diagnostics_.SetSink(&sink_); }
-
   void Build(const std::string& source) {
     state_.division.Enter('P');
     table_->Clear();
@@ -103,7 +101,7 @@ class MacroFixture : public ::testing::Test {
   }
 
   testing_support::TestPipeline pipeline_;
-  testing_support::RecordingDiagnostics sink_;
+  testing_support::RecordingDiagnostics& sink_ = pipeline_.recorded;
   Settings& settings_ = pipeline_.settings;
   Diagnostics& diagnostics_ = pipeline_.diagnostics;
   MemoryConsole& console_ = pipeline_.console;

@@ -69,14 +69,14 @@ TEST_F(MacroProcessorTest, TracesTheCallAsDiagnostic0100) {
   Build(Line("    !LOOP"));
   Read();
   EXPECT_EQ(sink_.Count("0100"), 0);
-  EXPECT_EQ(diagnostics_.CatalogueEntry(kUndefinedErrorEntry).Trimmed(),
+  EXPECT_EQ(diagnostics_.catalogue().Entry(kUndefinedErrorEntry).Trimmed(),
             "0100C Undefined error");
 
   settings_.diag_level = '2';
   Build(Line("    !LOOP"));
   Read();
   EXPECT_EQ(sink_.Count("0100"), 1);
-  EXPECT_EQ(diagnostics_.CatalogueEntry(kUndefinedErrorEntry).View(),
+  EXPECT_EQ(diagnostics_.catalogue().Entry(kUndefinedErrorEntry).View(),
             PadTo("0100C: MACRO  LOOP", kEntryWidth));
 }
 

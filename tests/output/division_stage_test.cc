@@ -178,7 +178,8 @@ class DivisionStageTest : public ::testing::Test {
   }
 
   Settings settings_;
-  Diagnostics diagnostics_;
+  testing_support::TestDiagnostics diagnostics_under_test_;
+  Diagnostics& diagnostics_ = diagnostics_under_test_.diagnostics;
   RunState state_;
   FormatTable table_{settings_, diagnostics_, state_.division.letter()};
   MemoryConsole console_;

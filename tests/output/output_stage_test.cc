@@ -53,7 +53,8 @@ class OutputStageTest : public ::testing::Test {
   }
 
   Settings settings_;
-  Diagnostics diagnostics_;
+  testing_support::TestDiagnostics diagnostics_under_test_;
+  Diagnostics& diagnostics_ = diagnostics_under_test_.diagnostics;
   RunState state_;
   FormatTable table_{settings_, diagnostics_, state_.division.letter()};
   MemoryConsole console_;

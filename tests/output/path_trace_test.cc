@@ -101,7 +101,8 @@ class PathTraceTest : public ::testing::Test {
   }
 
   Settings settings_;
-  Diagnostics diagnostics_;
+  testing_support::TestDiagnostics diagnostics_under_test_;
+  Diagnostics& diagnostics_ = diagnostics_under_test_.diagnostics;
   RunState state_;
   FormatTable table_{settings_, diagnostics_, state_.division.letter()};
   RecordingSink hook_;

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "base/settings.h"
-#include "support/disk_files.h"
 #include "output/program_writer.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
 #include "source/item.h"
+#include "support/disk_files.h"
 #include "writer_fixture.h"
 
 namespace kelpran {
@@ -236,7 +236,7 @@ TEST_F(CobcTest, PlainSourceThroughTheScannerCompilesAndRuns) {
                "         DISPLAY T-NAME ' ' T-COUNT", "     END-IF", record_1,
                record_2, record_3, "     STOP RUN."}),
       settings_, console_);
-  ProgramWriter writer(settings_, disk_, console_, scanned.reader,
+  ProgramWriter writer(settings_, disk_, console_, scanned.position(),
                        scanned.literals, ProgramPath());
   do {
     writer.Receive(scanned.Next());

@@ -593,7 +593,7 @@ TEST_F(ProgramWriterTest, LongLiteralFromTheScannerIsContinued) {
   const std::string d = Repeat('D', 23);
   Scan(Records({"     MOVE \"" + a, "-    \"" + b, "-    \"" + c,
                 "-    \"" + d + "\" TO X."}));
-  locator_ = &scanned_->reader;
+  locator_ = &scanned_->position();
   FeedScanned();
   // Every line of the statement stands for the source line that ends it.
   EXPECT_EQ(Written(),
@@ -610,7 +610,7 @@ TEST_F(ProgramWriterTest, LongLiteralKeptBackIsWrittenWhole) {
   const std::string s = Repeat('S', 33);
   Scan(Records(
       {"     MOVE '" + q, "-    '" + r, "-    '" + s + "' 'SHORT' X."}));
-  locator_ = &scanned_->reader;
+  locator_ = &scanned_->position();
   for (int i = 0; i < 3; ++i) Feed(scanned_->Next());
   const Item long_literal = scanned_->Next();
   ASSERT_EQ(long_literal.size, 150);
@@ -673,7 +673,7 @@ TEST_F(ProgramWriterTest, SlotReferencesAreReadWhenTheyArrive) {
   const std::string first = "'IT''S " + Repeat('X', 90) + "'";
   Scan(Records({"     DISPLAY " + first.substr(0, 53),
                 "-    '" + first.substr(53) + " 'SECOND'."}));
-  locator_ = &scanned_->reader;
+  locator_ = &scanned_->position();
   Item& current = scanned_->item;
   for (int i = 0; i < 3; ++i) Feed(scanned_->Next());
   scanned_->Next();

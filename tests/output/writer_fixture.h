@@ -17,6 +17,7 @@
 #include "source/literal_store.h"
 #include "source/scanner.h"
 #include "source/source_reader.h"
+#include "support/recording_sinks.h"
 
 namespace kelpran {
 namespace writer_test {
@@ -55,8 +56,9 @@ inline Item MakeItem(char type, std::string_view text, Place place = {}) {
 struct ScannedSource {
   ScannedSource(std::string content, Settings& settings, Console& console)
       : source(std::move(content)),
-        reader(source, settings, diagnostics, console),
-        literals(settings, console, reader),
+        reader(source, settings, diagnostics.diagnostics, console,
+               diagnostics.position),
+        literals(settings, console, diagnostics.position),
         scanner(reader, item, literals, settings, console, division,
                 indentation) {}
 
@@ -70,9 +72,11 @@ struct ScannedSource {
     }
     return item;
   }
+  /// Where the reader stands: the line the items are scanned at.
+  const SourcePosition& position() const { return diagnostics.position; }
 
   MemorySource source;
-  Diagnostics diagnostics;
+  testing_support::TestDiagnostics diagnostics;
   Item item;
   char division = ' ';
   int indentation = 0;

@@ -108,7 +108,6 @@ class ScopeHarness {
   ScopeHarness() {
     settings.SetPathTrace(true);
     state.division.Enter('P');
-    diagnostics.SetSink(&diagnostic_log_);
     diagnostic_log_.on_raised = [this](std::string_view code) {
       log.push_back("!" + std::string(code));
     };
@@ -153,7 +152,7 @@ class ScopeHarness {
 
  private:
   testing_support::TestPipeline pipeline_;
-  testing_support::RecordingDiagnostics diagnostic_log_;
+  testing_support::RecordingDiagnostics& diagnostic_log_ = pipeline_.recorded;
 
  public:
   EventLog log;

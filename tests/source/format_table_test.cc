@@ -13,6 +13,7 @@
 
 #include "base/digits.h"
 #include "driver/builtin_table.h"
+#include "support/recording_sinks.h"
 
 namespace kelpran {
 namespace {
@@ -41,18 +42,8 @@ Item MakeItem(std::string_view text, char type = item_type::kWord,
   return item;
 }
 
-class CodeSink : public DiagnosticSink {
- public:
-  void Raised(std::string_view code, const DiagnosticDetail&) override {
-    codes.emplace_back(code);
-  }
-  std::vector<std::string> codes;
-};
-
 class FormatTableTest : public ::testing::Test {
  protected:
-  FormatTableTest() { diagnostics_.SetSink(&sink_); }
-
   void Load(std::initializer_list<std::string> records) {
     table_.Clear();
     for (const std::string& record : records) table_.AddRecord(record);
@@ -66,8 +57,10 @@ class FormatTableTest : public ::testing::Test {
   }
 
   Settings settings_;
-  Diagnostics diagnostics_;
-  CodeSink sink_;
+  testing_support::TestDiagnostics diagnostics_under_test_;
+  Diagnostics& diagnostics_ = diagnostics_under_test_.diagnostics;
+  testing_support::RecordingDiagnostics& sink_ =
+      diagnostics_under_test_.recorded;
   char division_ = ' ';
   FormatTable table_{settings_, diagnostics_, division_};
 };
@@ -272,12 +265,12 @@ TEST_F(FormatTableTest, TableFileOf601RecordsKeepsTheFirst600) {
     table_.AddRecord(Record(' ', "WORD-" + Digits(i, 4), 'R'));
   table_.SortTable();
   EXPECT_EQ(table_.entry_count(), 600);
-  EXPECT_EQ(sink_.codes, std::vector<std::string>{"0101"});
+  EXPECT_EQ(sink_.codes(), std::vector<std::string>{"0101"});
   EXPECT_NE(table_.FindEntry("WORD-0600", ' ', false), 0);
   EXPECT_EQ(table_.FindEntry("WORD-0601", ' ', false), 0);
   // Every record past the limit raises the diagnostic again.
   table_.AddRecord(Record(' ', "WORD-0602", 'R'));
-  EXPECT_EQ(sink_.codes.size(), 2u);
+  EXPECT_EQ(sink_.codes().size(), 2u);
   EXPECT_EQ(table_.entry_count(), 600);
 }
 
@@ -707,7 +700,7 @@ class DefaultTableTest : public FormatTableTest {
 };
 
 TEST_F(DefaultTableTest, LoadsWithoutDiagnostics) {
-  EXPECT_TRUE(sink_.codes.empty());
+  EXPECT_TRUE(sink_.codes().empty());
   EXPECT_EQ(table_.entry_count(), records_);
   EXPECT_LT(table_.entry_count(), kFormatTableLimit);
 }

@@ -12,6 +12,7 @@
 #include "memory_source.h"
 #include "platform/cfread.h"
 #include "source/literal_store.h"
+#include "support/recording_sinks.h"
 #include "xref/cross_reference.h"
 
 namespace kelpran {
@@ -32,8 +33,9 @@ class ItemStreamTest : public ::testing::Test {
              bool default_table = false) {
     source_ = std::make_unique<MemorySource>(source);
     state_.division.Enter(division);
+    position_ = SourcePosition();
     reader_ = std::make_unique<SourceReader>(*source_, settings_, diagnostics_,
-                                             console_);
+                                             console_, position_);
     table_ = std::make_unique<FormatTable>(settings_, diagnostics_,
                                            state_.division.letter());
     // Word in columns 2-31, class in column 32.
@@ -53,8 +55,8 @@ class ItemStreamTest : public ::testing::Test {
     }
     table_->SortTable();
     xref_ = std::make_unique<CrossReference>(settings_, console_, files_,
-                                             *reader_, state_.trace_tag);
-    literals_ = std::make_unique<LiteralStore>(settings_, console_, *reader_);
+                                             position_, state_.trace_tag);
+    literals_ = std::make_unique<LiteralStore>(settings_, console_, position_);
     macros_ = std::make_unique<MacroProcessor>(*literals_, cfread_, settings_,
                                                diagnostics_, state_);
     directives_ = std::make_unique<TextDirectives>(
@@ -84,7 +86,9 @@ class ItemStreamTest : public ::testing::Test {
   }
 
   Settings settings_;
-  Diagnostics diagnostics_;
+  testing_support::TestDiagnostics diagnostics_under_test_;
+  Diagnostics& diagnostics_ = diagnostics_under_test_.diagnostics;
+  SourcePosition& position_ = diagnostics_under_test_.position;
   MemoryConsole console_;
   MemoryFileSystem files_;
   RunState state_;

@@ -16,6 +16,7 @@
 #include "source/item.h"
 #include "source/literal_store.h"
 #include "source/source_reader.h"
+#include "support/recording_sinks.h"
 
 namespace kelpran {
 namespace {
@@ -62,9 +63,10 @@ class ScannerTest : public ::testing::Test {
  protected:
   void Start(std::string content) {
     source_ = std::make_unique<MemorySource>(std::move(content));
+    position_ = SourcePosition();
     reader_ = std::make_unique<SourceReader>(*source_, settings_, diagnostics_,
-                                             console_);
-    literals_ = std::make_unique<LiteralStore>(settings_, console_, *reader_);
+                                             console_, position_);
+    literals_ = std::make_unique<LiteralStore>(settings_, console_, position_);
     scanner_ = std::make_unique<Scanner>(*reader_, item_, *literals_, settings_,
                                          console_, division_, indentation_);
   }
@@ -89,7 +91,9 @@ class ScannerTest : public ::testing::Test {
   }
 
   Settings settings_;
-  Diagnostics diagnostics_;
+  testing_support::TestDiagnostics diagnostics_under_test_;
+  Diagnostics& diagnostics_ = diagnostics_under_test_.diagnostics;
+  SourcePosition& position_ = diagnostics_under_test_.position;
   MemoryConsole console_;
   Item item_;
   char division_ = 'P';

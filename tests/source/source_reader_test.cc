@@ -12,6 +12,7 @@
 #include "driver/run_parameters.h"
 #include "memory_source.h"
 #include "platform/console.h"
+#include "support/recording_sinks.h"
 
 namespace kelpran {
 namespace {
@@ -50,10 +51,9 @@ class SourceReaderTest : public ::testing::Test {
     Attach(*source_);
   }
   void Attach(SourceOpener& opener) {
+    position_ = SourcePosition();
     reader_ = std::make_unique<SourceReader>(opener, settings_, diagnostics_,
-                                             console_);
-    diagnostics_.SetSink(&sink_);
-    diagnostics_.SetLocator(reader_.get());
+                                             console_, position_);
   }
 
   // Positions 1 to E of the current logical line.
@@ -78,9 +78,12 @@ class SourceReaderTest : public ::testing::Test {
   }
 
   Settings settings_;
-  Diagnostics diagnostics_;
+  testing_support::TestDiagnostics diagnostics_under_test_;
+  Diagnostics& diagnostics_ = diagnostics_under_test_.diagnostics;
+  SourcePosition& position_ = diagnostics_under_test_.position;
   MemoryConsole console_;
-  CountingSink sink_;
+  testing_support::RecordingDiagnostics& sink_ =
+      diagnostics_under_test_.recorded;
   std::unique_ptr<MemorySource> source_;
   std::unique_ptr<SourceReader> reader_;
 };
@@ -110,7 +113,7 @@ TEST_F(SourceReaderTest, OrdinaryLinesAreDeliveredInTheInternalLayout) {
   EXPECT_TRUE(reader_->end_of_lines());
   reader_->NextLogicalLine();
   EXPECT_TRUE(reader_->end_of_lines());
-  EXPECT_EQ(reader_->SourceRecordCount(), 2u);
+  EXPECT_EQ(position_.SourceRecordCount(), 2u);
   EXPECT_EQ(source_->open_count(), 1);
 }
 
@@ -126,7 +129,7 @@ TEST_F(SourceReaderTest, ContinuedLiteralSkipsTheLeadingQuote) {
   EXPECT_EQ(lines[0].size(), 132u);
   EXPECT_EQ(lines[1], Logical("     STOP RUN."));
   EXPECT_EQ(lines[2], Logical(""));
-  EXPECT_EQ(reader_->SourceRecordCount(), 3u);
+  EXPECT_EQ(position_.SourceRecordCount(), 3u);
   EXPECT_EQ(sink_.Count("0111"), 0);
 }
 
@@ -147,7 +150,7 @@ TEST_F(SourceReaderTest, ContinuationAsLastRecordEndsTheLineAtEndOfFile) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], Logical("     DISPLAY 'A") + PadTo("B'.", 60));
   EXPECT_EQ(lines[1], Logical(""));
-  EXPECT_EQ(reader_->SourceRecordCount(), 2u);
+  EXPECT_EQ(position_.SourceRecordCount(), 2u);
 }
 
 TEST_F(SourceReaderTest, SixteenContinuationsOverflowTheLogicalLine) {
@@ -166,7 +169,7 @@ TEST_F(SourceReaderTest, SixteenContinuationsOverflowTheLogicalLine) {
   EXPECT_EQ(line.substr(926, 61), std::string(61, 'O'));
   EXPECT_EQ(sink_.Count("0111"), 48);
   EXPECT_EQ(diagnostics_.current_code(), "0111");
-  EXPECT_EQ(reader_->SourceRecordCount(), 17u);
+  EXPECT_EQ(position_.SourceRecordCount(), 17u);
 }
 
 TEST_F(SourceReaderTest, BlankRecordsBecomeCountedBlankCommentLines) {
@@ -182,7 +185,7 @@ TEST_F(SourceReaderTest, BlankRecordsBecomeCountedBlankCommentLines) {
   EXPECT_EQ(lines[2], Logical("*BLANK"));
   EXPECT_EQ(lines[3], Logical("     MOVE A TO B."));
   EXPECT_EQ(lines[4], Logical(""));
-  EXPECT_EQ(reader_->SourceRecordCount(), 4u);
+  EXPECT_EQ(position_.SourceRecordCount(), 4u);
 }
 
 TEST_F(SourceReaderTest, BlankRecordRuleReadsTheRecordBeforePlacing) {
@@ -197,7 +200,7 @@ TEST_F(SourceReaderTest, BlankRecordRuleReadsTheRecordBeforePlacing) {
   // The blank record's own sequence area replaces the zeros.
   reader_->PlaceRecord();
   EXPECT_EQ(reader_->line_image(), std::string(140, ' '));
-  EXPECT_EQ(reader_->SourceRecordCount(), 1u);
+  EXPECT_EQ(position_.SourceRecordCount(), 1u);
 }
 
 // A letter outside the inclusion set leaves its line out silently; any
@@ -226,7 +229,7 @@ TEST_F(SourceReaderTest, IndicatorsDecideWhichLinesStay) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("indicator '") + c.indicator + "'");
-    sink_ = CountingSink();
+    sink_.Clear();
     Start(Lines({Record("000100", std::string(1, c.indicator) + "    TEXT"),
                  Record("000200", "     NEXT.")}));
     std::vector<std::string> lines = ReadAll();
@@ -236,7 +239,7 @@ TEST_F(SourceReaderTest, IndicatorsDecideWhichLinesStay) {
     expected.push_back(Logical("     NEXT."));
     expected.push_back(Logical(""));
     EXPECT_EQ(lines, expected);
-    EXPECT_EQ(reader_->SourceRecordCount(), 2u);
+    EXPECT_EQ(position_.SourceRecordCount(), 2u);
     EXPECT_EQ(sink_.messages(), c.messages);
   }
 }
@@ -376,7 +379,7 @@ TEST_F(SourceReaderTest, CarriageReturnLineFeedReadsLikeLineFeed) {
   Start(crlf);
   std::vector<std::string> from_crlf = ReadAll();
   EXPECT_EQ(from_crlf, from_lf);
-  EXPECT_EQ(reader_->SourceRecordCount(), 4u);
+  EXPECT_EQ(position_.SourceRecordCount(), 4u);
   ASSERT_EQ(from_lf.size(), 4u);
   EXPECT_EQ(from_lf[1], Logical("*BLANK"));
 }
@@ -390,8 +393,8 @@ TEST_F(SourceReaderTest, EmptyFileGivesOneBlankLine) {
   EXPECT_EQ(Current(), Logical(""));
   reader_->NextLogicalLine();
   EXPECT_TRUE(reader_->end_of_lines());
-  EXPECT_EQ(reader_->SourceRecordCount(), 0u);
-  EXPECT_EQ(reader_->CurrentLine(), 0u);
+  EXPECT_EQ(position_.SourceRecordCount(), 0u);
+  EXPECT_EQ(position_.CurrentLine(), 0u);
   EXPECT_EQ(source_->open_count(), 1);
 }
 
@@ -409,7 +412,7 @@ TEST_F(SourceReaderTest, HostileBytesAndLongLinesAreReadSafely) {
   EXPECT_EQ(lines[2], Logical(Then(" ", 65, 'A')));
   EXPECT_EQ(lines[3], Logical("     LAST LINE"));
   EXPECT_EQ(lines[4], Logical(""));
-  EXPECT_EQ(reader_->SourceRecordCount(), 5u);
+  EXPECT_EQ(position_.SourceRecordCount(), 5u);
 }
 
 TEST_F(SourceReaderTest, LongRecordIsCutAt132Columns) {
@@ -423,8 +426,8 @@ TEST_F(SourceReaderTest, LongRecordIsCutAt132Columns) {
 TEST_F(SourceReaderTest, CurrentLineFollowsTheLookAhead) {
   Start(Lines({Record("000100", "     ONE."), Record("000200", "     TWO."),
                Record("000300", "     THREE.")}));
-  EXPECT_EQ(reader_->SourceRecordCount(), 0u);
-  EXPECT_EQ(reader_->CurrentLine(), 0u);
+  EXPECT_EQ(position_.SourceRecordCount(), 0u);
+  EXPECT_EQ(position_.CurrentLine(), 0u);
   struct Step {
     std::uint32_t count;
     std::uint32_t line;
@@ -434,8 +437,8 @@ TEST_F(SourceReaderTest, CurrentLineFollowsTheLookAhead) {
       {2, 1, false}, {3, 2, false}, {3, 3, true}, {3, 3, true}, {3, 3, true}};
   for (const Step& step : steps) {
     reader_->NextLogicalLine();
-    EXPECT_EQ(reader_->SourceRecordCount(), step.count);
-    EXPECT_EQ(reader_->CurrentLine(), step.line);
+    EXPECT_EQ(position_.SourceRecordCount(), step.count);
+    EXPECT_EQ(position_.CurrentLine(), step.line);
     EXPECT_EQ(reader_->end_of_file(), step.end_of_file);
   }
   EXPECT_TRUE(reader_->end_of_lines());
@@ -495,7 +498,7 @@ TEST_F(SourceReaderTest, FailedReadGivesACountedBlankLine) {
       Logical("     ONE."), Logical("*BLANK"), Logical("     THREE."),
       Logical("")};
   EXPECT_EQ(lines, expected);
-  EXPECT_EQ(reader_->SourceRecordCount(), 3u);
+  EXPECT_EQ(position_.SourceRecordCount(), 3u);
 }
 
 TEST_F(SourceReaderTest, RepeatedReadFailureEndsTheFile) {
@@ -508,8 +511,8 @@ TEST_F(SourceReaderTest, RepeatedReadFailureEndsTheFile) {
   const std::vector<std::string> expected = {Logical("     ONE."),
                                              Logical("*BLANK"), Logical("")};
   EXPECT_EQ(lines, expected);
-  EXPECT_EQ(reader_->SourceRecordCount(), 2u);
-  EXPECT_EQ(reader_->CurrentLine(), 2u);
+  EXPECT_EQ(position_.SourceRecordCount(), 2u);
+  EXPECT_EQ(position_.CurrentLine(), 2u);
   EXPECT_EQ(source.read_count(), 3);
 }
 

@@ -419,14 +419,17 @@ TEST_F(StructureEngineTest, UnnamedQuitInsideBacktrackingGoesToItsAdmitPart) {
 // Standard error of a run of the main pass over PROG.CBL.
 class MisspeltKeywordTest : public TranslatorTest {
  protected:
+  MisspeltKeywordTest() {
+    pipeline_.listeners_of_diagnostics.AddListener(reporter_);
+  }
   std::vector<std::string> ErrorLines(const Lines& lines) {
     settings_.source_name.Assign("PROG.CBL");
-    DiagnosticReporter reporter(diagnostics_, settings_, console_);
-    diagnostics_.SetSink(&reporter);
     Translate(lines);
-    reporter.Flush();
+    reporter_.Flush();
     return console_.errors();
   }
+
+  DiagnosticReporter reporter_{diagnostics_.catalogue(), settings_, console_};
 };
 
 // The program of a user who misspelt WHILE (line 21, its FI at 36) and

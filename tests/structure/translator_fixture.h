@@ -126,7 +126,6 @@ inline std::string Describe(const Item& item) {
 class TranslatorTest : public ::testing::Test {
  protected:
   TranslatorTest() {
-    diagnostics_.SetSink(&codes_);
     state_.division.Enter('P');
     // The end of the output stream counts the words of the sentence the way
     // the division stage does, so that the full stops that depend on that
@@ -236,7 +235,7 @@ class TranslatorTest : public ::testing::Test {
   MemoryConsole& console_ = pipeline_.console;
   RunState& state_ = pipeline_.state;
   FormatTable& table_ = pipeline_.table;
-  testing_support::RecordingDiagnostics codes_;
+  testing_support::RecordingDiagnostics& codes_ = pipeline_.recorded;
   RecordingSink sink_;
   testing_support::RecordingTrace trace_;
   FakeScopes scopes_;

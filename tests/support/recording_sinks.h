@@ -130,6 +130,16 @@ class RecordingDiagnostics : public DiagnosticSink {
   std::vector<std::string> messages_;
 };
 
+/// Diagnostics built as the run builds its own, for a test that has no
+/// pipeline: the catalogue, the source position its reader moves on, and
+/// every raise and message recorded.
+struct TestDiagnostics {
+  DiagnosticCatalogue catalogue;
+  SourcePosition position;
+  RecordingDiagnostics recorded;
+  Diagnostics diagnostics{catalogue, position, recorded};
+};
+
 /// The trace requests in order: "trace LABEL", "trace exit program" and
 /// "trace stop run", each also handed to `on_request` when that is set.
 class RecordingTrace : public PathTrace {

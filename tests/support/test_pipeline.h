@@ -32,6 +32,7 @@
 #include "source/literal_store.h"
 #include "source/source_reader.h"
 #include "support/memory_platform.h"
+#include "support/recording_sinks.h"
 
 namespace kelpran::testing_support {
 
@@ -49,10 +50,11 @@ inline std::string TableRecord(std::string_view word, char class_letter,
 struct SourceSide {
   SourceSide(std::string text, Settings& settings, Diagnostics& diagnostics,
              Console& console, FileSystem& files, RunState& state,
-             FormatTable& table, const char& last_xref_subtype)
+             SourcePosition& position, FormatTable& table,
+             const char& last_xref_subtype)
       : source(std::move(text)),
-        reader(source, settings, diagnostics, console),
-        literals(settings, console, reader),
+        reader(source, settings, diagnostics, console, position),
+        literals(settings, console, position),
         cfread(files, console),
         macros(literals, cfread, settings, diagnostics, state),
         directives(literals, table, settings, diagnostics, console),
@@ -82,10 +84,9 @@ struct TranslatorSide {
 
 class TestPipeline {
  public:
-  TestPipeline() = default;
+  TestPipeline() { listeners_of_diagnostics.AddListener(recorded); }
   TestPipeline(const TestPipeline&) = delete;
   TestPipeline& operator=(const TestPipeline&) = delete;
-  ~TestPipeline() { diagnostics.SetLocator(nullptr); }
 
   /// Adds `words` of class `class_letter` to the format table.
   void AddWords(std::initializer_list<std::string_view> words,
@@ -111,17 +112,17 @@ class TestPipeline {
   }
 
   /// Builds the source side over `text`, a new one each time; the format
-  /// table is sorted first and the diagnostics learn their line from the
-  /// reader. The item stream reads the cross-reference's last subtype from
-  /// `last_xref_subtype` when given.
+  /// table is sorted first and the source position starts again at the
+  /// first record. The item stream reads the cross-reference's last subtype
+  /// from `last_xref_subtype` when given.
   ItemStream& Start(std::string text, const char* xref_subtype = nullptr) {
     table.SortTable();
     translator_side_.reset();
     source_side_.reset();
+    position = SourcePosition();
     source_side_ = std::make_unique<SourceSide>(
-        std::move(text), settings, diagnostics, console, files, state, table,
-        xref_subtype != nullptr ? *xref_subtype : last_xref_subtype);
-    diagnostics.SetLocator(&source_side_->reader);
+        std::move(text), settings, diagnostics, console, files, state, position,
+        table, xref_subtype != nullptr ? *xref_subtype : last_xref_subtype);
     return source_side_->stream;
   }
   /// Builds the output stage onto `sink` and the translator context with
@@ -143,7 +144,14 @@ class TestPipeline {
   TranslatorContext& context() { return translator_side_->context; }
 
   Settings settings;
-  Diagnostics diagnostics;
+  DiagnosticCatalogue catalogue;
+  /// Where the reader of the source last started stands.
+  SourcePosition position;
+  /// Every raise and message, in order.
+  RecordingDiagnostics recorded;
+  /// The recorder, and what a test adds (a reporter, for standard error).
+  DiagnosticListeners listeners_of_diagnostics;
+  Diagnostics diagnostics{catalogue, position, listeners_of_diagnostics};
   MemoryConsole console;
   /// The macro library and every other file of the run.
   MemoryFileSystem files;
