@@ -61,8 +61,9 @@ class CobcTest : public ::testing::Test {
   }
 
   fs::path dir_;
-  Settings settings_;
-  MemoryConsole console_;
+  testing_support::TestPipeline pipeline_;
+  Settings& settings_ = pipeline_.settings;
+  MemoryConsole& console_ = pipeline_.console;
   DiskFileSystem disk_;
 };
 
@@ -71,7 +72,7 @@ class CobcTest : public ::testing::Test {
 /// indent, line breaks between statements.
 class GeneratedProgram {
  public:
-  GeneratedProgram(ProgramWriter& writer, FakeLines& lines)
+  GeneratedProgram(ProgramWriter& writer, testing_support::HandSetLine& lines)
       : writer_(writer), lines_(lines) {}
 
   void Line(std::uint32_t number) { lines_.line = number; }
@@ -110,15 +111,15 @@ class GeneratedProgram {
 
  private:
   ProgramWriter& writer_;
-  FakeLines& lines_;
+  testing_support::HandSetLine& lines_;
   std::uint16_t indent_ = 0;
 };
 
 TEST_F(CobcTest, GeneratedItemsCompileAndRun) {
-  FakeLines lines;
-  ScannedSource unused("", settings_, console_);
-  ProgramWriter writer(settings_, disk_, console_, lines, unused.literals,
-                       ProgramPath());
+  testing_support::HandSetLine lines;
+  pipeline_.Start("");
+  ProgramWriter writer(settings_, disk_, console_, lines,
+                       pipeline_.literals(), ProgramPath());
   GeneratedProgram p(writer, lines);
   // 35 characters and then a doubled quotation mark, so that the literal's
   // first split falls on it.
@@ -226,7 +227,7 @@ TEST_F(CobcTest, PlainSourceThroughTheScannerCompilesAndRuns) {
   const std::string record_1 = "     DISPLAY '" + long_text.substr(0, 52);
   const std::string record_2 = "-    '" + long_text.substr(52, 60);
   const std::string record_3 = "-    '" + long_text.substr(112) + "'.";
-  ScannedSource scanned(
+  pipeline_.Start(
       Records({" IDENTIFICATION DIVISION.", " PROGRAM-ID. WRITERB.",
                "* A COMMENT LINE OF THE SOURCE", "", " DATA DIVISION.",
                " WORKING-STORAGE SECTION.", " 01  TOTALS.",
@@ -234,13 +235,10 @@ TEST_F(CobcTest, PlainSourceThroughTheScannerCompilesAndRuns) {
                "     05  T-NAME      PIC X(5) VALUE 'ABCDE'.",
                " PROCEDURE DIVISION.", " MAIN-PARA.", "     IF T-COUNT > 5",
                "         DISPLAY T-NAME ' ' T-COUNT", "     END-IF", record_1,
-               record_2, record_3, "     STOP RUN."}),
-      settings_, console_);
-  ProgramWriter writer(settings_, disk_, console_, scanned.position(),
-                       scanned.literals, ProgramPath());
-  do {
-    writer.Receive(scanned.Next());
-  } while (!scanned.item.IsType(item_type::kEndOfInput));
+               record_2, record_3, "     STOP RUN."}));
+  ProgramWriter writer(settings_, disk_, console_, pipeline_.position,
+                       pipeline_.literals(), ProgramPath());
+  WriteScanned(pipeline_, writer);
   ASSERT_FALSE(writer.failed()) << console_.lines().front();
 
   std::string compiler;

@@ -43,13 +43,14 @@ std::string Repeat(char c, std::size_t n) { return std::string(n, c); }
 
 class ProgramWriterTest : public ::testing::Test {
  protected:
-  ProgramWriterTest() { Scan(""); }
+  ProgramWriterTest() { pipeline_.Start(""); }
 
-  /// Makes the scanner read `content`; the writer is built afresh.
+  /// Makes the item stream read `content`; the writer is built afresh and
+  /// takes the source line from the stream's reader.
   void Scan(std::string content) {
     writer_.reset();
-    scanned_ = std::make_unique<ScannedSource>(std::move(content), settings_,
-                                               console_);
+    pipeline_.Start(std::move(content));
+    locator_ = &pipeline_.position;
   }
   /// Sets the output layout code.
   void Layout(std::string_view code) {
@@ -59,7 +60,7 @@ class ProgramWriterTest : public ::testing::Test {
   ProgramWriter& Writer() {
     if (writer_ == nullptr)
       writer_ = std::make_unique<ProgramWriter>(settings_, *files_, console_,
-                                                *locator_, scanned_->literals,
+                                                *locator_, pipeline_.literals(),
                                                 std::string(kName));
     return *writer_;
   }
@@ -68,6 +69,10 @@ class ProgramWriterTest : public ::testing::Test {
     item.line = item_line_;
     Writer().Receive(item);
   }
+  /// Hands the writer a scanned item as it is.
+  void Pass(Item item) { Writer().Receive(item); }
+  /// The next scanned item.
+  Item& Next() { return NextScanned(pipeline_); }
   void OnLine(std::uint32_t line) { lines_.line = line; }
   /// The source line the next items carry (0: made without one).
   void ItemsOf(std::uint32_t line) { item_line_ = line; }
@@ -101,26 +106,22 @@ class ProgramWriterTest : public ::testing::Test {
   }
   void End() { Feed(Make(item_type::kEndOfInput, "")); }
 
-  /// Every item the scanner delivers, up to and including the end of input.
-  void FeedScanned() {
-    do {
-      Feed(scanned_->Next());
-    } while (!scanned_->item.IsType(item_type::kEndOfInput));
-  }
+  /// Every item the stream delivers, up to and including the end of input.
+  void FeedScanned() { WriteScanned(pipeline_, Writer()); }
 
   Lines Written() const {
     if (!memory_.Has(std::string(kName))) return {"(no file)"};
     return SplitLines(memory_.Content(std::string(kName)));
   }
 
-  Settings settings_;
-  MemoryConsole console_;
+  testing_support::TestPipeline pipeline_;
+  Settings& settings_ = pipeline_.settings;
+  MemoryConsole& console_ = pipeline_.console;
   MemoryFileSystem memory_;
   FileSystem* files_ = &memory_;
-  FakeLines lines_;
+  testing_support::HandSetLine lines_;
   std::uint32_t item_line_ = 0;
   const LineLocator* locator_ = &lines_;
-  std::unique_ptr<ScannedSource> scanned_;
   std::unique_ptr<ProgramWriter> writer_;
 };
 
@@ -593,7 +594,6 @@ TEST_F(ProgramWriterTest, LongLiteralFromTheScannerIsContinued) {
   const std::string d = Repeat('D', 23);
   Scan(Records({"     MOVE \"" + a, "-    \"" + b, "-    \"" + c,
                 "-    \"" + d + "\" TO X."}));
-  locator_ = &scanned_->position();
   FeedScanned();
   // Every line of the statement stands for the source line that ends it.
   EXPECT_EQ(Written(),
@@ -610,15 +610,14 @@ TEST_F(ProgramWriterTest, LongLiteralKeptBackIsWrittenWhole) {
   const std::string s = Repeat('S', 33);
   Scan(Records(
       {"     MOVE '" + q, "-    '" + r, "-    '" + s + "' 'SHORT' X."}));
-  locator_ = &scanned_->position();
-  for (int i = 0; i < 3; ++i) Feed(scanned_->Next());
-  const Item long_literal = scanned_->Next();
+  for (int i = 0; i < 3; ++i) Pass(Next());
+  const Item long_literal = Next();
   ASSERT_EQ(long_literal.size, 150);
-  const Item space = scanned_->Next();
-  ASSERT_TRUE(scanned_->Next().Is("'SHORT'"));
-  Feed(long_literal);
-  Feed(space);
-  Feed(scanned_->item);
+  const Item space = Next();
+  ASSERT_TRUE(Next().Is("'SHORT'"));
+  Pass(long_literal);
+  Pass(space);
+  Pass(pipeline_.current());
   FeedScanned();
   EXPECT_EQ(Written(), (Lines{"000003     MOVE '" + q, "000003-    '" + r,
                               "000003-    '" + s + "' 'SHORT' X."}));
@@ -673,23 +672,22 @@ TEST_F(ProgramWriterTest, SlotReferencesAreReadWhenTheyArrive) {
   const std::string first = "'IT''S " + Repeat('X', 90) + "'";
   Scan(Records({"     DISPLAY " + first.substr(0, 53),
                 "-    '" + first.substr(53) + " 'SECOND'."}));
-  locator_ = &scanned_->position();
-  Item& current = scanned_->item;
-  for (int i = 0; i < 3; ++i) Feed(scanned_->Next());
-  scanned_->Next();
+  Item& current = pipeline_.current();
+  for (int i = 0; i < 3; ++i) Pass(Next());
+  Next();
   ASSERT_TRUE(current.IsType(item_type::kLiteral));
-  scanned_->literals.Park(current);
+  pipeline_.literals().Park(current);
   ASSERT_TRUE(current.text.StartsWith("/   0001"));
-  Feed(current);
+  Pass(current);
   // Freed and taken again: a later reference to slot 1 is the new literal.
-  scanned_->literals.Unpark(current);
-  Feed(scanned_->Next());
-  scanned_->Next();
+  pipeline_.literals().Unpark(current);
+  Pass(Next());
+  Next();
   ASSERT_TRUE(current.IsType(item_type::kLiteral));
-  scanned_->literals.Park(current);
+  pipeline_.literals().Park(current);
   ASSERT_TRUE(current.text.StartsWith("/   0001"));
-  Feed(current);
-  Feed(scanned_->Next());
+  Pass(current);
+  Pass(Next());
   End();
   EXPECT_EQ(Written(),
             (Lines{"000002     DISPLAY " + first.substr(0, 53),
@@ -735,51 +733,6 @@ TEST_F(ProgramWriterTest, LayoutWithShortSequenceArea) {
             (Lines{"8765* NOTE", "8765 P1.", At("8765", {{14, "EXIT."}})}));
 }
 
-// Files whose operations fail on request, to see the writer's failures.
-class FailingFiles : public FileSystem {
- public:
-  FileStatus OpenInput(const std::string&,
-                       std::unique_ptr<TextInput>*) override {
-    return FileStatus::NotFound();
-  }
-  FileStatus OpenOutput(const std::string& name,
-                        std::unique_ptr<TextOutput>* file) override {
-    opened.push_back(name);
-    if (!open_status.ok()) return open_status;
-    *file = std::make_unique<Output>(*this);
-    return FileStatus::Ok();
-  }
-  FileStatus Remove(const std::string&) override { return FileStatus::Ok(); }
-
-  FileStatus open_status = FileStatus::Ok();
-  /// The number of writes that succeed before the rest fail.
-  int good_writes = 1000;
-  FileStatus write_status = FileStatus::Failed();
-  FileStatus close_status = FileStatus::Ok();
-  std::vector<std::string> opened;
-  Lines written;
-  int closes = 0;
-
- private:
-  class Output : public TextOutput {
-   public:
-    explicit Output(FailingFiles& files) : files_(files) {}
-    FileStatus WriteLine(std::string_view line) override {
-      if (files_.good_writes == 0) return files_.write_status;
-      --files_.good_writes;
-      files_.written.emplace_back(line);
-      return FileStatus::Ok();
-    }
-    FileStatus Close() override {
-      ++files_.closes;
-      return files_.close_status;
-    }
-
-   private:
-    FailingFiles& files_;
-  };
-};
-
 class WriterFileTest : public ProgramWriterTest {
  protected:
   WriterFileTest() { files_ = &failing_; }
@@ -793,7 +746,7 @@ class WriterFileTest : public ProgramWriterTest {
     End();
   }
 
-  FailingFiles failing_;
+  testing_support::FailingFileSystem failing_;
 };
 
 TEST_F(WriterFileTest, OpensAtTheFirstItemAndClosesAfterTheEndOfInput) {
@@ -834,14 +787,14 @@ INSTANTIATE_TEST_SUITE_P(
     Failures, WriterFailureTest,
     ::testing::Values(FailureCase{"open_not_found",
                                   FileStatus::NotFound(),
-                                  1000,
+                                  -1,
                                   FileStatus::Failed(),
                                   FileStatus::Ok(),
                                   "Error 3 53 in writing output file PROG.COB",
                                   {}},
                       FailureCase{"open_no_permission",
                                   FileStatus::NoPermission(),
-                                  1000,
+                                  -1,
                                   FileStatus::Failed(),
                                   FileStatus::Ok(),
                                   "Error 3 55 in writing output file PROG.COB",
@@ -862,7 +815,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"000001     ONE"}},
                       FailureCase{"close",
                                   FileStatus::Ok(),
-                                  1000,
+                                  -1,
                                   FileStatus::Failed(),
                                   FileStatus::NoPermission(),
                                   "Error 3 55 in writing output file PROG.COB",

@@ -2,34 +2,16 @@
 #define KELPRAN_TESTS_OUTPUT_WRITER_FIXTURE_H_
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "../source/memory_source.h"
-#include "base/diagnostics.h"
-#include "base/line_locator.h"
-#include "base/settings.h"
 #include "output/program_writer.h"
-#include "platform/console.h"
 #include "source/item.h"
-#include "source/literal_store.h"
-#include "source/scanner.h"
-#include "source/source_reader.h"
-#include "support/recording_sinks.h"
+#include "support/test_pipeline.h"
 
 namespace kelpran {
 namespace writer_test {
-
-/// A source position that the test sets by hand.
-class FakeLines : public LineLocator {
- public:
-  std::uint32_t SourceRecordCount() const override { return line + 1; }
-  std::uint32_t CurrentLine() const override { return line; }
-
-  std::uint32_t line = 1;
-};
 
 /// Where an item comes from: its new position, its source column (0 for a
 /// generated item) and its indent.
@@ -51,39 +33,27 @@ inline Item MakeItem(char type, std::string_view text, Place place = {}) {
   return item;
 }
 
-/// A real reader and scanner over a source held in memory: its items and
-/// the store of its literals.
-struct ScannedSource {
-  ScannedSource(std::string content, Settings& settings, Console& console)
-      : source(std::move(content)),
-        reader(source, settings, diagnostics.diagnostics, console,
-               diagnostics.position),
-        literals(settings, console, diagnostics.position),
-        scanner(reader, item, literals, settings, console, division,
-                indentation) {}
-
-  /// Scans the next item; an area-A division header sets the division, as
-  /// the division stage does for the scanner.
-  Item& Next() {
-    scanner.ScanItem();
-    if (item.IsType(item_type::kAreaAName)) {
-      if (item.Is("DATA")) division = 'D';
-      if (item.Is("PROCEDURE")) division = 'P';
-    }
-    return item;
+/// Makes the next item of the pipeline's item stream current and returns
+/// it; an area-A division header enters its division, as the division stage
+/// does for the scanner.
+inline Item& NextScanned(testing_support::TestPipeline& pipeline) {
+  pipeline.stream().NextItem();
+  Item& item = pipeline.current();
+  if (item.IsType(item_type::kAreaAName)) {
+    if (item.Is("DATA")) pipeline.state.division.Enter('D');
+    if (item.Is("PROCEDURE")) pipeline.state.division.Enter('P');
   }
-  /// Where the reader stands: the line the items are scanned at.
-  const SourcePosition& position() const { return diagnostics.position; }
+  return item;
+}
 
-  MemorySource source;
-  testing_support::TestDiagnostics diagnostics;
-  Item item;
-  char division = ' ';
-  int indentation = 0;
-  SourceReader reader;
-  LiteralStore literals;
-  Scanner scanner;
-};
+/// Hands `writer` every item of the pipeline's item stream, up to and
+/// including the end of input.
+inline void WriteScanned(testing_support::TestPipeline& pipeline,
+                         ProgramWriter& writer) {
+  do {
+    writer.Receive(NextScanned(pipeline));
+  } while (!pipeline.current().IsType(item_type::kEndOfInput));
+}
 
 /// Source records: a six-digit sequence number (10, 20, ...) and then `text`
 /// from the indicator column on.

@@ -10,6 +10,7 @@
 #include "base/fixed_text.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
+#include "support/memory_platform.h"
 
 namespace kelpran {
 namespace {
@@ -18,51 +19,6 @@ namespace {
 std::string Area(std::string_view text) { return PadTo(text, 80); }
 
 const std::string kBlank = Area("      *BLANK");
-
-// Files whose reads or closes fail: each open gives the same lines, then
-// every further read returns `read_failure` (end of file when that is Ok),
-// and closing returns `close_status`.
-class FaultyFileSystem : public FileSystem {
- public:
-  std::vector<std::string> lines;
-  FileStatus read_failure = FileStatus::Ok();
-  FileStatus close_status = FileStatus::Ok();
-  int opens = 0;
-  std::string last_name;
-
-  FileStatus OpenInput(const std::string& name,
-                       std::unique_ptr<TextInput>* file) override {
-    ++opens;
-    last_name = name;
-    *file = std::make_unique<Input>(*this);
-    return FileStatus::Ok();
-  }
-  FileStatus OpenOutput(const std::string&,
-                        std::unique_ptr<TextOutput>*) override {
-    return FileStatus::Failed();
-  }
-  FileStatus Remove(const std::string&) override { return FileStatus::Ok(); }
-
- private:
-  class Input : public TextInput {
-   public:
-    explicit Input(const FaultyFileSystem& files) : files_(files) {}
-    FileStatus ReadLine(std::string* line, std::size_t keep) override {
-      line->clear();
-      if (next_ < files_.lines.size()) {
-        *line = files_.lines[next_++].substr(0, keep);
-        return FileStatus::Ok();
-      }
-      return files_.read_failure.ok() ? FileStatus::EndOfFile()
-                                      : files_.read_failure;
-    }
-    FileStatus Close() override { return files_.close_status; }
-
-   private:
-    const FaultyFileSystem& files_;
-    std::size_t next_ = 0;
-  };
-};
 
 // One caller of the reader, calling as the macro processor does: function
 // code 6 and the record area cleared before each call.
@@ -270,7 +226,7 @@ class CfreadFailureTest : public ::testing::Test {
  protected:
   CfreadFailureTest() : caller_(files_, console_) {}
 
-  FaultyFileSystem files_;
+  testing_support::FailingFileSystem files_;
   MemoryConsole console_;
   Caller caller_;
 };
@@ -279,7 +235,7 @@ TEST_F(CfreadFailureTest, FailedReadDeliversBlankThenEndsTheFile) {
   files_.lines = {"REC1"};
   files_.read_failure = FileStatus::Failed();
   caller_.Call("BAD.DEF");
-  EXPECT_EQ(files_.last_name, "BAD.DEF");
+  EXPECT_EQ(files_.opened.back(), "BAD.DEF");
   EXPECT_EQ(caller_.Record(), Area("REC1"));
   EXPECT_EQ(caller_.error_area.code, 0);
 
@@ -301,11 +257,11 @@ TEST_F(CfreadFailureTest, FailedReadDeliversBlankThenEndsTheFile) {
   EXPECT_EQ(caller_.Record(), Area(""));
   EXPECT_EQ(caller_.error_area.code, 0);
   EXPECT_TRUE(console_.lines().empty());
-  EXPECT_EQ(files_.opens, 1);
+  EXPECT_EQ(files_.opened.size(), 1u);
 
   // And the call after that starts the file anew.
   caller_.Call("BAD.DEF");
-  EXPECT_EQ(files_.opens, 2);
+  EXPECT_EQ(files_.opened.size(), 2u);
   EXPECT_EQ(caller_.reply.status, 0);
   EXPECT_EQ(caller_.reply.record_count, 1);
   EXPECT_EQ(caller_.Record(), Area("REC1"));
@@ -335,7 +291,7 @@ TEST_F(CfreadFailureTest, FailedCloseReportsAndTheFileOpensAgain) {
                                       Area("C.DEF")}));
   console_.ClearLines();
   caller_.Call("C.DEF");
-  EXPECT_EQ(files_.opens, 2);
+  EXPECT_EQ(files_.opened.size(), 2u);
   EXPECT_EQ(caller_.reply.status, 0);
   EXPECT_EQ(caller_.reply.record_count, 1);
   EXPECT_EQ(caller_.Record(), Area("ONLY"));

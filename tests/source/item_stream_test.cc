@@ -6,13 +6,7 @@
 #include <vector>
 
 #include "base/fixed_text.h"
-#include "driver/builtin_table.h"
-#include "macro/macro_processor.h"
-#include "macro/text_directives.h"
-#include "memory_source.h"
-#include "platform/cfread.h"
-#include "source/literal_store.h"
-#include "support/recording_sinks.h"
+#include "support/test_pipeline.h"
 #include "xref/cross_reference.h"
 
 namespace kelpran {
@@ -31,39 +25,16 @@ class ItemStreamTest : public ::testing::Test {
  protected:
   void Build(const std::string& source, char division = 'P',
              bool default_table = false) {
-    source_ = std::make_unique<MemorySource>(source);
     state_.division.Enter(division);
-    position_ = SourcePosition();
-    reader_ = std::make_unique<SourceReader>(*source_, settings_, diagnostics_,
-                                             console_, position_);
-    table_ = std::make_unique<FormatTable>(settings_, diagnostics_,
-                                           state_.division.letter());
-    // Word in columns 2-31, class in column 32.
     if (default_table) {
-      std::string_view text = BuiltInFormatTable();
-      for (std::size_t end; !text.empty(); text.remove_prefix(end + 1)) {
-        end = text.find('\n');
-        table_->AddRecord(text.substr(0, end));
-        if (end == std::string_view::npos) break;
-      }
+      pipeline_.AddBuiltInTable();
     } else {
-      for (std::string record : {" MOVE                          V",
-                                 " PIC                           R",
-                                 " WHILE                         J",
-                                 " TO                            R"})
-        table_->AddRecord(record);
+      pipeline_.AddWords({"MOVE"}, 'V');
+      pipeline_.AddWords({"PIC", "TO"}, 'R');
+      pipeline_.AddWords({"WHILE"}, 'J');
     }
-    table_->SortTable();
-    xref_ = std::make_unique<CrossReference>(settings_, console_, files_,
-                                             position_, state_.trace_tag);
-    literals_ = std::make_unique<LiteralStore>(settings_, console_, position_);
-    macros_ = std::make_unique<MacroProcessor>(*literals_, cfread_, settings_,
-                                               diagnostics_, state_);
-    directives_ = std::make_unique<TextDirectives>(
-        *literals_, *table_, settings_, diagnostics_, console_);
-    stream_ = std::make_unique<ItemStream>(
-        *reader_, *literals_, *table_, *macros_, *directives_, settings_,
-        console_, state_, xref_->last_subtype());
+    stream_ = &pipeline_.Start(source, /*with_xref=*/true);
+    xref_ = &pipeline_.xref();
   }
 
   // Reads items to the end of the input, handing each to the
@@ -85,22 +56,12 @@ class ItemStreamTest : public ::testing::Test {
     return words;
   }
 
-  Settings settings_;
-  testing_support::TestDiagnostics diagnostics_under_test_;
-  Diagnostics& diagnostics_ = diagnostics_under_test_.diagnostics;
-  SourcePosition& position_ = diagnostics_under_test_.position;
-  MemoryConsole console_;
-  MemoryFileSystem files_;
-  RunState state_;
-  SequentialReader cfread_{files_, console_};
-  std::unique_ptr<MemorySource> source_;
-  std::unique_ptr<SourceReader> reader_;
-  std::unique_ptr<FormatTable> table_;
-  std::unique_ptr<CrossReference> xref_;
-  std::unique_ptr<LiteralStore> literals_;
-  std::unique_ptr<MacroProcessor> macros_;
-  std::unique_ptr<TextDirectives> directives_;
-  std::unique_ptr<ItemStream> stream_;
+  testing_support::TestPipeline pipeline_;
+  Settings& settings_ = pipeline_.settings;
+  MemoryConsole& console_ = pipeline_.console;
+  RunState& state_ = pipeline_.state;
+  ItemStream* stream_ = nullptr;
+  CrossReference* xref_ = nullptr;
 };
 
 TEST_F(ItemStreamTest, LevelNumbersAndDataNamesInTheDataDivision) {

@@ -11,8 +11,8 @@
 #include "base/digits.h"
 #include "base/settings.h"
 #include "driver/run_parameters.h"
-#include "memory_source.h"
 #include "platform/console.h"
+#include "support/memory_platform.h"
 #include "source/item.h"
 #include "source/literal_store.h"
 #include "source/source_reader.h"
@@ -62,7 +62,7 @@ std::string Describe(const Item& item) {
 class ScannerTest : public ::testing::Test {
  protected:
   void Start(std::string content) {
-    source_ = std::make_unique<MemorySource>(std::move(content));
+    source_ = std::make_unique<testing_support::MemorySource>(std::move(content));
     position_ = SourcePosition();
     reader_ = std::make_unique<SourceReader>(*source_, settings_, diagnostics_,
                                              console_, position_);
@@ -98,7 +98,7 @@ class ScannerTest : public ::testing::Test {
   Item item_;
   char division_ = 'P';
   int indentation_ = 0;
-  std::unique_ptr<MemorySource> source_;
+  std::unique_ptr<testing_support::MemorySource> source_;
   std::unique_ptr<SourceReader> reader_;
   std::unique_ptr<LiteralStore> literals_;
   std::unique_ptr<Scanner> scanner_;

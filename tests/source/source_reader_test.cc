@@ -10,8 +10,8 @@
 #include "base/diagnostics.h"
 #include "base/settings.h"
 #include "driver/run_parameters.h"
-#include "memory_source.h"
 #include "platform/console.h"
+#include "support/memory_platform.h"
 #include "support/recording_sinks.h"
 
 namespace kelpran {
@@ -47,7 +47,7 @@ std::string Logical(const std::string& text, int end = 72) {
 class SourceReaderTest : public ::testing::Test {
  protected:
   void Start(std::string content) {
-    source_ = std::make_unique<MemorySource>(std::move(content));
+    source_ = std::make_unique<testing_support::MemorySource>(std::move(content));
     Attach(*source_);
   }
   void Attach(SourceOpener& opener) {
@@ -84,7 +84,7 @@ class SourceReaderTest : public ::testing::Test {
   MemoryConsole console_;
   testing_support::RecordingDiagnostics& sink_ =
       diagnostics_under_test_.recorded;
-  std::unique_ptr<MemorySource> source_;
+  std::unique_ptr<testing_support::MemorySource> source_;
   std::unique_ptr<SourceReader> reader_;
 };
 

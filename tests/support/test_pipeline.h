@@ -33,6 +33,7 @@
 #include "source/source_reader.h"
 #include "support/memory_platform.h"
 #include "support/recording_sinks.h"
+#include "xref/cross_reference.h"
 
 namespace kelpran::testing_support {
 
@@ -46,25 +47,33 @@ inline std::string TableRecord(std::string_view word, char class_letter,
   return record;
 }
 
-/// The stages from the source text to the item stream.
+/// The stages from the source text to the item stream, and the
+/// cross-reference when `with_xref`: then the item stream reads its last
+/// subtype as in the run, else `last_xref_subtype`.
 struct SourceSide {
   SourceSide(std::string text, Settings& settings, Diagnostics& diagnostics,
              Console& console, FileSystem& files, RunState& state,
              SourcePosition& position, FormatTable& table,
-             const char& last_xref_subtype)
+             const char& last_xref_subtype, bool with_xref)
       : source(std::move(text)),
         reader(source, settings, diagnostics, console, position),
         literals(settings, console, position),
         cfread(files, console),
+        xref(with_xref ? std::make_unique<CrossReference>(
+                             settings, console, files, position,
+                             state.trace_tag)
+                       : nullptr),
         macros(literals, cfread, settings, diagnostics, state),
         directives(literals, table, settings, diagnostics, console),
         stream(reader, literals, table, macros, directives, settings, console,
-               state, last_xref_subtype) {}
+               state,
+               xref != nullptr ? xref->last_subtype() : last_xref_subtype) {}
 
   MemorySource source;
   SourceReader reader;
   LiteralStore literals;
   SequentialReader cfread;
+  std::unique_ptr<CrossReference> xref;
   MacroProcessor macros;
   TextDirectives directives;
   ItemStream stream;
@@ -113,16 +122,16 @@ class TestPipeline {
 
   /// Builds the source side over `text`, a new one each time; the format
   /// table is sorted first and the source position starts again at the
-  /// first record. The item stream reads the cross-reference's last subtype
-  /// from `last_xref_subtype` when given.
-  ItemStream& Start(std::string text, const char* xref_subtype = nullptr) {
+  /// first record. With `with_xref` a cross-reference over that position
+  /// comes too, whose last subtype the item stream reads.
+  ItemStream& Start(std::string text, bool with_xref = false) {
     table.SortTable();
     translator_side_.reset();
     source_side_.reset();
     position = SourcePosition();
     source_side_ = std::make_unique<SourceSide>(
         std::move(text), settings, diagnostics, console, files, state, position,
-        table, xref_subtype != nullptr ? *xref_subtype : last_xref_subtype);
+        table, last_xref_subtype, with_xref);
     return source_side_->stream;
   }
   /// Builds the output stage onto `sink` and the translator context with
@@ -139,6 +148,8 @@ class TestPipeline {
   MacroProcessor& macros() { return source_side_->macros; }
   TextDirectives& directives() { return source_side_->directives; }
   ItemStream& stream() { return source_side_->stream; }
+  /// The cross-reference of a `Start` with `with_xref`.
+  CrossReference& xref() { return *source_side_->xref; }
   Item& current() { return source_side_->stream.current(); }
   OutputStage& output() { return translator_side_->output; }
   TranslatorContext& context() { return translator_side_->context; }

@@ -154,63 +154,6 @@ TEST_F(ListingTest, OpenFailureStopsTheReport) {
   EXPECT_TRUE(xref_.listing_failed());
 }
 
-// A listing file whose writes fail from a given line on, and whose close
-// gives a chosen status.
-class FlakyOutput : public TextOutput {
- public:
-  FlakyOutput(int fail_from, FileStatus write_status, FileStatus close_status,
-              Lines* written, int* attempts)
-      : fail_from_(fail_from),
-        write_status_(write_status),
-        close_status_(close_status),
-        written_(written),
-        attempts_(attempts) {}
-  FileStatus WriteLine(std::string_view line) override {
-    ++*attempts_;
-    if (fail_from_ > 0 && *attempts_ >= fail_from_) return write_status_;
-    written_->emplace_back(line);
-    return FileStatus::Ok();
-  }
-  FileStatus Close() override { return close_status_; }
-
- private:
-  int fail_from_;
-  FileStatus write_status_;
-  FileStatus close_status_;
-  Lines* written_;
-  int* attempts_;
-};
-
-class FlakyFileSystem : public FileSystem {
- public:
-  FlakyFileSystem(int fail_from, FileStatus write_status,
-                  FileStatus close_status)
-      : fail_from_(fail_from),
-        write_status_(write_status),
-        close_status_(close_status) {}
-  FileStatus OpenInput(const std::string&,
-                       std::unique_ptr<TextInput>*) override {
-    return FileStatus::NotFound();
-  }
-  FileStatus OpenOutput(const std::string& name,
-                        std::unique_ptr<TextOutput>* file) override {
-    opened = name;
-    *file = std::make_unique<FlakyOutput>(fail_from_, write_status_,
-                                          close_status_, &written, &attempts);
-    return FileStatus::Ok();
-  }
-  FileStatus Remove(const std::string&) override { return FileStatus::Ok(); }
-
-  std::string opened;
-  Lines written;
-  int attempts = 0;
-
- private:
-  int fail_from_;
-  FileStatus write_status_;
-  FileStatus close_status_;
-};
-
 struct WriteFailureCase {
   int fail_from;  // first failing write, 0 for none
   FileStatus write_status;
@@ -229,7 +172,10 @@ class WriteFailureTest
 
 TEST_P(WriteFailureTest, ShowsTheFailureOnceAndGoesOn) {
   const WriteFailureCase& c = GetParam();
-  FlakyFileSystem files(c.fail_from, c.write_status, c.close_status);
+  testing_support::FailingFileSystem files;
+  files.good_writes = c.fail_from - 1;
+  files.write_status = c.write_status;
+  files.close_status = c.close_status;
   CrossReference xref(settings_, console_, files, lines_, tag_);
   Item item;
   item.type = item_type::kWord;
@@ -241,9 +187,9 @@ TEST_P(WriteFailureTest, ShowsTheFailureOnceAndGoesOn) {
   item.text.Clear();
   xref.XrefNoteItem(item);
 
-  EXPECT_EQ(files.opened, "XREF.LST");
+  EXPECT_EQ(files.opened, Lines{"XREF.LST"});
   // Every line is still offered to the file.
-  EXPECT_EQ(files.attempts, 3);
+  EXPECT_EQ(files.write_attempts, 3);
   EXPECT_EQ(files.written.size(), c.fail_from == 0 ? 3u : c.fail_from - 1u);
   Lines expected;
   if (*c.message != '\0')

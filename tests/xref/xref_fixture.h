@@ -15,19 +15,11 @@
 #include "platform/console.h"
 #include "platform/text_file.h"
 #include "source/item.h"
+#include "support/memory_platform.h"
 #include "xref/cross_reference.h"
 
 namespace kelpran {
 namespace xref_test {
-
-/// A source position that the test sets by hand.
-class FakeLines : public LineLocator {
- public:
-  std::uint32_t SourceRecordCount() const override { return line + 1; }
-  std::uint32_t CurrentLine() const override { return line; }
-
-  std::uint32_t line = 1;
-};
 
 /// One item as the hook receives it, on a given source line.
 struct Fed {
@@ -123,7 +115,7 @@ class XrefFixture : public ::testing::Test {
   Settings settings_;
   MemoryConsole console_;
   MemoryFileSystem files_;
-  FakeLines lines_;
+  testing_support::HandSetLine lines_;
   TraceTag tag_;
   CrossReference xref_;
 };
