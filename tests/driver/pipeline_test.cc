@@ -11,22 +11,10 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
+#include "support/recording_sinks.h"
 
 namespace kelpran {
 namespace {
-
-// The area-A words and the words of the translated program, as they reach
-// the end of the output stream.
-class WordRecorder : public ItemSink {
- public:
-  void Receive(Item& item) override {
-    if (item.IsType(item_type::kAreaAName))
-      names.emplace_back(item.text.Trimmed());
-    if (item.IsType(item_type::kWord)) words.emplace_back(item.text.Trimmed());
-  }
-  std::vector<std::string> names;
-  std::vector<std::string> words;
-};
 
 std::string Source(const std::vector<std::string>& lines) {
   std::string content;
@@ -60,14 +48,16 @@ TEST(PipelineTest, BacktrackingAndProcedureVariantsAreTranslated) {
                                 "    EPROC"}));
   MemoryConsole console;
   FixedClock clock({}, {});
-  WordRecorder recorder;
+  testing_support::RecordingSink recorder;
   kelpran::Run run(console, files, clock);
   run.AddOutputListener(&recorder);
   run.RunMain("PROG");
+  const std::vector<std::string> names =
+      recorder.TextsOf(item_type::kAreaAName);
+  const std::vector<std::string> words = recorder.TextsOf(item_type::kWord);
 
   const std::vector<std::string> procedures(
-      std::find(recorder.names.begin(), recorder.names.end(), "MAIN"),
-      recorder.names.end());
+      std::find(names.begin(), names.end(), "MAIN"), names.end());
   EXPECT_EQ(procedures,
             (std::vector<std::string>{
                 "MAIN",      "AAA-START",      "AAA-POSIT",      "AAA-ADMIT",
@@ -76,9 +66,7 @@ TEST(PipelineTest, BacktrackingAndProcedureVariantsAreTranslated) {
                 "BAA-EPROC", "WALK",           "CAA-START",      "CAA-0001",
                 "CAA-0002",  "CAA-JUMP-TABLE", "CAA-0003",       "CAA-EPROC"}));
   // The stack pointer of the RPROC without PSVTHREAD.
-  EXPECT_NE(
-      std::find(recorder.words.begin(), recorder.words.end(), "C-DEFAULT-SP"),
-      recorder.words.end());
+  EXPECT_NE(std::find(words.begin(), words.end(), "C-DEFAULT-SP"), words.end());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/text_file.h"
 #include "source/format_table.h"
 #include "source/item.h"
+#include "support/memory_platform.h"
 #include "support/recording_sinks.h"
 #include "xref/cross_reference.h"
 
@@ -38,12 +39,6 @@ std::string Record(std::string_view word, char class_letter,
   record.append(PadTo(position, 2));
   return record;
 }
-
-class FixedLines : public LineLocator {
- public:
-  std::uint32_t SourceRecordCount() const override { return 2; }
-  std::uint32_t CurrentLine() const override { return 1; }
-};
 
 // An item in short: "_" a space, "." a full stop (".I" when supplied), "Z"
 // an end of line, otherwise the type and, when there is one, ":" and the
@@ -184,7 +179,7 @@ class DivisionStageTest : public ::testing::Test {
   FormatTable table_{settings_, diagnostics_, state_.division.letter()};
   MemoryConsole console_;
   MemoryFileSystem files_;
-  FixedLines lines_;
+  testing_support::HandSetLine lines_;
   CrossReference xref_{settings_, console_, files_, lines_, state_.trace_tag};
   OutputTap tap_{xref_};
   RecordingSink out_;

@@ -63,6 +63,13 @@ class RecordingSink : public ItemSink {
     for (const Item& item : items_) out.emplace_back(item.text.Trimmed());
     return out;
   }
+  /// The trimmed texts of the items of `type`, in order.
+  std::vector<std::string> TextsOf(char type) const {
+    std::vector<std::string> out;
+    for (const Item& item : items_)
+      if (item.IsType(type)) out.emplace_back(item.text.Trimmed());
+    return out;
+  }
   void Clear() { items_.clear(); }
 
   std::function<void(const Item&)> on_receive;
