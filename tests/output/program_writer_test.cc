@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/digits.h"
 #include "base/settings.h"
 #include "driver/run_parameters.h"
 #include "platform/console.h"
@@ -125,39 +126,16 @@ class ProgramWriterTest : public ::testing::Test {
   std::unique_ptr<ProgramWriter> writer_;
 };
 
+// Two blank records first, so that the program text stands at lines 3 to 5.
 TEST_F(ProgramWriterTest, SourceLinesKeepTheirColumns) {
-  OnLine(3);
-  Space();
-  AreaA("MAIN-PARA", {8, 9, 0});
-  Separator('.', {0, 18, 0});
-  EndOfLine();
-  OnLine(4);
-  Space();
-  Word("MOVE", {0, 12, 0});
-  Space();
-  Word("A", {0, 17, 0});
-  Space();
-  Word("TO", {0, 19, 0});
-  Space();
-  Word("B", {0, 22, 0});
-  Separator('.', {0, 23, 0});
-  EndOfLine();
-  OnLine(5);
-  Space();
-  Word("05", {0, 16, 0});
-  Space();
-  Word("CODE-X", {0, 19, 0});
-  Space();
-  Word("PIC", {0, 36, 0});
-  Space();
-  Word("X(3)", {0, 40, 0});
-  Space();
-  Literal("'ABC'", {0, 46, 0});
-  Separator('.', {0, 51, 0});
-  EndOfLine();
-  End();
+  Scan(At("000010", {}) + "\n" + At("000020", {}) + "\n" +
+       At("000030", {{9, "MAIN-PARA."}}) + "\n" +
+       At("000040", {{12, "MOVE A TO B."}}) + "\n" +
+       At("000050", {{16, "05 CODE-X"}, {36, "PIC X(3)"}, {46, "'ABC'."}}) +
+       "\n");
+  FeedScanned();
   EXPECT_EQ(Written(),
-            (Lines{"000003  MAIN-PARA.", "000004     MOVE A TO B.",
+            (Lines{"", "", "000003  MAIN-PARA.", "000004     MOVE A TO B.",
                    At("000005",
                       {{16, "05 CODE-X"}, {36, "PIC X(3)"}, {46, "'ABC'."}})}));
 }
@@ -903,31 +881,19 @@ TEST_F(ProgramWriterTest, LineDirectivesNameTheLinesOfTheItems) {
 TEST_F(ProgramWriterTest, LineDirectivesAfterACopyStatement) {
   settings_.line_directives = true;
   settings_.source_name.Assign("PROG.CBL");
-  ItemsOf(7);
-  Word("copy", {0, 12, 0});
-  Space();
-  Word("BOOK", {0, 17, 0});
-  Separator('.', {0, 21, 0});
-  Space();
-  Word("MOVE", {0, 23, 0});
-  Space();
-  Word("A", {0, 28, 0});
-  EndOfLine();
-  ItemsOf(8);
-  Word("TO", {0, 12, 0});
-  Space();
-  Word("B", {0, 15, 0});
-  EndOfLine();
-  End();
-  EXPECT_EQ(Written(), (Lines{"       >>SOURCE FORMAT IS FREE",
-                              "#line 6 \"PROG.CBL\"",
-                              "       >>SOURCE FORMAT IS FIXED",
-                              "000007     copy BOOK.",
-                              "       >>SOURCE FORMAT IS FREE",
-                              "#line 6 \"PROG.CBL\"",
-                              "       >>SOURCE FORMAT IS FIXED",
-                              "000007     MOVE A",
-                              "000008     TO B"}));
+  // Six blank records first, so that the statement stands at lines 7 and 8.
+  std::string content;
+  for (int i = 1; i <= 6; ++i) content += At(Digits(i * 10, 6), {}) + "\n";
+  Scan(content +
+       At("000070", {{12, "copy"}, {17, "BOOK."}, {23, "MOVE"}, {28, "A"}}) +
+       "\n" + At("000080", {{12, "TO"}, {15, "B"}}) + "\n");
+  FeedScanned();
+  EXPECT_EQ(Written(),
+            (Lines{"", "", "", "", "", "", "       >>SOURCE FORMAT IS FREE",
+                   "#line 6 \"PROG.CBL\"", "       >>SOURCE FORMAT IS FIXED",
+                   "000007     copy BOOK.", "       >>SOURCE FORMAT IS FREE",
+                   "#line 6 \"PROG.CBL\"", "       >>SOURCE FORMAT IS FIXED",
+                   "000007     MOVE A", "000008     TO B"}));
 }
 
 }  // namespace
