@@ -50,6 +50,13 @@ the next plain value goes to the one after it. Keywords may be in lower case.
           pictures, the paragraphs with their PERFORM, GO TO and
           fall-through edges, the procedures and structures, the macro
           calls and the diagnostics
+  --html=DIR
+          also write a report into the folder DIR (made when missing) to
+          open in a browser from the file system: the source with line
+          numbers and linked names beside the -o program, the diagnostics,
+          the cross-reference as a table to sort and filter, and the call
+          graph, laid out by Graphviz's dot when it is on PATH, else shown
+          as a nested list
   --help  show this text
   --version
           show the program's version and the classic version line
@@ -105,6 +112,7 @@ struct Options {
   bool line_directives = false;
   std::string dependency_file;
   std::string xref_json_file;
+  std::string html_folder;
   bool xref_limits_given = false;
   std::int32_t item_limit = kXrefItemLimit;
   std::int32_t reference_limit = kXrefReferenceLimit;
@@ -170,6 +178,9 @@ std::string ParseOptions(const std::vector<std::string>& arguments,
     } else if (value_of("--xref-json=", &value)) {
       if (value.empty()) return "option '--xref-json=' needs a file name";
       options->xref_json_file = value;
+    } else if (value_of("--html=", &value)) {
+      if (value.empty()) return "option '--html=' needs a folder name";
+      options->html_folder = value;
     } else if (value_of("--xref-limits=", &value)) {
       if (!ParseXrefLimits(value, options))
         return "option '--xref-limits=' takes ITEMS,REFERENCES (numbers "
@@ -225,6 +236,7 @@ int Main(const std::vector<std::string>& arguments, Console& console,
     run.SetXrefLimits(options.item_limit, options.reference_limit);
   if (!options.xref_json_file.empty())
     run.SetXrefJsonFile(options.xref_json_file);
+  if (!options.html_folder.empty()) run.SetHtmlFolder(options.html_folder);
   return run.RunMain(CommandLineText(options.parameters));
 }
 

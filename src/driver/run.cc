@@ -8,6 +8,8 @@
 #include "driver/run_parameters.h"
 #include "driver/statistics.h"
 #include "output/program_writer.h"
+#include "platform/filter_program.h"
+#include "report/html_report.h"
 #include "report/report_collector.h"
 #include "report/xref_json.h"
 #include "report/xref_model.h"
@@ -58,7 +60,8 @@ int Run::RunMain(std::string_view command_line) {
     FinishCrossReference();
     reporter_.Flush();
     ReportOverflow();
-    if (model_ != nullptr) WriteXrefJson();
+    if (!xref_json_file_.empty()) WriteXrefJson();
+    if (!html_folder_.empty()) WriteHtml();
     CloseSource();
     EndOfRun(start);
     if (!dependency_file_.empty()) WriteDependencyFile();
@@ -94,7 +97,7 @@ int Run::CompletedStatus() const {
   if (diagnostics_.error_raised() || pipeline_->xref.overflowed()) return 1;
   if (pipeline_->xref.listing_failed()) return 1;
   if (writer_ != nullptr && writer_->failed()) return 1;
-  if (dependency_failed_ || xref_json_failed_) return 1;
+  if (dependency_failed_ || xref_json_failed_ || html_failed_) return 1;
   return 0;
 }
 
@@ -119,6 +122,16 @@ void Run::RemoveOutput() {
 
 void Run::SetXrefJsonFile(std::string name) {
   xref_json_file_ = std::move(name);
+  MakeModel();
+}
+
+void Run::SetHtmlFolder(std::string name) {
+  html_folder_ = std::move(name);
+  MakeModel();
+}
+
+void Run::MakeModel() {
+  if (model_ != nullptr) return;
   model_ = std::make_unique<XrefModel>(diagnostics_);
   listeners_of_diagnostics_.AddListener(*model_);
 }
@@ -138,6 +151,7 @@ void Run::BuildPipeline() {
         std::make_unique<ProgramWriter>(settings_, *files_, console_, position_,
                                         pipeline_->literals, output_file_);
     pipeline_->tap.AddListener(writer_.get());
+    if (!html_folder_.empty()) writer_->KeepLineSources();
   }
   for (ItemSink* listener : listeners_) pipeline_->tap.AddListener(listener);
   listing_stop_ = std::make_unique<ListingFailureStop>(pipeline_->xref);
@@ -335,7 +349,7 @@ static std::vector<std::pair<std::string, std::string>> ParametersInForce(
   };
 }
 
-void Run::WriteXrefJson() {
+ReportedRun Run::RunReported() const {
   ReportedRun run;
   run.source = std::string(TrimRight(settings_.source_name.View()));
   run.translated = output_file_;
@@ -344,10 +358,15 @@ void Run::WriteXrefJson() {
                   ? std::string()
                   : std::string(TrimRight(settings_.table_name.View()));
   run.parameters = ParametersInForce(settings_);
+  return run;
+}
+
+void Run::WriteXrefJson() {
   std::unique_ptr<TextOutput> file;
   FileStatus status = disk_.OpenOutput(xref_json_file_, &file);
   if (status.ok()) {
-    status = kelpran::WriteXrefJson(pipeline_->xref, *model_, run, *file);
+    status =
+        kelpran::WriteXrefJson(pipeline_->xref, *model_, RunReported(), *file);
     FileStatus closed = file->Close();
     if (status.ok()) status = closed;
   }
@@ -355,6 +374,43 @@ void Run::WriteXrefJson() {
     console_.WriteLine("Error " + StatusCode(status) +
                        " in writing cross-reference file " + xref_json_file_);
     xref_json_failed_ = true;
+  }
+}
+
+// The most characters of a line a report shows.
+constexpr std::size_t kMostReportLineWidth = 4096;
+
+// Every line of the file `name`; the lines read before a failure.
+static std::vector<std::string> LinesOf(FileSystem& files,
+                                        const std::string& name) {
+  std::vector<std::string> lines;
+  std::unique_ptr<TextInput> file;
+  if (!files.OpenInput(name, &file).ok()) return lines;
+  std::string line;
+  while (file->ReadLine(&line, kMostReportLineWidth).ok())
+    lines.push_back(line);
+  file->Close();
+  return lines;
+}
+
+void Run::WriteHtml() {
+  ReportTexts texts;
+  texts.source_lines =
+      LinesOf(disk_, std::string(TrimRight(settings_.source_name.View())));
+  if (writer_ != nullptr && !writer_->failed()) {
+    texts.translated_lines = LinesOf(disk_, output_file_);
+    texts.translated_sources = writer_->line_sources();
+  }
+  SystemFilterRunner programs;
+  const GraphPicture graph = DrawCallGraph(*model_, programs);
+  const std::string page = HtmlReportPage(
+      pipeline_->xref, *model_, RunReported(), texts, settings_, graph);
+  FileStatus status = WriteHtmlReport(page, disk_, html_folder_);
+  if (!status.ok()) {
+    console_.WriteLine(
+        FailureMessage(status, " in writing report folder ", html_folder_));
+    console_.WriteError(FileFailureLine("write", html_folder_, status));
+    html_failed_ = true;
   }
 }
 

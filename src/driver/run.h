@@ -28,6 +28,7 @@ struct Pipeline;
 class ProgramWriter;
 class XrefModel;
 class ReportCollector;
+struct ReportedRun;
 
 /// One run, from the version line to the exit status. Owns the settings,
 /// the diagnostics and every stage of the pipeline.
@@ -64,6 +65,8 @@ class Run : public SourceOpener {
   /// Writes the cross-reference as a JSON document to `name` at the end of
   /// the run.
   void SetXrefJsonFile(std::string name);
+  /// Writes the report pages into the folder `name` at the end of the run.
+  void SetHtmlFolder(std::string name);
 
   /// Makes `listener` receive every item the cross-reference receives.
   void AddOutputListener(ItemSink* listener) { listeners_.push_back(listener); }
@@ -82,7 +85,10 @@ class Run : public SourceOpener {
   void CloseSource();
   void EndOfRun(const TimeOfDay& start);
   void WriteDependencyFile();
+  void MakeModel();
+  ReportedRun RunReported() const;
   void WriteXrefJson();
+  void WriteHtml();
   int CompletedStatus() const;
   void RemoveOutput();
   [[noreturn]] void FailOpening(FileStatus status, std::string_view phrase,
@@ -118,6 +124,8 @@ class Run : public SourceOpener {
   std::unique_ptr<XrefModel> model_;
   std::unique_ptr<ReportCollector> collector_;
   bool xref_json_failed_ = false;
+  std::string html_folder_;
+  bool html_failed_ = false;
   // Told of procedures, structures and macro calls when nothing reports
   // them.
   StructureObserver no_observer_;

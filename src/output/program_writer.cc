@@ -137,13 +137,15 @@ void ProgramWriter::PutLine(std::string_view line, std::uint32_t line_number,
   if (directives_ != nullptr &&
       directives_->Needed(line, line_number, overflow)) {
     for (const std::string& directive : directives_->Lines(line_number))
-      WriteLine(directive);
+      WriteLine(directive, line_number);
   }
-  WriteLine(line);
+  WriteLine(line, line_number);
 }
 
-void ProgramWriter::WriteLine(std::string_view line) {
+void ProgramWriter::WriteLine(std::string_view line,
+                              std::uint32_t line_number) {
   if (failed_ || output_ == nullptr) return;
+  if (keep_line_sources_) line_sources_.push_back(line_number);
   FileStatus status = output_->WriteLine(line);
   if (!status.ok()) Fail(status);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/line_locator.h"
 #include "base/settings.h"
@@ -57,6 +58,16 @@ class ProgramWriter : public ItemSink, private LineSink {
   /// True once opening, writing or closing the file has failed.
   bool failed() const { return failed_; }
 
+  /// Keeps, for every line written, the source line it came from (a line
+  /// directive's is that of the line it introduces), for a report that
+  /// shows the file beside its source.
+  void KeepLineSources() { keep_line_sources_ = true; }
+  /// The source line of each line written, counting from the first; empty
+  /// unless kept.
+  const std::vector<std::uint32_t>& line_sources() const {
+    return line_sources_;
+  }
+
  private:
   enum class FileState { kNotOpen, kOpen, kClosed };
 
@@ -73,7 +84,7 @@ class ProgramWriter : public ItemSink, private LineSink {
   void EndCopyStatement(const Item& item);
   void PutLine(std::string_view line, std::uint32_t line_number,
                bool overflow) override;
-  void WriteLine(std::string_view line);
+  void WriteLine(std::string_view line, std::uint32_t line_number);
   /// Shows the first failure on the console; nothing more is written.
   void Fail(FileStatus status);
 
@@ -89,6 +100,9 @@ class ProgramWriter : public ItemSink, private LineSink {
   std::uint32_t last_line_ = 0;
   /// A COPY statement has begun and its full stop not yet come.
   bool in_copy_ = false;
+
+  bool keep_line_sources_ = false;
+  std::vector<std::uint32_t> line_sources_;
 
   FileState state_ = FileState::kNotOpen;
   std::unique_ptr<TextOutput> output_;

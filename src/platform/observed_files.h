@@ -39,6 +39,9 @@ class ObservedFileSystem : public FileSystem {
   bool SameFile(const std::string& a, const std::string& b) override {
     return files_.SameFile(a, b);
   }
+  FileStatus MakeFolder(const std::string& name) override {
+    return files_.MakeFolder(name);
+  }
 
  private:
   FileSystem& files_;

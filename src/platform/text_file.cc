@@ -458,6 +458,19 @@ bool DiskFileSystem::SameFile(const std::string& a, const std::string& b) {
   return std::filesystem::equivalent(a, b, ec) && !ec;
 }
 
+FileStatus DiskFileSystem::MakeFolder(const std::string& name) {
+  std::error_code ec;
+  std::filesystem::create_directories(name, ec);
+  if (ec) return StatusFromErrno(ec.value());
+  // A file of that name is no folder.
+  if (!std::filesystem::is_directory(name, ec)) return StatusFromErrno(ENOTDIR);
+  return FileStatus::Ok();
+}
+
+FileStatus FileSystem::MakeFolder(const std::string&) {
+  return FileStatus::Ok();
+}
+
 bool FileSystem::SameFile(const std::string& a, const std::string& b) {
   return std::filesystem::path(a).lexically_normal() ==
          std::filesystem::path(b).lexically_normal();

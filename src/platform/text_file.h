@@ -100,6 +100,9 @@ class FileSystem {
   /// True when the names `a` and `b` name one existing file, however each
   /// is spelt. Here: when they are one path spelt two ways.
   virtual bool SameFile(const std::string& a, const std::string& b);
+  /// Makes the folder `name` and the folders it lies in, where missing.
+  /// Here: nothing, for files that need no folders.
+  virtual FileStatus MakeFolder(const std::string& name);
 };
 
 /// The machine's own files. A small file read once is kept in memory and
@@ -117,6 +120,7 @@ class DiskFileSystem : public FileSystem {
                         std::unique_ptr<TextOutput>* file) override;
   FileStatus Remove(const std::string& name) override;
   bool SameFile(const std::string& a, const std::string& b) override;
+  FileStatus MakeFolder(const std::string& name) override;
 
  private:
   /// Forgets what is kept of `name`: it is about to change.

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "report/json_text.h"
+#include "report/listed_names.h"
 #include "xref/listing.h"
 
 namespace kelpran {
@@ -79,18 +80,6 @@ class DocumentOut {
   JsonText json_;
   FileStatus status_;
 };
-
-// Entry numbers of the names the listing shows, in its order.
-std::vector<std::uint32_t> ListedEntries(const CrossReference& xref) {
-  std::vector<std::uint32_t> order;
-  for (std::int32_t i = 1; i <= xref.stored_items(); ++i)
-    if (xref.entry(static_cast<std::uint32_t>(i)).first_reference != 0)
-      order.push_back(static_cast<std::uint32_t>(i));
-  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-    return xref.entry(a).name.View() < xref.entry(b).name.View();
-  });
-  return order;
-}
 
 void WriteProgram(const ReportedRun& run, DocumentOut& doc) {
   JsonText& j = doc.json();

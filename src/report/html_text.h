@@ -1,0 +1,20 @@
+#ifndef KELPRAN_REPORT_HTML_TEXT_H_
+#define KELPRAN_REPORT_HTML_TEXT_H_
+
+#include <string>
+#include <string_view>
+
+namespace kelpran {
+
+/// Appends `bytes` to `out` as HTML text, fit for an element or a quoted
+/// attribute: `&`, `<`, `>` and both quotation marks become references,
+/// control characters other than the tab become U+FFFD, and the rest is
+/// UTF-8 as `AppendUtf8Character` makes it.
+void AppendHtmlText(std::string& out, std::string_view bytes);
+
+/// `bytes` as HTML text.
+std::string HtmlText(std::string_view bytes);
+
+}  // namespace kelpran
+
+#endif  // KELPRAN_REPORT_HTML_TEXT_H_

@@ -1,0 +1,35 @@
+#ifndef KELPRAN_REPORT_LISTED_NAMES_H_
+#define KELPRAN_REPORT_LISTED_NAMES_H_
+
+#include <cstdint>
+#include <vector>
+
+#include "report/xref_model.h"
+#include "xref/cross_reference.h"
+
+namespace kelpran {
+
+/// What the reports read of the cross-reference and its model together.
+
+/// Entry numbers of the names the listing shows, in its order.
+std::vector<std::uint32_t> ListedEntries(const CrossReference& xref);
+
+/// The occurrence the model holds for the `reference`th reference, or, for
+/// a reference the model did not see, a use at the listing's line.
+Occurrence OccurrenceOf(const CrossReference& xref, const XrefModel& model,
+                        std::uint32_t reference);
+
+/// An edge whose target names a paragraph or section there is.
+struct ResolvedEdge {
+  const Edge* edge = nullptr;
+  /// Index into the paragraphs.
+  int to = 0;
+};
+
+/// The edges leaving each paragraph, by paragraph index; an edge whose
+/// target names no paragraph (PERFORM N TIMES) is left out.
+std::vector<std::vector<ResolvedEdge>> OutgoingEdges(const XrefModel& model);
+
+}  // namespace kelpran
+
+#endif  // KELPRAN_REPORT_LISTED_NAMES_H_

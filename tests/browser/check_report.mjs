@@ -1,0 +1,242 @@
+// Checks a kelpran --html report in headless Chromium:
+//   node check_report.mjs REPORT_DIR XREF_JSON picture|list [SCREENSHOT_DIR]
+// REPORT_DIR holds the report, XREF_JSON the --xref-json document of the same
+// run (what the page must show), picture|list the form the call graph must
+// take. With SCREENSHOT_DIR, pictures of the page are left there. Prints one
+// line per check and a closing "N passed, N failed"; exits 1 when any failed.
+import { mkdtempSync, readFileSync, rmSync, existsSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve, delimiter } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const [reportDir, jsonFile, graphForm, screenshotDir] = process.argv.slice(2);
+if (!reportDir || !jsonFile || !['picture', 'list'].includes(graphForm)) {
+  console.error('usage: node check_report.mjs REPORT_DIR XREF_JSON ' +
+                'picture|list [SCREENSHOT_DIR]');
+  process.exit(2);
+}
+const xref = JSON.parse(readFileSync(jsonFile, 'utf8'));
+
+function findOnPath(name) {
+  for (const folder of (process.env.PATH || '').split(delimiter)) {
+    const file = join(folder || '.', name);
+    if (existsSync(file)) return file;
+  }
+  return null;
+}
+const chromium = findOnPath('chromium');
+if (!chromium) {
+  console.error('chromium is not on PATH');
+  process.exit(77);
+}
+
+let passed = 0;
+let failed = 0;
+function check(what, ok, detail) {
+  if (ok) {
+    passed++;
+    console.log('ok - ' + what);
+  } else {
+    failed++;
+    console.log('not ok - ' + what + (detail ? ': ' + detail : ''));
+  }
+}
+
+const profile = mkdtempSync(join(tmpdir(), 'kelpran-chromium-'));
+const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update',
+  '--disable-sync', '--user-data-dir=' + profile];
+if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+const browser = await puppeteer.launch({
+  executablePath: chromium, headless: true, args: args,
+  ignoreDefaultArgs: ['--enable-automation'], userDataDir: profile,
+});
+
+try {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1400, height: 900 });
+  const problems = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push('console: ' + message.text());
+  });
+  page.on('pageerror', (error) => problems.push('script: ' + error.message));
+  // The report must open from its folder alone: any other request fails.
+  const folderUrl = pathToFileURL(resolve(reportDir)).href + '/';
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    const url = request.url();
+    if (url.startsWith(folderUrl) || url.startsWith('data:')) {
+      request.continue();
+    } else {
+      problems.push('request outside the report: ' + url);
+      request.abort();
+    }
+  });
+  page.on('requestfailed', (request) => {
+    if (request.url().startsWith(folderUrl))
+      problems.push('failed to load ' + request.url());
+  });
+  await page.goto(folderUrl + 'index.html', { waitUntil: 'load' });
+
+  check('the page loads without console errors or outside requests',
+        problems.length === 0, problems.join('; '));
+  const loaded = await page.evaluate(() => ({
+    style: getComputedStyle(document.body).marginTop,
+    script: document.getElementById('filter-count').textContent,
+  }));
+  check('the style and the script are loaded',
+        loaded.style === '0px' && / rows$/.test(loaded.script),
+        JSON.stringify(loaded));
+
+  // Every link of the page, SVG ones too, leads to an anchor there is.
+  const links = await page.evaluate(() => {
+    const bad = [];
+    let count = 0;
+    for (const a of document.querySelectorAll('a')) {
+      const href = a.getAttribute('href') ||
+        a.getAttributeNS('http://www.w3.org/1999/xlink', 'href');
+      if (href === null) continue;
+      count++;
+      if (!href.startsWith('#') || !document.getElementById(href.slice(1)))
+        bad.push(href);
+    }
+    return { count: count, bad: bad };
+  });
+  check('every one of ' + links.count + ' links leads to an existing anchor',
+        links.count > 0 && links.bad.length === 0,
+        links.bad.slice(0, 10).join(' '));
+
+  // Each name of the document: its rows are one per kind it occurs as.
+  const kindsOf = (name) => new Set(name.occurrences.map((o) => o[2])).size;
+  const totalRows = xref.names.reduce((sum, n) => sum + kindsOf(n), 0);
+  const shown = () => page.$$eval('#xref-table tbody tr:not([hidden])',
+    (rows) => rows.map((r) => ({ name: r.dataset.name, class: r.dataset.class,
+                                 kind: r.dataset.kind })));
+  check('the table has a row per name and kind',
+        (await shown()).length === totalRows);
+
+  async function filterByName(text, whole) {
+    await page.$eval('#filter-whole', (box, on) => {
+      if (box.checked !== on) box.click();
+    }, whole);
+    await page.$eval('#filter-name', (box) => { box.value = ''; });
+    await page.type('#filter-name', text);
+  }
+  // A data name, a paragraph and a name that is part of another, where the
+  // program has them.
+  const picks = [];
+  const dataName = xref.names.find((n) => n.class === 'Dataname');
+  if (dataName) picks.push(dataName);
+  const paragraph = xref.names.find((n) => n.class === 'Paragrph');
+  if (paragraph) picks.push(paragraph);
+  const part = xref.names.find((n) => n.name.length > 3 &&
+    xref.names.some((m) => m !== n && m.name.includes(n.name)));
+  if (part) picks.push(part);
+  for (const name of picks) {
+    await filterByName(name.name, true);
+    const rows = await shown();
+    check('filtering by the whole name ' + name.name + ' shows only its ' +
+          kindsOf(name) + ' rows',
+          rows.length === kindsOf(name) &&
+          rows.every((r) => r.name === name.name.toUpperCase()),
+          JSON.stringify(rows.slice(0, 5)));
+  }
+  if (part) {
+    await filterByName(part.name.toLowerCase(), false);
+    const rows = await shown();
+    const expected = xref.names.filter((n) => n.name.includes(part.name))
+      .reduce((sum, n) => sum + kindsOf(n), 0);
+    check('filtering by part of a name (' + part.name.toLowerCase() +
+          ') shows every name that holds it',
+          rows.length === expected &&
+          rows.every((r) => r.name.includes(part.name.toUpperCase())));
+  }
+  await filterByName('', false);
+  await page.select('#filter-class', 'Dataname');
+  await page.select('#filter-kind', 'modification');
+  {
+    const rows = await shown();
+    const expected = xref.names.filter((n) => n.class === 'Dataname' &&
+      n.occurrences.some((o) => o[2] === 'modification')).length;
+    check('filtering by class and kind shows the ' + expected +
+          ' Dataname modification rows',
+          rows.length === expected && rows.every((r) =>
+            r.class === 'Dataname' && r.kind === 'modification'));
+  }
+  // A link to an entry the filters hide shows it again.
+  const hiddenEntry = await page.$eval('#xref-table tbody tr[hidden][id]',
+                                       (row) => row.id).catch(() => null);
+  if (hiddenEntry) {
+    await page.evaluate((id) => { location.hash = id; }, hiddenEntry);
+    await page.waitForFunction((id) => !document.getElementById(id).hidden,
+                               { timeout: 2000 }, hiddenEntry).catch(() => {});
+    check('a link to a hidden entry clears the filters',
+          await page.$eval('#' + hiddenEntry, (row) => !row.hidden));
+  }
+  await page.select('#filter-class', '');
+  await page.select('#filter-kind', '');
+
+  // Sorting: by name descending after two clicks, by first line ascending.
+  await page.click('th button[data-key=name]');
+  await page.click('th button[data-key=name]');
+  const names = await page.$$eval('#xref-table tbody tr',
+                                  (rows) => rows.map((r) => r.dataset.name));
+  check('sorting by name twice puts the names in descending order',
+        names.every((n, i) => i === 0 || names[i - 1] >= n));
+  await page.click('th button[data-key=line]');
+  const lines = await page.$$eval('#xref-table tbody tr',
+    (rows) => rows.map((r) => Number(r.dataset.line)));
+  check('sorting by line puts the first lines in ascending order',
+        lines.every((n, i) => i === 0 || lines[i - 1] <= n));
+
+  // The call graph: a box for every paragraph and every procedure.
+  const graph = await page.evaluate(() => {
+    const picture = document.querySelector('#graph .graph.picture svg');
+    const list = document.querySelector('#graph .graph-list');
+    const boxes = picture
+      ? Array.from(picture.querySelectorAll('g.node'), (g) => ({
+        name: g.querySelector('text').textContent,
+        linked: g.querySelector('a') !== null }))
+      : Array.from(document.querySelectorAll('.graph-list a.node:not(.procedure-box)'),
+        (a) => ({ name: a.textContent, linked: true }));
+    const frames = picture
+      ? Array.from(picture.querySelectorAll('g.cluster'),
+        (g) => g.querySelector('text').textContent)
+      : Array.from(document.querySelectorAll('.graph-list a.procedure-box'),
+        (a) => a.textContent);
+    return { form: picture ? 'picture' : list ? 'list' : 'none',
+             boxes: boxes, frames: frames,
+             how: document.querySelector('#graph .how').textContent };
+  });
+  check('the call graph is a ' + graphForm + ' (' + graph.how + ')',
+        graph.form === graphForm, graph.form);
+  const boxNames = graph.boxes.map((b) => b.name);
+  const missing = xref.paragraphs.filter((p) => !boxNames.includes(p.name));
+  check('the graph has a box for each of the ' + xref.paragraphs.length +
+        ' paragraphs, each a link',
+        graph.boxes.length === xref.paragraphs.length && missing.length === 0 &&
+        graph.boxes.every((b) => b.linked),
+        missing.map((p) => p.name).join(' '));
+  const missingFrames = xref.procedures.filter((p) =>
+    !graph.frames.includes(p.kind + ' ' + p.name));
+  check('the graph has a box for each of the ' + xref.procedures.length +
+        ' procedures',
+        graph.frames.length === xref.procedures.length &&
+        missingFrames.length === 0,
+        missingFrames.map((p) => p.name).join(' '));
+
+  if (screenshotDir) {
+    await page.goto(folderUrl + 'index.html#program', { waitUntil: 'load' });
+    await page.screenshot({ path: join(screenshotDir, 'report.png') });
+    const section = await page.$('#graph');
+    await section.screenshot({ path: join(screenshotDir, 'report-graph.png') });
+  }
+  check('nothing went wrong on the page while it was used',
+        problems.length === 0, problems.join('; '));
+} finally {
+  await browser.close();
+  rmSync(profile, { recursive: true, force: true });
+}
+console.log(passed + ' passed, ' + failed + ' failed');
+process.exit(failed === 0 ? 0 : 1);
