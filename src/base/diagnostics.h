@@ -254,9 +254,6 @@ class Diagnostics {
   const DiagnosticCatalogue& catalogue() const { return catalogue_; }
   DiagnosticCatalogue& catalogue() { return catalogue_; }
 
-  /// The code raised last; blank before the first raise.
-  std::string_view current_code() const { return current_code_.View(); }
-
  private:
   DiagnosticCatalogue& catalogue_;
   const LineLocator& lines_;

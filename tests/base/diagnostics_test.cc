@@ -57,7 +57,6 @@ TEST(RaiseDiagnosticTest, RecordsCodeAndTheLineOfThePosition) {
   SourcePosition position;
   RecordingSink sink;
   Diagnostics d(catalogue, position, sink);
-  EXPECT_TRUE(FieldIs(d.current_code(), ""));
   d.RaiseDiagnostic("0410");
   for (int i = 0; i < 13; ++i) position.CountRecord();
   d.RaiseDiagnostic("0310");
@@ -68,7 +67,6 @@ TEST(RaiseDiagnosticTest, RecordsCodeAndTheLineOfThePosition) {
   DiagnosticDetail detail;
   detail.line = 3;
   d.RaiseDiagnostic("0314", detail);
-  EXPECT_EQ(d.current_code(), "0314");
   EXPECT_EQ(sink.raised, (std::vector<std::string>{"0410@0", "0310@12",
                                                    "0111@15", "0314@3"}));
 }

@@ -168,7 +168,7 @@ TEST_F(SourceReaderTest, SixteenContinuationsOverflowTheLogicalLine) {
   EXPECT_EQ(line.substr(987, 13), std::string(13, 'P'));
   EXPECT_EQ(line.substr(926, 61), std::string(61, 'O'));
   EXPECT_EQ(sink_.Count("0111"), 48);
-  EXPECT_EQ(diagnostics_.current_code(), "0111");
+  EXPECT_EQ(sink_.codes().back(), "0111");
   EXPECT_EQ(position_.SourceRecordCount(), 17u);
 }
 
