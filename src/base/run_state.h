@@ -28,6 +28,16 @@ class Indentation {
 /// then 'I', 'E', 'D' or 'P'. The division stage enters each division at
 /// its header; a procedure met outside the PROCEDURE DIVISION enters that
 /// division (0204W). Every other stage reads the letter.
+/// The division letters: the division a header names, as the format table
+/// writes them in its division column.
+namespace division_letter {
+inline constexpr char kNone = ' ';
+inline constexpr char kIdentification = 'I';
+inline constexpr char kEnvironment = 'E';
+inline constexpr char kData = 'D';
+inline constexpr char kProcedure = 'P';
+}  // namespace division_letter
+
 class Division {
  public:
   const char& letter() const { return letter_; }
@@ -36,13 +46,13 @@ class Division {
   /// A procedure starts: true when it starts outside the PROCEDURE
   /// DIVISION, which it then enters.
   bool EnterProcedureDivision() {
-    if (letter_ == 'P') return false;
-    letter_ = 'P';
+    if (letter_ == division_letter::kProcedure) return false;
+    letter_ = division_letter::kProcedure;
     return true;
   }
 
  private:
-  char letter_ = ' ';
+  char letter_ = division_letter::kNone;
 };
 
 /// The tag at the head of the item trace: the stage that had the current

@@ -1,5 +1,6 @@
 #include "macro/macro_scanner.h"
 
+#include "base/run_state.h"
 #include "base/tab_stops.h"
 #include "source/source_characters.h"
 
@@ -213,9 +214,10 @@ void MacroScanner::ScanBracketWord(Item& item) {
 void MacroScanner::ScanWord(Item& item) {
   const int start = position_;
   const bool area_a =
-      (start >= 8 && start <= 10) || (start == 11 && current_division_ != 'D');
+      (start >= 8 && start <= 10) ||
+      (start == 11 && current_division_ != division_letter::kData);
   item.type = area_a ? item_type::kAreaAName : item_type::kWord;
-  const bool procedure = current_division_ == 'P';
+  const bool procedure = current_division_ == division_letter::kProcedure;
   std::size_t length = 0;
   for (;;) {
     item.text[length++] = At(position_);

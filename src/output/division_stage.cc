@@ -15,10 +15,11 @@ constexpr std::uint32_t kSymbolModulus = 1000000;
 
 // The division an area-A word opens, or 0 when it opens none.
 char DivisionOf(const Item& item) {
-  if (item.IsOneOf({"IDENTIFICATION", "ID"})) return 'I';
-  if (item.Is("ENVIRONMENT")) return 'E';
-  if (item.Is("DATA")) return 'D';
-  if (item.Is("PROCEDURE")) return 'P';
+  if (item.IsOneOf({"IDENTIFICATION", "ID"}))
+    return division_letter::kIdentification;
+  if (item.Is("ENVIRONMENT")) return division_letter::kEnvironment;
+  if (item.Is("DATA")) return division_letter::kData;
+  if (item.Is("PROCEDURE")) return division_letter::kProcedure;
   return 0;
 }
 
@@ -117,7 +118,7 @@ void DivisionStage::AreaAName(Item& item) {
   } else if (item.Is("PROGRAM-ID")) {
     Pass(item);
     stage_state_ = State::kProgramId;
-  } else if (state_.division.letter() == 'P') {
+  } else if (state_.division.letter() == division_letter::kProcedure) {
     // Any other area-A word of the PROCEDURE DIVISION names a paragraph or
     // a section.
     trace_label_.Assign(item.text.First(kDivisionNameWidth));
@@ -184,7 +185,8 @@ void DivisionStage::FullStop(Item& item) {
 // A literal keeps its class and position only in the DATA DIVISION, and
 // there only up to the first counted item of a sentence.
 void DivisionStage::Literal(Item& item) {
-  if (state_.division.letter() != 'D' || state_.sentence.item_count() > 1) {
+  if (state_.division.letter() != division_letter::kData ||
+      state_.sentence.item_count() > 1) {
     item.subtype = item_subtype::kNone;
     item.new_position = 0;
   }
@@ -217,7 +219,9 @@ void DivisionStage::Declaratives() {
 // A sentence left open in front of an area-A word is closed here. Before the
 // first division header of a plain source nothing is supplied.
 void DivisionStage::SupplyFullStop() {
-  if (state_.division.letter() == ' ' && settings_.plain_source) return;
+  if (state_.division.letter() == division_letter::kNone &&
+      settings_.plain_source)
+    return;
   if (state_.sentence.IsEmpty()) return;
   Item stop;
   stop.type = item_type::kFullStop;

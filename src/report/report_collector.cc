@@ -83,7 +83,8 @@ void ReportCollector::Receive(Item& item) {
       break;
   }
   const std::uint32_t line = xref_.ListingLine();
-  const bool procedure_division = state_.division.letter() == 'P';
+  const bool procedure_division =
+      state_.division.letter() == division_letter::kProcedure;
   if (IsHeader(item)) {
     Header(item, line);
   } else if (procedure_division) {
@@ -135,7 +136,7 @@ void ReportCollector::Receive(Item& item) {
 
 bool ReportCollector::IsHeader(const Item& item) const {
   return item.IsType(item_type::kAreaAName) &&
-         state_.division.letter() == 'P' &&
+         state_.division.letter() == division_letter::kProcedure &&
          !item.IsOneOf({"PROCEDURE", "DECLARATIVES", "END"});
 }
 
@@ -234,7 +235,7 @@ void ReportCollector::Word(const Item& item, std::uint32_t line) {
   }
 
   // The data description: its level number and PICTURE.
-  if (state_.division.letter() == 'D') {
+  if (state_.division.letter() == division_letter::kData) {
     if (item.IsSubtype(item_subtype::kLevelNumber) && IsWordType(item)) {
       level_.Assign(item.text.First(2));
       in_data_entry_ = true;

@@ -1,5 +1,7 @@
 #include "scope/misspelt_keywords.h"
 
+#include "base/run_state.h"
+
 namespace kelpran {
 
 namespace {
@@ -110,7 +112,7 @@ void MisspeltKeywords::NoteWord(const Item& item, char division,
   const bool unclassed = item.IsSubtype(item_subtype::kNone) ||
                          (item.IsType(item_type::kAreaAName) &&
                           item.IsSubtype(item_subtype::kParagraphName));
-  if (division == 'D') {
+  if (division == division_letter::kData) {
     if (!unclassed && !item.IsSubtype(item_subtype::kDataName)) return;
     if (ResembledKeyword(word).empty() || Defined(word)) return;
     if (defined_count_ == kDefinedRoom) {

@@ -204,7 +204,7 @@ bool RawItems::Next() { return stream_.NextRawItem(); }
 bool RawItems::end_of_items() const { return stream_.end_of_items(); }
 
 void ItemStream::Classify() {
-  if (state_.division.letter() == 'D') {
+  if (state_.division.letter() == division_letter::kData) {
     if ((item_.type == item_type::kWord ||
          item_.type == item_type::kAreaAName) &&
         AllDigits(item_)) {

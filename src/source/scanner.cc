@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/digits.h"
+#include "base/run_state.h"
 #include "source/source_characters.h"
 
 namespace kelpran {
@@ -308,9 +309,10 @@ void Scanner::ScanLiteral() {
 void Scanner::ScanWord() {
   const int start = position_;
   const bool area_a =
-      (start >= 8 && start <= 10) || (start == 11 && current_division_ != 'D');
+      (start >= 8 && start <= 10) ||
+      (start == 11 && current_division_ != division_letter::kData);
   item_.type = area_a ? item_type::kAreaAName : item_type::kWord;
-  const bool procedure = current_division_ == 'P';
+  const bool procedure = current_division_ == division_letter::kProcedure;
   // The first character always belongs to the word.
   int p = start + 1;
   for (; p <= end_; ++p) {
