@@ -24,10 +24,6 @@ class Indentation {
   int columns_ = 0;
 };
 
-/// The division being processed: ' ' before the first division header,
-/// then 'I', 'E', 'D' or 'P'. The division stage enters each division at
-/// its header; a procedure met outside the PROCEDURE DIVISION enters that
-/// division (0204W). Every other stage reads the letter.
 /// The division letters: the division a header names, as the format table
 /// writes them in its division column.
 namespace division_letter {
@@ -38,6 +34,10 @@ inline constexpr char kData = 'D';
 inline constexpr char kProcedure = 'P';
 }  // namespace division_letter
 
+/// The division being processed: ' ' before the first division header,
+/// then 'I', 'E', 'D' or 'P'. The division stage enters each division at
+/// its header; a procedure met outside the PROCEDURE DIVISION enters that
+/// division (0204W). Every other stage reads the letter.
 class Division {
  public:
   const char& letter() const { return letter_; }
