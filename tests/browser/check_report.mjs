@@ -229,6 +229,8 @@ try {
   if (screenshotDir) {
     await page.goto(folderUrl + 'index.html#program', { waitUntil: 'load' });
     await page.screenshot({ path: join(screenshotDir, 'report.png') });
+    // The whole graph in one picture, not the part its frame shows.
+    await page.addStyleTag({ content: '.graph.picture { max-height: none; }' });
     const section = await page.$('#graph');
     await section.screenshot({ path: join(screenshotDir, 'report-graph.png') });
   }
