@@ -9,21 +9,25 @@ namespace {
 
 // The receiving operands of a statement: those after one of `starts` (or
 // from the verb on, when `from_verb`), up to one of `ends`, a phrase word or
-// the next statement. Operands in subscripts are used, not changed.
+// the next statement. Operands in subscripts are used, not changed. Where
+// the statement can end in GIVING (`giving_takes_over`), the operands
+// after TO, FROM, BY or INTO receive only without it: a GIVING makes them
+// uses again and its own operands the receiving ones.
 struct ReceivingRule {
   std::string_view verb;
   bool from_verb;
   std::array<std::string_view, 2> starts;
   std::array<std::string_view, 3> ends;
+  bool giving_takes_over = false;
 };
 
 constexpr std::array<ReceivingRule, 12> kReceivingRules{{
     {"MOVE", false, {"TO"}, {}},
     {"SET", true, {}, {"TO", "UP", "DOWN"}},
-    {"ADD", false, {"TO", "GIVING"}, {}},
-    {"SUBTRACT", false, {"FROM", "GIVING"}, {}},
-    {"MULTIPLY", false, {"GIVING"}, {}},
-    {"DIVIDE", false, {"INTO", "GIVING"}, {}},
+    {"ADD", false, {"TO", "GIVING"}, {}, true},
+    {"SUBTRACT", false, {"FROM", "GIVING"}, {}, true},
+    {"MULTIPLY", false, {"BY", "GIVING"}, {}, true},
+    {"DIVIDE", false, {"INTO", "GIVING"}, {}, true},
     {"COMPUTE", true, {}, {"=", "EQUAL"}},
     {"INITIALIZE", true, {}, {"REPLACING"}},
     {"ACCEPT", true, {}, {"FROM"}},
@@ -65,7 +69,9 @@ bool IsUserWord(const Item& item) {
 ReportCollector::ReportCollector(XrefModel& model, const CrossReference& xref,
                                  const RunState& state,
                                  const ProgramWriter* writer)
-    : model_(model), xref_(xref), state_(state), writer_(writer) {}
+    : model_(model), xref_(xref), state_(state), writer_(writer) {
+  statement_modifications_.reserve(kMostHeldModifications);
+}
 
 void ReportCollector::Receive(Item& item) {
   switch (item.type) {
@@ -161,6 +167,9 @@ void ReportCollector::Header(const Item& item, std::uint32_t line) {
 
 void ReportCollector::EndSentence() {
   verb_rule_ = -1;
+  statement_modifications_.clear();
+  file_name_ = false;
+  file_name_next_ = false;
   receiving_ = false;
   parentheses_ = 0;
   targets_ = Targets::kNone;
@@ -176,6 +185,7 @@ void ReportCollector::Verb(const Item& item) {
   targets_ = Targets::kNone;
   parentheses_ = 0;
   verb_rule_ = ReceivingRuleOf(item.text.UpToSpace());
+  statement_modifications_.clear();
   receiving_ = verb_rule_ >= 0 &&
                kReceivingRules[static_cast<std::size_t>(verb_rule_)].from_verb;
   const bool unconditional = conditions_ == 0 && !in_phrase_;
@@ -226,6 +236,11 @@ void ReportCollector::Word(const Item& item, std::uint32_t line) {
   if (verb_rule_ >= 0) {
     const ReceivingRule& rule =
         kReceivingRules[static_cast<std::size_t>(verb_rule_)];
+    if (rule.giving_takes_over && word == "GIVING") {
+      for (std::uint32_t r : statement_modifications_)
+        model_.AddOccurrence(r).kind = OccurrenceKind::kUse;
+      statement_modifications_.clear();
+    }
     if (IsOneOf(word, rule.starts)) receiving_ = true;
     if (IsOneOf(word, rule.ends)) receiving_ = false;
   }
@@ -234,8 +249,11 @@ void ReportCollector::Word(const Item& item, std::uint32_t line) {
     in_phrase_ = true;
   }
 
-  // The data description: its level number and PICTURE.
+  // The data description: its level number and PICTURE; the name after FD
+  // or SD is the file's definition.
   if (state_.division.letter() == division_letter::kData) {
+    file_name_ = file_name_next_ && IsUserWord(item);
+    file_name_next_ = word == "FD" || word == "SD";
     if (item.IsSubtype(item_subtype::kLevelNumber) && IsWordType(item)) {
       level_.Assign(item.text.First(2));
       in_data_entry_ = true;
@@ -316,13 +334,16 @@ void ReportCollector::Occurred(const Item& item, std::uint32_t reference,
     data.level = level_;
     model_.AddDataDefinition(data);
     in_data_entry_ = true;
-  } else if (IsHeader(item)) {
+  } else if (IsHeader(item) || file_name_) {
     occurrence.kind = OccurrenceKind::kDefinition;
   } else if (qualified_ != 0) {
     model_.AddOccurrence(qualified_).qualifier = reference;
   } else if (receiving_ && parentheses_ == 0) {
     occurrence.kind = OccurrenceKind::kModification;
+    if (statement_modifications_.size() < kMostHeldModifications)
+      statement_modifications_.push_back(reference);
   }
+  file_name_ = false;
   qualified_ = 0;
   last_occurrence_ = reference;
 }

@@ -2,6 +2,7 @@
 #define KELPRAN_REPORT_REPORT_COLLECTOR_H_
 
 #include <cstdint>
+#include <vector>
 
 #include "base/run_state.h"
 #include "output/item_sink.h"
@@ -22,11 +23,11 @@ namespace kelpran {
 ///   into the next paragraph, unless the paragraph's last sentence ends in
 ///   GO TO, GOBACK, STOP RUN or EXIT PROGRAM outside any condition.
 ///
-/// The kind of an occurrence: a data name at its level number and a
-/// paragraph or section header (source or generated) are definitions; a
-/// receiving operand of the statement it stands in is a modification (the
-/// table of verbs is in the source); everything else, subscripts and
-/// qualifiers included, is a use.
+/// The kind of an occurrence: a data name at its level number, a file name
+/// after FD or SD and a paragraph or section header (source or generated)
+/// are definitions; a receiving operand of the statement it stands in is a
+/// modification (the table of verbs is in the source); everything else,
+/// subscripts and qualifiers included, is a use.
 class ReportCollector : public ItemSink {
  public:
   /// `writer` is the translated file's writer, or null when none is
@@ -68,6 +69,16 @@ class ReportCollector : public ItemSink {
   int parentheses_ = 0;
   Targets targets_ = Targets::kNone;
   std::size_t statement_edges_ = 0;
+
+  // The modifications of the statement so far, which a GIVING turns back
+  // into uses. Capacity reserved once; a statement with more receiving
+  // operands than that keeps the rest as modifications.
+  static constexpr std::size_t kMostHeldModifications = 64;
+  std::vector<std::uint32_t> statement_modifications_;
+
+  // The name after FD or SD comes next, or is the current item.
+  bool file_name_next_ = false;
+  bool file_name_ = false;
 
   // Qualification: the occurrence just before, and the one an OF or IN
   // after it leaves waiting for its qualifier.

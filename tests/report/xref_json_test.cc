@@ -225,6 +225,137 @@ TEST_F(SmallProgramTest, GivesProceduresStructuresAndDiagnostics) {
   EXPECT_EQ(doc_["program"]["parameters"]["XREF"], "1");
 }
 
+// One statement or definition a line, for the kind of each occurrence.
+const std::vector<std::string> kKindsProgram = {
+    "IDENTIFICATION DIVISION.",                      // 1
+    "PROGRAM-ID. KINDS.",                            // 2
+    "ENVIRONMENT DIVISION.",                         // 3
+    "INPUT-OUTPUT SECTION.",                         // 4
+    "FILE-CONTROL.",                                 // 5
+    "    SELECT IN-FILE ASSIGN TO \"IN.DAT\".",      // 6
+    "    SELECT SORT-FILE ASSIGN TO \"SORT.TMP\".",  // 7
+    "DATA DIVISION.",                                // 8
+    "FILE SECTION.",                                 // 9
+    "FD  IN-FILE.",                                  // 10
+    "01  IN-REC           PIC X(10).",               // 11
+    "SD  SORT-FILE.",                                // 12
+    "01  SORT-REC         PIC X(10).",               // 13
+    "WORKING-STORAGE SECTION.",                      // 14
+    "01  A                PIC 99.",                  // 15
+    "01  B                PIC 99.",                  // 16
+    "01  C                PIC 99.",                  // 17
+    "01  D                PIC 99.",                  // 18
+    "01  T                PIC X(10).",               // 19
+    "01  I                PIC 99 COMP.",             // 20
+    "PROCEDURE DIVISION.",                           // 21
+    "MAIN SECTION.",                                 // 22
+    "START-PARA.",                                   // 23
+    "    OPEN INPUT IN-FILE.",                       // 24
+    "    SET I TO A.",                               // 25
+    "    ADD A TO B.",                               // 26
+    "    ADD A TO B GIVING C.",                      // 27
+    "    SUBTRACT A FROM B.",                        // 28
+    "    SUBTRACT A FROM B GIVING C.",               // 29
+    "    MULTIPLY A BY B.",                          // 30
+    "    MULTIPLY A BY B GIVING C.",                 // 31
+    "    DIVIDE A INTO B.",                          // 32
+    "    DIVIDE A INTO B GIVING C REMAINDER D.",     // 33
+    "    DIVIDE A BY B GIVING C.",                   // 34
+    "    COMPUTE C = A + B.",                        // 35
+    "    INITIALIZE T.",                             // 36
+    "    ACCEPT T.",                                 // 37
+    "    READ IN-FILE INTO T.",                      // 38
+    "    STRING A B DELIMITED BY SIZE INTO T.",      // 39
+    "    UNSTRING T DELIMITED BY SPACE INTO A B.",   // 40
+    "    MOVE A TO B C.",                            // 41
+    "    PERFORM WORK.",                             // 42
+    "    STOP RUN.",                                 // 43
+    "PROC WORK PROCBEGIN",                           // 44
+    "    WHILE A < 5",                               // 45
+    "      ADD 1 TO A",                              // 46
+    "    FI",                                        // 47
+    "EPROC",                                         // 48
+};
+
+struct KindCase {
+  const char* what;
+  const char* name;
+  int line;
+  // The kinds of the name's occurrences on that line, in order.
+  std::vector<std::string> kinds;
+};
+
+const KindCase kKindCases[] = {
+    {"data name at its level number", "A", 15, {"definition"}},
+    {"file name after FD", "IN-FILE", 10, {"definition"}},
+    {"file name after SD", "SORT-FILE", 12, {"definition"}},
+    {"file name in SELECT", "IN-FILE", 6, {"use"}},
+    {"file name in OPEN", "IN-FILE", 24, {"use"}},
+    {"section name in area A", "MAIN", 22, {"definition"}},
+    {"paragraph name in area A", "START-PARA", 23, {"definition"}},
+    {"procedure name", "WORK", 44, {"definition"}},
+    {"PERFORM of the procedure", "WORK", 42, {"use"}},
+    {"generated label", "AAA-WHILE", 45, {"definition"}},
+    {"SET ... TO", "I", 25, {"modification"}},
+    {"SET ... TO, sending", "A", 25, {"use"}},
+    {"ADD ... TO", "B", 26, {"modification"}},
+    {"ADD ... TO ... GIVING, TO operand", "B", 27, {"use"}},
+    {"ADD ... GIVING", "C", 27, {"modification"}},
+    {"SUBTRACT ... FROM", "B", 28, {"modification"}},
+    {"SUBTRACT ... FROM ... GIVING, FROM operand", "B", 29, {"use"}},
+    {"SUBTRACT ... GIVING", "C", 29, {"modification"}},
+    {"MULTIPLY ... BY", "B", 30, {"modification"}},
+    {"MULTIPLY ... BY ... GIVING, BY operand", "B", 31, {"use"}},
+    {"MULTIPLY ... GIVING", "C", 31, {"modification"}},
+    {"DIVIDE ... INTO", "B", 32, {"modification"}},
+    {"DIVIDE ... INTO ... GIVING, INTO operand", "B", 33, {"use"}},
+    {"DIVIDE ... GIVING", "C", 33, {"modification"}},
+    {"DIVIDE ... REMAINDER", "D", 33, {"modification"}},
+    {"DIVIDE ... BY ... GIVING, BY operand", "B", 34, {"use"}},
+    {"DIVIDE ... BY ... GIVING", "C", 34, {"modification"}},
+    {"COMPUTE", "C", 35, {"modification"}},
+    {"COMPUTE, sending", "A", 35, {"use"}},
+    {"INITIALIZE", "T", 36, {"modification"}},
+    {"ACCEPT", "T", 37, {"modification"}},
+    {"READ ... INTO", "T", 38, {"modification"}},
+    {"READ, file name", "IN-FILE", 38, {"use"}},
+    {"STRING ... INTO", "T", 39, {"modification"}},
+    {"STRING, sending", "B", 39, {"use"}},
+    {"UNSTRING ... INTO", "B", 40, {"modification"}},
+    {"UNSTRING, sending", "T", 40, {"use"}},
+    {"MOVE ... TO two receivers", "C", 41, {"modification"}},
+    {"MOVE, sending", "A", 41, {"use"}},
+    {"ADD in a structure", "A", 46, {"modification"}},
+    {"WHILE condition", "A", 45, {"use"}},
+};
+
+TEST(XrefJsonKinds, EveryDefinitionAndReceivingOperand) {
+  const fs::path work = WorkFolder("kinds");
+  WriteFile(work / "KINDS.CBL", Source(kKindsProgram));
+  const KelpranOutcome run = RunKelpran(work, "--xref-json=KINDS.JSON KINDS");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const json doc = json::parse(ReadFile(work / "KINDS.JSON"));
+  fs::remove_all(work);
+  std::map<std::string, const json*> names;
+  for (const json& entry : doc["names"])
+    names[entry["name"].get<std::string>()] = &entry;
+  for (const KindCase& c : kKindCases) {
+    ASSERT_TRUE(names.count(c.name)) << c.name;
+    std::vector<std::string> kinds;
+    for (const json& o : (*names[c.name])["occurrences"])
+      if (o[0] == c.line) kinds.push_back(o[2].get<std::string>());
+    EXPECT_EQ(kinds, c.kinds) << c.what << ": " << c.name << " at " << c.line;
+  }
+  // Defined and never used: the paragraph nothing performs, the record
+  // nothing reads; a file named after FD is used in SELECT, OPEN and READ.
+  EXPECT_EQ((*names["START-PARA"])["unused"], true);
+  EXPECT_EQ((*names["SORT-REC"])["unused"], true);
+  EXPECT_EQ((*names["IN-FILE"])["unused"], false);
+  EXPECT_EQ((*names["IN-FILE"])["defined"], true);
+  EXPECT_EQ((*names["KINDS"])["defined"], false);
+  EXPECT_EQ((*names["KINDS"])["unused"], false);
+}
+
 // The listing's names with their class labels and lines.
 std::map<std::string, std::vector<int>> ListingNames(const std::string& text) {
   std::map<std::string, std::vector<int>> names;
