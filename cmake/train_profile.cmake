@@ -1,7 +1,8 @@
 # Runs the recording kelpran as a user runs it, so that its record shows
 # where the time goes: on a generated plain program (read with STR=Y), a
 # generated structured one and the example, each with the default
-# parameters, with -o and with DIAG=3. The old record goes first, and the
+# parameters, with -o, with DIAG=3 and with --xref-json (the limits raised
+# for the whole cross-reference). The old record goes first, and the
 # stamp is written last: the guided build depends on it.
 #
 #   cmake -DKELPRAN=<recording kelpran> -DGENERATE=<kelpran_generate>
@@ -31,7 +32,8 @@ file(COPY "${EXAMPLE}" DESTINATION "${WORK}")
 # The runs' own results do not matter here, only that they ran.
 foreach(run "PLAIN;STR=Y" "STRUCT" "PAYROLL")
   list(GET run 0 program)
-  foreach(command "${run}" "-o;${program}.COB;${run}" "${run};DIAG=3")
+  foreach(command "${run}" "-o;${program}.COB;${run}" "${run};DIAG=3"
+          "--xref-limits=99999999,99999999;--xref-json=${program}.JSON;${run}")
     execute_process(COMMAND "${KELPRAN}" ${command}
                     WORKING_DIRECTORY "${WORK}"
                     INPUT_FILE /dev/null OUTPUT_QUIET ERROR_QUIET)

@@ -228,6 +228,18 @@ class DiskOutput : public TextOutput {
     buffer_[used_++] = '\n';
     return FileStatus::Ok();
   }
+  // A text larger than the room left in the block is written at once,
+  // after the block, instead of copied through it.
+  FileStatus WriteLines(std::string_view lines) override {
+    if (file_ == nullptr || failed_) return Failure();
+    if (used_ + lines.size() > kBlockSize) {
+      if (!Flush() || !Write(lines.data(), lines.size())) return Failure();
+      return FileStatus::Ok();
+    }
+    std::memcpy(buffer_.get() + used_, lines.data(), lines.size());
+    used_ += lines.size();
+    return FileStatus::Ok();
+  }
   FileStatus Close() override {
     std::FILE* f = file_;
     if (f == nullptr) return Failure();
@@ -360,6 +372,10 @@ class MemoryOutput : public TextOutput {
     content_.push_back('\n');
     return FileStatus::Ok();
   }
+  FileStatus WriteLines(std::string_view lines) override {
+    content_.append(lines);
+    return FileStatus::Ok();
+  }
   FileStatus Close() override {
     (*files_)[name_] = content_;
     return FileStatus::Ok();
@@ -401,6 +417,18 @@ FileStatus DiskFileSystem::OpenInput(const std::string& name,
   }
   *file = std::make_unique<DiskInput>(f, std::move(block), n, failed);
   return FileStatus::Ok();
+}
+
+// Each line of the text by itself.
+FileStatus TextOutput::WriteLines(std::string_view lines) {
+  FileStatus status = FileStatus::Ok();
+  for (std::size_t start = 0; start < lines.size();) {
+    std::size_t end = lines.find('\n', start);
+    if (end == std::string_view::npos) end = lines.size();
+    if (status.ok()) status = WriteLine(lines.substr(start, end - start));
+    start = end + 1;
+  }
+  return status;
 }
 
 FileStatus DiskFileSystem::OpenOutput(const std::string& name,

@@ -81,6 +81,9 @@ class TextOutput {
  public:
   virtual ~TextOutput() = default;
   virtual FileStatus WriteLine(std::string_view line) = 0;
+  /// Writes `lines`, each ended by "\n" (the last one too), as WriteLine
+  /// would write them one by one; a large text goes out in one piece.
+  virtual FileStatus WriteLines(std::string_view lines);
   virtual FileStatus Close() = 0;
 };
 

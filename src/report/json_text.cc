@@ -1,5 +1,7 @@
 #include "report/json_text.h"
 
+#include <array>
+
 #include "report/utf8_text.h"
 
 namespace kelpran {
@@ -8,121 +10,90 @@ namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
 
+// The bytes that stand in a JSON string as they are.
+constexpr std::array<bool, 256> kPlain = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = true;
+  plain['"'] = plain['\\'] = false;
+  return plain;
+}();
+
+char* Put(char* out, std::string_view text) {
+  std::memcpy(out, text.data(), text.size());
+  return out + text.size();
+}
+
 }  // namespace
 
-void AppendJsonString(std::string& out, std::string_view bytes) {
-  out.push_back('"');
+char* WriteJsonString(char* out, std::string_view bytes) {
+  *out++ = '"';
   std::size_t i = 0;
   while (i < bytes.size()) {
     // A run of characters that stand as they are goes in at once.
     std::size_t plain = i;
-    while (plain < bytes.size()) {
-      const unsigned char p = static_cast<unsigned char>(bytes[plain]);
-      if (p < 0x20 || p >= 0x80 || p == '"' || p == '\\') break;
+    while (plain < bytes.size() &&
+           kPlain[static_cast<unsigned char>(bytes[plain])])
       ++plain;
-    }
-    out.append(bytes.substr(i, plain - i));
+    out = Put(out, bytes.substr(i, plain - i));
     i = plain;
     if (i == bytes.size()) break;
     const unsigned char c = static_cast<unsigned char>(bytes[i]);
     if (c >= 0x80) {
-      i = AppendUtf8Character(out, bytes, i);
+      const std::size_t length = Utf8Length(bytes, i);
+      if (length > 0) {
+        out = Put(out, bytes.substr(i, length));
+        i += length;
+      } else {
+        *out++ = static_cast<char>(0xC0 | (c >> 6));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
+        ++i;
+      }
       continue;
     }
     switch (c) {
       case '"':
-        out.append("\\\"");
+        out = Put(out, "\\\"");
         break;
       case '\\':
-        out.append("\\\\");
+        out = Put(out, "\\\\");
         break;
       case '\n':
-        out.append("\\n");
+        out = Put(out, "\\n");
         break;
       case '\r':
-        out.append("\\r");
+        out = Put(out, "\\r");
         break;
       case '\t':
-        out.append("\\t");
+        out = Put(out, "\\t");
         break;
       case '\b':
-        out.append("\\b");
+        out = Put(out, "\\b");
         break;
       case '\f':
-        out.append("\\f");
+        out = Put(out, "\\f");
         break;
       default:
-        if (c < 0x20) {
-          out.append("\\u00");
-          out.push_back(kHex[c >> 4]);
-          out.push_back(kHex[c & 0xF]);
-        } else {
-          out.push_back(static_cast<char>(c));
-        }
+        out = Put(out, "\\u00");
+        *out++ = kHex[c >> 4];
+        *out++ = kHex[c & 0xF];
     }
     ++i;
   }
-  out.push_back('"');
+  *out++ = '"';
+  return out;
 }
 
-// Keys are the document's own names and the run parameters' keywords:
-// letters, digits and "_", nothing to escape.
-JsonText& JsonText::Key(std::string_view key) {
-  if (!first_) text_.push_back(',');
-  first_ = false;
-  text_.push_back('"');
-  text_.append(key);
-  text_.append("\":");
-  return *this;
+void AppendJsonString(std::string& out, std::string_view bytes) {
+  const std::size_t start = out.size();
+  out.resize(start + JsonStringRoom(bytes.size()));
+  char* end = WriteJsonString(out.data() + start, bytes);
+  out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
-JsonText& JsonText::String(std::string_view value) {
-  AppendJsonString(text_, value);
-  return *this;
-}
-
-JsonText& JsonText::Number(std::uint64_t value) {
-  char digits[20];
-  int n = 0;
-  do {
-    digits[n++] = static_cast<char>('0' + value % 10);
-    value /= 10;
-  } while (value != 0);
-  while (n > 0) text_.push_back(digits[--n]);
-  return *this;
-}
-
-JsonText& JsonText::Bool(bool value) {
-  text_.append(value ? "true" : "false");
-  return *this;
-}
-
-JsonText& JsonText::Null() {
-  text_.append("null");
-  return *this;
-}
-
-JsonText& JsonText::Open(char bracket) {
-  text_.push_back(bracket);
-  first_ = true;
-  return *this;
-}
-
-JsonText& JsonText::Close(char bracket) {
-  text_.push_back(bracket);
-  first_ = false;
-  return *this;
-}
-
-JsonText& JsonText::Element() {
-  if (!first_) text_.push_back(',');
-  first_ = false;
-  return *this;
-}
-
-JsonText& JsonText::NewLine() {
-  text_.push_back('\n');
-  return *this;
+void JsonText::Grow(std::size_t n) {
+  std::size_t size = block_.empty() ? std::size_t{1} << 16 : block_.size();
+  while (size < used_ + n) size *= 2;
+  block_.resize(size);
 }
 
 }  // namespace kelpran

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <string_view>
-#include <unordered_map>
 
+#include "base/field_hash.h"
 #include "report/json_text.h"
 #include "report/listed_names.h"
 #include "xref/listing.h"
@@ -12,17 +12,18 @@ namespace kelpran {
 
 namespace {
 
-// Lines are handed to the file once this much text is waiting.
-constexpr std::size_t kWriteChunk = 1 << 16;
+// The text is handed to the file once this much is waiting.
+constexpr std::size_t kWriteChunk = 1 << 20;
 
-std::string_view KindName(OccurrenceKind kind) {
+// An occurrence's kind as it stands in the document, after its comma.
+std::string_view KindJson(OccurrenceKind kind) {
   switch (kind) {
     case OccurrenceKind::kDefinition:
-      return "definition";
+      return ",\"definition\"";
     case OccurrenceKind::kModification:
-      return "modification";
+      return ",\"modification\"";
     default:
-      return "use";
+      return ",\"use\"";
   }
 }
 
@@ -55,7 +56,7 @@ class DocumentOut {
   JsonText& json() { return json_; }
   void EndLine() {
     json_.NewLine();
-    if (json_.text().size() >= kWriteChunk) Write();
+    if (json_.size() >= kWriteChunk) Write();
   }
   FileStatus Finish() {
     Write();
@@ -64,16 +65,8 @@ class DocumentOut {
 
  private:
   void Write() {
-    std::string& text = json_.text();
-    std::size_t start = 0;
-    for (std::size_t end = text.find('\n'); end != std::string::npos;
-         end = text.find('\n', start)) {
-      if (status_.ok())
-        status_ =
-            out_.WriteLine(std::string_view(text).substr(start, end - start));
-      start = end + 1;
-    }
-    text.erase(0, start);
+    if (status_.ok()) status_ = out_.WriteLines(json_.text());
+    json_.Clear();
   }
 
   TextOutput& out_;
@@ -162,21 +155,19 @@ class NamesWriter {
         referred = true;
       // [line, translated line or null, kind, qualifiers...]: an array,
       // as the occurrences are most of the document.
-      j.Element().Open('[');
-      j.Element().Number(occurrence.line);
-      j.Element();
+      j.Element().Raw("[").Number(occurrence.line).Raw(",");
       if (occurrence.output_line != 0)
         j.Number(occurrence.output_line);
       else
         j.Null();
-      j.Element().String(KindName(occurrence.kind));
+      j.Raw(KindJson(occurrence.kind));
       for (std::uint32_t q = occurrence.qualifier; q != 0;) {
         if (std::uint32_t owner = Owner(q); owner != 0)
-          j.Element().String(xref_.entry(owner).name.Trimmed());
+          j.Raw(",").String(xref_.entry(owner).name.Trimmed());
         const Occurrence* next = OccurrenceOf(q);
         q = next != nullptr ? next->qualifier : 0;
       }
-      j.Close(']');
+      j.Raw("]");
     }
     j.Close(']');
     j.Key("defined").Bool(defined);
@@ -213,13 +204,45 @@ void WriteData(const XrefModel& model, DocumentOut& doc) {
   doc.EndLine();
 }
 
+// The names of the paragraphs and sections, for the edges, which lead only
+// to those there are: a hash index over the paragraphs' own names.
+class ParagraphNames {
+ public:
+  explicit ParagraphNames(const std::vector<Paragraph>& paragraphs)
+      : paragraphs_(paragraphs) {
+    std::size_t slots = 16;
+    while (slots < 2 * paragraphs.size()) slots *= 2;
+    slots_.assign(slots, -1);
+    for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+      std::size_t s = Home(paragraphs[i].name);
+      while (slots_[s] >= 0 && !Names(slots_[s], paragraphs[i].name))
+        s = (s + 1) & (slots_.size() - 1);
+      slots_[s] = static_cast<int>(i);
+    }
+  }
+  bool Contains(const XrefName& name) const {
+    for (std::size_t s = Home(name); slots_[s] >= 0;
+         s = (s + 1) & (slots_.size() - 1))
+      if (Names(slots_[s], name)) return true;
+    return false;
+  }
+
+ private:
+  std::size_t Home(const XrefName& name) const {
+    return HashSlot(name.View().data(), kXrefNameWidth, slots_.size());
+  }
+  bool Names(int paragraph, const XrefName& name) const {
+    return paragraphs_[static_cast<std::size_t>(paragraph)].name.View() ==
+           name.View();
+  }
+
+  const std::vector<Paragraph>& paragraphs_;
+  std::vector<int> slots_;
+};
+
 void WriteParagraphs(const XrefModel& model, DocumentOut& doc) {
-  // Edges lead only to the paragraphs and sections there are.
-  std::unordered_map<std::string_view, int> index;
   const std::vector<Paragraph>& paragraphs = model.paragraphs();
-  index.reserve(paragraphs.size());
-  for (std::size_t i = 0; i < paragraphs.size(); ++i)
-    index.emplace(paragraphs[i].name.Trimmed(), static_cast<int>(i));
+  const ParagraphNames names(paragraphs);
   // The edges come in the order of the paragraphs they leave.
   const std::vector<Edge>& edges = model.edges();
   std::size_t next_edge = 0;
@@ -240,7 +263,7 @@ void WriteParagraphs(const XrefModel& model, DocumentOut& doc) {
            edges[next_edge].from == static_cast<int>(i);
          ++next_edge) {
       const Edge* edge = &edges[next_edge];
-      if (index.count(edge->target.Trimmed()) == 0) continue;
+      if (!names.Contains(edge->target)) continue;
       j.Element().Open('{');
       j.Key("kind").String(EdgeName(edge->kind));
       j.Key("target").String(edge->target.Trimmed());

@@ -16,9 +16,7 @@ namespace fs = std::filesystem;
 
 class DiskFileSystemTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = disk_files::WorkFolder("text-file");
-  }
+  void SetUp() override { folder_ = disk_files::WorkFolder("text-file"); }
   void TearDown() override { fs::remove_all(folder_); }
 
   std::string Put(const std::string& name, const std::string& content) {
@@ -177,6 +175,40 @@ TEST_F(DiskFileSystemTest, WrittenLinesReadBackAlike) {
     ASSERT_TRUE(output->WriteLine(line).ok());
   ASSERT_TRUE(output->Close().ok());
   EXPECT_EQ(ReadLines(path, 70000), lines);
+}
+
+// Lines handed over together, a few or more than a block at once, stand in
+// the file as the same lines written one by one; an output of its own
+// gets them one line at a time.
+TEST_F(DiskFileSystemTest, LinesWrittenTogetherReadBackAlike) {
+  std::vector<std::string> lines = {"FIRST", "", "SECOND"};
+  std::string block;
+  for (int i = 0; i < 3000; ++i) {
+    lines.push_back(std::string(40, 'A' + i % 26));
+    block += lines.back() + "\n";
+  }
+  lines.push_back("LAST");
+  const std::string path = (folder_ / "OUT.JSON").string();
+  std::unique_ptr<TextOutput> output;
+  ASSERT_TRUE(disk_.OpenOutput(path, &output).ok());
+  ASSERT_TRUE(output->WriteLine("FIRST").ok());
+  ASSERT_TRUE(output->WriteLines("\nSECOND\n").ok());
+  ASSERT_TRUE(output->WriteLines(block).ok());
+  ASSERT_TRUE(output->WriteLine("LAST").ok());
+  ASSERT_TRUE(output->Close().ok());
+  EXPECT_EQ(ReadLines(path), lines);
+
+  class Recorder : public TextOutput {
+   public:
+    FileStatus WriteLine(std::string_view line) override {
+      lines.emplace_back(line);
+      return FileStatus::Ok();
+    }
+    FileStatus Close() override { return FileStatus::Ok(); }
+    std::vector<std::string> lines;
+  } recorder;
+  ASSERT_TRUE(recorder.WriteLines("A\n\nB C\n").ok());
+  EXPECT_EQ(recorder.lines, (std::vector<std::string>{"A", "", "B C"}));
 }
 
 // A device that takes nothing: the failure is reported, at the latest by
