@@ -75,9 +75,21 @@ bool OneEditApart(std::string_view a, std::string_view b) {
   return false;
 }
 
+// The keywords are upper-case letters only, ten at the most: a word longer
+// than eleven characters, or with two characters that are not such
+// letters, is more than one edit from every one of them. Most names are
+// told apart by that alone.
+bool CanResembleAKeyword(std::string_view word) {
+  if (word.size() > 11) return false;
+  int others = 0;
+  for (char c : word) others += (c < 'A' || c > 'Z') ? 1 : 0;
+  return others < 2;
+}
+
 }  // namespace
 
 std::string_view ResembledKeyword(std::string_view word) {
+  if (!CanResembleAKeyword(word)) return {};
   for (const Keyword& k : kKeywords)
     if (k.word == word) return {};
   for (const Keyword& k : kKeywords)
@@ -85,7 +97,7 @@ std::string_view ResembledKeyword(std::string_view word) {
   return {};
 }
 
-void MisspeltKeywords::Note(const Item& item, char division) {
+void MisspeltKeywords::NoteItem(const Item& item, char division) {
   if (after_keyword_) suspect_.reset();
   if (after_procedure_keyword_) open_ = 0;
   after_keyword_ = false;

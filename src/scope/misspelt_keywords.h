@@ -36,7 +36,12 @@ class MisspeltKeywords {
   };
 
   /// Takes note of the item just made current, in division `division`.
-  void Note(const Item& item, char division);
+  /// Inline for the spaces and line ends, which are most items and change
+  /// nothing unless a keyword came just before.
+  void Note(const Item& item, char division) {
+    if (!after_keyword_ && IsLayout(item)) return;
+    NoteItem(item, division);
+  }
 
   /// The word to blame for a misplaced keyword met now, if any.
   const Word* Suspect() const { return suspect_ ? &*suspect_ : nullptr; }
@@ -67,6 +72,7 @@ class MisspeltKeywords {
   static constexpr std::size_t kDefinedRoom = 36;
   static constexpr std::size_t kOpenerRoom = 36;
 
+  void NoteItem(const Item& item, char division);
   void NoteWord(const Item& item, char division, bool starts_statement);
   bool Defined(std::string_view word) const;
 

@@ -13,19 +13,23 @@ TEST(ResembledKeywordTest, OneEditAwayFromAKeyword) {
     std::string_view word;
     std::string_view keyword;
   } kCases[] = {
-      {"WHLE", "WHILE"},            // left out
-      {"WHIILE", "WHILE"},          // put in
-      {"WHILR", "WHILE"},           // changed
-      {"WHIEL", "WHILE"},           // neighbours swapped
-      {"OTHERWSE", "OTHERWISE"},    //
-      {"SELECTCAS", "SELECTCASE"},  // not SELECT, four edits away
-      {"PRC", "PROC"},              //
-      {"FII", "FI"},                //
-      {"WHE", ""},                  // two edits
-      {"WEHLI", ""},                // two swaps
-      {"WHILE", ""},                // the keyword itself
-      {"FI", ""},                   //
-      {"MOVE", ""},                 //
+      {"WHLE", "WHILE"},              // left out
+      {"WHIILE", "WHILE"},            // put in
+      {"WHILR", "WHILE"},             // changed
+      {"WHIEL", "WHILE"},             // neighbours swapped
+      {"OTHERWSE", "OTHERWISE"},      //
+      {"SELECTCAS", "SELECTCASE"},    // not SELECT, four edits away
+      {"PRC", "PROC"},                //
+      {"FII", "FI"},                  //
+      {"WHE", ""},                    // two edits
+      {"WEHLI", ""},                  // two swaps
+      {"WHILE", ""},                  // the keyword itself
+      {"FI", ""},                     //
+      {"MOVE", ""},                   //
+      {"WHI-LE", "WHILE"},            // one character that is no letter
+      {"SELECT-CASE", "SELECTCASE"},  // eleven characters
+      {"WS-00001", ""},               // many that are no letters
+      {"SELECTCASEXY", ""},           // longer than any keyword but one
   };
   for (const auto& c : kCases)
     EXPECT_EQ(ResembledKeyword(c.word), c.keyword) << c.word;
