@@ -129,7 +129,7 @@ bool TextDirectives::NextRaw(RawItems& items) {
 
 void TextDirectives::EndOfInput() {
   if (!conditional_open_) return;
-  line_.assign("'");
+  line_.assign(1, '\'');
   line_.append(open_word_.Trimmed());
   line_.append("' not closed at end of input");
   Warn(open_line_, line_);
