@@ -225,7 +225,7 @@ void DivisionStage::SupplyFullStop() {
   if (state_.sentence.IsEmpty()) return;
   Item stop;
   stop.type = item_type::kFullStop;
-  stop.subtype = item_subtype::kParkedLiteral;
+  stop.subtype = item_subtype::kSuppliedFullStop;
   stop.text.Assign(".");
   stop.size = 1;
   stop.new_position = 0;

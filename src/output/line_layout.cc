@@ -111,7 +111,7 @@ void LineLayout::Text(const Item& item, std::string_view text, bool literal,
   const bool full_stop = item.IsType(item_type::kFullStop);
   // A full stop supplied in front of a paragraph name after a sentence that
   // has already ended would stand alone and change nothing: it is left out.
-  if (full_stop && item.IsSubtype(item_subtype::kParkedLiteral) &&
+  if (full_stop && item.IsSubtype(item_subtype::kSuppliedFullStop) &&
       after_full_stop_)
     return;
   PlaceText(item, text, literal, line_number);

@@ -41,6 +41,9 @@ inline constexpr char kEndOfInput = '$';
 namespace item_subtype {
 inline constexpr char kNone = ' ';
 inline constexpr char kParkedLiteral = 'I';
+/// A full stop the division stage supplies in front of an area-A word; it
+/// shares the parked literal's letter.
+inline constexpr char kSuppliedFullStop = 'I';
 inline constexpr char kNumeric = 'N';
 inline constexpr char kLevelNumber = 'L';
 /// A word after a level number.
