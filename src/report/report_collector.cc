@@ -91,7 +91,8 @@ void ReportCollector::Receive(Item& item) {
   const std::uint32_t line = xref_.ListingLine();
   const bool procedure_division =
       state_.division.letter() == division_letter::kProcedure;
-  if (IsHeader(item)) {
+  const bool header = IsHeader(item);
+  if (header) {
     Header(item, line);
   } else if (procedure_division) {
     model_.ExtendParagraph(line);
@@ -128,6 +129,8 @@ void ReportCollector::Receive(Item& item) {
     default:
       break;
   }
+  // The word after a header's name, not the name itself, tells a section.
+  section_word_next_ = header;
   if (reference != 0) {
     Occurred(item, reference, line);
   } else if (item.IsOneOf({"OF", "IN"}) && last_occurrence_ != 0) {
@@ -162,7 +165,6 @@ void ReportCollector::Header(const Item& item, std::uint32_t line) {
   }
   EndSentence();
   jumps_ = false;
-  section_word_next_ = true;
 }
 
 void ReportCollector::EndSentence() {

@@ -354,6 +354,19 @@ TEST(XrefJsonKinds, EveryDefinitionAndReceivingOperand) {
   EXPECT_EQ((*names["IN-FILE"])["defined"], true);
   EXPECT_EQ((*names["KINDS"])["defined"], false);
   EXPECT_EQ((*names["KINDS"])["unused"], false);
+  // A header followed by SECTION is a section's: MAIN, and the procedure,
+  // which a program of sections gets as a section; the generated labels of
+  // the procedure are paragraphs.
+  std::map<std::string, bool> sections;
+  for (const json& p : doc["paragraphs"])
+    sections[p["name"].get<std::string>()] = p["section"].get<bool>();
+  EXPECT_EQ(sections, (std::map<std::string, bool>{{"MAIN", true},
+                                                   {"START-PARA", false},
+                                                   {"WORK", true},
+                                                   {"AAA-START", false},
+                                                   {"AAA-WHILE", false},
+                                                   {"AAA-END", false},
+                                                   {"AAA-EPROC", false}}));
 }
 
 // The listing's names with their class labels and lines.
