@@ -17,9 +17,7 @@ void TranslatorContext::Raise(DiagnosticCode code) {
 
 void TranslatorContext::RaiseNaming(DiagnosticCode code, const Item& about) {
   DiagnosticDetail detail = About(about);
-  const std::size_t size =
-      about.size < kItemTextWidth ? about.size : kItemTextWidth;
-  detail.word = TrimRight(about.text.First(size));
+  detail.word = TrimRight(about.text.First(about.size));
   diagnostics.RaiseDiagnostic(code, detail);
 }
 
@@ -76,11 +74,9 @@ void TranslatorContext::RaiseMisplaced(DiagnosticCode code, int level) {
   const bool shown_last = opener->raised == diagnostics.raise_count();
   if (MisspeltKeywords::Ends(*opener, keyword)) {
     if (shown_last) {
-      const std::size_t size =
-          keyword.size < kItemTextWidth ? keyword.size : kItemTextWidth;
       detail.notes.push_back(
           {"", keyword.line,
-           std::string(TrimRight(keyword.text.First(size))) + " of '" +
+           std::string(TrimRight(keyword.text.First(keyword.size))) + " of '" +
                std::string(opener->word.text.Trimmed()) + "' here"});
     }
     misspelt.Close();

@@ -19,9 +19,8 @@ bool IsNameCharacter(char c) {
 }
 
 bool AllDigits(const Item& item) {
-  std::size_t n = item.size < kItemTextWidth ? item.size : kItemTextWidth;
-  for (std::size_t i = 0; i < n; ++i)
-    if (item.text[i] < '0' || item.text[i] > '9') return false;
+  for (char c : item.text.First(item.size))
+    if (c < '0' || c > '9') return false;
   return true;
 }
 
@@ -205,9 +204,7 @@ bool RawItems::end_of_items() const { return stream_.end_of_items(); }
 
 void ItemStream::Classify() {
   if (state_.division.letter() == division_letter::kData) {
-    if ((item_.type == item_type::kWord ||
-         item_.type == item_type::kAreaAName) &&
-        AllDigits(item_)) {
+    if (IsWord(item_) && AllDigits(item_)) {
       item_.type = item_type::kWord;
       item_.subtype = item_subtype::kNumeric;
       // A level number is the first counted item of a sentence.
