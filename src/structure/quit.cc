@@ -15,8 +15,7 @@ bool Quit::TranslateQuit() {
   context_.NextItem();
   // Label items are delivered while QUIT looks for the name of the
   // structure to leave.
-  while (!stream.end_of_items() && !item.IsType(item_type::kWord) &&
-         !item.IsType(item_type::kAreaAName) &&
+  while (!stream.end_of_items() && !IsWord(item) &&
          !item.IsType(item_type::kFullStop) &&
          !item.IsType(item_type::kComma) &&
          !item.IsType(item_type::kSemicolon)) {
