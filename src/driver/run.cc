@@ -371,8 +371,8 @@ void Run::WriteXrefJson() {
     if (status.ok()) status = closed;
   }
   if (!status.ok()) {
-    console_.WriteLine("Error " + StatusCode(status) +
-                       " in writing cross-reference file " + xref_json_file_);
+    console_.WriteLine(FailureMessage(
+        status, " in writing cross-reference file ", xref_json_file_));
     xref_json_failed_ = true;
   }
 }
