@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/digits.h"
+#include "source/source_characters.h"
 
 namespace kelpran {
 
@@ -12,11 +13,6 @@ namespace {
 constexpr std::size_t kTraceTagWidth = 30;
 // The tag of an item that has passed the directive check.
 constexpr char kDirectiveCharacter = '&';
-
-bool IsNameCharacter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-         (c >= '0' && c <= '9') || c == '-' || c == '_';
-}
 
 bool AllDigits(const Item& item) {
   for (char c : item.text.First(item.size))

@@ -12,6 +12,13 @@ inline bool IsQuote(char c) { return c == '"' || c == '\''; }
 inline bool IsSeparator(char c) { return c == '.' || c == ',' || c == ';'; }
 /// A carriage return ends the text of a line.
 inline bool IsLineEnd(char c) { return c == '\r'; }
+inline bool IsLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+/// The characters of a name: letters, digits, hyphens and underscores.
+inline bool IsNameCharacter(char c) {
+  return IsLetter(c) || (c >= '0' && c <= '9') || c == '-' || c == '_';
+}
 
 }  // namespace kelpran
 

@@ -17,10 +17,6 @@ constexpr int kAreaBColumn = 12;
 constexpr int kBlankTestWidth = 80;
 constexpr std::string_view kBlankRecordText = "*BLANK";
 
-bool IsLetter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
 }  // namespace
 
 SourceReader::SourceReader(SourceOpener& opener, const Settings& settings,
