@@ -74,7 +74,7 @@ void ProgramWriter::Receive(Item& item) {
     case item_type::kCloseParen:
     case item_type::kEquals:
       layout_.Text(item, {&item.type, 1}, false, line_number);
-      if (item.IsType(item_type::kFullStop)) EndCopyStatement(item);
+      if (item.IsType(item_type::kFullStop)) EndCopyStatement();
       break;
     default:
       // Words, area-A words and any generated text: as the stages before
@@ -92,8 +92,8 @@ std::uint32_t ProgramWriter::LineOf(const Item& item) {
   return std::max<std::uint32_t>(last_line_, 1);
 }
 
-void ProgramWriter::EndCopyStatement(const Item& item) {
-  if (!in_copy_ || !item.IsType(item_type::kFullStop)) return;
+void ProgramWriter::EndCopyStatement() {
+  if (!in_copy_) return;
   in_copy_ = false;
   // What follows on the line would take the number of the line in the file.
   layout_.BreakLine();

@@ -81,7 +81,7 @@ class ProgramWriter : public ItemSink, private LineSink {
   /// With line directives, ends the line after the full stop of a COPY
   /// statement: the compiler numbers the lines after a copied text by their
   /// place in the file again, so the next line needs a directive.
-  void EndCopyStatement(const Item& item);
+  void EndCopyStatement();
   void PutLine(std::string_view line, std::uint32_t line_number,
                bool overflow) override;
   void WriteLine(std::string_view line, std::uint32_t line_number);
