@@ -13,7 +13,9 @@ namespace kelpran {
 /// the cross-reference hook, then each follower (a follower reads what the
 /// cross-reference made of the item: whether it recorded it); an
 /// end-of-input item reaches the end-of-input listeners last, after the
-/// cross-reference's report.
+/// cross-reference's report. Followers are not told the layout items
+/// (spaces, line ends, line breaks, tabs, whole lines), which the
+/// cross-reference never records: they are half of all items.
 class OutputTap : public ItemSink {
  public:
   explicit OutputTap(CrossReference& xref) : xref_(xref) {}
@@ -27,12 +29,13 @@ class OutputTap : public ItemSink {
     // every item takes.
     if (!listeners_.empty()) TellListeners(listeners_, item);
     xref_.XrefNoteItem(item);
-    if (!followers_.empty()) TellListeners(followers_, item);
+    if (!followers_.empty()) TellFollowers(item);
     if (item.IsType(item_type::kEndOfInput))
       TellListeners(end_of_input_listeners_, item);
   }
 
  private:
+  void TellFollowers(Item& item);
   static void TellListeners(const std::vector<ItemSink*>& listeners,
                             Item& item);
 

@@ -89,6 +89,10 @@ class JsonText {
     return *this;
   }
 
+  /// Makes room for `n` more bytes at once, so that a text known to come
+  /// near that size is not copied as its block grows.
+  void Reserve(std::size_t n) { Room(n); }
+
   /// What is written so far.
   std::string_view text() const { return {block_.data(), used_}; }
   std::size_t size() const { return used_; }

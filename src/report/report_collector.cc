@@ -7,6 +7,61 @@ namespace kelpran {
 
 namespace {
 
+// The words the collector tells apart. Each item's word is looked up once,
+// in a hash table made at compile time, and the rules below compare the
+// numbers: the compares of every item against every word of every rule
+// were a third of the collector's time.
+constexpr std::array<std::string_view, 55> kKnownWords{
+    // Verbs.
+    "MOVE", "SET", "ADD", "SUBTRACT", "MULTIPLY", "DIVIDE", "COMPUTE",
+    "INITIALIZE", "ACCEPT", "READ", "STRING", "UNSTRING", "IF", "EVALUATE",
+    "SEARCH", "GO", "GOBACK", "STOP", "EXIT", "PERFORM",
+    // Phrases of the receiving rules.
+    "TO", "GIVING", "FROM", "BY", "INTO", "UP", "DOWN", "=", "EQUAL",
+    "REPLACING", "KEY",
+    // Phrase words.
+    "ON", "NOT", "AT", "INVALID", "SIZE", "WHEN", "ELSE", "OVERFLOW",
+    // The rest.
+    "SECTION", "RUN", "PROGRAM", "END-IF", "END-EVALUATE", "END-SEARCH", "(",
+    ")", "FD", "SD", "PIC", "PICTURE", "IS", "THRU", "THROUGH", "DEPENDING"};
+constexpr int kNoWord = -1;
+
+// The number of a known word, checked when the program is compiled.
+consteval int W(std::string_view word) {
+  for (std::size_t i = 0; i < kKnownWords.size(); ++i)
+    if (kKnownWords[i] == word) return static_cast<int>(i);
+  throw "not a known word";
+}
+
+constexpr std::size_t kWordSlots = 256;
+
+constexpr std::size_t WordHome(std::string_view word) {
+  return (static_cast<unsigned char>(word.front()) * 7u +
+          static_cast<unsigned char>(word.back()) * 3u + word.size() * 31u) &
+         (kWordSlots - 1);
+}
+
+// Open addressing: a known word's number at its home slot or after it.
+constexpr std::array<signed char, kWordSlots> kWordSlotTable = [] {
+  std::array<signed char, kWordSlots> slots{};
+  slots.fill(kNoWord);
+  for (std::size_t i = 0; i < kKnownWords.size(); ++i) {
+    std::size_t s = WordHome(kKnownWords[i]);
+    while (slots[s] != kNoWord) s = (s + 1) & (kWordSlots - 1);
+    slots[s] = static_cast<signed char>(i);
+  }
+  return slots;
+}();
+
+int KnownWord(std::string_view word) {
+  if (word.empty()) return kNoWord;
+  for (std::size_t s = WordHome(word); kWordSlotTable[s] != kNoWord;
+       s = (s + 1) & (kWordSlots - 1))
+    if (kKnownWords[static_cast<std::size_t>(kWordSlotTable[s])] == word)
+      return kWordSlotTable[s];
+  return kNoWord;
+}
+
 // The receiving operands of a statement: those after one of `starts` (or
 // from the verb on, when `from_verb`), up to one of `ends`, a phrase word or
 // the next statement. Operands in subscripts are used, not changed. Where
@@ -14,40 +69,48 @@ namespace {
 // after TO, FROM, BY or INTO receive only without it: a GIVING makes them
 // uses again and its own operands the receiving ones.
 struct ReceivingRule {
-  std::string_view verb;
+  int verb;
   bool from_verb;
-  std::array<std::string_view, 2> starts;
-  std::array<std::string_view, 3> ends;
+  std::array<int, 2> starts{kNoWord, kNoWord};
+  std::array<int, 3> ends{kNoWord, kNoWord, kNoWord};
   bool giving_takes_over = false;
 };
 
 constexpr std::array<ReceivingRule, 12> kReceivingRules{{
-    {"MOVE", false, {"TO"}, {}},
-    {"SET", true, {}, {"TO", "UP", "DOWN"}},
-    {"ADD", false, {"TO", "GIVING"}, {}, true},
-    {"SUBTRACT", false, {"FROM", "GIVING"}, {}, true},
-    {"MULTIPLY", false, {"BY", "GIVING"}, {}, true},
-    {"DIVIDE", false, {"INTO", "GIVING"}, {}, true},
-    {"COMPUTE", true, {}, {"=", "EQUAL"}},
-    {"INITIALIZE", true, {}, {"REPLACING"}},
-    {"ACCEPT", true, {}, {"FROM"}},
-    {"READ", false, {"INTO"}, {"KEY"}},
-    {"STRING", false, {"INTO"}, {}},
-    {"UNSTRING", false, {"INTO"}, {}},
+    {W("MOVE"), false, {W("TO"), kNoWord}},
+    {W("SET"), true, {kNoWord, kNoWord}, {W("TO"), W("UP"), W("DOWN")}},
+    {W("ADD"), false, {W("TO"), W("GIVING")}, {kNoWord, kNoWord, kNoWord},
+     true},
+    {W("SUBTRACT"), false, {W("FROM"), W("GIVING")},
+     {kNoWord, kNoWord, kNoWord}, true},
+    {W("MULTIPLY"), false, {W("BY"), W("GIVING")}, {kNoWord, kNoWord, kNoWord},
+     true},
+    {W("DIVIDE"), false, {W("INTO"), W("GIVING")}, {kNoWord, kNoWord, kNoWord},
+     true},
+    {W("COMPUTE"), true, {kNoWord, kNoWord}, {W("="), W("EQUAL"), kNoWord}},
+    {W("INITIALIZE"), true, {kNoWord, kNoWord}, {W("REPLACING"), kNoWord,
+                                                 kNoWord}},
+    {W("ACCEPT"), true, {kNoWord, kNoWord}, {W("FROM"), kNoWord, kNoWord}},
+    {W("READ"), false, {W("INTO"), kNoWord}, {W("KEY"), kNoWord, kNoWord}},
+    {W("STRING"), false, {W("INTO"), kNoWord}},
+    {W("UNSTRING"), false, {W("INTO"), kNoWord}},
 }};
 
 // Words that open a phrase of a statement: what follows is not a receiving
 // operand, and a GO TO in it is taken only on a condition.
-constexpr std::array<std::string_view, 8> kPhraseWords{
-    "ON", "NOT", "AT", "INVALID", "SIZE", "WHEN", "ELSE", "OVERFLOW"};
+constexpr std::array<int, 8> kPhraseWords{
+    W("ON"),   W("NOT"),  W("AT"),   W("INVALID"),
+    W("SIZE"), W("WHEN"), W("ELSE"), W("OVERFLOW")};
 
-bool IsOneOf(std::string_view word, const auto& words) {
-  for (std::string_view w : words)
-    if (!w.empty() && w == word) return true;
+bool IsOneOf(int word, const auto& words) {
+  if (word == kNoWord) return false;
+  for (int w : words)
+    if (w == word) return true;
   return false;
 }
 
-int ReceivingRuleOf(std::string_view verb) {
+int ReceivingRuleOf(int verb) {
+  if (verb == kNoWord) return -1;
   for (std::size_t i = 0; i < kReceivingRules.size(); ++i)
     if (kReceivingRules[i].verb == verb) return static_cast<int>(i);
   return -1;
@@ -186,24 +249,26 @@ void ReportCollector::Verb(const Item& item) {
   section_word_next_ = false;
   targets_ = Targets::kNone;
   parentheses_ = 0;
-  verb_rule_ = ReceivingRuleOf(item.text.UpToSpace());
+  // A verb is one word: its text up to the first space is all of it.
+  const int verb = KnownWord(item.text.UpToSpace());
+  verb_rule_ = ReceivingRuleOf(verb);
   statement_modifications_.clear();
   receiving_ = verb_rule_ >= 0 &&
                kReceivingRules[static_cast<std::size_t>(verb_rule_)].from_verb;
   const bool unconditional = conditions_ == 0 && !in_phrase_;
   jumps_ = false;
   stop_or_exit_ = false;
-  if (item.IsOneOf({"IF", "EVALUATE", "SEARCH"})) {
+  if (verb == W("IF") || verb == W("EVALUATE") || verb == W("SEARCH")) {
     ++conditions_;
-  } else if (item.Is("GO")) {
+  } else if (verb == W("GO")) {
     targets_ = Targets::kGoTo;
     statement_edges_ = model_.edges().size();
     jumps_ = unconditional;
-  } else if (item.Is("GOBACK")) {
+  } else if (verb == W("GOBACK")) {
     jumps_ = unconditional;
-  } else if (item.IsOneOf({"STOP", "EXIT"})) {
+  } else if (verb == W("STOP") || verb == W("EXIT")) {
     stop_or_exit_ = unconditional;
-  } else if (item.Is("PERFORM")) {
+  } else if (verb == W("PERFORM")) {
     targets_ = Targets::kPerform;
   }
 }
@@ -212,41 +277,43 @@ void ReportCollector::Word(const Item& item, std::uint32_t line) {
   const std::string_view word = item.IsType(item_type::kEquals)
                                     ? std::string_view("=")
                                     : item.text.UpToSpace();
+  const int known = KnownWord(word);
   if (section_word_next_) {
     section_word_next_ = false;
-    if (word == "SECTION") {
+    if (known == W("SECTION")) {
       model_.MarkSection();
       return;
     }
   }
   if (stop_or_exit_) {
-    jumps_ = word == "RUN" || word == "PROGRAM";
+    jumps_ = known == W("RUN") || known == W("PROGRAM");
     stop_or_exit_ = false;
   }
   if (word.starts_with("END-")) {
     if (conditions_ > 0 &&
-        (word == "END-IF" || word == "END-EVALUATE" || word == "END-SEARCH"))
+        (known == W("END-IF") || known == W("END-EVALUATE") ||
+         known == W("END-SEARCH")))
       --conditions_;
     in_phrase_ = false;
     receiving_ = false;
   }
   // Subscripts the translation writes are made of the words "(" and ")".
-  if (item.Is("(")) ++parentheses_;
-  if (item.Is(")") && parentheses_ > 0) --parentheses_;
+  if (known == W("(") && item.Is("(")) ++parentheses_;
+  if (known == W(")") && item.Is(")") && parentheses_ > 0) --parentheses_;
 
   // The receiving operands.
   if (verb_rule_ >= 0) {
     const ReceivingRule& rule =
         kReceivingRules[static_cast<std::size_t>(verb_rule_)];
-    if (rule.giving_takes_over && word == "GIVING") {
+    if (rule.giving_takes_over && known == W("GIVING")) {
       for (std::uint32_t r : statement_modifications_)
         model_.AddOccurrence(r).kind = OccurrenceKind::kUse;
       statement_modifications_.clear();
     }
-    if (IsOneOf(word, rule.starts)) receiving_ = true;
-    if (IsOneOf(word, rule.ends)) receiving_ = false;
+    if (IsOneOf(known, rule.starts)) receiving_ = true;
+    if (IsOneOf(known, rule.ends)) receiving_ = false;
   }
-  if (IsOneOf(word, kPhraseWords)) {
+  if (IsOneOf(known, kPhraseWords)) {
     receiving_ = false;
     in_phrase_ = true;
   }
@@ -255,13 +322,14 @@ void ReportCollector::Word(const Item& item, std::uint32_t line) {
   // or SD is the file's definition.
   if (state_.division.letter() == division_letter::kData) {
     file_name_ = file_name_next_ && IsUserWord(item);
-    file_name_next_ = word == "FD" || word == "SD";
+    file_name_next_ = known == W("FD") || known == W("SD");
     if (item.IsSubtype(item_subtype::kLevelNumber) && IsWordType(item)) {
       level_.Assign(item.text.First(2));
       in_data_entry_ = true;
-    } else if (in_data_entry_ && (word == "PIC" || word == "PICTURE")) {
+    } else if (in_data_entry_ &&
+               (known == W("PIC") || known == W("PICTURE"))) {
       picture_next_ = true;
-    } else if (picture_next_ && word != "IS") {
+    } else if (picture_next_ && known != W("IS")) {
       picture_next_ = false;
       if (DataDefinition* data = model_.last_data_definition())
         if (data->picture.IsBlank()) data->picture.Assign(word);
@@ -280,7 +348,8 @@ void ReportCollector::Word(const Item& item, std::uint32_t line) {
       break;
     case Targets::kAfterPerform:
       targets_ =
-          word == "THRU" || word == "THROUGH" ? Targets::kThru : Targets::kNone;
+          known == W("THRU") || known == W("THROUGH") ? Targets::kThru
+                                                      : Targets::kNone;
       break;
     case Targets::kThru:
       targets_ = Targets::kNone;
@@ -288,8 +357,8 @@ void ReportCollector::Word(const Item& item, std::uint32_t line) {
         model_.edges().back().thru.Assign(item.text.First(kXrefNameWidth));
       break;
     case Targets::kGoTo:
-      if (word == "TO") break;
-      if (word == "DEPENDING") {
+      if (known == W("TO")) break;
+      if (known == W("DEPENDING")) {
         jumps_ = false;
         for (std::size_t i = statement_edges_; i < model_.edges().size(); ++i)
           model_.edges()[i].kind = EdgeKind::kGoToDepending;
@@ -299,7 +368,7 @@ void ReportCollector::Word(const Item& item, std::uint32_t line) {
       }
       break;
     case Targets::kDependingOn:
-      if (word == "ON") break;
+      if (known == W("ON")) break;
       targets_ = Targets::kNone;
       if (name)
         for (std::size_t i = statement_edges_; i < model_.edges().size(); ++i)

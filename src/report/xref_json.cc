@@ -52,7 +52,10 @@ void IndexOrNull(JsonText& j, std::string_view key, int index) {
 // Writes the document's complete lines as they come.
 class DocumentOut {
  public:
-  explicit DocumentOut(TextOutput& out) : out_(out) {}
+  explicit DocumentOut(TextOutput& out) : out_(out) {
+    // A chunk and the line that takes it past the size.
+    json_.Reserve(2 * kWriteChunk);
+  }
   JsonText& json() { return json_; }
   void EndLine() {
     json_.NewLine();

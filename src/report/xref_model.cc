@@ -100,9 +100,10 @@ void XrefModel::Reported(Severity severity, std::string_view text,
                                  detail.line, std::string(text)});
 }
 
-Occurrence& XrefModel::AddOccurrence(std::uint32_t reference) {
-  if (occurrences_.size() <= reference) occurrences_.resize(reference + 1);
-  return occurrences_[reference];
+void XrefModel::GrowOccurrences(std::uint32_t reference) {
+  std::size_t size = occurrences_.size() < 1024 ? 1024 : occurrences_.size();
+  while (size <= reference) size *= 2;
+  occurrences_.resize(size);
 }
 
 void XrefModel::StartParagraph(const XrefName& name, std::uint32_t line) {

@@ -141,7 +141,13 @@ class XrefModel : public StructureObserver,
   // What the end of the output stream sees.
 
   /// The occurrence the cross-reference recorded as its `reference`th.
-  Occurrence& AddOccurrence(std::uint32_t reference);
+  Occurrence& AddOccurrence(std::uint32_t reference) {
+    if (reference > occurrence_count_) {
+      if (reference >= occurrences_.size()) GrowOccurrences(reference);
+      occurrence_count_ = reference;
+    }
+    return occurrences_[reference];
+  }
   void AddDataDefinition(const DataDefinition& definition) {
     data_.push_back(definition);
   }
@@ -171,9 +177,7 @@ class XrefModel : public StructureObserver,
   const Occurrence& occurrence(std::uint32_t reference) const {
     return occurrences_[reference];
   }
-  std::uint32_t occurrence_count() const {
-    return static_cast<std::uint32_t>(occurrences_.size() - 1);
-  }
+  std::uint32_t occurrence_count() const { return occurrence_count_; }
   const std::vector<DataDefinition>& data() const { return data_; }
   const std::vector<Paragraph>& paragraphs() const { return paragraphs_; }
   const std::vector<Edge>& edges() const { return edges_; }
@@ -185,10 +189,14 @@ class XrefModel : public StructureObserver,
   }
 
  private:
+  void GrowOccurrences(std::uint32_t reference);
+
   const Diagnostics& diagnostics_;
 
-  // Element 0 stands for "none", as reference 0 does.
+  // Element 0 stands for "none", as reference 0 does. The vector grows by
+  // doubling, ahead of the count of occurrences recorded.
   std::vector<Occurrence> occurrences_;
+  std::uint32_t occurrence_count_ = 0;
   std::vector<DataDefinition> data_;
   std::vector<Paragraph> paragraphs_;
   std::vector<Edge> edges_;
