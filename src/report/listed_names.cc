@@ -4,15 +4,14 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "xref/listing.h"
+
 namespace kelpran {
 
 std::vector<std::uint32_t> ListedEntries(const CrossReference& xref) {
-  std::vector<std::uint32_t> order;
-  for (std::int32_t i = 1; i <= xref.stored_items(); ++i)
-    if (xref.entry(static_cast<std::uint32_t>(i)).first_reference != 0)
-      order.push_back(static_cast<std::uint32_t>(i));
-  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-    return xref.entry(a).name.View() < xref.entry(b).name.View();
+  std::vector<std::uint32_t> order = EntriesByName(xref);
+  std::erase_if(order, [&xref](std::uint32_t e) {
+    return xref.entry(e).first_reference == 0;
   });
   return order;
 }

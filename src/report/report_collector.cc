@@ -79,17 +79,31 @@ struct ReceivingRule {
 constexpr std::array<ReceivingRule, 12> kReceivingRules{{
     {W("MOVE"), false, {W("TO"), kNoWord}},
     {W("SET"), true, {kNoWord, kNoWord}, {W("TO"), W("UP"), W("DOWN")}},
-    {W("ADD"), false, {W("TO"), W("GIVING")}, {kNoWord, kNoWord, kNoWord},
+    {W("ADD"),
+     false,
+     {W("TO"), W("GIVING")},
+     {kNoWord, kNoWord, kNoWord},
      true},
-    {W("SUBTRACT"), false, {W("FROM"), W("GIVING")},
-     {kNoWord, kNoWord, kNoWord}, true},
-    {W("MULTIPLY"), false, {W("BY"), W("GIVING")}, {kNoWord, kNoWord, kNoWord},
+    {W("SUBTRACT"),
+     false,
+     {W("FROM"), W("GIVING")},
+     {kNoWord, kNoWord, kNoWord},
      true},
-    {W("DIVIDE"), false, {W("INTO"), W("GIVING")}, {kNoWord, kNoWord, kNoWord},
+    {W("MULTIPLY"),
+     false,
+     {W("BY"), W("GIVING")},
+     {kNoWord, kNoWord, kNoWord},
+     true},
+    {W("DIVIDE"),
+     false,
+     {W("INTO"), W("GIVING")},
+     {kNoWord, kNoWord, kNoWord},
      true},
     {W("COMPUTE"), true, {kNoWord, kNoWord}, {W("="), W("EQUAL"), kNoWord}},
-    {W("INITIALIZE"), true, {kNoWord, kNoWord}, {W("REPLACING"), kNoWord,
-                                                 kNoWord}},
+    {W("INITIALIZE"),
+     true,
+     {kNoWord, kNoWord},
+     {W("REPLACING"), kNoWord, kNoWord}},
     {W("ACCEPT"), true, {kNoWord, kNoWord}, {W("FROM"), kNoWord, kNoWord}},
     {W("READ"), false, {W("INTO"), kNoWord}, {W("KEY"), kNoWord, kNoWord}},
     {W("STRING"), false, {W("INTO"), kNoWord}},
@@ -98,9 +112,9 @@ constexpr std::array<ReceivingRule, 12> kReceivingRules{{
 
 // Words that open a phrase of a statement: what follows is not a receiving
 // operand, and a GO TO in it is taken only on a condition.
-constexpr std::array<int, 8> kPhraseWords{
-    W("ON"),   W("NOT"),  W("AT"),   W("INVALID"),
-    W("SIZE"), W("WHEN"), W("ELSE"), W("OVERFLOW")};
+constexpr std::array<int, 8> kPhraseWords{W("ON"),      W("NOT"),     W("AT"),
+                                          W("INVALID"), W("SIZE"),    W("WHEN"),
+                                          W("ELSE"),    W("OVERFLOW")};
 
 bool IsOneOf(int word, const auto& words) {
   if (word == kNoWord) return false;
@@ -326,8 +340,7 @@ void ReportCollector::Word(const Item& item, std::uint32_t line) {
     if (item.IsSubtype(item_subtype::kLevelNumber) && IsWordType(item)) {
       level_.Assign(item.text.First(2));
       in_data_entry_ = true;
-    } else if (in_data_entry_ &&
-               (known == W("PIC") || known == W("PICTURE"))) {
+    } else if (in_data_entry_ && (known == W("PIC") || known == W("PICTURE"))) {
       picture_next_ = true;
     } else if (picture_next_ && known != W("IS")) {
       picture_next_ = false;
@@ -347,9 +360,8 @@ void ReportCollector::Word(const Item& item, std::uint32_t line) {
         targets_ = Targets::kAfterPerform;
       break;
     case Targets::kAfterPerform:
-      targets_ =
-          known == W("THRU") || known == W("THROUGH") ? Targets::kThru
-                                                      : Targets::kNone;
+      targets_ = known == W("THRU") || known == W("THROUGH") ? Targets::kThru
+                                                             : Targets::kNone;
       break;
     case Targets::kThru:
       targets_ = Targets::kNone;

@@ -33,7 +33,9 @@ std::string_view MessageSeverity(Severity severity) {
 }  // namespace
 
 XrefModel::XrefModel(const Diagnostics& diagnostics)
-    : diagnostics_(diagnostics), occurrences_(1) {}
+    : diagnostics_(diagnostics) {
+  AddOccurrenceBlock();
+}
 
 void XrefModel::ProcedureStarted(std::string_view kind, std::string_view name,
                                  char letter) {
@@ -100,10 +102,9 @@ void XrefModel::Reported(Severity severity, std::string_view text,
                                  detail.line, std::string(text)});
 }
 
-void XrefModel::GrowOccurrences(std::uint32_t reference) {
-  std::size_t size = occurrences_.size() < 1024 ? 1024 : occurrences_.size();
-  while (size <= reference) size *= 2;
-  occurrences_.resize(size);
+void XrefModel::AddOccurrenceBlock() {
+  occurrence_blocks_.push_back(
+      std::make_unique<Occurrence[]>(kOccurrenceBlock));
 }
 
 void XrefModel::StartParagraph(const XrefName& name, std::uint32_t line) {

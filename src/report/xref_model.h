@@ -2,6 +2,7 @@
 #define KELPRAN_REPORT_XREF_MODEL_H_
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -143,10 +144,11 @@ class XrefModel : public StructureObserver,
   /// The occurrence the cross-reference recorded as its `reference`th.
   Occurrence& AddOccurrence(std::uint32_t reference) {
     if (reference > occurrence_count_) {
-      if (reference >= occurrences_.size()) GrowOccurrences(reference);
+      while ((reference >> kOccurrenceBlockBits) >= occurrence_blocks_.size())
+        AddOccurrenceBlock();
       occurrence_count_ = reference;
     }
-    return occurrences_[reference];
+    return At(reference);
   }
   void AddDataDefinition(const DataDefinition& definition) {
     data_.push_back(definition);
@@ -175,7 +177,8 @@ class XrefModel : public StructureObserver,
   // Read by the writers.
   /// The occurrence numbered `reference`, 1 up to the references recorded.
   const Occurrence& occurrence(std::uint32_t reference) const {
-    return occurrences_[reference];
+    return occurrence_blocks_[reference >> kOccurrenceBlockBits]
+                             [reference & (kOccurrenceBlock - 1)];
   }
   std::uint32_t occurrence_count() const { return occurrence_count_; }
   const std::vector<DataDefinition>& data() const { return data_; }
@@ -189,13 +192,21 @@ class XrefModel : public StructureObserver,
   }
 
  private:
-  void GrowOccurrences(std::uint32_t reference);
+  // The occurrences are kept in blocks of a fixed size: the store grows
+  // without copying what it holds (a vector doubling to the 1.3 million
+  // occurrences of a large program peaked at three times their memory).
+  static constexpr std::uint32_t kOccurrenceBlockBits = 12;
+  static constexpr std::uint32_t kOccurrenceBlock = 1u << kOccurrenceBlockBits;
+  void AddOccurrenceBlock();
+  Occurrence& At(std::uint32_t reference) {
+    return occurrence_blocks_[reference >> kOccurrenceBlockBits]
+                             [reference & (kOccurrenceBlock - 1)];
+  }
 
   const Diagnostics& diagnostics_;
 
-  // Element 0 stands for "none", as reference 0 does. The vector grows by
-  // doubling, ahead of the count of occurrences recorded.
-  std::vector<Occurrence> occurrences_;
+  // Occurrence 0 stands for "none", as reference 0 does.
+  std::vector<std::unique_ptr<Occurrence[]>> occurrence_blocks_;
   std::uint32_t occurrence_count_ = 0;
   std::vector<DataDefinition> data_;
   std::vector<Paragraph> paragraphs_;

@@ -205,26 +205,52 @@ ListingOutcome XrefReport(const CrossReference& xref,
     return ListingOutcome::kNotOpened;
   }
 
-  // Ascending byte order of the 30-character names (space before hyphen,
-  // hyphen before digits, digits before letters, capitals before small
-  // letters).
-  std::size_t count = static_cast<std::size_t>(xref.stored_items());
-  std::vector<std::uint32_t> order(count);
-  for (std::size_t i = 0; i < count; ++i)
-    order[i] = static_cast<std::uint32_t>(i + 1);
-  std::sort(order.begin(), order.end(),
-            [&xref](std::uint32_t a, std::uint32_t b) {
-              return std::memcmp(xref.entry(a).name.data(),
-                                 xref.entry(b).name.data(), kXrefNameWidth) < 0;
-            });
-
   ListingWriter writer(xref, listing_name, console, *output);
-  for (std::size_t i = 0; i < count; ++i)
-    writer.ListEntry(xref.entry(order[i]));
+  for (std::uint32_t e : EntriesByName(xref)) writer.ListEntry(xref.entry(e));
   bool written = writer.Close();
 
   ShowCounts(xref, console);
   return written ? ListingOutcome::kWritten : ListingOutcome::kWriteFailed;
+}
+
+namespace {
+
+// A name as four 64-bit numbers whose order is the byte order of the
+// name: the sort compares numbers it has at hand instead of reaching
+// through the table for two names at every comparison (which, for the
+// 35,000 names of a large program, took as long as the listing's lines).
+struct NameKey {
+  std::array<std::uint64_t, 4> words{};
+  std::uint32_t entry = 0;
+};
+
+NameKey KeyOf(const XrefName& name, std::uint32_t entry) {
+  static_assert(kXrefNameWidth <= 32 && kXrefNameWidth > 24);
+  std::array<unsigned char, 32> bytes{};
+  std::memcpy(bytes.data(), name.data(), kXrefNameWidth);
+  NameKey key;
+  for (std::size_t w = 0; w < key.words.size(); ++w)
+    for (std::size_t b = 0; b < 8; ++b)
+      key.words[w] = key.words[w] << 8 | bytes[8 * w + b];
+  key.entry = entry;
+  return key;
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> EntriesByName(const CrossReference& xref) {
+  const std::uint32_t count = static_cast<std::uint32_t>(xref.stored_items());
+  std::vector<NameKey> keys;
+  keys.reserve(count);
+  for (std::uint32_t e = 1; e <= count; ++e)
+    keys.push_back(KeyOf(xref.entry(e).name, e));
+  std::sort(keys.begin(), keys.end(), [](const NameKey& a, const NameKey& b) {
+    return a.words < b.words;
+  });
+  std::vector<std::uint32_t> order;
+  order.reserve(count);
+  for (const NameKey& key : keys) order.push_back(key.entry);
+  return order;
 }
 
 std::string XrefClassLabel(char item_class) { return ClassLabel(item_class); }

@@ -1,7 +1,9 @@
 #ifndef KELPRAN_XREF_LISTING_H_
 #define KELPRAN_XREF_LISTING_H_
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/settings.h"
 #include "platform/console.h"
@@ -22,6 +24,11 @@ namespace kelpran {
 ListingOutcome XrefReport(const CrossReference& xref,
                           const FileName& listing_name, Console& console,
                           FileSystem& files);
+
+/// The numbers of the stored entries in the byte order of their
+/// 30-character names (space before hyphen, hyphen before digits, digits
+/// before letters, capitals before small letters): the listing's order.
+std::vector<std::uint32_t> EntriesByName(const CrossReference& xref);
 
 /// The 8-character label the listing shows for a class letter.
 std::string XrefClassLabel(char item_class);
