@@ -103,6 +103,7 @@ class NamesWriter {
 
   void Write() {
     entries_ = ListedEntries(xref_);
+    GatherReferences();
     JsonText& j = doc_.json();
     j.Key("names").Open('[');
     doc_.EndLine();
@@ -116,18 +117,28 @@ class NamesWriter {
   }
 
  private:
-  // The name `reference` belongs to; the table of owners is made at the
-  // first qualifier, since walking every chain once more costs a tenth of
-  // the document's time and few programs qualify names.
-  std::uint32_t Owner(std::uint32_t reference) {
-    if (owner_.empty()) {
-      owner_.assign(static_cast<std::size_t>(xref_.stored_references()) + 1, 0);
-      for (std::uint32_t e : entries_)
-        for (std::uint32_t r = xref_.entry(e).first_reference; r != 0;
-             r = xref_.reference(r).next)
-          owner_[r] = e;
-    }
-    return reference < owner_.size() ? owner_[reference] : 0;
+  // The references of every name, each name's in the order of its chain
+  // (the order they were recorded), gathered in one pass over the table:
+  // following each chain reads the table in no order at all, a cache miss
+  // at every reference of a large program.
+  void GatherReferences() {
+    const auto references =
+        static_cast<std::uint32_t>(xref_.stored_references());
+    start_.assign(static_cast<std::size_t>(xref_.stored_items()) + 2, 0);
+    for (std::uint32_t r = 1; r <= references; ++r)
+      ++start_[xref_.reference(r).entry + 1];
+    for (std::size_t e = 1; e < start_.size(); ++e) start_[e] += start_[e - 1];
+    std::vector<std::uint32_t> next(start_.begin(), start_.end() - 1);
+    by_name_.resize(references);
+    for (std::uint32_t r = 1; r <= references; ++r)
+      by_name_[next[xref_.reference(r).entry]++] = r;
+  }
+
+  // The name `reference` belongs to.
+  std::uint32_t Owner(std::uint32_t reference) const {
+    return reference <= static_cast<std::uint32_t>(xref_.stored_references())
+               ? xref_.reference(reference).entry
+               : 0;
   }
 
   const Occurrence* OccurrenceOf(std::uint32_t reference) const {
@@ -146,8 +157,8 @@ class NamesWriter {
     bool defined = false;
     bool referred = false;
     j.Key("occurrences").Open('[');
-    for (std::uint32_t r = entry.first_reference; r != 0;
-         r = xref_.reference(r).next) {
+    for (std::uint32_t i = start_[e]; i < start_[e + 1]; ++i) {
+      const std::uint32_t r = by_name_[i];
       const Occurrence* o = OccurrenceOf(r);
       const Occurrence none{xref_.reference(r).line, 0, OccurrenceKind::kUse,
                             0};
@@ -182,7 +193,10 @@ class NamesWriter {
   const CrossReference& xref_;
   DocumentOut& doc_;
   std::vector<std::uint32_t> entries_;
-  std::vector<std::uint32_t> owner_;
+  // The references of entry e are by_name_[start_[e]] up to
+  // by_name_[start_[e + 1]].
+  std::vector<std::uint32_t> start_;
+  std::vector<std::uint32_t> by_name_;
 };
 
 void WriteData(const XrefModel& model, DocumentOut& doc) {

@@ -227,7 +227,7 @@ void CrossReference::XrefAddItem(const Item& item) {
     else if (item_class == ' ' && item.IsSubtype(item_subtype::kParagraphName))
       item_class = item_subtype::kParagraphName;
   }
-  AppendReference(item, &found);
+  AppendReference(item, slot);
 }
 
 // At level 3 only data names and paragraph names open an entry; other words
@@ -238,7 +238,8 @@ void CrossReference::CreateEntry(const Item& item, const XrefName& name,
       !item.IsSubtype(item_subtype::kParagraphName))
     return;
   ++item_count_;
-  const std::uint32_t first = NewReference(item, item.subtype);
+  const std::uint32_t first =
+      NewReference(item, item.subtype, static_cast<std::uint32_t>(item_count_));
   tables_->entries.push_back({name, first, first});
   *slot = static_cast<std::uint32_t>(item_count_);
   tables_->GrowIndex();
@@ -247,8 +248,10 @@ void CrossReference::CreateEntry(const Item& item, const XrefName& name,
 // The chain's end is kept in the entry, so a chain link can only ever hold
 // a number this table handed out; a link beyond the table cannot arise and
 // is not checked for.
-void CrossReference::AppendReference(const Item& item, XrefEntry* entry) {
-  std::uint32_t number = NewReference(item, 0);
+void CrossReference::AppendReference(const Item& item,
+                                     std::uint32_t entry_number) {
+  std::uint32_t number = NewReference(item, 0, entry_number);
+  XrefEntry* entry = &tables_->entries[entry_number];
   if (number == 0) return;
   // An entry without references exists only once the reference table is
   // full, and then no new reference is made.
@@ -261,7 +264,8 @@ void CrossReference::AppendReference(const Item& item, XrefEntry* entry) {
 
 // Returns the new reference's number, or 0 when the table is full (the count
 // goes on).
-std::uint32_t CrossReference::NewReference(const Item& item, char item_class) {
+std::uint32_t CrossReference::NewReference(const Item& item, char item_class,
+                                           std::uint32_t entry) {
   if (reference_count_ >= reference_limit_) {
     if (reference_count_ == reference_limit_)
       ShowOverflow("REFERENCE TABLE OVERFLOW - ", item);
@@ -270,7 +274,7 @@ std::uint32_t CrossReference::NewReference(const Item& item, char item_class) {
   }
   ++reference_count_;
   tables_->references.push_back(
-      {ListingLine() % kXrefLineModulus, item_class, 0});
+      {ListingLine() % kXrefLineModulus, item_class, 0, entry});
   return static_cast<std::uint32_t>(reference_count_);
 }
 

@@ -47,6 +47,9 @@ struct XrefReference {
   /// later ones.
   char item_class = 0;
   std::uint32_t next = 0;
+  /// The entry whose chain holds it: a report can take the references in
+  /// their own order instead of following each chain across the table.
+  std::uint32_t entry = 0;
 };
 
 /// Collects the names of the output items with the source lines they stand
@@ -134,8 +137,9 @@ class CrossReference {
   bool Selected(const Item& item) const;
   void XrefAddItem(const Item& item);
   void CreateEntry(const Item& item, const XrefName& name, std::uint32_t* slot);
-  void AppendReference(const Item& item, XrefEntry* entry);
-  std::uint32_t NewReference(const Item& item, char item_class);
+  void AppendReference(const Item& item, std::uint32_t entry);
+  std::uint32_t NewReference(const Item& item, char item_class,
+                             std::uint32_t entry);
   void ShowOverflow(std::string_view table_phrase, const Item& item);
 
   const Settings& settings_;
