@@ -159,9 +159,11 @@ class NamesWriter {
     j.Key("occurrences").Open('[');
     for (std::uint32_t i = start_[e]; i < start_[e + 1]; ++i) {
       const std::uint32_t r = by_name_[i];
+      // The table's line only for a reference the model did not see: read
+      // for every reference it is one more cache miss each.
       const Occurrence* o = OccurrenceOf(r);
-      const Occurrence none{xref_.reference(r).line, 0, OccurrenceKind::kUse,
-                            0};
+      Occurrence none;
+      if (o == nullptr) none.line = xref_.reference(r).line;
       const Occurrence& occurrence = o != nullptr ? *o : none;
       if (occurrence.kind == OccurrenceKind::kDefinition)
         defined = true;
