@@ -78,17 +78,22 @@ int Run::RunMain(std::string_view command_line) {
 
 // A listing that lacks names fails the run; standard error says so, for the
 // builds that read only it (the console's banner is not shown in a quiet
-// run), with the option that gives room.
+// run), with the option that gives room. Once a table is full the counts
+// go on with every name and reference that did not fit, so they tell that
+// a limit was passed, not by how much: only the limits are named.
 void Run::ReportOverflow() {
   const CrossReference& xref = pipeline_->xref;
   if (!xref.overflowed()) return;
-  console_.WriteError(
-      "kelpran: error: cross-reference incomplete: " +
-      std::to_string(xref.item_count()) + " names (limit " +
-      std::to_string(xref.item_limit()) + ") and " +
-      std::to_string(xref.reference_count()) + " references (limit " +
-      std::to_string(xref.reference_limit()) +
-      "); raise the limits with --xref-limits=ITEMS,REFERENCES");
+  std::string full;
+  if (xref.item_count() > xref.item_limit())
+    full = "more than " + std::to_string(xref.item_limit()) + " names";
+  if (xref.reference_count() > xref.reference_limit()) {
+    if (!full.empty()) full += " and ";
+    full +=
+        "more than " + std::to_string(xref.reference_limit()) + " references";
+  }
+  console_.WriteError("kelpran: error: cross-reference incomplete: " + full +
+                      "; raise the limits with --xref-limits=ITEMS,REFERENCES");
 }
 
 // A run that raised an error, or whose listing lacks names, has not done
