@@ -8,16 +8,7 @@ void OutputTap::TellListeners(const std::vector<ItemSink*>& listeners,
 }
 
 void OutputTap::TellFollowers(Item& item) {
-  switch (item.type) {
-    case item_type::kSpace:
-    case item_type::kEndOfLine:
-    case item_type::kLineBreak:
-    case item_type::kTab:
-    case item_type::kWholeLine:
-      return;
-    default:
-      TellListeners(followers_, item);
-  }
+  if (!IsLayout(item)) TellListeners(followers_, item);
 }
 
 }  // namespace kelpran

@@ -150,20 +150,12 @@ ReportCollector::ReportCollector(XrefModel& model, const CrossReference& xref,
   statement_modifications_.reserve(kMostHeldModifications);
 }
 
+// The output tap hands a follower no layout items.
 void ReportCollector::Receive(Item& item) {
-  switch (item.type) {
-    case item_type::kSpace:
-    case item_type::kEndOfLine:
-    case item_type::kLineBreak:
-    case item_type::kTab:
-    case item_type::kWholeLine:
-      return;
-    case item_type::kEndOfInput:
-      model_.ProcedureEnded();
-      model_.EndParagraphs();
-      return;
-    default:
-      break;
+  if (item.IsType(item_type::kEndOfInput)) {
+    model_.ProcedureEnded();
+    model_.EndParagraphs();
+    return;
   }
   const std::uint32_t line = xref_.ListingLine();
   const bool procedure_division =

@@ -57,8 +57,9 @@ void ShowLines(Console& console, const std::array<std::string_view, 4>& lines) {
   for (std::string_view line : lines) console.WriteLine(line);
 }
 
-// The 8-character label of a class letter.
-std::string ClassLabel(char item_class) {
+}  // namespace
+
+std::string XrefClassLabel(char item_class) {
   switch (item_class) {
     case item_subtype::kReservedWord:
       return "Reserved";
@@ -75,6 +76,8 @@ std::string ClassLabel(char item_class) {
       return std::string(1, item_class) + "       ";
   }
 }
+
+namespace {
 
 // A line number right-aligned in 5 positions, leading zeros as spaces; 0
 // keeps its one digit.
@@ -108,7 +111,7 @@ class ListingWriter {
     pointer_ = 1;
     Place(entry.name.View());
     pointer_ = kLabelPosition;
-    Place(ClassLabel(xref_.reference(entry.first_reference).item_class));
+    Place(XrefClassLabel(xref_.reference(entry.first_reference).item_class));
     pointer_ = kFirstNumberPosition;
     for (std::uint32_t number = entry.first_reference; number != 0;
          number = xref_.reference(number).next) {
@@ -252,7 +255,5 @@ std::vector<std::uint32_t> EntriesByName(const CrossReference& xref) {
   for (const NameKey& key : keys) order.push_back(key.entry);
   return order;
 }
-
-std::string XrefClassLabel(char item_class) { return ClassLabel(item_class); }
 
 }  // namespace kelpran
