@@ -139,12 +139,7 @@ void MacroScanner::DeliverWholeLine(Item& item) {
 bool MacroScanner::ScanInLine(Item& item) {
   for (;;) {
     if (position_ > kMacroLineEnd) return false;
-    item.input_column = static_cast<std::uint16_t>(position_);
-    item.new_position = 0;
-    item.indent = static_cast<std::uint16_t>(current_indentation_);
-    item.size = 0;
-    item.subtype = item_subtype::kNone;
-    item.text.Clear();
+    StartScannedItem(item, position_, current_indentation_);
     const char c = At(position_);
     const char next = position_ == kMacroLineEnd ? ' ' : At(position_ + 1);
 

@@ -157,6 +157,17 @@ inline void MakeSpace(Item& item) {
   item.new_position = 0;
 }
 
+/// Readies `item` for the text a scanner finds at `column`: empty, not
+/// classed, indented by `indent`.
+inline void StartScannedItem(Item& item, int column, int indent) {
+  item.input_column = static_cast<std::uint16_t>(column);
+  item.new_position = 0;
+  item.indent = static_cast<std::uint16_t>(indent);
+  item.size = 0;
+  item.subtype = item_subtype::kNone;
+  item.text.Clear();
+}
+
 }  // namespace kelpran
 
 #endif  // KELPRAN_SOURCE_ITEM_H_

@@ -227,12 +227,7 @@ void Scanner::ScanInLine() {
       state_ = State::kNextLine;
       return;
     }
-    item_.input_column = static_cast<std::uint16_t>(position_);
-    item_.new_position = 0;
-    item_.indent = static_cast<std::uint16_t>(current_indentation_);
-    item_.size = 0;
-    item_.subtype = item_subtype::kNone;
-    item_.text.Clear();
+    StartScannedItem(item_, position_, current_indentation_);
     state_ = State::kInLine;
     const char c = At(position_);
     // Spaces and words are nearly every item, and they take turns; they
