@@ -1,5 +1,6 @@
 #include "driver/run.h"
 
+#include <functional>
 #include <string>
 
 #include "base/run_stop.h"
@@ -367,19 +368,30 @@ ReportedRun Run::RunReported() const {
 }
 
 void Run::WriteXrefJson() {
+  xref_json_failed_ =
+      !WriteWholeFile(xref_json_file_, " in writing cross-reference file ",
+                      [&](TextOutput& file) {
+                        return kelpran::WriteXrefJson(pipeline_->xref, *model_,
+                                                      RunReported(), file);
+                      });
+}
+
+// Writes the file `name` through `write` and closes it. A failure is shown
+// on the console, as the "Error" line with `phrase`, and on standard error
+// in the system's words; returns false then.
+bool Run::WriteWholeFile(const std::string& name, std::string_view phrase,
+                         const std::function<FileStatus(TextOutput&)>& write) {
   std::unique_ptr<TextOutput> file;
-  FileStatus status = disk_.OpenOutput(xref_json_file_, &file);
+  FileStatus status = disk_.OpenOutput(name, &file);
   if (status.ok()) {
-    status =
-        kelpran::WriteXrefJson(pipeline_->xref, *model_, RunReported(), *file);
+    status = write(*file);
     FileStatus closed = file->Close();
     if (status.ok()) status = closed;
   }
-  if (!status.ok()) {
-    console_.WriteLine(FailureMessage(
-        status, " in writing cross-reference file ", xref_json_file_));
-    xref_json_failed_ = true;
-  }
+  if (status.ok()) return true;
+  console_.WriteLine(FailureMessage(status, phrase, name));
+  console_.WriteError(FileFailureLine("write", name, status));
+  return false;
 }
 
 // The most characters of a line a report shows.
@@ -434,25 +446,10 @@ void Run::WriteDependencyFile() {
   if (!output_file_.empty()) targets.push_back(output_file_);
   targets.emplace_back(TrimRight(settings_.listing_name.View()));
 
-  std::unique_ptr<TextOutput> file;
-  FileStatus status = disk_.OpenOutput(dependency_file_, &file);
-  if (status.ok()) {
-    const std::string text = DependencyRule(targets, prerequisites);
-    std::string_view rule = text;
-    while (status.ok() && !rule.empty()) {
-      std::size_t end = rule.find('\n');
-      status = file->WriteLine(rule.substr(0, end));
-      rule.remove_prefix(end + 1);
-    }
-    FileStatus closed = file->Close();
-    if (status.ok()) status = closed;
-  }
-  if (!status.ok()) {
-    console_.WriteLine(FailureMessage(status, " in writing dependency file ",
-                                      dependency_file_));
-    console_.WriteError(FileFailureLine("write", dependency_file_, status));
-    dependency_failed_ = true;
-  }
+  const std::string rule = DependencyRule(targets, prerequisites);
+  dependency_failed_ =
+      !WriteWholeFile(dependency_file_, " in writing dependency file ",
+                      [&](TextOutput& file) { return file.WriteLines(rule); });
 }
 
 }  // namespace kelpran

@@ -2,6 +2,7 @@
 #define KELPRAN_DRIVER_RUN_H_
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -88,6 +89,8 @@ class Run : public SourceOpener {
   void MakeModel();
   ReportedRun RunReported() const;
   void WriteXrefJson();
+  bool WriteWholeFile(const std::string& name, std::string_view phrase,
+                      const std::function<FileStatus(TextOutput&)>& write);
   void WriteHtml();
   int CompletedStatus() const;
   void RemoveOutput();

@@ -369,6 +369,26 @@ TEST(XrefJsonKinds, EveryDefinitionAndReceivingOperand) {
                                                    {"AAA-EPROC", false}}));
 }
 
+// A document that cannot be written fails the run, on the console as every
+// failed file does and on standard error in the system's words.
+TEST(XrefJsonFile, ThatCannotBeWrittenFailsTheRun) {
+  const fs::path work = WorkFolder("unwritable");
+  WriteFile(work / "PROG.CBL",
+            Source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. NOFILE.",
+                    "PROCEDURE DIVISION.", "    STOP RUN."}));
+  const KelpranOutcome run =
+      RunKelpran(work, "--xref-json=NODIR/PROG.JSON PROG");
+  fs::remove_all(work);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("Error 3 53 in writing cross-reference file "
+                         "NODIR/PROG.JSON"),
+            std::string::npos)
+      << run.out;
+  EXPECT_EQ(run.err,
+            "kelpran: cannot write 'NODIR/PROG.JSON': No such file or "
+            "directory\n");
+}
+
 // The listing's names with their class labels and lines.
 std::map<std::string, std::vector<int>> ListingNames(const std::string& text) {
   std::map<std::string, std::vector<int>> names;
