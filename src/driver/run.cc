@@ -119,11 +119,9 @@ void Run::SetDependencyFile(std::string name) {
 // cannot take it for a good one.
 void Run::RemoveOutput() {
   FileStatus status = files_->Remove(output_file_);
-  if (!status.ok()) {
-    console_.WriteLine(
-        FailureMessage(status, " in removing output file ", output_file_));
-    console_.WriteError(FileFailureLine("remove", output_file_, status));
-  }
+  if (!status.ok())
+    ShowFileFailure(status, "remove", " in removing output file ",
+                    output_file_);
 }
 
 void Run::SetXrefJsonFile(std::string name) {
@@ -389,9 +387,16 @@ bool Run::WriteWholeFile(const std::string& name, std::string_view phrase,
     if (status.ok()) status = closed;
   }
   if (status.ok()) return true;
-  console_.WriteLine(FailureMessage(status, phrase, name));
-  console_.WriteError(FileFailureLine("write", name, status));
+  ShowFileFailure(status, "write", phrase, name);
   return false;
+}
+
+// A failed file operation: the "Error" line with `phrase` on the console,
+// the system's words for `operation` on standard error.
+void Run::ShowFileFailure(const FileStatus& status, std::string_view operation,
+                          std::string_view phrase, const std::string& name) {
+  console_.WriteLine(FailureMessage(status, phrase, name));
+  console_.WriteError(FileFailureLine(operation, name, status));
 }
 
 // The most characters of a line a report shows.
@@ -424,9 +429,8 @@ void Run::WriteHtml() {
       pipeline_->xref, *model_, RunReported(), texts, settings_, graph);
   FileStatus status = WriteHtmlReport(page, disk_, html_folder_);
   if (!status.ok()) {
-    console_.WriteLine(
-        FailureMessage(status, " in writing report folder ", html_folder_));
-    console_.WriteError(FileFailureLine("write", html_folder_, status));
+    ShowFileFailure(status, "write", " in writing report folder ",
+                    html_folder_);
     html_failed_ = true;
   }
 }

@@ -89,6 +89,8 @@ class Run : public SourceOpener {
   void MakeModel();
   ReportedRun RunReported() const;
   void WriteXrefJson();
+  void ShowFileFailure(const FileStatus& status, std::string_view operation,
+                       std::string_view phrase, const std::string& name);
   bool WriteWholeFile(const std::string& name, std::string_view phrase,
                       const std::function<FileStatus(TextOutput&)>& write);
   void WriteHtml();
