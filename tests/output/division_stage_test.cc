@@ -21,6 +21,7 @@
 #include "source/item.h"
 #include "support/memory_platform.h"
 #include "support/recording_sinks.h"
+#include "support/stage_ground.h"
 #include "xref/cross_reference.h"
 
 namespace kelpran {
@@ -82,7 +83,8 @@ Out Join(std::initializer_list<Out> parts) {
   return out;
 }
 
-class DivisionStageTest : public ::testing::Test {
+class DivisionStageTest : public ::testing::Test,
+                          protected testing_support::StageGround {
  protected:
   DivisionStageTest() {
     tap_.AddListener(&out_);
@@ -172,11 +174,6 @@ class DivisionStageTest : public ::testing::Test {
     return out;
   }
 
-  Settings settings_;
-  testing_support::TestDiagnostics diagnostics_under_test_;
-  Diagnostics& diagnostics_ = diagnostics_under_test_.diagnostics;
-  RunState state_;
-  FormatTable table_{settings_, diagnostics_, state_.division.letter()};
   MemoryConsole console_;
   MemoryFileSystem files_;
   testing_support::HandSetLine lines_;

@@ -14,6 +14,7 @@
 #include "source/format_table.h"
 #include "source/item.h"
 #include "support/recording_sinks.h"
+#include "support/stage_ground.h"
 
 namespace kelpran {
 namespace {
@@ -32,7 +33,8 @@ std::string Record(char division, std::string_view word, char class_letter,
   return record;
 }
 
-class OutputStageTest : public ::testing::Test {
+class OutputStageTest : public ::testing::Test,
+                        protected testing_support::StageGround {
  protected:
   OutputStageTest() {
     for (const std::string& record :
@@ -52,11 +54,6 @@ class OutputStageTest : public ::testing::Test {
     current_.new_position = 44;
   }
 
-  Settings settings_;
-  testing_support::TestDiagnostics diagnostics_under_test_;
-  Diagnostics& diagnostics_ = diagnostics_under_test_.diagnostics;
-  RunState state_;
-  FormatTable table_{settings_, diagnostics_, state_.division.letter()};
   MemoryConsole console_;
   RecordingSink next_;
   Item current_;

@@ -11,6 +11,7 @@
 #include "source/format_table.h"
 #include "source/item.h"
 #include "support/recording_sinks.h"
+#include "support/stage_ground.h"
 
 namespace kelpran {
 namespace {
@@ -63,7 +64,8 @@ std::vector<Seen> Statement(const Seen& line_break, std::string_view number,
   return out;
 }
 
-class PathTraceTest : public ::testing::Test {
+class PathTraceTest : public ::testing::Test,
+                      protected testing_support::StageGround {
  protected:
   PathTraceTest() {
     for (const std::string& record :
@@ -100,11 +102,6 @@ class PathTraceTest : public ::testing::Test {
     return out;
   }
 
-  Settings settings_;
-  testing_support::TestDiagnostics diagnostics_under_test_;
-  Diagnostics& diagnostics_ = diagnostics_under_test_.diagnostics;
-  RunState state_;
-  FormatTable table_{settings_, diagnostics_, state_.division.letter()};
   RecordingSink hook_;
   Item current_;
   PathTraceInserter inserter_{current_, table_, hook_};
