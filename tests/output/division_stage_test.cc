@@ -30,16 +30,8 @@ namespace {
 using testing_support::RecordingSink;
 using testing_support::Seen;
 using testing_support::SeenOf;
+using testing_support::TableRecord;
 using Out = std::vector<std::string>;
-
-std::string Record(std::string_view word, char class_letter,
-                   std::string_view position = "") {
-  std::string record(" ");
-  record.append(PadTo(word, 30));
-  record.push_back(class_letter);
-  record.append(PadTo(position, 2));
-  return record;
-}
 
 // An item in short: "_" a space, "." a full stop (".I" when supplied), "Z"
 // an end of line, otherwise the type and, when there is one, ":" and the
@@ -89,10 +81,12 @@ class DivisionStageTest : public ::testing::Test,
   DivisionStageTest() {
     tap_.AddListener(&out_);
     for (const std::string& record :
-         {Record("MOVE", 'V'), Record("GO", 'V'), Record("TO", 'R', "12"),
-          Record("DISPLAY", 'V'), Record("EXIT", 'V'), Record("STOP", 'V'),
-          Record("PERFORM", 'V'), Record("STRING", 'V'), Record("PROGRAM", 'R'),
-          Record("RUN", 'R'), Record("SECTION", 'R'), Record("DIVISION", 'R')})
+         {TableRecord("MOVE", 'V'), TableRecord("GO", 'V'),
+          TableRecord("TO", 'R', ' ', "12"), TableRecord("DISPLAY", 'V'),
+          TableRecord("EXIT", 'V'), TableRecord("STOP", 'V'),
+          TableRecord("PERFORM", 'V'), TableRecord("STRING", 'V'),
+          TableRecord("PROGRAM", 'R'), TableRecord("RUN", 'R'),
+          TableRecord("SECTION", 'R'), TableRecord("DIVISION", 'R')})
       table_.AddRecord(record);
     table_.SortTable();
     settings_.new_line_after_comma = false;

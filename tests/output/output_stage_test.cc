@@ -22,25 +22,17 @@ namespace {
 using testing_support::RecordingSink;
 using testing_support::Seen;
 using testing_support::SeenOf;
-
-// A format table record: division, word, class and position.
-std::string Record(char division, std::string_view word, char class_letter,
-                   std::string_view position = "") {
-  std::string record(1, division);
-  record.append(PadTo(word, 30));
-  record.push_back(class_letter);
-  record.append(PadTo(position, 2));
-  return record;
-}
+using testing_support::TableRecord;
 
 class OutputStageTest : public ::testing::Test,
                         protected testing_support::StageGround {
  protected:
   OutputStageTest() {
     for (const std::string& record :
-         {Record(' ', "GO", 'V', "12"), Record(' ', "TO", 'R'),
-          Record(' ', "PERFORM", 'V', "12"), Record(' ', "WHILE", 'J', "12"),
-          Record(' ', "ZERO", 'L'), Record('D', "VALUE", 'R', "40")})
+         {TableRecord("GO", 'V', ' ', "12"), TableRecord("TO", 'R', ' '),
+          TableRecord("PERFORM", 'V', ' ', "12"),
+          TableRecord("WHILE", 'J', ' ', "12"), TableRecord("ZERO", 'L', ' '),
+          TableRecord("VALUE", 'R', 'D', "40")})
       table_.AddRecord(record);
     table_.SortTable();
   }

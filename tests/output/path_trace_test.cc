@@ -19,15 +19,7 @@ namespace {
 using testing_support::RecordingSink;
 using testing_support::Seen;
 using testing_support::SeenOf;
-
-std::string Record(std::string_view word, char class_letter,
-                   std::string_view position = "") {
-  std::string record(" ");
-  record.append(PadTo(word, 30));
-  record.push_back(class_letter);
-  record.append(PadTo(position, 2));
-  return record;
-}
+using testing_support::TableRecord;
 
 // `text` between quotation marks.
 std::string Quoted(std::string_view text) {
@@ -69,9 +61,11 @@ class PathTraceTest : public ::testing::Test,
  protected:
   PathTraceTest() {
     for (const std::string& record :
-         {Record("STRING", 'V', "12"), Record("PERFORM", 'V', "12"),
-          Record("DELIMITED", 'R'), Record("SIZE", 'R'), Record("INTO", 'R'),
-          Record("EXIT", 'V', "12"), Record("STOP", 'V', "12")})
+         {TableRecord("STRING", 'V', ' ', "12"),
+          TableRecord("PERFORM", 'V', ' ', "12"), TableRecord("DELIMITED", 'R'),
+          TableRecord("SIZE", 'R'), TableRecord("INTO", 'R'),
+          TableRecord("EXIT", 'V', ' ', "12"),
+          TableRecord("STOP", 'V', ' ', "12")})
       table_.AddRecord(record);
     table_.SortTable();
     SetCurrent("MOVE", 'V', 12);

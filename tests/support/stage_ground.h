@@ -6,13 +6,29 @@
 // by hand. Its members carry the fixtures' own names, so that a fixture
 // derives from it and goes on as before.
 
+#include <string>
+#include <string_view>
+
 #include "base/diagnostics.h"
+#include "base/fixed_text.h"
 #include "base/run_state.h"
 #include "base/settings.h"
 #include "source/format_table.h"
 #include "support/recording_sinks.h"
 
 namespace kelpran::testing_support {
+
+/// A format table record: `word` of class `class_letter` in `division`
+/// (blank: every division), with its position code when it has one.
+inline std::string TableRecord(std::string_view word, char class_letter,
+                               char division = ' ',
+                               std::string_view position = "") {
+  std::string record(1, division);
+  record.append(PadTo(word, 30));
+  record.push_back(class_letter);
+  if (!position.empty()) record.append(PadTo(position, 2));
+  return record;
+}
 
 struct StageGround {
   Settings settings_;

@@ -33,19 +33,10 @@
 #include "source/source_reader.h"
 #include "support/memory_platform.h"
 #include "support/recording_sinks.h"
+#include "support/stage_ground.h"
 #include "xref/cross_reference.h"
 
 namespace kelpran::testing_support {
-
-/// A format table record: `word` of class `class_letter` in `division`
-/// (blank: every division).
-inline std::string TableRecord(std::string_view word, char class_letter,
-                               char division = ' ') {
-  std::string record(1, division);
-  record.append(PadTo(word, 30));
-  record.push_back(class_letter);
-  return record;
-}
 
 /// The stages from the source text to the item stream, and the
 /// cross-reference when `with_xref`: then the item stream reads its last
