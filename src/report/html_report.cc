@@ -46,7 +46,7 @@ class ReportPage {
         texts_(texts),
         settings_(settings),
         graph_(graph),
-        entries_(ListedEntries(xref)) {
+        entries_(xref.listed_entries()) {
     IndexNames();
     // The first translated line of each source line, for the source's line
     // numbers.
@@ -70,9 +70,8 @@ class ReportPage {
     for (std::uint32_t e : entries_) {
       NameTarget target;
       target.entry = e;
-      for (std::uint32_t r = xref_.entry(e).first_reference; r != 0;
-           r = xref_.reference(r).next) {
-        const Occurrence o = OccurrenceOf(xref_, model_, r);
+      for (const NameReference& r : xref_.ReferencesOf(e)) {
+        const Occurrence o = OccurrenceOf(xref_, model_, r.number);
         if (o.kind == OccurrenceKind::kDefinition) {
           target.definition_line = o.line;
           target.definition_output_line = o.output_line;
@@ -312,16 +311,14 @@ class ReportPage {
     std::size_t row_count = 0;
     for (std::uint32_t e : entries_) {
       const XrefEntry& entry = xref_.entry(e);
-      const std::string label(TrimRight(
-          XrefClassLabel(xref_.reference(entry.first_reference).item_class)));
+      const std::string label(TrimRight(XrefClassLabel(entry.item_class)));
       const std::string class_key = label.empty() ? "none" : label;
       if (std::find(classes.begin(), classes.end(), class_key) == classes.end())
         classes.push_back(class_key);
       // The occurrences by kind, in the listing's order.
       std::array<std::vector<Occurrence>, 3> by_kind;
-      for (std::uint32_t r = entry.first_reference; r != 0;
-           r = xref_.reference(r).next) {
-        const Occurrence o = OccurrenceOf(xref_, model_, r);
+      for (const NameReference& r : xref_.ReferencesOf(e)) {
+        const Occurrence o = OccurrenceOf(xref_, model_, r.number);
         by_kind[static_cast<std::size_t>(o.kind)].push_back(o);
       }
       const bool defined = !by_kind[2].empty();
@@ -408,7 +405,7 @@ class ReportPage {
   const ReportTexts& texts_;
   const Settings& settings_;
   const GraphPicture& graph_;
-  const std::vector<std::uint32_t> entries_;
+  const std::vector<std::uint32_t>& entries_;
   std::unordered_map<std::string, NameTarget> names_;
   std::unordered_map<std::uint32_t, std::uint32_t> first_translated_;
   std::string out_;

@@ -89,6 +89,12 @@ class JsonText {
     return *this;
   }
 
+  /// Room for `n` bytes of JSON written straight at the end of the text,
+  /// for the values a document has millions of; `Commit` takes what was
+  /// written there, up to `end`.
+  char* Claim(std::size_t n) { return Room(n); }
+  void Commit(const char* end) { Advance(end); }
+
   /// Makes room for `n` more bytes at once, so that a text known to come
   /// near that size is not copied as its block grows.
   void Reserve(std::size_t n) { Room(n); }

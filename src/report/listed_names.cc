@@ -1,20 +1,9 @@
 #include "report/listed_names.h"
 
-#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 
-#include "xref/listing.h"
-
 namespace kelpran {
-
-std::vector<std::uint32_t> ListedEntries(const CrossReference& xref) {
-  std::vector<std::uint32_t> order = EntriesByName(xref);
-  std::erase_if(order, [&xref](std::uint32_t e) {
-    return xref.entry(e).first_reference == 0;
-  });
-  return order;
-}
 
 Occurrence OccurrenceOf(const CrossReference& xref, const XrefModel& model,
                         std::uint32_t reference) {

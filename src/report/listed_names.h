@@ -11,9 +11,6 @@ namespace kelpran {
 
 /// What the reports read of the cross-reference and its model together.
 
-/// Entry numbers of the names the listing shows, in its order.
-std::vector<std::uint32_t> ListedEntries(const CrossReference& xref);
-
 /// The occurrence the model holds for the `reference`th reference, or, for
 /// a reference the model did not see, a use at the listing's line.
 Occurrence OccurrenceOf(const CrossReference& xref, const XrefModel& model,

@@ -1,6 +1,9 @@
 #include "report/report_collector.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace kelpran {
@@ -8,7 +11,7 @@ namespace kelpran {
 namespace {
 
 // The words the collector tells apart. Each item's word is looked up once,
-// in a hash table made at compile time, and the rules below compare the
+// in a table made at compile time, and the rules below compare the
 // numbers: the compares of every item against every word of every rule
 // were a third of the collector's time.
 constexpr std::array<std::string_view, 55> kKnownWords{
@@ -33,33 +36,111 @@ consteval int W(std::string_view word) {
   throw "not a known word";
 }
 
-constexpr std::size_t kWordSlots = 256;
+// A text's first 16 characters as two numbers, as this machine loads them
+// from memory: a known word's key is the word padded with spaces, which
+// is how it stands in an item's text. (No known word is as long as 16.)
+struct WordKey {
+  std::uint64_t first = 0;
+  std::uint64_t second = 0;
+};
 
-constexpr std::size_t WordHome(std::string_view word) {
-  return (static_cast<unsigned char>(word.front()) * 7u +
-          static_cast<unsigned char>(word.back()) * 3u + word.size() * 31u) &
-         (kWordSlots - 1);
+constexpr std::uint64_t EightOf(std::string_view word, std::size_t from) {
+  std::uint64_t eight = 0;
+  for (std::size_t i = 0; i < 8; ++i) {
+    const std::size_t at =
+        std::endian::native == std::endian::little ? from + 7 - i : from + i;
+    eight = eight << 8 |
+            static_cast<unsigned char>(at < word.size() ? word[at] : ' ');
+  }
+  return eight;
 }
 
-// Open addressing: a known word's number at its home slot or after it.
+constexpr std::array<WordKey, kKnownWords.size()> kWordKeys = [] {
+  std::array<WordKey, kKnownWords.size()> keys{};
+  for (std::size_t i = 0; i < kKnownWords.size(); ++i) {
+    if (kKnownWords[i].size() >= 16) throw "a known word is too long";
+    keys[i] = {EightOf(kKnownWords[i], 0), EightOf(kKnownWords[i], 8)};
+  }
+  return keys;
+}();
+
+// A perfect hash of the first eight characters, found when the program is
+// compiled: every known word has a slot of its own, so a lookup is one
+// multiplication, one slot and one comparison of the 16 characters.
+constexpr unsigned kSlotBits = 9;
+constexpr std::size_t kWordSlots = std::size_t{1} << kSlotBits;
+
+constexpr std::size_t SlotOf(std::uint64_t first, std::uint64_t multiplier) {
+  return static_cast<std::size_t>((first * multiplier) >> (64 - kSlotBits));
+}
+
+constexpr std::uint64_t kSlotMultiplier = [] {
+  for (std::uint64_t i = 0; i < 100000; ++i) {
+    const std::uint64_t multiplier = 0x9E3779B97F4A7C15u * (2 * i + 1);
+    std::array<bool, kWordSlots> taken{};
+    bool distinct = true;
+    for (const WordKey& key : kWordKeys) {
+      const std::size_t slot = SlotOf(key.first, multiplier);
+      if (taken[slot]) distinct = false;
+      taken[slot] = true;
+    }
+    if (distinct) return multiplier;
+  }
+  throw "no perfect hash of the known words";
+}();
+
 constexpr std::array<signed char, kWordSlots> kWordSlotTable = [] {
   std::array<signed char, kWordSlots> slots{};
   slots.fill(kNoWord);
-  for (std::size_t i = 0; i < kKnownWords.size(); ++i) {
-    std::size_t s = WordHome(kKnownWords[i]);
-    while (slots[s] != kNoWord) s = (s + 1) & (kWordSlots - 1);
-    slots[s] = static_cast<signed char>(i);
-  }
+  for (std::size_t i = 0; i < kWordKeys.size(); ++i)
+    slots[SlotOf(kWordKeys[i].first, kSlotMultiplier)] =
+        static_cast<signed char>(i);
   return slots;
 }();
 
-int KnownWord(std::string_view word) {
-  if (word.empty()) return kNoWord;
-  for (std::size_t s = WordHome(word); kWordSlotTable[s] != kNoWord;
-       s = (s + 1) & (kWordSlots - 1))
-    if (kKnownWords[static_cast<std::size_t>(kWordSlotTable[s])] == word)
-      return kWordSlotTable[s];
-  return kNoWord;
+// Spaces in place of the characters of `eight` from its first space on;
+// false when it has none. On a little-endian machine the first character
+// is the lowest byte, and the lowest byte the test for a zero byte marks
+// is sure to be a space.
+bool PadFromFirstSpace(std::uint64_t& eight) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighs = 0x8080808080808080u;
+  if constexpr (std::endian::native == std::endian::little) {
+    const std::uint64_t x = eight ^ kEightSpaces;
+    const std::uint64_t spaces = (x - kOnes) & ~x & kHighs;
+    if (spaces == 0) return false;
+    const int first = std::countr_zero(spaces) & ~7;
+    const std::uint64_t kept = (std::uint64_t{1} << first) - 1;
+    eight = (eight & kept) | (kEightSpaces & ~kept);
+    return true;
+  } else {
+    char chars[8];
+    std::memcpy(chars, &eight, 8);
+    const void* space = std::memchr(chars, ' ', 8);
+    if (space == nullptr) return false;
+    const auto at =
+        static_cast<std::size_t>(static_cast<const char*>(space) - chars);
+    std::memset(chars + at, ' ', 8 - at);
+    std::memcpy(&eight, chars, 8);
+    return true;
+  }
+}
+
+// The known word that the item's text is up to its first space, or
+// kNoWord.
+int KnownWord(const Item& item) {
+  static_assert(kItemTextWidth >= 16);
+  WordKey text;
+  std::memcpy(&text.first, item.text.data(), 8);
+  std::memcpy(&text.second, item.text.data() + 8, 8);
+  if (PadFromFirstSpace(text.first))
+    text.second = kEightSpaces;
+  else if (!PadFromFirstSpace(text.second))
+    return kNoWord;
+  const int word = kWordSlotTable[SlotOf(text.first, kSlotMultiplier)];
+  if (word == kNoWord) return kNoWord;
+  const WordKey& key = kWordKeys[static_cast<std::size_t>(word)];
+  return key.first == text.first && key.second == text.second ? word : kNoWord;
 }
 
 // The receiving operands of a statement: those after one of `starts` (or
@@ -256,7 +337,7 @@ void ReportCollector::Verb(const Item& item) {
   targets_ = Targets::kNone;
   parentheses_ = 0;
   // A verb is one word: its text up to the first space is all of it.
-  const int verb = KnownWord(item.text.UpToSpace());
+  const int verb = KnownWord(item);
   verb_rule_ = ReceivingRuleOf(verb);
   statement_modifications_.clear();
   receiving_ = verb_rule_ >= 0 &&
@@ -280,10 +361,7 @@ void ReportCollector::Verb(const Item& item) {
 }
 
 void ReportCollector::Word(const Item& item, std::uint32_t line) {
-  const std::string_view word = item.IsType(item_type::kEquals)
-                                    ? std::string_view("=")
-                                    : item.text.UpToSpace();
-  const int known = KnownWord(word);
+  const int known = item.IsType(item_type::kEquals) ? W("=") : KnownWord(item);
   if (section_word_next_) {
     section_word_next_ = false;
     if (known == W("SECTION")) {
@@ -295,7 +373,7 @@ void ReportCollector::Word(const Item& item, std::uint32_t line) {
     jumps_ = known == W("RUN") || known == W("PROGRAM");
     stop_or_exit_ = false;
   }
-  if (word.starts_with("END-")) {
+  if (item.text.StartsWith("END-")) {
     if (conditions_ > 0 &&
         (known == W("END-IF") || known == W("END-EVALUATE") ||
          known == W("END-SEARCH")))
@@ -337,7 +415,8 @@ void ReportCollector::Word(const Item& item, std::uint32_t line) {
     } else if (picture_next_ && known != W("IS")) {
       picture_next_ = false;
       if (DataDefinition* data = model_.last_data_definition())
-        if (data->picture.IsBlank()) data->picture.Assign(word);
+        if (data->picture.IsBlank())
+          data->picture.Assign(item.text.UpToSpace());
     }
   }
 

@@ -1,9 +1,13 @@
 #include "report/xref_json.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <span>
 #include <string_view>
 
 #include "base/field_hash.h"
+#include "base/prefetch.h"
 #include "report/json_text.h"
 #include "report/listed_names.h"
 #include "xref/listing.h"
@@ -95,6 +99,13 @@ void WriteProgram(const ReportedRun& run, DocumentOut& doc) {
   doc.EndLine();
 }
 
+// The most an occurrence takes before its qualifiers: "[", a line, a comma,
+// a translated line or null, and the longest kind after its comma.
+constexpr std::size_t kOccurrenceRoom = 1 + 10 + 1 + 10 + 15;
+
+// How many occurrences ahead of the one written the next is fetched.
+constexpr std::size_t kReadAhead = 16;
+
 class NamesWriter {
  public:
   NamesWriter(const CrossReference& xref, const XrefModel& model,
@@ -102,12 +113,10 @@ class NamesWriter {
       : model_(model), xref_(xref), doc_(doc) {}
 
   void Write() {
-    entries_ = ListedEntries(xref_);
-    GatherReferences();
     JsonText& j = doc_.json();
     j.Key("names").Open('[');
     doc_.EndLine();
-    for (std::uint32_t e : entries_) {
+    for (std::uint32_t e : xref_.listed_entries()) {
       j.Element();
       WriteName(e);
       doc_.EndLine();
@@ -117,23 +126,6 @@ class NamesWriter {
   }
 
  private:
-  // The references of every name, each name's in the order of its chain
-  // (the order they were recorded), gathered in one pass over the table:
-  // following each chain reads the table in no order at all, a cache miss
-  // at every reference of a large program.
-  void GatherReferences() {
-    const auto references =
-        static_cast<std::uint32_t>(xref_.stored_references());
-    start_.assign(static_cast<std::size_t>(xref_.stored_items()) + 2, 0);
-    for (std::uint32_t r = 1; r <= references; ++r)
-      ++start_[xref_.reference(r).entry + 1];
-    for (std::size_t e = 1; e < start_.size(); ++e) start_[e] += start_[e - 1];
-    std::vector<std::uint32_t> next(start_.begin(), start_.end() - 1);
-    by_name_.resize(references);
-    for (std::uint32_t r = 1; r <= references; ++r)
-      by_name_[next[xref_.reference(r).entry]++] = r;
-  }
-
   // The name `reference` belongs to.
   std::uint32_t Owner(std::uint32_t reference) const {
     return reference <= static_cast<std::uint32_t>(xref_.stored_references())
@@ -152,31 +144,44 @@ class NamesWriter {
     const XrefEntry& entry = xref_.entry(e);
     j.Open('{');
     j.Key("name").String(entry.name.Trimmed());
-    j.Key("class").String(TrimRight(
-        XrefClassLabel(xref_.reference(entry.first_reference).item_class)));
+    j.Key("class").String(TrimRight(XrefClassLabel(entry.item_class)));
     bool defined = false;
     bool referred = false;
     j.Key("occurrences").Open('[');
-    for (std::uint32_t i = start_[e]; i < start_[e + 1]; ++i) {
-      const std::uint32_t r = by_name_[i];
-      // The table's line only for a reference the model did not see: read
-      // for every reference it is one more cache miss each.
-      const Occurrence* o = OccurrenceOf(r);
+    const std::span<const NameReference> references = xref_.ReferencesOf(e);
+    for (std::size_t i = 0; i < references.size(); ++i) {
+      const NameReference& reference = references[i];
+      // The occurrences are read in the order of the names, from all over
+      // the model: each is asked for a few ahead of its turn.
+      if (i + kReadAhead < references.size())
+        if (const Occurrence* ahead =
+                OccurrenceOf(references[i + kReadAhead].number))
+          PrefetchForReading(ahead);
+      const Occurrence* o = OccurrenceOf(reference.number);
       Occurrence none;
-      if (o == nullptr) none.line = xref_.reference(r).line;
+      if (o == nullptr) none.line = reference.line;
       const Occurrence& occurrence = o != nullptr ? *o : none;
       if (occurrence.kind == OccurrenceKind::kDefinition)
         defined = true;
       else
         referred = true;
       // [line, translated line or null, kind, qualifiers...]: an array,
-      // as the occurrences are most of the document.
-      j.Element().Raw("[").Number(occurrence.line).Raw(",");
-      if (occurrence.output_line != 0)
-        j.Number(occurrence.output_line);
-      else
-        j.Null();
-      j.Raw(KindJson(occurrence.kind));
+      // as the occurrences are most of the document, and written straight
+      // into the text.
+      j.Element();
+      char* p = j.Claim(kOccurrenceRoom);
+      *p++ = '[';
+      p = std::to_chars(p, p + 10, occurrence.line).ptr;
+      *p++ = ',';
+      if (occurrence.output_line != 0) {
+        p = std::to_chars(p, p + 10, occurrence.output_line).ptr;
+      } else {
+        std::memcpy(p, "null", 4);
+        p += 4;
+      }
+      const std::string_view kind = KindJson(occurrence.kind);
+      std::memcpy(p, kind.data(), kind.size());
+      j.Commit(p + kind.size());
       for (std::uint32_t q = occurrence.qualifier; q != 0;) {
         if (std::uint32_t owner = Owner(q); owner != 0)
           j.Raw(",").String(xref_.entry(owner).name.Trimmed());
@@ -194,11 +199,6 @@ class NamesWriter {
   const XrefModel& model_;
   const CrossReference& xref_;
   DocumentOut& doc_;
-  std::vector<std::uint32_t> entries_;
-  // The references of entry e are by_name_[start_[e]] up to
-  // by_name_[start_[e + 1]].
-  std::vector<std::uint32_t> start_;
-  std::vector<std::uint32_t> by_name_;
 };
 
 void WriteData(const XrefModel& model, DocumentOut& doc) {

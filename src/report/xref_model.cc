@@ -34,7 +34,7 @@ std::string_view MessageSeverity(Severity severity) {
 
 XrefModel::XrefModel(const Diagnostics& diagnostics)
     : diagnostics_(diagnostics) {
-  AddOccurrenceBlock();
+  occurrences_.Add({});
 }
 
 void XrefModel::ProcedureStarted(std::string_view kind, std::string_view name,
@@ -100,11 +100,6 @@ void XrefModel::Reported(Severity severity, std::string_view text,
                          const DiagnosticDetail& detail) {
   diagnostic_records_.push_back({MessageSeverity(severity), std::string(),
                                  detail.line, std::string(text)});
-}
-
-void XrefModel::AddOccurrenceBlock() {
-  occurrence_blocks_.push_back(
-      std::make_unique<Occurrence[]>(kOccurrenceBlock));
 }
 
 void XrefModel::StartParagraph(const XrefName& name, std::uint32_t line) {

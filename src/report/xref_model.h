@@ -2,11 +2,11 @@
 #define KELPRAN_REPORT_XREF_MODEL_H_
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/block_table.h"
 #include "base/diagnostics.h"
 #include "base/fixed_text.h"
 #include "macro/macro_call_recorder.h"
@@ -143,12 +143,7 @@ class XrefModel : public StructureObserver,
 
   /// The occurrence the cross-reference recorded as its `reference`th.
   Occurrence& AddOccurrence(std::uint32_t reference) {
-    if (reference > occurrence_count_) {
-      while ((reference >> kOccurrenceBlockBits) >= occurrence_blocks_.size())
-        AddOccurrenceBlock();
-      occurrence_count_ = reference;
-    }
-    return At(reference);
+    return occurrences_.Reach(reference);
   }
   void AddDataDefinition(const DataDefinition& definition) {
     data_.push_back(definition);
@@ -177,10 +172,9 @@ class XrefModel : public StructureObserver,
   // Read by the writers.
   /// The occurrence numbered `reference`, 1 up to the references recorded.
   const Occurrence& occurrence(std::uint32_t reference) const {
-    return occurrence_blocks_[reference >> kOccurrenceBlockBits]
-                             [reference & (kOccurrenceBlock - 1)];
+    return occurrences_[reference];
   }
-  std::uint32_t occurrence_count() const { return occurrence_count_; }
+  std::uint32_t occurrence_count() const { return occurrences_.size() - 1; }
   const std::vector<DataDefinition>& data() const { return data_; }
   const std::vector<Paragraph>& paragraphs() const { return paragraphs_; }
   const std::vector<Edge>& edges() const { return edges_; }
@@ -192,22 +186,10 @@ class XrefModel : public StructureObserver,
   }
 
  private:
-  // The occurrences are kept in blocks of a fixed size: the store grows
-  // without copying what it holds (a vector doubling to the 1.3 million
-  // occurrences of a large program peaked at three times their memory).
-  static constexpr std::uint32_t kOccurrenceBlockBits = 12;
-  static constexpr std::uint32_t kOccurrenceBlock = 1u << kOccurrenceBlockBits;
-  void AddOccurrenceBlock();
-  Occurrence& At(std::uint32_t reference) {
-    return occurrence_blocks_[reference >> kOccurrenceBlockBits]
-                             [reference & (kOccurrenceBlock - 1)];
-  }
-
   const Diagnostics& diagnostics_;
 
   // Occurrence 0 stands for "none", as reference 0 does.
-  std::vector<std::unique_ptr<Occurrence[]>> occurrence_blocks_;
-  std::uint32_t occurrence_count_ = 0;
+  BlockTable<Occurrence> occurrences_;
   std::vector<DataDefinition> data_;
   std::vector<Paragraph> paragraphs_;
   std::vector<Edge> edges_;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/block_table.h"
 #include "base/digits.h"
 #include "base/field_hash.h"
 #include "xref/listing.h"
@@ -24,16 +25,9 @@ std::size_t HashName(const XrefName& name, std::size_t slots) {
   return HashSlot(name.data(), kXrefNameWidth, slots);
 }
 
-// Room made at the start of the collection: what the default limits hold,
-// or the limits in force when they are lower. The tables grow from there
-// as far as the limits in force, so the memory follows what is recorded.
-std::size_t FirstRoom(std::int32_t limit, std::int32_t default_limit) {
-  return static_cast<std::size_t>(std::min(limit, default_limit)) + 1;
-}
-
 }  // namespace
 
-// The tables. Entry and reference numbers count from 1, so element 0 of
+// The tables. Entry and reference numbers count from 1, so record 0 of
 // each is unused.
 //
 // Names are found through a hash index instead of a search tree: a program
@@ -41,24 +35,38 @@ std::size_t FirstRoom(std::int32_t limit, std::int32_t default_limit) {
 // which degenerates an unbalanced tree into a list. The listing sorts the
 // entries by name instead of walking a tree; the order is the same.
 //
-// Both tables are filled from the front: only the entries a run makes are
+// Both tables are filled from the front: only the records a run makes are
 // ever written, so a small program does not pay for clearing the whole
-// tables at start. Number 0 is no entry and no reference.
+// tables at start, and they grow a block at a time as far as the limits in
+// force. Number 0 is no entry and no reference.
+//
+// At the end of input the tables are settled for the listing and the
+// reports, once: the listed entries in their order, and the references of
+// each entry gathered into `grouped` (entry e's are grouped[group_start[e]]
+// up to grouped[group_start[e + 1]]) with their lines. A reference names
+// its entry, so the gathering is one pass over the table; each name's
+// references are then read one after the other instead of one here and one
+// there across the table, a cache miss at every reference of a large
+// program.
 struct CrossReference::Tables {
-  std::vector<XrefEntry> entries;
-  std::vector<XrefReference> references;
+  BlockTable<XrefEntry> entries;
+  BlockTable<XrefReference> references;
   std::vector<std::uint32_t> index;
   std::size_t index_mask = 0;
+  std::vector<std::uint32_t> listed;
+  std::vector<std::uint32_t> group_start;
+  std::vector<NameReference> grouped;
 
-  void Start(std::int32_t item_limit, std::int32_t reference_limit) {
-    entries.clear();
-    entries.reserve(FirstRoom(item_limit, kXrefItemLimit));
-    entries.emplace_back();
-    references.clear();
-    references.reserve(FirstRoom(reference_limit, kXrefReferenceLimit));
-    references.emplace_back();
+  void Start() {
+    entries.Clear();
+    entries.Add({});
+    references.Clear();
+    references.Add({});
     index.assign(kFirstIndexSlots, 0);
     index_mask = kFirstIndexSlots - 1;
+    listed.clear();
+    group_start.clear();
+    grouped.clear();
   }
 
   // The slot of `name`: the one that holds its entry, or the free one
@@ -77,6 +85,23 @@ struct CrossReference::Tables {
     index_mask = index.size() - 1;
     for (std::uint32_t number = 1; number < entries.size(); ++number)
       Slot(entries[number].name) = number;
+  }
+
+  // A counting sort of the reference numbers by entry, which keeps each
+  // entry's in the order they were recorded.
+  void Group() {
+    group_start.assign(std::size_t{entries.size()} + 1, 0);
+    const std::uint32_t count = references.size();
+    for (std::uint32_t r = 1; r < count; ++r)
+      ++group_start[references[r].entry + 1];
+    for (std::size_t e = 1; e < group_start.size(); ++e)
+      group_start[e] += group_start[e - 1];
+    std::vector<std::uint32_t> next(group_start.begin(), group_start.end() - 1);
+    grouped.resize(count > 0 ? count - 1 : 0);
+    for (std::uint32_t r = 1; r < count; ++r) {
+      const XrefReference& reference = references[r];
+      grouped[next[reference.entry]++] = {r, reference.line};
+    }
   }
 };
 
@@ -104,6 +129,18 @@ const XrefReference& CrossReference::reference(std::uint32_t number) const {
   return tables_->references[number];
 }
 
+const std::vector<std::uint32_t>& CrossReference::listed_entries() const {
+  return tables_->listed;
+}
+
+std::span<const NameReference> CrossReference::ReferencesOf(
+    std::uint32_t number) const {
+  const Tables& t = *tables_;
+  if (std::size_t{number} + 1 >= t.group_start.size()) return {};
+  return std::span<const NameReference>(t.grouped).subspan(
+      t.group_start[number], t.group_start[number + 1] - t.group_start[number]);
+}
+
 void CrossReference::NoteItem(const Item& item) {
   // Collection: one step per item until the end of input; the report is
   // produced once.
@@ -111,6 +148,7 @@ void CrossReference::NoteItem(const Item& item) {
     if (!started_) StartCollection();
     if (item.IsType(item_type::kEndOfInput)) {
       report_done_ = true;
+      SettleTables();
       listing_ = XrefReport(*this, settings_.listing_name, console_, files_);
     } else if (Selected(item)) {
       XrefAddItem(item);
@@ -134,6 +172,15 @@ void CrossReference::NoteItem(const Item& item) {
   trace_tag_.MarkWordOut();
 }
 
+void CrossReference::SettleTables() {
+  Tables& t = *tables_;
+  t.Group();
+  t.listed = EntriesByName(*this);
+  std::erase_if(t.listed, [&t](std::uint32_t e) {
+    return t.entries[e].first_reference == 0;
+  });
+}
+
 // The options are taken when the first item arrives, after the run
 // parameters have been resolved.
 void CrossReference::StartCollection() {
@@ -147,7 +194,7 @@ void CrossReference::StartCollection() {
   reference_count_ = 0;
   item_limit_ = settings_.xref_item_limit;
   reference_limit_ = settings_.xref_reference_limit;
-  tables_->Start(item_limit_, reference_limit_);
+  tables_->Start();
   SetTypeRules();
 }
 
@@ -216,17 +263,14 @@ void CrossReference::XrefAddItem(const Item& item) {
     return;
   }
 
-  XrefEntry& found = t.entries[slot];
   // A data-name definition wins over any class seen before; a paragraph
   // name wins over an ordinary word, so a paragraph performed before its
   // header is still listed as a paragraph.
-  if (found.first_reference != 0) {
-    char& item_class = t.references[found.first_reference].item_class;
-    if (item.IsSubtype(item_subtype::kDataName))
-      item_class = item_subtype::kDataName;
-    else if (item_class == ' ' && item.IsSubtype(item_subtype::kParagraphName))
-      item_class = item_subtype::kParagraphName;
-  }
+  char& item_class = t.entries[slot].item_class;
+  if (item.IsSubtype(item_subtype::kDataName))
+    item_class = item_subtype::kDataName;
+  else if (item_class == ' ' && item.IsSubtype(item_subtype::kParagraphName))
+    item_class = item_subtype::kParagraphName;
   AppendReference(item, slot);
 }
 
@@ -239,32 +283,24 @@ void CrossReference::CreateEntry(const Item& item, const XrefName& name,
     return;
   ++item_count_;
   const std::uint32_t first =
-      NewReference(item, item.subtype, static_cast<std::uint32_t>(item_count_));
-  tables_->entries.push_back({name, first, first});
+      NewReference(item, static_cast<std::uint32_t>(item_count_));
+  tables_->entries.Add({name, first, item.subtype});
   *slot = static_cast<std::uint32_t>(item_count_);
   tables_->GrowIndex();
 }
 
-// The chain's end is kept in the entry, so a chain link can only ever hold
-// a number this table handed out; a link beyond the table cannot arise and
-// is not checked for.
 void CrossReference::AppendReference(const Item& item,
                                      std::uint32_t entry_number) {
-  std::uint32_t number = NewReference(item, 0, entry_number);
-  XrefEntry* entry = &tables_->entries[entry_number];
-  if (number == 0) return;
+  const std::uint32_t number = NewReference(item, entry_number);
   // An entry without references exists only once the reference table is
   // full, and then no new reference is made.
-  if (entry->last_reference == 0)
-    entry->first_reference = number;
-  else
-    tables_->references[entry->last_reference].next = number;
-  entry->last_reference = number;
+  XrefEntry& entry = tables_->entries[entry_number];
+  if (number != 0 && entry.first_reference == 0) entry.first_reference = number;
 }
 
 // Returns the new reference's number, or 0 when the table is full (the count
 // goes on).
-std::uint32_t CrossReference::NewReference(const Item& item, char item_class,
+std::uint32_t CrossReference::NewReference(const Item& item,
                                            std::uint32_t entry) {
   if (reference_count_ >= reference_limit_) {
     if (reference_count_ == reference_limit_)
@@ -273,8 +309,7 @@ std::uint32_t CrossReference::NewReference(const Item& item, char item_class,
     return 0;
   }
   ++reference_count_;
-  tables_->references.push_back(
-      {ListingLine() % kXrefLineModulus, item_class, 0, entry});
+  tables_->references.Add({ListingLine() % kXrefLineModulus, entry});
   return static_cast<std::uint32_t>(reference_count_);
 }
 

@@ -4,7 +4,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "base/fixed_text.h"
 #include "base/line_locator.h"
@@ -34,22 +36,28 @@ using XrefName = FixedText<kXrefNameWidth>;
 /// 0 means none.
 struct XrefEntry {
   XrefName name;
+  /// Its first reference; 0 while it has none (a name met once the
+  /// reference table was full).
   std::uint32_t first_reference = 0;
-  /// The end of the chain, so that appending does not walk it.
-  std::uint32_t last_reference = 0;
+  /// The name's class letter: the subtype it was first met with, unless a
+  /// definition changed it since.
+  char item_class = 0;
 };
 
 /// One occurrence of a name.
 struct XrefReference {
   /// The source line, modulo 100000.
   std::uint32_t line = 0;
-  /// The name's class letter; kept in its first reference only, 0 in the
-  /// later ones.
-  char item_class = 0;
-  std::uint32_t next = 0;
-  /// The entry whose chain holds it: a report can take the references in
-  /// their own order instead of following each chain across the table.
+  /// The entry it belongs to.
   std::uint32_t entry = 0;
+};
+
+/// A reference as the listing and the reports read it, among the other
+/// references of its name: its number and its line.
+struct NameReference {
+  std::uint32_t number = 0;
+  /// The source line, modulo 100000, as in the reference.
+  std::uint32_t line = 0;
 };
 
 /// Collects the names of the output items with the source lines they stand
@@ -121,6 +129,16 @@ class CrossReference {
   }
   const XrefEntry& entry(std::uint32_t number) const;
   const XrefReference& reference(std::uint32_t number) const;
+
+  // Settled once, when the end of input arrives, before the listing is
+  // written; empty before then.
+
+  /// The entries that have references, in the listing's order: the byte
+  /// order of their names. (A name met only once the reference table was
+  /// full has none, and is not listed.)
+  const std::vector<std::uint32_t>& listed_entries() const;
+  /// The references of entry `number`, in the order they were recorded.
+  std::span<const NameReference> ReferencesOf(std::uint32_t number) const;
   /// 79 for the narrow form, 132 for the wide one.
   int line_width() const { return line_width_; }
   /// True when every listing line is also shown on the console.
@@ -136,10 +154,10 @@ class CrossReference {
   void SetTypeRules();
   bool Selected(const Item& item) const;
   void XrefAddItem(const Item& item);
+  void SettleTables();
   void CreateEntry(const Item& item, const XrefName& name, std::uint32_t* slot);
   void AppendReference(const Item& item, std::uint32_t entry);
-  std::uint32_t NewReference(const Item& item, char item_class,
-                             std::uint32_t entry);
+  std::uint32_t NewReference(const Item& item, std::uint32_t entry);
   void ShowOverflow(std::string_view table_phrase, const Item& item);
 
   const Settings& settings_;

@@ -52,6 +52,8 @@ constexpr int kRecordWidth = 132;
 constexpr int kLabelPosition = 32;
 constexpr int kFirstNumberPosition = 41;
 constexpr int kNumberWidth = 5;
+static_assert(kXrefWideWidth <= kBufferWidth &&
+              kXrefNarrowWidth <= kBufferWidth);
 
 void ShowLines(Console& console, const std::array<std::string_view, 4>& lines) {
   for (std::string_view line : lines) console.WriteLine(line);
@@ -103,27 +105,27 @@ class ListingWriter {
         console_(console),
         output_(output) {}
 
-  // A name whose references were all lost to a full reference table is left
-  // out.
-  void ListEntry(const XrefEntry& entry) {
-    if (entry.first_reference == 0) return;
+  void ListEntry(std::uint32_t entry_number) {
+    const XrefEntry& entry = xref_.entry(entry_number);
     buffer_.fill(' ');
     pointer_ = 1;
     Place(entry.name.View());
     pointer_ = kLabelPosition;
-    Place(XrefClassLabel(xref_.reference(entry.first_reference).item_class));
+    Place(XrefClassLabel(entry.item_class));
     pointer_ = kFirstNumberPosition;
-    for (std::uint32_t number = entry.first_reference; number != 0;
-         number = xref_.reference(number).next) {
+    for (const NameReference& reference : xref_.ReferencesOf(entry_number)) {
       if (pointer_ + 7 > xref_.line_width()) {
         FinishLine();
         buffer_.fill(' ');
         pointer_ = kFirstNumberPosition;
       }
-      std::array<char, kNumberWidth> edited =
-          EditLineNumber(xref_.reference(number).line);
-      Place({edited.data(), edited.size()});
-      ++pointer_;
+      // A number always fits: the line is ended before one would pass
+      // the line width, which is within the buffer.
+      const std::array<char, kNumberWidth> edited =
+          EditLineNumber(reference.line);
+      std::memcpy(&buffer_[static_cast<std::size_t>(pointer_ - 1)],
+                  edited.data(), kNumberWidth);
+      pointer_ += kNumberWidth + 1;
     }
     FinishLine();
   }
@@ -209,7 +211,7 @@ ListingOutcome XrefReport(const CrossReference& xref,
   }
 
   ListingWriter writer(xref, listing_name, console, *output);
-  for (std::uint32_t e : EntriesByName(xref)) writer.ListEntry(xref.entry(e));
+  for (std::uint32_t e : xref.listed_entries()) writer.ListEntry(e);
   bool written = writer.Close();
 
   ShowCounts(xref, console);

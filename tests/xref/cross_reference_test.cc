@@ -252,6 +252,32 @@ TEST_F(CrossReferenceTest, EveryOccurrenceIsAReferenceInArrivalOrder) {
             Lines{Row("FIELD-A", "Dataname", "   20    20     7    31")});
 }
 
+// The reports read each name's references from the table settled at the
+// end of input: every name's own, in arrival order, with their lines, the
+// names in the listing's order. Two names take turns past the first block
+// of the reference table.
+TEST_F(CrossReferenceTest, SettlesEachNamesReferencesAtTheEnd) {
+  settings_.xref_reference_limit = 20000;
+  for (int n = 0; n < 5000; ++n) Word(n + 1, n % 2 == 0 ? "ZULU" : "ALPHA");
+  EXPECT_TRUE(xref_.listed_entries().empty());
+  EXPECT_TRUE(xref_.ReferencesOf(1).empty());
+  Finish();
+
+  ASSERT_EQ(xref_.listed_entries(), (std::vector<std::uint32_t>{2, 1}));
+  for (std::uint32_t entry : {1u, 2u}) {
+    const auto references = xref_.ReferencesOf(entry);
+    ASSERT_EQ(references.size(), 2500u);
+    std::uint32_t expected = entry;  // ZULU from 1, ALPHA from 2
+    for (const NameReference& reference : references) {
+      ASSERT_EQ(reference.number, expected);
+      ASSERT_EQ(reference.line, expected);
+      ASSERT_EQ(xref_.reference(reference.number).entry, entry);
+      expected += 2;
+    }
+  }
+  EXPECT_TRUE(xref_.ReferencesOf(3).empty());
+}
+
 TEST_F(CrossReferenceTest, LevelThreeListsAWordFromItsDefinitionOn) {
   Options("3");
   Word(1, "COUNTER");
