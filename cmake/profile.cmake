@@ -26,10 +26,13 @@ if((KELPRAN_PROFILE_GUIDED OR KELPRAN_PROFILE_RECORD)
   message(WARNING "A profile needs GCC: built without one")
 
 elseif(KELPRAN_PROFILE_RECORD)
+  # The counters are updated atomically: the reports make their text on
+  # several threads, and counts lost between them make a record the
+  # compiler refuses.
   foreach(target ${profile_targets})
     target_compile_options(${target} PRIVATE
       -fprofile-generate=${KELPRAN_PROFILE_RECORD}
-      -fprofile-prefix-path=${CMAKE_BINARY_DIR} -fprofile-update=single)
+      -fprofile-prefix-path=${CMAKE_BINARY_DIR} -fprofile-update=atomic)
   endforeach()
   target_link_options(kelpran PRIVATE -fprofile-generate)
 

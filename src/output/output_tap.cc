@@ -7,8 +7,4 @@ void OutputTap::TellListeners(const std::vector<ItemSink*>& listeners,
   for (ItemSink* listener : listeners) listener->Receive(item);
 }
 
-void OutputTap::TellFollowers(Item& item) {
-  if (!IsLayout(item)) TellListeners(followers_, item);
-}
-
 }  // namespace kelpran

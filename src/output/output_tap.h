@@ -29,13 +29,14 @@ class OutputTap : public ItemSink {
     // every item takes.
     if (!listeners_.empty()) TellListeners(listeners_, item);
     xref_.XrefNoteItem(item);
-    if (!followers_.empty()) TellFollowers(item);
+    // A follower is handed no layout items (half of all items).
+    if (!followers_.empty() && !IsLayout(item))
+      TellListeners(followers_, item);
     if (item.IsType(item_type::kEndOfInput))
       TellListeners(end_of_input_listeners_, item);
   }
 
  private:
-  void TellFollowers(Item& item);
   static void TellListeners(const std::vector<ItemSink*>& listeners,
                             Item& item);
 

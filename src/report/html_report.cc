@@ -71,7 +71,7 @@ class ReportPage {
       NameTarget target;
       target.entry = e;
       for (const NameReference& r : xref_.ReferencesOf(e)) {
-        const Occurrence o = OccurrenceOf(xref_, model_, r.number);
+        const LineOccurrence o = OccurrenceOf(xref_, model_, r.number);
         if (o.kind == OccurrenceKind::kDefinition) {
           target.definition_line = o.line;
           target.definition_output_line = o.output_line;
@@ -316,9 +316,9 @@ class ReportPage {
       if (std::find(classes.begin(), classes.end(), class_key) == classes.end())
         classes.push_back(class_key);
       // The occurrences by kind, in the listing's order.
-      std::array<std::vector<Occurrence>, 3> by_kind;
+      std::array<std::vector<LineOccurrence>, 3> by_kind;
       for (const NameReference& r : xref_.ReferencesOf(e)) {
-        const Occurrence o = OccurrenceOf(xref_, model_, r.number);
+        const LineOccurrence o = OccurrenceOf(xref_, model_, r.number);
         by_kind[static_cast<std::size_t>(o.kind)].push_back(o);
       }
       const bool defined = !by_kind[2].empty();
@@ -341,7 +341,7 @@ class ReportPage {
         body += "</td><td>" + HtmlText(label) + "</td><td>" +
                 std::string(kKindNames[k]) + "</td><td class=\"count\">" +
                 Number(by_kind[k].size()) + "</td><td class=\"lines\">";
-        for (const Occurrence& o : by_kind[k]) {
+        for (const LineOccurrence& o : by_kind[k]) {
           LineLink(body, o.line,
                    o.output_line != 0
                        ? "translated line " + Number(o.output_line)

@@ -76,6 +76,9 @@ class JsonText {
     first_ = false;
     return *this;
   }
+  /// Whether the next element or member is the first of its array or
+  /// object: for a text that goes on from another one.
+  void SetFirst(bool first) { first_ = first; }
   /// A comma before the next element of an array (not before the first).
   JsonText& Element() {
     if (!first_) *Room(1) = ',', ++used_;

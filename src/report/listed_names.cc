@@ -5,10 +5,16 @@
 
 namespace kelpran {
 
-Occurrence OccurrenceOf(const CrossReference& xref, const XrefModel& model,
-                        std::uint32_t reference) {
-  if (reference <= model.occurrence_count()) return model.occurrence(reference);
-  return Occurrence{xref.reference(reference).line, 0, OccurrenceKind::kUse, 0};
+LineOccurrence OccurrenceOf(const CrossReference& xref, const XrefModel& model,
+                            std::uint32_t reference) {
+  LineOccurrence placed;
+  placed.line = xref.reference(reference).line;
+  if (reference <= model.occurrence_count()) {
+    const Occurrence& occurrence = model.occurrence(reference);
+    placed.output_line = occurrence.output_line;
+    placed.kind = occurrence.kind;
+  }
+  return placed;
 }
 
 std::vector<std::vector<ResolvedEdge>> OutgoingEdges(const XrefModel& model) {

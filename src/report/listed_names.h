@@ -11,10 +11,17 @@ namespace kelpran {
 
 /// What the reports read of the cross-reference and its model together.
 
-/// The occurrence the model holds for the `reference`th reference, or, for
-/// a reference the model did not see, a use at the listing's line.
-Occurrence OccurrenceOf(const CrossReference& xref, const XrefModel& model,
-                        std::uint32_t reference);
+/// An occurrence at its source line.
+struct LineOccurrence {
+  std::uint32_t line = 0;
+  std::uint32_t output_line = 0;
+  OccurrenceKind kind = OccurrenceKind::kUse;
+};
+
+/// The `reference`th reference at its line, with what the model holds of
+/// it: for a reference the model did not see, a use.
+LineOccurrence OccurrenceOf(const CrossReference& xref, const XrefModel& model,
+                            std::uint32_t reference);
 
 /// An edge whose target names a paragraph or section there is.
 struct ResolvedEdge {

@@ -14,7 +14,7 @@ namespace {
 // in a table made at compile time, and the rules below compare the
 // numbers: the compares of every item against every word of every rule
 // were a third of the collector's time.
-constexpr std::array<std::string_view, 55> kKnownWords{
+constexpr std::array<std::string_view, 57> kKnownWords{
     // Verbs.
     "MOVE", "SET", "ADD", "SUBTRACT", "MULTIPLY", "DIVIDE", "COMPUTE",
     "INITIALIZE", "ACCEPT", "READ", "STRING", "UNSTRING", "IF", "EVALUATE",
@@ -26,7 +26,9 @@ constexpr std::array<std::string_view, 55> kKnownWords{
     "ON", "NOT", "AT", "INVALID", "SIZE", "WHEN", "ELSE", "OVERFLOW",
     // The rest.
     "SECTION", "RUN", "PROGRAM", "END-IF", "END-EVALUATE", "END-SEARCH", "(",
-    ")", "FD", "SD", "PIC", "PICTURE", "IS", "THRU", "THROUGH", "DEPENDING"};
+    ")", "FD", "SD", "PIC", "PICTURE", "IS", "THRU", "THROUGH", "DEPENDING",
+    // Qualification.
+    "OF", "IN"};
 constexpr int kNoWord = -1;
 
 // The number of a known word, checked when the program is compiled.
@@ -241,7 +243,8 @@ void ReportCollector::Receive(Item& item) {
   const std::uint32_t line = xref_.ListingLine();
   const bool procedure_division =
       state_.division.letter() == division_letter::kProcedure;
-  const bool header = IsHeader(item);
+  const bool header = item.IsType(item_type::kAreaAName) &&
+                      procedure_division && IsHeader(item);
   if (header) {
     Header(item, line);
   } else if (procedure_division) {
@@ -255,6 +258,7 @@ void ReportCollector::Receive(Item& item) {
     reference = static_cast<std::uint32_t>(stored);
   }
 
+  int known = kNoWord;
   switch (item.type) {
     case item_type::kFullStop:
       EndSentence();
@@ -266,15 +270,16 @@ void ReportCollector::Receive(Item& item) {
       if (parentheses_ > 0) --parentheses_;
       break;
     case item_type::kEquals:
-      Word(item, line);
+      Word(item, W("="), line);
       break;
     case item_type::kWord:
     case item_type::kAreaAName:
     case item_type::kLiteral:
+      known = KnownWord(item);
       if (item.IsSubtype(item_subtype::kVerb) && IsWordType(item))
-        Verb(item);
+        Verb(known);
       else
-        Word(item, line);
+        Word(item, known, line);
       break;
     default:
       break;
@@ -282,8 +287,8 @@ void ReportCollector::Receive(Item& item) {
   // The word after a header's name, not the name itself, tells a section.
   section_word_next_ = header;
   if (reference != 0) {
-    Occurred(item, reference, line);
-  } else if (item.IsOneOf({"OF", "IN"}) && last_occurrence_ != 0) {
+    Occurred(item, reference, header);
+  } else if ((known == W("OF") || known == W("IN")) && last_occurrence_ != 0) {
     // A qualifier follows: the next name recorded.
     qualified_ = last_occurrence_;
     last_occurrence_ = 0;
@@ -332,12 +337,11 @@ void ReportCollector::EndSentence() {
   picture_next_ = false;
 }
 
-void ReportCollector::Verb(const Item& item) {
+void ReportCollector::Verb(int verb) {
   section_word_next_ = false;
   targets_ = Targets::kNone;
   parentheses_ = 0;
   // A verb is one word: its text up to the first space is all of it.
-  const int verb = KnownWord(item);
   verb_rule_ = ReceivingRuleOf(verb);
   statement_modifications_.clear();
   receiving_ = verb_rule_ >= 0 &&
@@ -360,8 +364,7 @@ void ReportCollector::Verb(const Item& item) {
   }
 }
 
-void ReportCollector::Word(const Item& item, std::uint32_t line) {
-  const int known = item.IsType(item_type::kEquals) ? W("=") : KnownWord(item);
+void ReportCollector::Word(const Item& item, int known, std::uint32_t line) {
   if (section_word_next_) {
     section_word_next_ = false;
     if (known == W("SECTION")) {
@@ -476,9 +479,8 @@ bool ReportCollector::AddEdge(EdgeKind kind, const Item& item,
 }
 
 void ReportCollector::Occurred(const Item& item, std::uint32_t reference,
-                               std::uint32_t line) {
+                               bool header) {
   Occurrence& occurrence = model_.AddOccurrence(reference);
-  occurrence.line = line;
   if (writer_ != nullptr) occurrence.output_line = writer_->last_text_line();
   if (item.IsSubtype(item_subtype::kDataName)) {
     occurrence.kind = OccurrenceKind::kDefinition;
@@ -488,7 +490,7 @@ void ReportCollector::Occurred(const Item& item, std::uint32_t reference,
     data.level = level_;
     model_.AddDataDefinition(data);
     in_data_entry_ = true;
-  } else if (IsHeader(item) || file_name_) {
+  } else if (header || file_name_) {
     occurrence.kind = OccurrenceKind::kDefinition;
   } else if (qualified_ != 0) {
     model_.AddOccurrence(qualified_).qualifier = reference;

@@ -48,9 +48,12 @@ class ReportCollector : public ItemSink {
     kDependingOn,   // the name after DEPENDING ON
   };
 
-  void Occurred(const Item& item, std::uint32_t reference, std::uint32_t line);
-  void Verb(const Item& item);
-  void Word(const Item& item, std::uint32_t line);
+  // `known` is the number of the item's word among those the collector
+  // tells apart, or -1; `header` whether the item is a paragraph or
+  // section header.
+  void Occurred(const Item& item, std::uint32_t reference, bool header);
+  void Verb(int verb);
+  void Word(const Item& item, int known, std::uint32_t line);
   void Header(const Item& item, std::uint32_t line);
   bool AddEdge(EdgeKind kind, const Item& item, std::uint32_t line);
   void EndSentence();

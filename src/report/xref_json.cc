@@ -5,7 +5,9 @@
 #include <cstring>
 #include <span>
 #include <string_view>
+#include <vector>
 
+#include "base/chunks_in_order.h"
 #include "base/field_hash.h"
 #include "base/prefetch.h"
 #include "report/json_text.h"
@@ -65,6 +67,11 @@ class DocumentOut {
     json_.NewLine();
     if (json_.size() >= kWriteChunk) Write();
   }
+  /// Complete lines made elsewhere, after what is here.
+  void Put(std::string_view lines) {
+    Write();
+    if (status_.ok()) status_ = out_.WriteLines(lines);
+  }
   FileStatus Finish() {
     Write();
     return status_;
@@ -104,7 +111,15 @@ void WriteProgram(const ReportedRun& run, DocumentOut& doc) {
 constexpr std::size_t kOccurrenceRoom = 1 + 10 + 1 + 10 + 15;
 
 // How many occurrences ahead of the one written the next is fetched.
-constexpr std::size_t kReadAhead = 16;
+constexpr std::size_t kReadAhead = 64;
+
+// The names are made a chunk at a time, each of about this many
+// occurrences, on several threads at once where the machine has the cores,
+// and written in their order. A chunk's text (some 250 KB) is made in
+// room made for it at once: a text that grows by doubling has its memory
+// made anew, page by page, at every step.
+constexpr std::size_t kChunkOccurrences = 1 << 13;
+constexpr std::size_t kChunkTextRoom = 1 << 19;
 
 class NamesWriter {
  public:
@@ -116,16 +131,48 @@ class NamesWriter {
     JsonText& j = doc_.json();
     j.Key("names").Open('[');
     doc_.EndLine();
-    for (std::uint32_t e : xref_.listed_entries()) {
-      j.Element();
-      WriteName(e);
-      doc_.EndLine();
-    }
+    const std::vector<std::size_t> bounds = ChunkBounds();
+    MakeChunksInOrder<JsonText>(
+        bounds.size() - 1, ChunkMakers(),
+        [this, &bounds](std::size_t chunk, JsonText& text) {
+          text.Reserve(kChunkTextRoom);
+          // A chunk after the first goes on from the names before it.
+          text.SetFirst(chunk == 0);
+          WriteNames(bounds[chunk], bounds[chunk + 1], text);
+        },
+        [this](const JsonText& text) { doc_.Put(text.text()); });
     j.Close(']');
     doc_.EndLine();
   }
 
  private:
+  // Where the chunks start in the listed names, and the end of the last.
+  std::vector<std::size_t> ChunkBounds() const {
+    const std::vector<std::uint32_t>& entries = xref_.listed_entries();
+    std::vector<std::size_t> bounds{0};
+    std::size_t occurrences = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      occurrences += xref_.ReferencesOf(entries[i]).size();
+      if (occurrences >= kChunkOccurrences) {
+        bounds.push_back(i + 1);
+        occurrences = 0;
+      }
+    }
+    if (bounds.back() != entries.size()) bounds.push_back(entries.size());
+    return bounds;
+  }
+
+  // The listed names `from` up to `to`, a line each, as elements of the
+  // array (a comma before each but the first).
+  void WriteNames(std::size_t from, std::size_t to, JsonText& j) const {
+    const std::vector<std::uint32_t>& entries = xref_.listed_entries();
+    for (std::size_t i = from; i < to; ++i) {
+      j.Element();
+      WriteName(entries[i], j);
+      j.NewLine();
+    }
+  }
+
   // The name `reference` belongs to.
   std::uint32_t Owner(std::uint32_t reference) const {
     return reference <= static_cast<std::uint32_t>(xref_.stored_references())
@@ -139,8 +186,7 @@ class NamesWriter {
                : nullptr;
   }
 
-  void WriteName(std::uint32_t e) {
-    JsonText& j = doc_.json();
+  void WriteName(std::uint32_t e, JsonText& j) const {
     const XrefEntry& entry = xref_.entry(e);
     j.Open('{');
     j.Key("name").String(entry.name.Trimmed());
@@ -159,7 +205,6 @@ class NamesWriter {
           PrefetchForReading(ahead);
       const Occurrence* o = OccurrenceOf(reference.number);
       Occurrence none;
-      if (o == nullptr) none.line = reference.line;
       const Occurrence& occurrence = o != nullptr ? *o : none;
       if (occurrence.kind == OccurrenceKind::kDefinition)
         defined = true;
@@ -171,7 +216,7 @@ class NamesWriter {
       j.Element();
       char* p = j.Claim(kOccurrenceRoom);
       *p++ = '[';
-      p = std::to_chars(p, p + 10, occurrence.line).ptr;
+      p = std::to_chars(p, p + 10, reference.line).ptr;
       *p++ = ',';
       if (occurrence.output_line != 0) {
         p = std::to_chars(p, p + 10, occurrence.output_line).ptr;
@@ -201,14 +246,15 @@ class NamesWriter {
   DocumentOut& doc_;
 };
 
-void WriteData(const XrefModel& model, DocumentOut& doc) {
+void WriteData(const CrossReference& xref, const XrefModel& model,
+               DocumentOut& doc) {
   JsonText& j = doc.json();
   j.Key("data").Open('[');
   doc.EndLine();
   for (const DataDefinition& data : model.data()) {
     if (data.occurrence > model.occurrence_count()) continue;
     j.Element().Open('{');
-    j.Key("line").Number(model.occurrence(data.occurrence).line);
+    j.Key("line").Number(xref.reference(data.occurrence).line);
     j.Key("name").String(data.name.Trimmed());
     j.Key("level").String(data.level.Trimmed());
     j.Key("picture");
@@ -381,7 +427,7 @@ FileStatus WriteXrefJson(const CrossReference& xref, const XrefModel& model,
   doc.EndLine();
   WriteProgram(run, doc);
   NamesWriter(xref, model, doc).Write();
-  WriteData(model, doc);
+  WriteData(xref, model, doc);
   WriteParagraphs(model, doc);
   WriteProcedures(model, doc);
   WriteMacroCalls(model, doc);

@@ -18,11 +18,10 @@ namespace kelpran {
 /// What an occurrence of a name does there.
 enum class OccurrenceKind : std::uint8_t { kUse, kModification, kDefinition };
 
-/// One occurrence of a name the cross-reference recorded; numbered as the
-/// cross-reference numbers its references.
+/// What the end of the output stream sees of an occurrence of a name the
+/// cross-reference recorded, numbered as the cross-reference numbers its
+/// references (whose source line it does not repeat).
 struct Occurrence {
-  /// The source line, as the listing takes it (not cut to five digits).
-  std::uint32_t line = 0;
   /// The line of the translated file where it stands; 0 without one.
   std::uint32_t output_line = 0;
   OccurrenceKind kind = OccurrenceKind::kUse;

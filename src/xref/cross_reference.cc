@@ -309,7 +309,7 @@ std::uint32_t CrossReference::NewReference(const Item& item,
     return 0;
   }
   ++reference_count_;
-  tables_->references.Add({ListingLine() % kXrefLineModulus, entry});
+  tables_->references.Add({ListingLine(), entry});
   return static_cast<std::uint32_t>(reference_count_);
 }
 

@@ -46,7 +46,7 @@ struct XrefEntry {
 
 /// One occurrence of a name.
 struct XrefReference {
-  /// The source line, modulo 100000.
+  /// The source line (the listing shows it modulo 100000).
   std::uint32_t line = 0;
   /// The entry it belongs to.
   std::uint32_t entry = 0;
@@ -56,7 +56,7 @@ struct XrefReference {
 /// references of its name: its number and its line.
 struct NameReference {
   std::uint32_t number = 0;
-  /// The source line, modulo 100000, as in the reference.
+  /// The source line, as in the reference.
   std::uint32_t line = 0;
 };
 

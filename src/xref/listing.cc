@@ -122,7 +122,7 @@ class ListingWriter {
       // A number always fits: the line is ended before one would pass
       // the line width, which is within the buffer.
       const std::array<char, kNumberWidth> edited =
-          EditLineNumber(reference.line);
+          EditLineNumber(reference.line % kXrefLineModulus);
       std::memcpy(&buffer_[static_cast<std::size_t>(pointer_ - 1)],
                   edited.data(), kNumberWidth);
       pointer_ += kNumberWidth + 1;

@@ -435,6 +435,34 @@ bool CompareWithListing(const fs::path& work, const std::string& arguments,
   return true;
 }
 
+// A program whose names the document makes in several chunks (of 8,192
+// occurrences each): it still parses, and every name has the listing's
+// lines, in order, across the joins.
+TEST(XrefJsonLarge, NamesMadeInChunksFollowTheListing) {
+  const fs::path work = WorkFolder("large");
+  std::vector<std::string> lines = {"IDENTIFICATION DIVISION.",
+                                    "PROGRAM-ID. BIGDOC.", "DATA DIVISION.",
+                                    "WORKING-STORAGE SECTION."};
+  constexpr int kNames = 400;
+  auto name = [](int n) {
+    std::string digits = std::to_string(1000 + n).substr(1);
+    return "W-" + digits;
+  };
+  for (int n = 0; n < kNames; ++n)
+    lines.push_back("01  " + name(n) + "  PIC 9(4).");
+  lines.push_back("PROCEDURE DIVISION.");
+  lines.push_back("MAIN-PARA.");
+  for (int line = 0; line < 20000; ++line)
+    lines.push_back("    ADD " + name(line % kNames) + " TO " +
+                    name((line * 7 + 1) % kNames) + " " +
+                    name((line * 13 + 2) % kNames) + " " +
+                    name((line * 31 + 3) % kNames) + ".");
+  lines.push_back("    STOP RUN.");
+  WriteFile(work / "BIG.CBL", Source(lines));
+  EXPECT_TRUE(CompareWithListing(work, "--xref-limits=3000,100000 BIG", ""));
+  fs::remove_all(work);
+}
+
 // Each case run as its own test runs it, with the document asked for too.
 TEST(XrefJsonCases, EveryCaseHoldsTheListingsNames) {
   int compared = 0;
