@@ -473,6 +473,17 @@ TEST_F(CrossReferenceTest, RaisedLimitsHoldEveryNameAndReference) {
   ASSERT_EQ(listing.size(), static_cast<std::size_t>(kNames));
   EXPECT_EQ(listing.front(), Row("WS-00001", "Dataname", "    1 20001"));
   EXPECT_EQ(listing.back(), Row("WS-20000", "Dataname", "20000 40000"));
+  // The listing is made in chunks of names: none is lost or moved where
+  // they join.
+  auto edited = [](int line) {
+    const std::string digits = std::to_string(line);
+    return std::string(5 - digits.size(), ' ') + digits;
+  };
+  for (int n = 1; n <= kNames; ++n)
+    ASSERT_EQ(
+        listing[static_cast<std::size_t>(n - 1)],
+        Row(WorkingName(n), "Dataname", edited(n) + " " + edited(kNames + n)))
+        << n;
   EXPECT_EQ(ConsoleLines(),
             (Lines{" ", "+00020000 Items found. Program limit is +00020001",
                    "+00040000 References found. Program limit is +00050000"}));
