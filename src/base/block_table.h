@@ -38,6 +38,30 @@ class BlockTable {
     return blocks_[number >> kBlockBits][number & (kBlockSize - 1)];
   }
   std::uint32_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  /// The last record; the table is not empty.
+  T& back() { return (*this)[size_ - 1]; }
+  const T& back() const { return (*this)[size_ - 1]; }
+
+  /// The records in the order of their numbers.
+  class ConstIterator {
+   public:
+    ConstIterator(const BlockTable* table, std::uint32_t number)
+        : table_(table), number_(number) {}
+    const T& operator*() const { return (*table_)[number_]; }
+    const T* operator->() const { return &(*table_)[number_]; }
+    ConstIterator& operator++() {
+      ++number_;
+      return *this;
+    }
+    bool operator==(const ConstIterator& other) const = default;
+
+   private:
+    const BlockTable* table_;
+    std::uint32_t number_;
+  };
+  ConstIterator begin() const { return {this, 0}; }
+  ConstIterator end() const { return {this, size_}; }
   /// Forgets every record; the first block is kept for the next use.
   void Clear() {
     if (blocks_.size() > 1) blocks_.resize(1);

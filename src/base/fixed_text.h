@@ -139,11 +139,25 @@ class FixedText {
   char* data() { return chars_.data(); }
   const char* data() const { return chars_.data(); }
 
+  /// Eight characters at a time, the last eight overlapping the ones
+  /// before: a name compared at every lookup is not handed to memcmp.
   friend bool operator==(const FixedText& a, const FixedText& b) {
-    return a.chars_ == b.chars_;
+    if constexpr (N >= 8) {
+      for (std::size_t i = 0; i + 8 < N; i += 8)
+        if (a.Eight(i) != b.Eight(i)) return false;
+      return a.Eight(N - 8) == b.Eight(N - 8);
+    } else {
+      return a.chars_ == b.chars_;
+    }
   }
 
  private:
+  std::uint64_t Eight(std::size_t i) const {
+    std::uint64_t eight;
+    std::memcpy(&eight, chars_.data() + i, 8);
+    return eight;
+  }
+
   std::array<char, N> chars_;
 };
 

@@ -84,7 +84,7 @@ void AppendDotNode(std::string& dot, const Paragraph& p, std::size_t i) {
 }  // namespace
 
 std::string CallGraphDot(const XrefModel& model) {
-  const std::vector<Paragraph>& paragraphs = model.paragraphs();
+  const auto& paragraphs = model.paragraphs();
   const std::vector<Procedure>& procedures = model.procedures();
   std::string dot =
       "digraph calls {\n"
@@ -127,7 +127,7 @@ std::string CallGraphDot(const XrefModel& model) {
 }
 
 std::string CallGraphList(const XrefModel& model) {
-  const std::vector<Paragraph>& paragraphs = model.paragraphs();
+  const auto& paragraphs = model.paragraphs();
   const std::vector<Procedure>& procedures = model.procedures();
   const std::vector<std::vector<ResolvedEdge>> outgoing = OutgoingEdges(model);
   std::string html = "<ul class=\"graph-list\">\n";

@@ -19,7 +19,7 @@ LineOccurrence OccurrenceOf(const CrossReference& xref, const XrefModel& model,
 
 std::vector<std::vector<ResolvedEdge>> OutgoingEdges(const XrefModel& model) {
   std::unordered_map<std::string_view, int> index;
-  const std::vector<Paragraph>& paragraphs = model.paragraphs();
+  const auto& paragraphs = model.paragraphs();
   for (std::size_t i = 0; i < paragraphs.size(); ++i)
     index.emplace(paragraphs[i].name.Trimmed(), static_cast<int>(i));
   std::vector<std::vector<ResolvedEdge>> outgoing(paragraphs.size());

@@ -273,7 +273,7 @@ void WriteData(const CrossReference& xref, const XrefModel& model,
 // to those there are: a hash index over the paragraphs' own names.
 class ParagraphNames {
  public:
-  explicit ParagraphNames(const std::vector<Paragraph>& paragraphs)
+  explicit ParagraphNames(const Paragraphs& paragraphs)
       : paragraphs_(paragraphs) {
     std::size_t slots = 16;
     while (slots < 2 * paragraphs.size()) slots *= 2;
@@ -301,15 +301,15 @@ class ParagraphNames {
            name.View();
   }
 
-  const std::vector<Paragraph>& paragraphs_;
+  const Paragraphs& paragraphs_;
   std::vector<int> slots_;
 };
 
 void WriteParagraphs(const XrefModel& model, DocumentOut& doc) {
-  const std::vector<Paragraph>& paragraphs = model.paragraphs();
+  const auto& paragraphs = model.paragraphs();
   const ParagraphNames names(paragraphs);
   // The edges come in the order of the paragraphs they leave.
-  const std::vector<Edge>& edges = model.edges();
+  const auto& edges = model.edges();
   std::size_t next_edge = 0;
 
   JsonText& j = doc.json();

@@ -103,7 +103,7 @@ void XrefModel::Reported(Severity severity, std::string_view text,
 }
 
 void XrefModel::StartParagraph(const XrefName& name, std::uint32_t line) {
-  Paragraph& started = paragraphs_.emplace_back();
+  Paragraph& started = paragraphs_[paragraphs_.Add({})];
   started.name = name;
   started.first_line = started.last_line = line;
   started.procedure = open_procedure_;

@@ -109,6 +109,11 @@ struct DiagnosticRecord {
   std::string text;
 };
 
+// The model's tables grow a block of records (some 50 KB) at a time.
+using DataDefinitions = BlockTable<DataDefinition, 10>;
+using Paragraphs = BlockTable<Paragraph, 10>;
+using Edges = BlockTable<Edge, 9>;
+
 /// Everything the run learns about the program for a report of it: the
 /// occurrences of the names the cross-reference records (with their kind
 /// and place in the translated file), the data definitions, paragraphs and
@@ -145,7 +150,7 @@ class XrefModel : public StructureObserver,
     return occurrences_.Reach(reference);
   }
   void AddDataDefinition(const DataDefinition& definition) {
-    data_.push_back(definition);
+    data_.Add(definition);
   }
   DataDefinition* last_data_definition() {
     return data_.empty() ? nullptr : &data_.back();
@@ -163,8 +168,8 @@ class XrefModel : public StructureObserver,
   int current_paragraph() const {
     return static_cast<int>(paragraphs_.size()) - 1;
   }
-  void AddEdge(const Edge& edge) { edges_.push_back(edge); }
-  std::vector<Edge>& edges() { return edges_; }
+  void AddEdge(const Edge& edge) { edges_.Add(edge); }
+  Edges& edges() { return edges_; }
   /// No paragraph is open any more (the end of input).
   void EndParagraphs() { procedure_division_open_ = false; }
 
@@ -174,9 +179,9 @@ class XrefModel : public StructureObserver,
     return occurrences_[reference];
   }
   std::uint32_t occurrence_count() const { return occurrences_.size() - 1; }
-  const std::vector<DataDefinition>& data() const { return data_; }
-  const std::vector<Paragraph>& paragraphs() const { return paragraphs_; }
-  const std::vector<Edge>& edges() const { return edges_; }
+  const DataDefinitions& data() const { return data_; }
+  const Paragraphs& paragraphs() const { return paragraphs_; }
+  const Edges& edges() const { return edges_; }
   const std::vector<Procedure>& procedures() const { return procedures_; }
   const std::vector<Structure>& structures() const { return structures_; }
   const std::vector<MacroCall>& macro_calls() const { return macro_calls_; }
@@ -189,9 +194,9 @@ class XrefModel : public StructureObserver,
 
   // Occurrence 0 stands for "none", as reference 0 does.
   BlockTable<Occurrence> occurrences_;
-  std::vector<DataDefinition> data_;
-  std::vector<Paragraph> paragraphs_;
-  std::vector<Edge> edges_;
+  DataDefinitions data_;
+  Paragraphs paragraphs_;
+  Edges edges_;
   std::vector<Procedure> procedures_;
   std::vector<Structure> structures_;
   std::vector<MacroCall> macro_calls_;

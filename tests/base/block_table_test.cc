@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace kelpran {
 namespace {
@@ -23,6 +24,15 @@ TEST(BlockTableTest, GrowsAcrossBlocksWithoutMovingRecords) {
   EXPECT_EQ(table.size(), 11u);
   EXPECT_EQ(first, &table[0]);
   for (std::uint32_t n = 0; n < 11; ++n) EXPECT_EQ(table[n].value, n * 10);
+  std::vector<std::uint32_t> in_order;
+  for (const Record& record : table) in_order.push_back(record.value);
+  EXPECT_EQ(in_order, (std::vector<std::uint32_t>{0, 10, 20, 30, 40, 50, 60,
+                                                  70, 80, 90, 100}));
+  EXPECT_EQ(table.back().value, 100u);
+  EXPECT_FALSE(table.empty());
+  const BlockTable<Record> none;
+  EXPECT_TRUE(none.empty());
+  EXPECT_EQ(none.begin(), none.end());
 }
 
 // Reach makes the records up to the one asked for, those passed over as
