@@ -139,22 +139,26 @@ class FixedText {
   char* data() { return chars_.data(); }
   const char* data() const { return chars_.data(); }
 
-  /// Eight characters at a time, the last eight overlapping the ones
-  /// before: a name compared at every lookup is not handed to memcmp.
-  friend bool operator==(const FixedText& a, const FixedText& b) {
+  /// True when the field is the N characters at `p`. Eight characters at
+  /// a time, the last eight overlapping the ones before: a name compared
+  /// at every lookup is not handed to memcmp.
+  bool Equals(const char* p) const {
     if constexpr (N >= 8) {
       for (std::size_t i = 0; i + 8 < N; i += 8)
-        if (a.Eight(i) != b.Eight(i)) return false;
-      return a.Eight(N - 8) == b.Eight(N - 8);
+        if (Eight(chars_.data() + i) != Eight(p + i)) return false;
+      return Eight(chars_.data() + N - 8) == Eight(p + N - 8);
     } else {
-      return a.chars_ == b.chars_;
+      return std::memcmp(chars_.data(), p, N) == 0;
     }
+  }
+  friend bool operator==(const FixedText& a, const FixedText& b) {
+    return a.Equals(b.chars_.data());
   }
 
  private:
-  std::uint64_t Eight(std::size_t i) const {
+  static std::uint64_t Eight(const char* p) {
     std::uint64_t eight;
-    std::memcpy(&eight, chars_.data() + i, 8);
+    std::memcpy(&eight, p, 8);
     return eight;
   }
 

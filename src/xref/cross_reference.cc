@@ -21,8 +21,9 @@ constexpr std::size_t kFirstIndexSlots = 8192;
 static_assert(kFirstIndexSlots > 2 * static_cast<std::size_t>(kXrefItemLimit));
 static_assert((kFirstIndexSlots & (kFirstIndexSlots - 1)) == 0);
 
-std::size_t HashName(const XrefName& name, std::size_t slots) {
-  return HashSlot(name.data(), kXrefNameWidth, slots);
+// `name` is the name's 30 characters, where they stand.
+std::size_t HashName(const char* name, std::size_t slots) {
+  return HashSlot(name, kXrefNameWidth, slots);
 }
 
 }  // namespace
@@ -69,11 +70,13 @@ struct CrossReference::Tables {
     grouped.clear();
   }
 
-  // The slot of `name`: the one that holds its entry, or the free one
-  // that ends its probe.
-  std::uint32_t& Slot(const XrefName& name) {
+  // The slot of the name whose 30 characters are at `name`: the one that
+  // holds its entry, or the free one that ends its probe. The name is
+  // read where it stands, in the item: a copy just made would be read
+  // back before the copy is done.
+  std::uint32_t& Slot(const char* name) {
     std::size_t slot = HashName(name, index.size());
-    while (index[slot] != 0 && !(entries[index[slot]].name == name))
+    while (index[slot] != 0 && !entries[index[slot]].name.Equals(name))
       slot = (slot + 1) & index_mask;
     return index[slot];
   }
@@ -84,7 +87,7 @@ struct CrossReference::Tables {
     index.assign(2 * index.size(), 0);
     index_mask = index.size() - 1;
     for (std::uint32_t number = 1; number < entries.size(); ++number)
-      Slot(entries[number].name) = number;
+      Slot(entries[number].name.data()) = number;
   }
 
   // A counting sort of the reference numbers by entry, which keeps each
@@ -255,11 +258,11 @@ void CrossReference::XrefAddItem(const Item& item) {
     return;
   }
 
-  XrefName name(item.text.First(kXrefNameWidth));
+  static_assert(kItemTextWidth >= kXrefNameWidth);
   Tables& t = *tables_;
-  std::uint32_t& slot = t.Slot(name);
+  std::uint32_t& slot = t.Slot(item.text.data());
   if (slot == 0) {
-    CreateEntry(item, name, &slot);
+    CreateEntry(item, XrefName(item.text.First(kXrefNameWidth)), &slot);
     return;
   }
 
