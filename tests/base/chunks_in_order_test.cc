@@ -48,16 +48,19 @@ TEST(ChunksInOrderTest, TakesEveryChunkInOrderWithAnyNumberOfMakers) {
 // before every chunk made in it.
 TEST(ChunksInOrderTest, UsesAsManyTextsAsMakers) {
   std::vector<const Text*> texts;
+  std::vector<int> clears;
   MakeChunksInOrder<Text>(
-      12, 3, [](std::size_t, Text& text) { text.chars = "x"; },
-      [&texts](const Text& text) {
+      12, 3, [](std::size_t, Text& text) { text.chars += "x"; },
+      [&](const Text& text) {
         EXPECT_EQ(text.chars, "x");
         texts.push_back(&text);
+        clears.push_back(text.clears);
       });
   ASSERT_EQ(texts.size(), 12u);
-  for (std::size_t chunk = 3; chunk < 12; ++chunk)
+  for (std::size_t chunk = 0; chunk < 12; ++chunk) {
     EXPECT_EQ(texts[chunk], texts[chunk % 3]) << chunk;
-  EXPECT_EQ(texts[0]->clears, 4);
+    EXPECT_EQ(clears[chunk], static_cast<int>(chunk / 3) + 1) << chunk;
+  }
 }
 
 TEST(ChunksInOrderTest, AMakerThatThrowsEndsTheWork) {
