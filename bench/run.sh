@@ -79,6 +79,11 @@ fi
 # Seconds as a decimal from bash's microsecond clock.
 now() { echo "${EPOCHREALTIME/,/.}"; }
 
+# The limits that hold every name and reference of the largest program,
+# for the runs with the cross-reference document: a document of a listing
+# that lacks names says little.
+all_names=--xref-limits=99999999,99999999
+
 # The command of a label, into the array `cmd`. Each runs in the size's
 # directory; the listing and the -o file are written as in real use, the
 # console output goes to /dev/null.
@@ -87,9 +92,11 @@ set_command() {
     kelpran-plain)        cmd=("$kelpran" BENCHP STR=Y) ;;
     kelpran-plain-diag3)  cmd=("$kelpran" BENCHP STR=Y DIAG=3) ;;
     kelpran-plain-o)      cmd=("$kelpran" --keep-output -o BENCHP.COB BENCHP STR=Y) ;;
+    kelpran-plain-json)   cmd=("$kelpran" "$all_names" --xref-json=BENCHP.JSON BENCHP STR=Y) ;;
     kelpran-struct)       cmd=("$kelpran" BENCHS) ;;
     kelpran-struct-diag3) cmd=("$kelpran" BENCHS DIAG=3) ;;
     kelpran-struct-o)     cmd=("$kelpran" --keep-output -o BENCHS.COB BENCHS) ;;
+    kelpran-struct-json)  cmd=("$kelpran" "$all_names" --xref-json=BENCHS.JSON BENCHS) ;;
     cobc-syntax-plain)    cmd=(cobc -fsyntax-only BENCHP.CBL) ;;
     cobc-E-plain)         cmd=(cobc -E BENCHP.CBL) ;;
     cobc-syntax-struct)   cmd=(cobc -fsyntax-only BENCHS.COB) ;;
@@ -101,9 +108,9 @@ set_command() {
   esac
 }
 
-labels=(kelpran-plain kelpran-plain-diag3 kelpran-plain-o
+labels=(kelpran-plain kelpran-plain-diag3 kelpran-plain-o kelpran-plain-json
         cobc-syntax-plain cobc-E-plain wc-plain awk-plain
-        kelpran-struct kelpran-struct-diag3 kelpran-struct-o
+        kelpran-struct kelpran-struct-diag3 kelpran-struct-o kelpran-struct-json
         cobc-syntax-struct cobc-E-struct wc-struct awk-struct)
 
 declare -A median rss
@@ -153,7 +160,8 @@ for size in $sizes; do
       median[$size,$label]=$(tr ' ' '\n' <<<"${times[$label]}" | grep . | median_of)
   done
   for label in kelpran-plain kelpran-plain-diag3 kelpran-plain-o \
-               kelpran-struct kelpran-struct-diag3 kelpran-struct-o; do
+               kelpran-plain-json kelpran-struct kelpran-struct-diag3 \
+               kelpran-struct-o kelpran-struct-json; do
     set_command "$label"
     /usr/bin/time -f %M -o "$dir/rss" "${cmd[@]}" >/dev/null 2>&1 || true
     rss[$size,$label]=$(tail -1 "$dir/rss")
@@ -177,6 +185,7 @@ for size in $sizes; do
       kelpran-plain)        text="kelpran STR=Y" ;;
       kelpran-plain-diag3)  text="kelpran STR=Y DIAG=3 >/dev/null" ;;
       kelpran-plain-o)      text="kelpran -o BENCHP.COB STR=Y" ;;
+      kelpran-plain-json)   text="kelpran --xref-json STR=Y (1)" ;;
       cobc-syntax-plain)    text="cobc -fsyntax-only" ;;
       cobc-E-plain)         text="cobc -E" ;;
       wc-plain|wc-struct)   text="wc -l" ;;
@@ -184,6 +193,7 @@ for size in $sizes; do
       kelpran-struct)       text="kelpran" ;;
       kelpran-struct-diag3) text="kelpran DIAG=3 >/dev/null" ;;
       kelpran-struct-o)     text="kelpran -o BENCHS.COB" ;;
+      kelpran-struct-json)  text="kelpran --xref-json (1)" ;;
       cobc-syntax-struct)   text="cobc -fsyntax-only BENCHS.COB"; n=$lines_cob ;;
       cobc-E-struct)        text="cobc -E BENCHS.COB"; n=$lines_cob ;;
     esac
@@ -216,6 +226,8 @@ for size in $sizes; do
   r_e=$(ratio kelpran-plain cobc-E-plain)
   r_awk=$(ratio kelpran-plain awk-plain)
   r_diag=$(ratio kelpran-plain-diag3 cobc-syntax-plain)
+  r_json=$(ratio kelpran-plain-json kelpran-plain)
+  r_json_s=$(ratio kelpran-struct-json kelpran-struct)
   r_syntax_s=$(ratio kelpran-struct cobc-syntax-struct)
   r_e_s=$(ratio kelpran-struct cobc-E-struct)
   r_awk_s=$(ratio kelpran-struct awk-struct)
@@ -233,9 +245,13 @@ for size in $sizes; do
     "$r_awk" "$(verdict "$r_awk" 3 "$target_size")"
   printf '    plain       kelpran DIAG=3/cobc-fsyntax-only %8s  %s\n' \
     "$r_diag" "$(verdict "$r_diag" 0.2 "$diag_target_size")"
+  printf '    plain       kelpran --xref-json (1)/kelpran  %8s  %s\n' \
+    "$r_json" "$(verdict "$r_json" 2 "$target_size")"
   printf '    structured  kelpran/cobc-fsyntax-only %8s  kelpran/cobc-E %s  kelpran/awk %s\n' \
     "$r_syntax_s" "$r_e_s" "$r_awk_s"
-  printf '  kelpran peak resident memory: %s KB  (target < 8192 KB: %s)\n' \
+  printf '    structured  kelpran --xref-json (1)/kelpran  %8s\n' "$r_json_s"
+  echo "  (1) with $all_names, so that the listing and the document hold every name"
+  printf '  kelpran peak resident memory at the default limits: %s KB  (target < 8192 KB: %s)\n' \
     "$peak" "$(awk -v p="$peak" 'BEGIN{print (p < 8192 ? "met" : "MISSED")}')"
 done
 
