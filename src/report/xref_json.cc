@@ -113,13 +113,41 @@ constexpr std::size_t kOccurrenceRoom = 1 + 10 + 1 + 10 + 15;
 // How many occurrences ahead of the one written the next is fetched.
 constexpr std::size_t kReadAhead = 64;
 
-// The names are made a chunk at a time, each of about this many
-// occurrences, on several threads at once where the machine has the cores,
-// and written in their order. A chunk's text (some 250 KB) is made in
-// room made for it at once: a text that grows by doubling has its memory
-// made anew, page by page, at every step.
+// The long arrays of the document, the names and the paragraphs, are made
+// a chunk at a time, on several threads at once where the machine has the
+// cores, and written in their order: a chunk of names holds about this
+// many occurrences, one of paragraphs this many paragraphs. A chunk's text
+// (some 250 KB) is made in room made for it at once: a text that grows by
+// doubling has its memory made anew, page by page, at every step.
 constexpr std::size_t kChunkOccurrences = 1 << 13;
+constexpr std::size_t kChunkParagraphs = 1 << 11;
 constexpr std::size_t kChunkTextRoom = 1 << 19;
+
+// Writes the elements of an array, a line each, in chunks: chunk k holds
+// the elements bounds[k] up to bounds[k + 1] and is made by
+// `write(from, to, text)` on the chunk makers, each element after a comma
+// but the array's first.
+template <typename Write>
+void WriteInChunks(DocumentOut& doc, const std::vector<std::size_t>& bounds,
+                   Write write) {
+  MakeChunksInOrder<JsonText>(
+      bounds.size() - 1, ChunkMakers(),
+      [&bounds, &write](std::size_t chunk, JsonText& text) {
+        text.Reserve(kChunkTextRoom);
+        // A chunk after the first goes on from the elements before it.
+        text.SetFirst(chunk == 0);
+        write(bounds[chunk], bounds[chunk + 1], text);
+      },
+      [&doc](const JsonText& text) { doc.Put(text.text()); });
+}
+
+// Chunk bounds of `per_chunk` elements each, for `count` elements.
+std::vector<std::size_t> EvenBounds(std::size_t count, std::size_t per_chunk) {
+  std::vector<std::size_t> bounds{0};
+  while (bounds.back() < count)
+    bounds.push_back(std::min(count, bounds.back() + per_chunk));
+  return bounds;
+}
 
 class NamesWriter {
  public:
@@ -131,16 +159,10 @@ class NamesWriter {
     JsonText& j = doc_.json();
     j.Key("names").Open('[');
     doc_.EndLine();
-    const std::vector<std::size_t> bounds = ChunkBounds();
-    MakeChunksInOrder<JsonText>(
-        bounds.size() - 1, ChunkMakers(),
-        [this, &bounds](std::size_t chunk, JsonText& text) {
-          text.Reserve(kChunkTextRoom);
-          // A chunk after the first goes on from the names before it.
-          text.SetFirst(chunk == 0);
-          WriteNames(bounds[chunk], bounds[chunk + 1], text);
-        },
-        [this](const JsonText& text) { doc_.Put(text.text()); });
+    WriteInChunks(doc_, ChunkBounds(),
+                  [this](std::size_t from, std::size_t to, JsonText& text) {
+                    WriteNames(from, to, text);
+                  });
     j.Close(']');
     doc_.EndLine();
   }
@@ -305,17 +327,23 @@ class ParagraphNames {
   std::vector<int> slots_;
 };
 
-void WriteParagraphs(const XrefModel& model, DocumentOut& doc) {
+// Paragraphs `from` up to `to`, a line each, with their edges, which
+// lead only to paragraphs there are.
+void WriteParagraphLines(const XrefModel& model, const ParagraphNames& names,
+                         std::size_t from, std::size_t to, JsonText& j) {
   const auto& paragraphs = model.paragraphs();
-  const ParagraphNames names(paragraphs);
-  // The edges come in the order of the paragraphs they leave.
+  // The edges come in the order of the paragraphs they leave: the first of
+  // paragraph `from` or after it, by halving.
   const auto& edges = model.edges();
   std::size_t next_edge = 0;
-
-  JsonText& j = doc.json();
-  j.Key("paragraphs").Open('[');
-  doc.EndLine();
-  for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+  for (std::size_t end = edges.size(); next_edge < end;) {
+    const std::size_t middle = next_edge + (end - next_edge) / 2;
+    if (edges[middle].from < static_cast<int>(from))
+      next_edge = middle + 1;
+    else
+      end = middle;
+  }
+  for (std::size_t i = from; i < to; ++i) {
     const Paragraph& p = paragraphs[i];
     j.Element().Open('{');
     j.Key("name").String(p.name.Trimmed());
@@ -339,8 +367,20 @@ void WriteParagraphs(const XrefModel& model, DocumentOut& doc) {
       j.Close('}');
     }
     j.Close(']').Close('}');
-    doc.EndLine();
+    j.NewLine();
   }
+}
+
+void WriteParagraphs(const XrefModel& model, DocumentOut& doc) {
+  const ParagraphNames names(model.paragraphs());
+  JsonText& j = doc.json();
+  j.Key("paragraphs").Open('[');
+  doc.EndLine();
+  WriteInChunks(
+      doc, EvenBounds(model.paragraphs().size(), kChunkParagraphs),
+      [&model, &names](std::size_t from, std::size_t to, JsonText& text) {
+        WriteParagraphLines(model, names, from, to, text);
+      });
   j.Close(']');
   doc.EndLine();
 }

@@ -463,6 +463,44 @@ TEST(XrefJsonLarge, NamesMadeInChunksFollowTheListing) {
   fs::remove_all(work);
 }
 
+// A program of 5,000 paragraphs, which the document makes in chunks of
+// 2,048: every paragraph is there once, in order, with its own edges.
+TEST(XrefJsonLarge, ParagraphsMadeInChunksKeepTheirEdges) {
+  const fs::path work = WorkFolder("paragraphs");
+  constexpr int kParagraphs = 5000;
+  auto name = [](int n) { return "P-" + std::to_string(10000 + n).substr(1); };
+  auto target = [&name](int n) { return name((n * 7 + 3) % kParagraphs); };
+  std::vector<std::string> lines = {
+      "IDENTIFICATION DIVISION.", "PROGRAM-ID. MANYPARA.",
+      "PROCEDURE DIVISION.",      "MAIN-PARA.",
+      "    PERFORM P-0000.",      "    STOP RUN."};
+  for (int n = 0; n < kParagraphs; ++n) {
+    lines.push_back(name(n) + ".");
+    lines.push_back("    PERFORM " + target(n) + ".");
+  }
+  WriteFile(work / "MANY.CBL", Source(lines));
+  const KelpranOutcome run =
+      RunKelpran(work, "--xref-limits=30000,100000 --xref-json=MANY.JSON MANY");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const json doc = json::parse(ReadFile(work / "MANY.JSON"));
+  const json& paragraphs = doc["paragraphs"];
+  ASSERT_EQ(paragraphs.size(), static_cast<std::size_t>(kParagraphs + 1));
+  EXPECT_EQ(paragraphs[0]["name"], "MAIN-PARA");
+  for (int n = 0; n < kParagraphs; ++n) {
+    const json& p = paragraphs[static_cast<std::size_t>(n + 1)];
+    ASSERT_EQ(p["name"], name(n)) << n;
+    const json& edges = p["edges"];
+    ASSERT_EQ(edges.size(), n + 1 < kParagraphs ? 2u : 1u) << name(n);
+    EXPECT_EQ(edges[0]["kind"], "perform") << name(n);
+    EXPECT_EQ(edges[0]["target"], target(n)) << name(n);
+    if (n + 1 < kParagraphs) {
+      EXPECT_EQ(edges[1]["kind"], "fall-through") << name(n);
+      EXPECT_EQ(edges[1]["target"], name(n + 1)) << name(n);
+    }
+  }
+  fs::remove_all(work);
+}
+
 // Each case run as its own test runs it, with the document asked for too.
 TEST(XrefJsonCases, EveryCaseHoldsTheListingsNames) {
   int compared = 0;
