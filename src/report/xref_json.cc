@@ -113,14 +113,16 @@ constexpr std::size_t kOccurrenceRoom = 1 + 10 + 1 + 10 + 15;
 // How many occurrences ahead of the one written the next is fetched.
 constexpr std::size_t kReadAhead = 64;
 
-// The long arrays of the document, the names and the paragraphs, are made
-// a chunk at a time, on several threads at once where the machine has the
-// cores, and written in their order: a chunk of names holds about this
-// many occurrences, one of paragraphs this many paragraphs. A chunk's text
+// The long arrays of the document, the names, the paragraphs and the
+// structures, are made a chunk at a time, on several threads at once where
+// the machine has the cores, and written in their order: a chunk of names
+// holds about this many occurrences, one of paragraphs or structures this
+// many of them. A chunk's text
 // (some 250 KB) is made in room made for it at once: a text that grows by
 // doubling has its memory made anew, page by page, at every step.
 constexpr std::size_t kChunkOccurrences = 1 << 13;
 constexpr std::size_t kChunkParagraphs = 1 << 11;
+constexpr std::size_t kChunkStructures = 1 << 11;
 constexpr std::size_t kChunkTextRoom = 1 << 19;
 
 // Writes the elements of an array, a line each, in chunks: chunk k holds
@@ -403,18 +405,23 @@ void WriteProcedures(const XrefModel& model, DocumentOut& doc) {
   doc.EndLine();
   j.Key("structures").Open('[');
   doc.EndLine();
-  for (const Structure& s : model.structures()) {
-    j.Element().Open('{');
-    j.Key("kind").String(s.kind.Trimmed());
-    j.Key("label").String(s.label.Trimmed());
-    j.Key("first_line").Number(s.first_line);
-    j.Key("last_line").Number(s.last_line);
-    IndexOrNull(j, "procedure", s.procedure);
-    IndexOrNull(j, "parent", s.parent);
-    j.Key("abandoned").Bool(s.abandoned);
-    j.Close('}');
-    doc.EndLine();
-  }
+  const std::vector<Structure>& structures = model.structures();
+  WriteInChunks(
+      doc, EvenBounds(structures.size(), kChunkStructures),
+      [&structures](std::size_t from, std::size_t to, JsonText& text) {
+        for (std::size_t i = from; i < to; ++i) {
+          const Structure& s = structures[i];
+          text.Element().Open('{');
+          text.Key("kind").String(s.kind.Trimmed());
+          text.Key("label").String(s.label.Trimmed());
+          text.Key("first_line").Number(s.first_line);
+          text.Key("last_line").Number(s.last_line);
+          IndexOrNull(text, "procedure", s.procedure);
+          IndexOrNull(text, "parent", s.parent);
+          text.Key("abandoned").Bool(s.abandoned);
+          text.Close('}').NewLine();
+        }
+      });
   j.Close(']');
   doc.EndLine();
 }

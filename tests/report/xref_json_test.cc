@@ -501,6 +501,42 @@ TEST(XrefJsonLarge, ParagraphsMadeInChunksKeepTheirEdges) {
   fs::remove_all(work);
 }
 
+// A procedure of 3,000 loops, which the document's structures hold in
+// chunks of 2,048: each is there once, in order, at its own lines.
+TEST(XrefJsonLarge, StructuresMadeInChunksStayInOrder) {
+  const fs::path work = WorkFolder("structures");
+  constexpr int kLoops = 3000;
+  std::vector<std::string> lines = {"IDENTIFICATION DIVISION.",
+                                    "PROGRAM-ID. MANYLOOP.",
+                                    "DATA DIVISION.",
+                                    "WORKING-STORAGE SECTION.",
+                                    "01  N  PIC 9.",
+                                    "PROCEDURE DIVISION.",
+                                    "    PERFORM LOOPS",
+                                    "    STOP RUN.",
+                                    "PROC LOOPS",
+                                    "PROCBEGIN"};
+  const int first_loop_line = static_cast<int>(lines.size()) + 1;
+  for (int n = 0; n < kLoops; ++n)
+    for (const char* line :
+         {"    WHILE N < 3", "    BEGIN", "        ADD 1 TO N", "    FI"})
+      lines.push_back(line);
+  lines.push_back("EPROC");
+  WriteFile(work / "LOOPS.CBL", Source(lines));
+  RunKelpran(work, "--xref-limits=30000,100000 --xref-json=LOOPS.JSON LOOPS");
+  const json doc = json::parse(ReadFile(work / "LOOPS.JSON"));
+  const json& structures = doc["structures"];
+  ASSERT_EQ(structures.size(), static_cast<std::size_t>(kLoops));
+  for (int n = 0; n < kLoops; ++n) {
+    const json& s = structures[static_cast<std::size_t>(n)];
+    ASSERT_EQ(s["kind"], "WHILE") << n;
+    ASSERT_EQ(s["first_line"], first_loop_line + 4 * n) << n;
+    ASSERT_EQ(s["last_line"], first_loop_line + 4 * n + 3) << n;
+    ASSERT_TRUE(s["parent"].is_null()) << n;
+  }
+  fs::remove_all(work);
+}
+
 // Each case run as its own test runs it, with the document asked for too.
 TEST(XrefJsonCases, EveryCaseHoldsTheListingsNames) {
   int compared = 0;
