@@ -72,8 +72,8 @@ struct CrossReference::Tables {
 
   // The slot of the name whose 30 characters are at `name`: the one that
   // holds its entry, or the free one that ends its probe. The name is
-  // read where it stands, in the item: a copy just made would be read
-  // back before the copy is done.
+  // read where it stands, in the item: reading back a copy just made
+  // waits until the copy is stored.
   std::uint32_t& Slot(const char* name) {
     std::size_t slot = HashName(name, index.size());
     while (index[slot] != 0 && !entries[index[slot]].name.Equals(name))
