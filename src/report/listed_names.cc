@@ -9,10 +9,9 @@ LineOccurrence OccurrenceOf(const CrossReference& xref, const XrefModel& model,
                             std::uint32_t reference) {
   LineOccurrence placed;
   placed.line = xref.reference(reference).line;
-  if (reference <= model.occurrence_count()) {
-    const Occurrence& occurrence = model.occurrence(reference);
-    placed.output_line = occurrence.output_line;
-    placed.kind = occurrence.kind;
+  if (const Occurrence* occurrence = model.FindOccurrence(reference)) {
+    placed.output_line = occurrence->output_line;
+    placed.kind = occurrence->kind;
   }
   return placed;
 }

@@ -243,8 +243,7 @@ void ReportCollector::Receive(Item& item) {
   const std::uint32_t line = xref_.ListingLine();
   const bool procedure_division =
       state_.division.letter() == division_letter::kProcedure;
-  const bool header = item.IsType(item_type::kAreaAName) &&
-                      procedure_division && IsHeader(item);
+  const bool header = IsHeader(item);
   if (header) {
     Header(item, line);
   } else if (procedure_division) {

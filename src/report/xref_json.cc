@@ -204,12 +204,6 @@ class NamesWriter {
                : 0;
   }
 
-  const Occurrence* OccurrenceOf(std::uint32_t reference) const {
-    return reference <= model_.occurrence_count()
-               ? &model_.occurrence(reference)
-               : nullptr;
-  }
-
   void WriteName(std::uint32_t e, JsonText& j) const {
     const XrefEntry& entry = xref_.entry(e);
     j.Open('{');
@@ -225,9 +219,9 @@ class NamesWriter {
       // the model: each is asked for a few ahead of its turn.
       if (i + kReadAhead < references.size())
         if (const Occurrence* ahead =
-                OccurrenceOf(references[i + kReadAhead].number))
+                model_.FindOccurrence(references[i + kReadAhead].number))
           PrefetchForReading(ahead);
-      const Occurrence* o = OccurrenceOf(reference.number);
+      const Occurrence* o = model_.FindOccurrence(reference.number);
       Occurrence none;
       const Occurrence& occurrence = o != nullptr ? *o : none;
       if (occurrence.kind == OccurrenceKind::kDefinition)
@@ -254,7 +248,7 @@ class NamesWriter {
       for (std::uint32_t q = occurrence.qualifier; q != 0;) {
         if (std::uint32_t owner = Owner(q); owner != 0)
           j.Raw(",").String(xref_.entry(owner).name.Trimmed());
-        const Occurrence* next = OccurrenceOf(q);
+        const Occurrence* next = model_.FindOccurrence(q);
         q = next != nullptr ? next->qualifier : 0;
       }
       j.Raw("]");

@@ -174,11 +174,12 @@ class XrefModel : public StructureObserver,
   void EndParagraphs() { procedure_division_open_ = false; }
 
   // Read by the writers.
-  /// The occurrence numbered `reference`, 1 up to the references recorded.
-  const Occurrence& occurrence(std::uint32_t reference) const {
-    return occurrences_[reference];
-  }
   std::uint32_t occurrence_count() const { return occurrences_.size() - 1; }
+  /// The occurrence numbered `reference`, or null for a reference the
+  /// model did not see.
+  const Occurrence* FindOccurrence(std::uint32_t reference) const {
+    return reference <= occurrence_count() ? &occurrences_[reference] : nullptr;
+  }
   const DataDefinitions& data() const { return data_; }
   const Paragraphs& paragraphs() const { return paragraphs_; }
   const Edges& edges() const { return edges_; }
