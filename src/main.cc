@@ -4,9 +4,12 @@
 #include "driver/command_line.h"
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/temporary_files.h"
 #include "platform/text_file.h"
 
 int main(int argc, char** argv) {
+  // A run stopped by a signal leaves none of its temporary files.
+  kelpran::RemoveTemporariesOnSignals();
   std::vector<std::string> arguments(argv + 1, argv + argc);
   kelpran::StdConsole console;
   kelpran::DiskFileSystem files;

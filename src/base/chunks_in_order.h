@@ -7,6 +7,7 @@
 #include <exception>
 #include <limits>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -23,29 +24,13 @@ inline std::size_t ChunkMakers() {
   return std::min(cores > 1 ? cores - 1 : 0, kMostChunkMakers);
 }
 
-/// Makes the texts of chunks 0 to `count` - 1, each by `make(chunk, text)`
-/// into a cleared Text, and hands each to `take(text)` on the calling
-/// thread, in the order of the chunks.
-///
-/// With `makers` threads, maker m makes chunks m, m + makers, ... in a text
-/// of its own, each once the chunk before it in that text has been taken:
-/// the chunks are made that many at once, ahead of the one taken, and the
-/// memory stays that of a few chunks however many there are. `make` may
-/// only read what the chunks are made from. With no makers every chunk is
-/// made on the calling thread. A `make` or `take` that throws ends the
-/// work: the makers stop and the exception passes on.
+namespace chunks_in_order_internal {
+
+// MakeChunksInOrder on `makers` threads; false, with nothing taken, when
+// they could not all be started.
 template <typename Text, typename Make, typename Take>
-void MakeChunksInOrder(std::size_t count, std::size_t makers, Make make,
-                       Take take) {
-  if (makers == 0 || count < 2) {
-    Text text;
-    for (std::size_t chunk = 0; chunk < count; ++chunk) {
-      text.Clear();
-      make(chunk, text);
-      take(text);
-    }
-    return;
-  }
+bool MakeOnMakers(std::size_t count, std::size_t makers, Make& make,
+                  Take& take) {
   makers = std::min(makers, count);
   constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
 
@@ -100,7 +85,12 @@ void MakeChunksInOrder(std::size_t count, std::size_t makers, Make make,
     }
   } joiner{threads, mutex, changed, stopped};
   threads.reserve(makers);
-  for (std::size_t m = 0; m < makers; ++m) threads.emplace_back(maker, m);
+  try {
+    for (std::size_t m = 0; m < makers; ++m) threads.emplace_back(maker, m);
+  } catch (const std::system_error&) {
+    // The makers started are stopped and joined on the way out.
+    return false;
+  }
 
   for (std::size_t chunk = 0; chunk < count; ++chunk) {
     const std::size_t m = chunk % makers;
@@ -113,6 +103,37 @@ void MakeChunksInOrder(std::size_t count, std::size_t makers, Make make,
     std::lock_guard<std::mutex> lock(mutex);
     taken = chunk + 1;
     changed.notify_all();
+  }
+  return true;
+}
+
+}  // namespace chunks_in_order_internal
+
+/// Makes the texts of chunks 0 to `count` - 1, each by `make(chunk, text)`
+/// into a cleared Text, and hands each to `take(text)` on the calling
+/// thread, in the order of the chunks.
+///
+/// With `makers` threads, maker m makes chunks m, m + makers, ... in a text
+/// of its own, each once the chunk before it in that text has been taken:
+/// the chunks are made that many at once, ahead of the one taken, and the
+/// memory stays that of a few chunks however many there are. `make` may
+/// only read what the chunks are made from. With no makers every chunk is
+/// made on the calling thread. A `make` or `take` that throws ends the
+/// work: the makers stop and the exception passes on.
+///
+/// A machine that cannot start the makers (no memory left for their
+/// stacks, too many threads) has every chunk made on the calling thread.
+template <typename Text, typename Make, typename Take>
+void MakeChunksInOrder(std::size_t count, std::size_t makers, Make make,
+                       Take take) {
+  if (makers > 0 && count >= 2 &&
+      chunks_in_order_internal::MakeOnMakers<Text>(count, makers, make, take))
+    return;
+  Text text;
+  for (std::size_t chunk = 0; chunk < count; ++chunk) {
+    text.Clear();
+    make(chunk, text);
+    take(text);
   }
 }
 

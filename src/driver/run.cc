@@ -1,6 +1,7 @@
 #include "driver/run.h"
 
 #include <functional>
+#include <new>
 #include <string>
 
 #include "base/run_stop.h"
@@ -45,13 +46,15 @@ Run::Run(Console& console, FileSystem& files, Clock& clock)
       files_(&files),
       clock_(clock),
       reporter_(catalogue_, settings_, console_),
-      diagnostics_(catalogue_, position_, listeners_of_diagnostics_) {
+      diagnostics_(catalogue_, position_, listeners_of_diagnostics_),
+      claims_(files, console) {
   listeners_of_diagnostics_.AddListener(reporter_);
 }
 
 Run::~Run() = default;
 
 int Run::RunMain(std::string_view command_line) {
+  int status = 0;
   try {
     StartOfRun(command_line);
     BuildPipeline();
@@ -66,15 +69,41 @@ int Run::RunMain(std::string_view command_line) {
     CloseSource();
     EndOfRun(start);
     if (!dependency_file_.empty()) WriteDependencyFile();
+    status = CompletedStatus();
+    if (status != 0 && writer_ != nullptr && !keep_output_) RemoveOutput();
   } catch (const RunStop& stop) {
     reporter_.Flush();
-    console_.Flush();
-    return stop.status;
+    status = stop.status;
+  } catch (const std::bad_alloc&) {
+    return Abandon("out of memory");
+  } catch (const std::exception& failure) {
+    return Abandon(failure.what());
   }
-  int status = CompletedStatus();
-  if (status != 0 && writer_ != nullptr && !keep_output_) RemoveOutput();
+  if (!SettleOutputs()) status = 1;
   console_.Flush();
   return status;
+}
+
+// The outputs written whole take the places of their files together, at the
+// end of the run; a failure there fails the run.
+bool Run::SettleOutputs() {
+  std::string failed;
+  const FileStatus status = files_->SettleOutputs(&failed);
+  if (status.ok()) return true;
+  ShowFileFailure(status, "write", " in writing output file ", failed);
+  return false;
+}
+
+// A run that the machine failed (out of memory, no thread to be had) has
+// not done its job, and what it wrote is dropped: the files that were there
+// before stay as they were.
+int Run::Abandon(std::string_view reason) {
+  files_->DiscardOutputs();
+  reporter_.Flush();
+  console_.WriteError("kelpran: error: " + std::string(reason) +
+                      ": no file written, the files before are kept");
+  console_.Flush();
+  return 1;
 }
 
 // A listing that lacks names fails the run; standard error says so, for the
@@ -110,13 +139,12 @@ int Run::CompletedStatus() const {
 void Run::SetDependencyFile(std::string name) {
   dependency_file_ = std::move(name);
   dependencies_ = std::make_unique<DependencyRecorder>();
-  observed_ = std::make_unique<ObservedFileSystem>(disk_, *dependencies_);
-  files_ = observed_.get();
 }
 
 // As with a compiler, a run that has not done its job leaves no translated
 // program behind, not even an older one of that name, so that a build
-// cannot take it for a good one.
+// cannot take it for a good one. Only a regular file is removed: a device
+// or a link named by -o stays.
 void Run::RemoveOutput() {
   FileStatus status = files_->Remove(output_file_);
   if (!status.ok())
@@ -174,19 +202,43 @@ void Run::StartOfRun(std::string_view command_line) {
   ResolveParameters(command_line, console_, &settings_);
   console_.WriteLine("       (Control-Break to quit at any time)");
   SettleFileNames();
-  RefuseOutputOverSource();
+  ClaimOutputs();
+  ObserveInputs();
   diagnostics_.RaiseDiagnostic(diagnostic::kVersion);
 }
 
-// The translated program written over its own source would destroy the
-// source: the run is refused before anything is written.
-void Run::RefuseOutputOverSource() {
-  if (output_file_.empty()) return;
-  std::string source(settings_.source_name.Trimmed());
-  if (!files_->SameFile(output_file_, source)) return;
-  console_.WriteError("kelpran: -o " + output_file_ + " is the source file " +
-                      source + ": not written");
-  throw RunStop{1};
+// The inputs are opened through the recorder of the dependencies, where
+// there is one, and each is checked against the outputs as it is opened.
+void Run::ObserveInputs() {
+  FileSystem* files = &disk_;
+  if (dependencies_ != nullptr) {
+    observed_ = std::make_unique<ObservedFileSystem>(disk_, *dependencies_);
+    files = observed_.get();
+  }
+  guarded_ = std::make_unique<ObservedFileSystem>(*files, claims_);
+  files_ = guarded_.get();
+}
+
+// An output written over a file the run reads would destroy it, and two
+// outputs on one file would lose one of them: such a run is refused before
+// anything is written. The source and the table are known now; the macro
+// files are checked as they are opened.
+void Run::ClaimOutputs() {
+  const std::string listing(TrimRight(settings_.listing_name.View()));
+  claims_.Claim("the listing file " + listing, listing);
+  if (!output_file_.empty()) claims_.Claim("-o " + output_file_, output_file_);
+  if (!xref_json_file_.empty())
+    claims_.Claim("--xref-json=" + xref_json_file_, xref_json_file_);
+  if (!dependency_file_.empty())
+    claims_.Claim("--depfile=" + dependency_file_, dependency_file_);
+  if (!html_folder_.empty()) {
+    for (const std::string& name : HtmlReportFiles(html_folder_))
+      claims_.Claim("--html=" + html_folder_ + " (" + name + ")", name);
+  }
+  claims_.CheckInput("source file",
+                     std::string(TrimRight(settings_.source_name.View())));
+  claims_.CheckInput("table file",
+                     std::string(TrimRight(settings_.table_name.View())));
 }
 
 void Run::SettleFileNames() {

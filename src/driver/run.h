@@ -14,6 +14,7 @@
 #include "driver/dependency_file.h"
 #include "driver/diagnostic_reporter.h"
 #include "driver/file_names.h"
+#include "driver/output_claims.h"
 #include "macro/macro_call_recorder.h"
 #include "output/item_sink.h"
 #include "platform/clock.h"
@@ -78,7 +79,10 @@ class Run : public SourceOpener {
   void FinishCrossReference();
   void ReportOverflow();
   void SettleFileNames();
-  void RefuseOutputOverSource();
+  void ObserveInputs();
+  void ClaimOutputs();
+  bool SettleOutputs();
+  int Abandon(std::string_view reason);
   void PromptForSource();
   void PromptForTable(const NameParts& table_parts);
   void LoadFormatTable();
@@ -120,6 +124,10 @@ class Run : public SourceOpener {
   std::string dependency_file_;
   std::unique_ptr<DependencyRecorder> dependencies_;
   std::unique_ptr<ObservedFileSystem> observed_;
+  // Every output's file, claimed before anything is written, and the disk
+  // (or the observed one) with every input checked against them.
+  OutputClaims claims_;
+  std::unique_ptr<ObservedFileSystem> guarded_;
   bool builtin_table_used_ = false;
   bool dependency_failed_ = false;
   bool keep_output_ = false;

@@ -36,12 +36,16 @@ class ObservedFileSystem : public FileSystem {
   FileStatus Remove(const std::string& name) override {
     return files_.Remove(name);
   }
-  bool SameFile(const std::string& a, const std::string& b) override {
-    return files_.SameFile(a, b);
+  FileIdentity IdentityOf(const std::string& name) override {
+    return files_.IdentityOf(name);
   }
   FileStatus MakeFolder(const std::string& name) override {
     return files_.MakeFolder(name);
   }
+  FileStatus SettleOutputs(std::string* failed) override {
+    return files_.SettleOutputs(failed);
+  }
+  void DiscardOutputs() override { files_.DiscardOutputs(); }
 
  private:
   FileSystem& files_;

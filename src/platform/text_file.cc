@@ -191,26 +191,27 @@ class DiskInput : public TextInput {
 // a translated program is written line by line and can be large. A failed
 // write is reported by the line that fills the block, or by the close.
 //
-// A file is written under a temporary name beside it and takes its own name
-// only when it is closed whole: two runs writing the same file leave the
-// whole file of one of them, and a run that fails or stops leaves the file
-// that was there before. An output left unclosed is removed.
+// An output to a temporary file hands it, closed whole, to the file system,
+// which renames it when the outputs are settled; an output left unclosed
+// removes it.
 class DiskOutput : public TextOutput {
  public:
-  // Writes `f`, which is the file `temporary` (empty when `f` is the
-  // output itself), to be renamed `target` when it is closed.
-  DiskOutput(std::FILE* f, std::string temporary, std::string target)
+  // Writes `f`, which is the file `temporary` (null when `f` is the output
+  // itself), to take the place of `target` once it is closed.
+  DiskOutput(std::FILE* f, std::unique_ptr<TemporaryFile> temporary,
+             std::string target, std::string name, DiskFileSystem* files)
       : file_(f),
         buffer_(std::make_unique_for_overwrite<char[]>(kBlockSize)),
         temporary_(std::move(temporary)),
-        target_(std::move(target)) {
+        target_(std::move(target)),
+        name_(std::move(name)),
+        files_(files) {
     std::setvbuf(file_, nullptr, _IONBF, 0);
   }
   ~DiskOutput() override {
     if (file_ == nullptr) return;
-    if (temporary_.empty()) Flush();
+    if (temporary_ == nullptr) Flush();
     std::fclose(file_);
-    if (!temporary_.empty()) std::remove(temporary_.c_str());
   }
   FileStatus WriteLine(std::string_view line) override {
     if (file_ == nullptr || failed_) return Failure();
@@ -245,17 +246,17 @@ class DiskOutput : public TextOutput {
     if (f == nullptr) return Failure();
     const bool flushed = Flush();
     file_ = nullptr;
-    const bool closed = std::fclose(f) == 0 && flushed;
-    if (temporary_.empty()) return closed ? FileStatus::Ok() : Failure();
-    if (!closed) {
-      std::remove(temporary_.c_str());
+    if (std::fclose(f) != 0 && !failed_) {
+      failed_ = true;
+      error_ = errno;
+    }
+    if (!flushed || failed_) {
+      temporary_.reset();
       return Failure();
     }
-    if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
-      const int error = errno;
-      std::remove(temporary_.c_str());
-      return StatusFromErrno(error);
-    }
+    if (temporary_ != nullptr)
+      files_->AddReplacement(
+          {std::move(temporary_), std::move(target_), std::move(name_)});
     return FileStatus::Ok();
   }
 
@@ -282,8 +283,10 @@ class DiskOutput : public TextOutput {
   std::unique_ptr<char[]> buffer_;
   std::size_t used_ = 0;
   bool failed_ = false;
-  const std::string temporary_;
-  const std::string target_;
+  std::unique_ptr<TemporaryFile> temporary_;
+  std::string target_;
+  std::string name_;
+  DiskFileSystem* files_;
   int error_ = EIO;
 };
 
@@ -297,25 +300,26 @@ mode_t NewFileMode(const struct stat* replaced) {
 }
 
 // Creates the temporary file for `target` in the target's folder, named
-// after it and unique to this run; `*temporary` receives its name. A name
-// too long to take the suffix gets a short one in the same folder.
+// after it and unique to this run; `*temporary` receives it. A name too
+// long to take the suffix gets a short one in the same folder.
 std::FILE* CreateTemporary(const std::string& target, const struct stat* old,
-                           std::string* temporary) {
-  *temporary = target + ".tmpXXXXXX";
-  int fd = ::mkstemp(temporary->data());
+                           std::unique_ptr<TemporaryFile>* temporary) {
+  std::string name = target + ".tmpXXXXXX";
+  int fd = ::mkstemp(name.data());
   if (fd < 0 && errno == ENAMETOOLONG) {
     const std::filesystem::path folder =
         std::filesystem::path(target).parent_path();
-    *temporary = (folder / "kelpran.tmpXXXXXX").string();
-    fd = ::mkstemp(temporary->data());
+    name = (folder / "kelpran.tmpXXXXXX").string();
+    fd = ::mkstemp(name.data());
   }
   if (fd < 0) return nullptr;
+  *temporary = std::make_unique<TemporaryFile>(name);
   ::fchmod(fd, NewFileMode(old));
   std::FILE* f = ::fdopen(fd, "wb");
   if (f == nullptr) {
     const int error = errno;
     ::close(fd);
-    std::remove(temporary->c_str());
+    temporary->reset();
     errno = error;
   }
   return f;
@@ -398,8 +402,15 @@ FileStatus DiskFileSystem::OpenInput(const std::string& name,
   }
   std::error_code ec;
   if (std::filesystem::is_directory(name, ec)) return StatusFromErrno(EISDIR);
+  // What the run wrote and has not yet settled is what the name reads.
+  std::string opened = name;
+  if (!replacements_.empty()) {
+    const std::string target = LinkTarget(name);
+    for (const Replacement& replacement : replacements_)
+      if (replacement.target == target) opened = replacement.temporary->name();
+  }
   errno = 0;
-  std::FILE* f = std::fopen(name.c_str(), "rb");
+  std::FILE* f = std::fopen(opened.c_str(), "rb");
   if (f == nullptr) return StatusFromErrno(errno);
   // The first block is read here: a file that ends within it is small
   // enough to keep, and is then read from memory.
@@ -431,45 +442,93 @@ FileStatus TextOutput::WriteLines(std::string_view lines) {
   return status;
 }
 
+std::string LinkTarget(const std::string& name) {
+  // As many links as the system itself follows.
+  constexpr int kMostLinks = 40;
+  std::filesystem::path path = name;
+  for (int link = 0; link < kMostLinks; ++link) {
+    struct stat about;
+    if (::lstat(path.c_str(), &about) != 0 || !S_ISLNK(about.st_mode)) break;
+    std::error_code ec;
+    const std::filesystem::path to = std::filesystem::read_symlink(path, ec);
+    if (ec) break;
+    path = to.is_absolute() ? to : path.parent_path() / to;
+  }
+  return path.string();
+}
+
 FileStatus DiskFileSystem::OpenOutput(const std::string& name,
                                       std::unique_ptr<TextOutput>* file) {
   // A file written now is read again from the disk.
   Forget(name);
-  // A link is followed: the file it names is the one replaced.
-  std::error_code ec;
-  std::string target = name;
-  if (std::filesystem::is_symlink(name, ec)) {
-    std::filesystem::path real = std::filesystem::weakly_canonical(name, ec);
-    if (!ec) target = real.string();
-  }
   struct stat old;
-  const bool exists = ::stat(target.c_str(), &old) == 0;
+  const bool exists = ::stat(name.c_str(), &old) == 0;
+  // A folder is not replaced: the failure is that of writing it.
+  if (exists && S_ISDIR(old.st_mode)) return StatusFromErrno(EISDIR);
   errno = 0;
-  // A device or a pipe (the console, /dev/null) cannot be replaced: it is
-  // written as it is.
-  if (exists && !S_ISREG(old.st_mode) && !S_ISDIR(old.st_mode)) {
+  // A device, a pipe or a socket (the console, /dev/null) cannot be
+  // replaced: it is written as it is.
+  if (exists && !S_ISREG(old.st_mode)) {
     std::FILE* f = std::fopen(name.c_str(), "wb");
     if (f == nullptr) return StatusFromErrno(errno);
-    *file = std::make_unique<DiskOutput>(f, "", "");
+    *file = std::make_unique<DiskOutput>(f, nullptr, "", name, this);
     return FileStatus::Ok();
   }
-  // The failures of writing the file itself keep their statuses: a folder
-  // and a file that may not be written are not replaced.
-  if (exists && S_ISDIR(old.st_mode)) return StatusFromErrno(EISDIR);
+  const std::string target = LinkTarget(name);
+  Forget(target);
+  // A file that may not be written is not replaced either.
   if (exists && ::access(target.c_str(), W_OK) != 0)
     return StatusFromErrno(errno);
-  std::string temporary;
+  std::unique_ptr<TemporaryFile> temporary;
   std::FILE* f = CreateTemporary(target, exists ? &old : nullptr, &temporary);
   if (f == nullptr) return StatusFromErrno(errno);
-  *file =
-      std::make_unique<DiskOutput>(f, std::move(temporary), std::move(target));
+  *file = std::make_unique<DiskOutput>(f, std::move(temporary), target, name,
+                                       this);
   return FileStatus::Ok();
 }
 
+DiskFileSystem::DiskFileSystem() = default;
+
+DiskFileSystem::~DiskFileSystem() = default;
+
+void DiskFileSystem::AddReplacement(Replacement replacement) {
+  Forget(replacement.name);
+  Forget(replacement.target);
+  for (Replacement& earlier : replacements_) {
+    if (earlier.target == replacement.target) {
+      earlier = std::move(replacement);
+      return;
+    }
+  }
+  replacements_.push_back(std::move(replacement));
+}
+
+FileStatus DiskFileSystem::SettleOutputs(std::string* failed) {
+  FileStatus first = FileStatus::Ok();
+  for (Replacement& replacement : replacements_) {
+    const int error = replacement.temporary->MoveTo(replacement.target);
+    if (error == 0 || !first.ok()) continue;
+    first = StatusFromErrno(error);
+    *failed = replacement.name;
+  }
+  replacements_.clear();
+  return first;
+}
+
+void DiskFileSystem::DiscardOutputs() { replacements_.clear(); }
+
 FileStatus DiskFileSystem::Remove(const std::string& name) {
   Forget(name);
+  const std::string target = LinkTarget(name);
+  Forget(target);
+  std::erase_if(replacements_, [&target](const Replacement& replacement) {
+    return replacement.target == target;
+  });
+  struct stat about;
+  if (::lstat(target.c_str(), &about) != 0 || !S_ISREG(about.st_mode))
+    return FileStatus::Ok();
   errno = 0;
-  if (std::remove(name.c_str()) == 0 || errno == ENOENT)
+  if (::unlink(target.c_str()) == 0 || errno == ENOENT)
     return FileStatus::Ok();
   return StatusFromErrno(errno);
 }
@@ -481,9 +540,27 @@ void DiskFileSystem::Forget(const std::string& name) {
   kept_.erase(kept);
 }
 
-bool DiskFileSystem::SameFile(const std::string& a, const std::string& b) {
+FileIdentity DiskFileSystem::IdentityOf(const std::string& name) {
+  FileIdentity identity;
   std::error_code ec;
-  return std::filesystem::equivalent(a, b, ec) && !ec;
+  struct stat about;
+  if (::stat(name.c_str(), &about) == 0) {
+    identity.numbered = true;
+    identity.device = about.st_dev;
+    identity.number = about.st_ino;
+    identity.kind = S_ISREG(about.st_mode)   ? FileIdentity::Kind::kRegular
+                    : S_ISDIR(about.st_mode) ? FileIdentity::Kind::kFolder
+                    : S_ISCHR(about.st_mode) ? FileIdentity::Kind::kDevice
+                                             : FileIdentity::Kind::kOther;
+    identity.path = std::filesystem::weakly_canonical(name, ec).string();
+    return identity;
+  }
+  // Where nothing is yet, the place is told by its folder's real path.
+  const std::filesystem::path target =
+      std::filesystem::absolute(LinkTarget(name), ec);
+  identity.path = std::filesystem::weakly_canonical(target, ec).string();
+  if (ec) identity.path = target.lexically_normal().string();
+  return identity;
 }
 
 FileStatus DiskFileSystem::MakeFolder(const std::string& name) {
@@ -499,10 +576,17 @@ FileStatus FileSystem::MakeFolder(const std::string&) {
   return FileStatus::Ok();
 }
 
-bool FileSystem::SameFile(const std::string& a, const std::string& b) {
-  return std::filesystem::path(a).lexically_normal() ==
-         std::filesystem::path(b).lexically_normal();
+FileIdentity FileSystem::IdentityOf(const std::string& name) {
+  FileIdentity identity;
+  identity.path = std::filesystem::path(name).lexically_normal().string();
+  std::unique_ptr<TextInput> input;
+  if (OpenInput(name, &input).ok()) identity.kind = FileIdentity::Kind::kRegular;
+  return identity;
 }
+
+FileStatus FileSystem::SettleOutputs(std::string*) { return FileStatus::Ok(); }
+
+void FileSystem::DiscardOutputs() {}
 
 std::unique_ptr<TextInput> TextInputOf(std::string text) {
   return std::make_unique<MemoryInput>(

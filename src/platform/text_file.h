@@ -1,11 +1,15 @@
 #ifndef KELPRAN_PLATFORM_TEXT_FILE_H_
 #define KELPRAN_PLATFORM_TEXT_FILE_H_
 
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/temporary_files.h"
 
 namespace kelpran {
 
@@ -55,6 +59,29 @@ std::string_view FailureText(FileStatus status);
 std::string FileFailureLine(std::string_view operation, std::string_view name,
                             FileStatus status);
 
+/// What a name stands for once its links are followed: an existing file,
+/// known by its device and number however it is spelt, or, where nothing
+/// is, the full path at which a file of that name would be made.
+struct FileIdentity {
+  enum class Kind { kNothing, kRegular, kFolder, kDevice, kOther };
+  Kind kind = Kind::kNothing;
+  /// True when `device` and `number` tell the file; else `path` does.
+  bool numbered = false;
+  std::uint64_t device = 0;
+  std::uint64_t number = 0;
+  std::string path;
+
+  bool exists() const { return kind != Kind::kNothing; }
+  /// True when the two names lead to one file, or to one place where a
+  /// file would be made.
+  bool SameAs(const FileIdentity& other) const {
+    if (exists() != other.exists()) return false;
+    if (numbered && other.numbered)
+      return device == other.device && number == other.number;
+    return path == other.path;
+  }
+};
+
 /// A text file opened for reading, line by line.
 class TextInput {
  public:
@@ -94,36 +121,74 @@ class FileSystem {
   virtual FileStatus OpenInput(const std::string& name,
                                std::unique_ptr<TextInput>* file) = 0;
   /// Opens `name` for writing. What is written takes the place of the file
-  /// of that name when the output is closed, and only then.
+  /// of that name once the output is closed and the outputs are settled
+  /// (SettleOutputs), and only then; until then an input of that name
+  /// reads what was written.
   virtual FileStatus OpenOutput(const std::string& name,
                                 std::unique_ptr<TextOutput>* file) = 0;
-  /// Removes the file `name`. A name that names no file gives Ok: what
-  /// was asked for holds.
+  /// Removes the output `name`: what was written to it and not yet settled
+  /// is dropped, and a regular file of that name is removed. A name that
+  /// names no file gives Ok: what was asked for holds.
   virtual FileStatus Remove(const std::string& name) = 0;
-  /// True when the names `a` and `b` name one existing file, however each
-  /// is spelt. Here: when they are one path spelt two ways.
-  virtual bool SameFile(const std::string& a, const std::string& b);
+  /// What `name` stands for. Here: the path spelt plainly, which exists
+  /// when it can be opened.
+  virtual FileIdentity IdentityOf(const std::string& name);
   /// Makes the folder `name` and the folders it lies in, where missing.
   /// Here: nothing, for files that need no folders.
   virtual FileStatus MakeFolder(const std::string& name);
+  /// Lets every closed output take the place of the file of its name, in
+  /// the order they were closed. Returns the first failure, with the
+  /// output's name in `*failed`; the others are settled all the same.
+  /// Here: nothing to do, for outputs that take their place when closed.
+  virtual FileStatus SettleOutputs(std::string* failed);
+  /// Drops every closed output that is not yet settled: the files of
+  /// their names stay as they were. Here: nothing to do.
+  virtual void DiscardOutputs();
 };
 
 /// The machine's own files. A small file read once is kept in memory and
 /// read from there when it is opened again, as a macro file is for every
 /// call of its macro: within a run a file reads the same each time it is
 /// opened, until the run writes it. What is kept is bounded.
+///
+/// An output is written under a temporary name beside the file it replaces
+/// and renamed when it is settled: two runs writing the same file leave the
+/// whole file of one of them, and a run that fails or stops before it
+/// settles leaves the files that were there before. A name that is a link
+/// leads to the file it names, which is the one replaced; the link stays.
+/// A device, a pipe or a socket is written as it is, never replaced.
 class DiskFileSystem : public FileSystem {
  public:
   /// The most characters kept of all small files together.
   static constexpr std::size_t kKeptLimit = 1 << 20;
 
+  DiskFileSystem();
+  /// Outputs not settled by then are dropped.
+  ~DiskFileSystem() override;
+
   FileStatus OpenInput(const std::string& name,
                        std::unique_ptr<TextInput>* file) override;
   FileStatus OpenOutput(const std::string& name,
                         std::unique_ptr<TextOutput>* file) override;
+  /// A device, a pipe, a folder or a link is never removed: only the
+  /// regular file a name leads to.
   FileStatus Remove(const std::string& name) override;
-  bool SameFile(const std::string& a, const std::string& b) override;
+  FileIdentity IdentityOf(const std::string& name) override;
   FileStatus MakeFolder(const std::string& name) override;
+  FileStatus SettleOutputs(std::string* failed) override;
+  void DiscardOutputs() override;
+
+  /// An output closed whole, waiting to take the place of `target`.
+  struct Replacement {
+    std::unique_ptr<TemporaryFile> temporary;
+    std::string target;
+    // The name the output was opened by.
+    std::string name;
+  };
+
+  /// Takes `replacement` in among the outputs to settle, in place of an
+  /// earlier one for the same file.
+  void AddReplacement(Replacement replacement);
 
  private:
   /// Forgets what is kept of `name`: it is about to change.
@@ -131,7 +196,12 @@ class DiskFileSystem : public FileSystem {
 
   std::map<std::string, std::shared_ptr<const std::string>> kept_;
   std::size_t kept_bytes_ = 0;
+  std::vector<Replacement> replacements_;
 };
+
+/// The file a name leads to when the links it is are followed (a name that
+/// is no link leads to itself). The folders on the way are not followed.
+std::string LinkTarget(const std::string& name);
 
 /// Files held in memory, for tests and in-process runs. A name that is not
 /// present does not exist; written files appear under their name when they

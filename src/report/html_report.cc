@@ -437,20 +437,23 @@ std::string HtmlReportPage(const CrossReference& xref, const XrefModel& model,
   return ReportPage(xref, model, run, texts, settings, graph).Page();
 }
 
+std::vector<std::string> HtmlReportFiles(const std::string& folder) {
+  const std::string prefix =
+      folder.empty() || folder.back() == '/' ? folder : folder + "/";
+  std::vector<std::string> names;
+  for (std::string_view name : {kReportStyle, kReportScript, kReportPage})
+    names.push_back(prefix + std::string(name));
+  return names;
+}
+
 FileStatus WriteHtmlReport(const std::string& page, FileSystem& files,
                            const std::string& folder) {
   FileStatus status = files.MakeFolder(folder);
   if (!status.ok()) return status;
-  const std::string prefix =
-      folder.empty() || folder.back() == '/' ? folder : folder + "/";
-  for (const auto& [name, text] :
-       {std::pair<std::string_view, std::string_view>{kReportStyle,
-                                                      kReportStyleText},
-        {kReportScript, kReportScriptText},
-        {kReportPage, page}}) {
-    status = WriteText(files, prefix + std::string(name), text);
-    if (!status.ok()) return status;
-  }
+  const std::vector<std::string> names = HtmlReportFiles(folder);
+  const std::string_view texts[] = {kReportStyleText, kReportScriptText, page};
+  for (std::size_t i = 0; i < names.size() && status.ok(); ++i)
+    status = WriteText(files, names[i], texts[i]);
   return status;
 }
 

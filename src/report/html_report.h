@@ -44,6 +44,10 @@ std::string HtmlReportPage(const CrossReference& xref, const XrefModel& model,
                            const ReportedRun& run, const ReportTexts& texts,
                            const Settings& settings, const GraphPicture& graph);
 
+/// The files the report writes into `folder`: its style, its script and
+/// its page, in the order they are written.
+std::vector<std::string> HtmlReportFiles(const std::string& folder);
+
 /// Writes the page, its style and its script into `folder` (made when
 /// missing): nothing in them refers outside the folder, so the report opens
 /// from the file system as it stands. Returns the first failure, else Ok.

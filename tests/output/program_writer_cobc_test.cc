@@ -44,7 +44,11 @@ class CobcTest : public ::testing::Test {
 
   /// Compiles the written program with `cobc -x` and runs it. Returns what
   /// the program displays; the compiler's messages go to `compiler`.
+  // The written program takes its name once the outputs are settled, as at
+  // the end of a run.
   Lines CompileAndRun(std::string* compiler) {
+    std::string failed;
+    EXPECT_TRUE(disk_.SettleOutputs(&failed).ok()) << failed;
     std::string command =
         "cd '" + dir_.string() + "' && cobc -x -o prog PROG.COB >cobc.txt 2>&1";
     int compiled = std::system(command.c_str());

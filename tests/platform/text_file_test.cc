@@ -1,6 +1,9 @@
 #include "platform/text_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
 
 #include <filesystem>
 #include <memory>
@@ -54,6 +57,13 @@ class DiskFileSystemTest : public ::testing::Test {
       records.push_back(record + "|" + std::to_string(length));
     }
     return records;
+  }
+
+  // How many names a folder holds (the test's own, by default).
+  int Entries(const fs::path& folder = {}) {
+    const fs::path& in = folder.empty() ? folder_ : folder;
+    return static_cast<int>(std::distance(fs::directory_iterator(in),
+                                          fs::directory_iterator()));
   }
 
   fs::path folder_;
@@ -250,44 +260,123 @@ TEST_F(DiskFileSystemTest, FailuresAreToldInTheSystemsWords) {
             "kelpran: cannot open 'X': No such file or directory");
 }
 
-// What is written takes the file's place when it is closed, and only then:
-// until the close the file before stays, an output never closed leaves it,
-// and no temporary file is left either way. The replaced file's
-// permissions stay.
-TEST_F(DiskFileSystemTest, AnOutputReplacesTheFileWholeWhenClosed) {
+// What is written takes the file's place when it is closed and the outputs
+// are settled, and only then: until then the file before stays (an input of
+// that name reads what was written), an output never closed leaves it, and
+// no temporary file is left either way. The replaced file's permissions
+// stay.
+TEST_F(DiskFileSystemTest, AnOutputReplacesTheFileWholeWhenSettled) {
   const std::string path = Put("OUT.LST", "BEFORE\n");
   fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write |
                             fs::perms::group_read);
   std::unique_ptr<TextOutput> output;
   ASSERT_TRUE(disk_.OpenOutput(path, &output).ok());
   ASSERT_TRUE(output->WriteLine("AFTER").ok());
+  EXPECT_EQ(KnownTemporaryCount(), 1u);
   output.reset();
+  EXPECT_EQ(KnownTemporaryCount(), 0u);
   EXPECT_EQ(disk_files::ReadFile(path), "BEFORE\n");
+  EXPECT_EQ(Entries(), 1);
 
   ASSERT_TRUE(disk_.OpenOutput(path, &output).ok());
   ASSERT_TRUE(output->WriteLine("AFTER").ok());
-  EXPECT_EQ(disk_files::ReadFile(path), "BEFORE\n");
   ASSERT_TRUE(output->Close().ok());
+  EXPECT_EQ(disk_files::ReadFile(path), "BEFORE\n");
+  EXPECT_EQ(ReadLines(path), std::vector<std::string>{"AFTER"});
+  std::string failed;
+  ASSERT_TRUE(disk_.SettleOutputs(&failed).ok());
+  EXPECT_EQ(KnownTemporaryCount(), 0u);
   EXPECT_EQ(disk_files::ReadFile(path), "AFTER\n");
   EXPECT_EQ(
       fs::status(path).permissions() & fs::perms::all,
       fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  EXPECT_EQ(
-      std::distance(fs::directory_iterator(folder_), fs::directory_iterator()),
-      1);
+  EXPECT_EQ(Entries(), 1);
 }
 
-// A link is followed: the file it names is replaced and the link stays.
-TEST_F(DiskFileSystemTest, AnOutputThroughALinkReplacesTheFileLinkedTo) {
-  const std::string real = Put("REAL.LST", "BEFORE\n");
-  const fs::path link = folder_ / "LINK.LST";
-  fs::create_symlink("REAL.LST", link);
+// Outputs dropped before they are settled leave the files before whole and
+// no temporary behind; so does a file system that ends unsettled.
+TEST_F(DiskFileSystemTest, DiscardedOutputsLeaveTheFilesBefore) {
+  const std::string path = Put("OUT.COB", "OLD\n");
+  const std::string other = (folder_ / "NEW.JSON").string();
+  auto files = std::make_unique<DiskFileSystem>();
+  for (const std::string& name : {path, other}) {
+    std::unique_ptr<TextOutput> output;
+    ASSERT_TRUE(files->OpenOutput(name, &output).ok());
+    ASSERT_TRUE(output->WriteLine("NEW").ok());
+    ASSERT_TRUE(output->Close().ok());
+  }
+  EXPECT_EQ(KnownTemporaryCount(), 2u);
+  files->DiscardOutputs();
+  EXPECT_EQ(disk_files::ReadFile(path), "OLD\n");
+  EXPECT_EQ(Entries(), 1);
+
   std::unique_ptr<TextOutput> output;
-  ASSERT_TRUE(disk_.OpenOutput(link.string(), &output).ok());
-  ASSERT_TRUE(output->WriteLine("AFTER").ok());
+  ASSERT_TRUE(files->OpenOutput(path, &output).ok());
   ASSERT_TRUE(output->Close().ok());
+  files.reset();
+  EXPECT_EQ(KnownTemporaryCount(), 0u);
+  EXPECT_EQ(disk_files::ReadFile(path), "OLD\n");
+  EXPECT_EQ(Entries(), 1);
+}
+
+// A link is followed, through a chain of links and to a file not yet
+// there: the file it leads to is replaced, its temporary beside it, and
+// every link stays a link.
+TEST_F(DiskFileSystemTest, AnOutputThroughALinkReplacesTheFileLinkedTo) {
+  fs::create_directories(folder_ / "real");
+  const std::string real = Put("real/REAL.LST", "BEFORE\n");
+  const fs::path link = folder_ / "LINK.LST";
+  const fs::path second = folder_ / "SECOND.LST";
+  fs::create_symlink("real/REAL.LST", link);
+  fs::create_symlink("LINK.LST", second);
+  const fs::path dangling = folder_ / "DANGLING.LST";
+  fs::create_symlink("real/NEW.LST", dangling);
+  for (const fs::path& name : {second, dangling}) {
+    std::unique_ptr<TextOutput> output;
+    ASSERT_TRUE(disk_.OpenOutput(name.string(), &output).ok());
+    ASSERT_TRUE(output->WriteLine("AFTER").ok());
+    EXPECT_EQ(Entries(folder_ / "real"), name == second ? 2 : 3);
+    ASSERT_TRUE(output->Close().ok());
+  }
+  std::string failed;
+  ASSERT_TRUE(disk_.SettleOutputs(&failed).ok());
   EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_TRUE(fs::is_symlink(second));
+  EXPECT_TRUE(fs::is_symlink(dangling));
   EXPECT_EQ(disk_files::ReadFile(real), "AFTER\n");
+  EXPECT_EQ(disk_files::ReadFile(folder_ / "real/NEW.LST"), "AFTER\n");
+  EXPECT_EQ(Entries(folder_ / "real"), 2);
+}
+
+// A device or a pipe is written as it is: no temporary, nothing renamed
+// onto it, and it stays what it was.
+TEST_F(DiskFileSystemTest, DevicesAndPipesAreWrittenThrough) {
+  const fs::path fifo = folder_ / "PIPE";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // The pipe's reader, which takes whatever comes.
+  std::FILE* reader = ::popen(("cat '" + fifo.string() + "'").c_str(), "r");
+  ASSERT_NE(reader, nullptr);
+  std::unique_ptr<TextOutput> output;
+  ASSERT_TRUE(disk_.OpenOutput(fifo.string(), &output).ok());
+  ASSERT_TRUE(output->WriteLine("THROUGH THE PIPE").ok());
+  EXPECT_EQ(KnownTemporaryCount(), 0u);
+  ASSERT_TRUE(output->Close().ok());
+  char line[64] = {};
+  ASSERT_NE(std::fgets(line, sizeof line, reader), nullptr);
+  EXPECT_STREQ(line, "THROUGH THE PIPE\n");
+  ::pclose(reader);
+  std::string failed;
+  ASSERT_TRUE(disk_.SettleOutputs(&failed).ok());
+  EXPECT_TRUE(fs::is_fifo(fifo));
+
+  const std::string device = disk_files::NullDevice(folder_);
+  const int entries = Entries();
+  ASSERT_TRUE(disk_.OpenOutput(device, &output).ok());
+  ASSERT_TRUE(output->WriteLine("GONE").ok());
+  ASSERT_TRUE(output->Close().ok());
+  ASSERT_TRUE(disk_.SettleOutputs(&failed).ok());
+  EXPECT_TRUE(fs::is_character_file(device));
+  EXPECT_EQ(Entries(), entries);
 }
 
 // The failures of opening an output keep the statuses of writing the file
@@ -302,16 +391,27 @@ TEST_F(DiskFileSystemTest, OutputsThatCannotBeOpened) {
   EXPECT_EQ(output, nullptr);
 }
 
-// One file however it is spelt; a file that does not exist is no other.
-TEST_F(DiskFileSystemTest, SameFileByAnySpelling) {
+// One file however it is spelt, by a link or by another path; where no file
+// is, the place a file would be made at, by its folder's real path.
+TEST_F(DiskFileSystemTest, IdentityByAnySpelling) {
   const std::string path = Put("PROG.CBL", "X\n");
   fs::create_directories(folder_ / "sub");
   fs::create_symlink("PROG.CBL", folder_ / "LINK.CBL");
-  EXPECT_TRUE(disk_.SameFile((folder_ / "sub/../PROG.CBL").string(), path));
-  EXPECT_TRUE(disk_.SameFile((folder_ / "LINK.CBL").string(), path));
-  EXPECT_FALSE(disk_.SameFile((folder_ / "OTHER.CBL").string(), path));
-  EXPECT_FALSE(disk_.SameFile((folder_ / "OTHER.CBL").string(),
-                              (folder_ / "OTHER.CBL").string()));
+  fs::create_directory_symlink("sub", folder_ / "alias");
+  const FileIdentity prog = disk_.IdentityOf(path);
+  EXPECT_EQ(prog.kind, FileIdentity::Kind::kRegular);
+  EXPECT_TRUE(disk_.IdentityOf((folder_ / "sub/../PROG.CBL").string())
+                  .SameAs(prog));
+  EXPECT_TRUE(disk_.IdentityOf((folder_ / "LINK.CBL").string()).SameAs(prog));
+  const FileIdentity other = disk_.IdentityOf((folder_ / "OTHER.CBL").string());
+  EXPECT_FALSE(other.exists());
+  EXPECT_FALSE(other.SameAs(prog));
+  EXPECT_TRUE(other.SameAs(disk_.IdentityOf((folder_ / "OTHER.CBL").string())));
+  EXPECT_TRUE(disk_.IdentityOf((folder_ / "alias/NEW.COB").string())
+                  .SameAs(disk_.IdentityOf((folder_ / "sub/NEW.COB").string())));
+  EXPECT_EQ(disk_.IdentityOf((folder_ / "sub").string()).kind,
+            FileIdentity::Kind::kFolder);
+  EXPECT_EQ(disk_.IdentityOf("/dev/null").kind, FileIdentity::Kind::kDevice);
 }
 
 TEST_F(DiskFileSystemTest, MissingFilesAndFoldersAreNotOpened) {
@@ -323,18 +423,50 @@ TEST_F(DiskFileSystemTest, MissingFilesAndFoldersAreNotOpened) {
   EXPECT_EQ(input, nullptr);
 }
 
-// A removed file is gone, also from what is kept of it; removing a name
-// that names no file leaves nothing to do.
+// A removed file is gone, also from what is kept of it and from what was
+// written to it and not yet settled; removing a name that names no file
+// leaves nothing to do.
 TEST_F(DiskFileSystemTest, RemovedFilesAreGone) {
   const std::string name = Put("OUT.COB", "OLD\n");
   EXPECT_EQ(ReadLines(name), std::vector<std::string>{"OLD"});
+  std::unique_ptr<TextOutput> output;
+  ASSERT_TRUE(disk_.OpenOutput(name, &output).ok());
+  ASSERT_TRUE(output->WriteLine("NEW").ok());
+  ASSERT_TRUE(output->Close().ok());
   EXPECT_EQ(disk_.Remove(name), FileStatus::Ok());
   EXPECT_FALSE(fs::exists(name));
+  std::string failed;
+  ASSERT_TRUE(disk_.SettleOutputs(&failed).ok());
+  EXPECT_FALSE(fs::exists(name));
+  EXPECT_EQ(Entries(), 0);
   std::unique_ptr<TextInput> input;
   EXPECT_EQ(disk_.OpenInput(name, &input), FileStatus::NotFound());
   EXPECT_EQ(disk_.Remove(name), FileStatus::Ok());
   EXPECT_EQ(disk_.Remove((folder_ / "NO-SUCH/OUT.COB").string()),
             FileStatus::Ok());
+}
+
+// Only a regular file is removed: a link stays (the file it leads to goes),
+// and a device, a pipe or a folder is never touched.
+TEST_F(DiskFileSystemTest, RemoveTakesOnlyRegularFiles) {
+  const std::string real = Put("REAL.COB", "OLD\n");
+  fs::create_symlink("REAL.COB", folder_ / "LINK.COB");
+  EXPECT_EQ(disk_.Remove((folder_ / "LINK.COB").string()), FileStatus::Ok());
+  EXPECT_TRUE(fs::is_symlink(folder_ / "LINK.COB"));
+  EXPECT_FALSE(fs::exists(real));
+
+  const fs::path fifo = folder_ / "PIPE";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_directories(folder_ / "EMPTY");
+  const std::string device = disk_files::NullDevice(folder_);
+  fs::create_symlink(device, folder_ / "NUL");
+  for (const fs::path& name :
+       {fifo, folder_ / "EMPTY", folder_ / "NUL", fs::path(device)})
+    EXPECT_EQ(disk_.Remove(name.string()), FileStatus::Ok()) << name;
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_TRUE(fs::is_directory(folder_ / "EMPTY"));
+  EXPECT_TRUE(fs::is_symlink(folder_ / "NUL"));
+  EXPECT_TRUE(fs::is_character_file(device));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // Files on the machine's disk, for the tests that run the real executable
 // or the compiler.
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -77,6 +79,18 @@ inline std::filesystem::path WorkFolder(const std::string& name) {
   fs::remove_all(work);
   fs::create_directories(work);
   return work;
+}
+
+/// A device that takes whatever is written to it: as root, a node of the
+/// null device made in `folder`, so that a test of what a run does to a
+/// device can never harm the machine's own /dev/null; else /dev/null,
+/// which only root could remove.
+inline std::string NullDevice(const std::filesystem::path& folder) {
+  if (::geteuid() != 0) return "/dev/null";
+  const std::filesystem::path node = folder / "null.dev";
+  if (::mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+    return "/dev/null";
+  return node.string();
 }
 
 /// True when GnuCOBOL's compiler can be run.
