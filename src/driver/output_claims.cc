@@ -25,7 +25,7 @@ void OutputClaims::Claim(std::string label, const std::string& name) {
 }
 
 void OutputClaims::CheckInput(std::string_view kind, const std::string& name) {
-  if (claimed_.empty()) return;
+  if (claimed_.empty() || checked_.count(name) > 0) return;
   const FileIdentity identity = files_.IdentityOf(name);
   if (!identity.exists() || IsDevice(identity)) return;
   for (const Claimed& output : claimed_) {
@@ -33,6 +33,7 @@ void OutputClaims::CheckInput(std::string_view kind, const std::string& name) {
     Refuse(output.label + " is the " + std::string(kind) + " " + name +
            ": not written");
   }
+  checked_.insert(name);
 }
 
 void OutputClaims::InputOpened(const std::string& name, FileStatus status) {

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/console.h"
@@ -48,6 +49,9 @@ class OutputClaims : public InputListener {
   FileSystem& files_;
   Console& console_;
   std::vector<Claimed> claimed_;
+  // The inputs found to be no output: a macro file is opened at every call
+  // of its macro, and is looked at once.
+  std::unordered_set<std::string> checked_;
 };
 
 }  // namespace kelpran
