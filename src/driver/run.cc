@@ -51,9 +51,9 @@ Run::Run(Console& console, FileSystem& files, Clock& clock)
 
 Run::~Run() = default;
 
-int Run::RunMain(std::string_view command_line) {
+int Run::RunMain(const std::vector<std::string>& parameters) {
   try {
-    StartOfRun(command_line);
+    StartOfRun(parameters);
     BuildPipeline();
     LoadFormatTable();
     TimeOfDay start = clock_.Now();
@@ -167,11 +167,11 @@ void Run::BuildPipeline() {
   }
 }
 
-void Run::StartOfRun(std::string_view command_line) {
+void Run::StartOfRun(const std::vector<std::string>& parameters) {
   CatalogueText& version = catalogue_.MutableEntry(kVersionEntry);
   version.Put(44, kVersionCompletion);
   console_.WriteLine(version.View());
-  ResolveParameters(command_line, console_, &settings_);
+  ResolveParameters(CommandLineText(parameters), console_, &settings_);
   console_.WriteLine("       (Control-Break to quit at any time)");
   SettleFileNames();
   RefuseOutputOverSource();

@@ -56,7 +56,7 @@ struct DependencyRun {
   bool gone_missing = true;
 
   // A program calling ONE twice, TWO once and GONE, which is missing.
-  void RunWith(const std::string& command_line) {
+  void RunWith(const std::vector<std::string>& parameters) {
     files.Add("P.CBL", Source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. P.",
                                "PROCEDURE DIVISION.", "MAIN-START.",
                                "    !ONE", "    !TWO", "    !ONE", "    !GONE",
@@ -67,13 +67,13 @@ struct DependencyRun {
     Run run(console, files, clock);
     run.SetOutputFile("out/P.cob");
     run.SetDependencyFile("out/P.d");
-    status = run.RunMain(command_line);
+    status = run.RunMain(parameters);
   }
 };
 
 TEST(DependencyFileTest, ListsTheSourceAndEveryMacroFileOpenedOnce) {
   DependencyRun run;
-  run.RunWith("P MDIR=lib PRINT=out/P.lst");
+  run.RunWith({"P", "MDIR=lib", "PRINT=out/P.lst"});
   // The missing macro file is an error of the run; the rule is written.
   EXPECT_EQ(run.status, 1);
   // The built-in table served: no table file is a prerequisite.
@@ -94,7 +94,7 @@ TEST(DependencyFileTest, ListsTheTableFileRead) {
   DependencyRun run;
   run.gone_missing = false;
   run.files.Add("tabs/T.TXT", "");
-  run.RunWith("P MDIR=lib TAB=tabs/T.TXT");
+  run.RunWith({"P", "MDIR=lib", "TAB=tabs/T.TXT"});
   EXPECT_EQ(run.status, 0);
   const std::string rule = run.files.Content("out/P.d");
   EXPECT_EQ(rule.substr(0, rule.find('\n', 50)),
@@ -105,7 +105,7 @@ TEST(DependencyFileTest, AFileThatCannotBeWrittenEndsTheRunWithStatusOne) {
   DependencyRun run;
   run.gone_missing = false;
   run.files.FailOpen("out/P.d", FileStatus::NoPermission());
-  run.RunWith("P MDIR=lib");
+  run.RunWith({"P", "MDIR=lib"});
   EXPECT_EQ(run.status, 1);
   const std::vector<std::string>& lines = run.console.lines();
   EXPECT_NE(std::find(lines.begin(), lines.end(),
