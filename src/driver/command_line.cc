@@ -17,7 +17,7 @@ constexpr std::string_view kVersionLine =
 
 std::string HelpText() {
   return R"(Usage: kelpran [OPTION ...] [VALUE ...] [KEYWORD=VALUE ...]
-       kelpran --help | --version
+       kelpran -h | --help | --version
 
 Translates a structured COBOL program into plain COBOL and writes a sorted
 cross-reference listing of its names. Values without a keyword go to the
@@ -60,7 +60,8 @@ one argument ("my prog.CBL", IN="my dir/P.CBL", -o "out dir/P.cob").
           the cross-reference as a table to sort and filter, and the call
           graph, laid out by Graphviz's dot when it is on PATH, else shown
           as a nested list
-  --help  show this text
+  -h, --help
+          show this text
   --version
           show the program's version and the classic version line
 
@@ -158,7 +159,7 @@ std::string ParseOptions(const std::vector<std::string>& arguments,
       return true;
     };
     std::string value;
-    if (argument == "--help") {
+    if (argument == "-h" || argument == "--help") {
       options->help = true;
     } else if (argument == "--version") {
       options->version = true;
@@ -181,7 +182,7 @@ std::string ParseOptions(const std::vector<std::string>& arguments,
     } else if (value_of("--xref-json=", &value)) {
       if (value.empty()) return "option '--xref-json=' needs a file name";
       options->xref_json_file = value;
-    } else if (value_of("--html=", &value)) {
+    } else if (argument == "--html" || value_of("--html=", &value)) {
       if (value.empty()) return "option '--html=' needs a folder name";
       options->html_folder = value;
     } else if (value_of("--xref-limits=", &value)) {
