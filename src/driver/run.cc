@@ -1,6 +1,7 @@
 #include "driver/run.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "base/run_stop.h"
@@ -437,7 +438,9 @@ void Run::WriteHtml() {
 
 // The source comes first, as the file a rule is about; a table the run did
 // not find (the built-in one served) is no prerequisite, since an installed
-// kelpran runs that way in every folder.
+// kelpran runs that way in every folder. A rule make would misread is worse
+// than none: when a name cannot be written for make, the file is not
+// written and the run fails.
 void Run::WriteDependencyFile() {
   const std::string source(TrimRight(settings_.source_name.View()));
   const std::string table(TrimRight(settings_.table_name.View()));
@@ -450,10 +453,18 @@ void Run::WriteDependencyFile() {
   if (!output_file_.empty()) targets.push_back(output_file_);
   targets.emplace_back(TrimRight(settings_.listing_name.View()));
 
-  const std::string rule = DependencyRule(targets, prerequisites);
+  std::string refusal;
+  const std::optional<std::string> rule =
+      DependencyRule(targets, prerequisites, &refusal);
+  if (!rule.has_value()) {
+    console_.WriteError("kelpran: error: dependency file " + dependency_file_ +
+                        " not written: " + refusal);
+    dependency_failed_ = true;
+    return;
+  }
   dependency_failed_ =
       !WriteWholeFile(dependency_file_, " in writing dependency file ",
-                      [&](TextOutput& file) { return file.WriteLines(rule); });
+                      [&](TextOutput& file) { return file.WriteLines(*rule); });
 }
 
 }  // namespace kelpran
