@@ -1,5 +1,6 @@
-// An arbitrary command line (split at spaces into arguments), with a source,
-// a table and console answers at hand.
+// An arbitrary command line, one argument a line (so that an argument can
+// hold spaces, as a quoted one does), with a source, a table and console
+// answers at hand.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string> args;
   std::string current;
   for (char c : text) {
-    if (c == ' ') {
-      if (!current.empty()) args.push_back(current);
+    if (c == '\n') {
+      args.push_back(current);
       current.clear();
     } else {
       current.push_back(c);

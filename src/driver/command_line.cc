@@ -17,12 +17,15 @@ constexpr std::string_view kVersionLine =
 
 std::string HelpText() {
   return R"(Usage: kelpran [OPTION ...] [VALUE ...] [KEYWORD=VALUE ...]
-       kelpran --help | --version
+       kelpran -h | --help | --version
 
 Translates a structured COBOL program into plain COBOL and writes a sorted
 cross-reference listing of its names. Values without a keyword go to the
 parameters in the order below; a keyword=value pair sets that parameter and
 the next plain value goes to the one after it. Keywords may be in lower case.
+Each argument is one value, or several separated by commas: a space inside
+an argument is part of the value, so a file name with spaces is quoted as
+one argument ("my prog.CBL", IN="my dir/P.CBL", -o "out dir/P.cob").
 
   -o FILE, --output=FILE
           also write the translated program to FILE, as fixed-format COBOL
@@ -57,7 +60,8 @@ the next plain value goes to the one after it. Keywords may be in lower case.
           the cross-reference as a table to sort and filter, and the call
           graph, laid out by Graphviz's dot when it is on PATH, else shown
           as a nested list
-  --help  show this text
+  -h, --help
+          show this text
   --version
           show the program's version and the classic version line
 
@@ -116,8 +120,8 @@ struct Options {
   bool xref_limits_given = false;
   std::int32_t item_limit = kXrefItemLimit;
   std::int32_t reference_limit = kXrefReferenceLimit;
-  // The other arguments joined by single spaces.
-  std::string parameters;
+  // The other arguments, each as it was given.
+  std::vector<std::string> parameters;
 };
 
 // A limit is a number of one to eight digits, at least 1: the console
@@ -155,7 +159,7 @@ std::string ParseOptions(const std::vector<std::string>& arguments,
       return true;
     };
     std::string value;
-    if (argument == "--help") {
+    if (argument == "-h" || argument == "--help") {
       options->help = true;
     } else if (argument == "--version") {
       options->version = true;
@@ -178,7 +182,7 @@ std::string ParseOptions(const std::vector<std::string>& arguments,
     } else if (value_of("--xref-json=", &value)) {
       if (value.empty()) return "option '--xref-json=' needs a file name";
       options->xref_json_file = value;
-    } else if (value_of("--html=", &value)) {
+    } else if (argument == "--html" || value_of("--html=", &value)) {
       if (value.empty()) return "option '--html=' needs a folder name";
       options->html_folder = value;
     } else if (value_of("--xref-limits=", &value)) {
@@ -190,8 +194,7 @@ std::string ParseOptions(const std::vector<std::string>& arguments,
     } else if (!argument.empty() && argument[0] == '-') {
       return "unknown option '" + argument + "'";
     } else {
-      if (!options->parameters.empty()) options->parameters.push_back(' ');
-      options->parameters.append(argument);
+      options->parameters.push_back(argument);
     }
   }
   // Directives only make sense in the translated program.
@@ -237,7 +240,7 @@ int Main(const std::vector<std::string>& arguments, Console& console,
   if (!options.xref_json_file.empty())
     run.SetXrefJsonFile(options.xref_json_file);
   if (!options.html_folder.empty()) run.SetHtmlFolder(options.html_folder);
-  return run.RunMain(CommandLineText(options.parameters));
+  return run.RunMain(options.parameters);
 }
 
 }  // namespace kelpran

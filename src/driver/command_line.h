@@ -15,8 +15,8 @@ namespace kelpran {
 std::string HelpText();
 
 /// The program from its arguments (without the program name) to its exit
-/// status: --help and --version alone, or a run on the arguments joined by
-/// single spaces.
+/// status: -h, --help and --version alone, or a run on the arguments that
+/// are not options, each one value or several separated by commas.
 int Main(const std::vector<std::string>& arguments, Console& console,
          FileSystem& files, Clock& clock);
 

@@ -1,6 +1,7 @@
 #ifndef KELPRAN_DRIVER_DEPENDENCY_FILE_H_
 #define KELPRAN_DRIVER_DEPENDENCY_FILE_H_
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -24,16 +25,27 @@ class DependencyRecorder : public InputListener {
   std::unordered_set<std::string> seen_;
 };
 
-/// `path` as make reads it in a rule: a space or `#` behind a backslash,
-/// a `$` doubled.
-std::string MakeEscaped(std::string_view path);
+/// Where a name stands in a make rule: make reads `%`, `|` and tabs
+/// differently before the colon and after it.
+enum class MakeRole { kTarget, kPrerequisite };
+
+/// Why make cannot read `path` as that file's name in `role`, or an empty
+/// text when it can.
+std::string_view MakeUnreadable(std::string_view path, MakeRole role);
+
+/// `path` as make reads it back in `role`; for a name MakeUnreadable
+/// accepts.
+std::string MakeEscaped(std::string_view path, MakeRole role);
 
 /// A make rule in the form compilers write for -MD -MF: the targets, a
 /// colon and the prerequisites, one to a continued line, then a rule of its
 /// own without a recipe for every prerequisite after the first, so that
 /// make neither stops at one that is missing nor at one that was removed.
-std::string DependencyRule(const std::vector<std::string>& targets,
-                           const std::vector<std::string>& prerequisites);
+/// When make cannot read one of the names there is no rule, and `refusal`
+/// names it and says why.
+std::optional<std::string> DependencyRule(
+    const std::vector<std::string>& targets,
+    const std::vector<std::string>& prerequisites, std::string* refusal);
 
 }  // namespace kelpran
 

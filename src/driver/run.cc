@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "base/run_stop.h"
@@ -53,10 +54,10 @@ Run::Run(Console& console, FileSystem& files, Clock& clock)
 
 Run::~Run() = default;
 
-int Run::RunMain(std::string_view command_line) {
+int Run::RunMain(const std::vector<std::string>& parameters) {
   int status = 0;
   try {
-    StartOfRun(command_line);
+    StartOfRun(parameters);
     BuildPipeline();
     LoadFormatTable();
     TimeOfDay start = clock_.Now();
@@ -195,11 +196,11 @@ void Run::BuildPipeline() {
   }
 }
 
-void Run::StartOfRun(std::string_view command_line) {
+void Run::StartOfRun(const std::vector<std::string>& parameters) {
   CatalogueText& version = catalogue_.MutableEntry(kVersionEntry);
   version.Put(44, kVersionCompletion);
   console_.WriteLine(version.View());
-  ResolveParameters(command_line, console_, &settings_);
+  ResolveParameters(CommandLineText(parameters), console_, &settings_);
   console_.WriteLine("       (Control-Break to quit at any time)");
   SettleFileNames();
   ClaimOutputs();
@@ -489,7 +490,9 @@ void Run::WriteHtml() {
 
 // The source comes first, as the file a rule is about; a table the run did
 // not find (the built-in one served) is no prerequisite, since an installed
-// kelpran runs that way in every folder.
+// kelpran runs that way in every folder. A rule make would misread is worse
+// than none: when a name cannot be written for make, the file is not
+// written and the run fails.
 void Run::WriteDependencyFile() {
   const std::string source(TrimRight(settings_.source_name.View()));
   const std::string table(TrimRight(settings_.table_name.View()));
@@ -502,10 +505,18 @@ void Run::WriteDependencyFile() {
   if (!output_file_.empty()) targets.push_back(output_file_);
   targets.emplace_back(TrimRight(settings_.listing_name.View()));
 
-  const std::string rule = DependencyRule(targets, prerequisites);
+  std::string refusal;
+  const std::optional<std::string> rule =
+      DependencyRule(targets, prerequisites, &refusal);
+  if (!rule.has_value()) {
+    console_.WriteError("kelpran: error: dependency file " + dependency_file_ +
+                        " not written: " + refusal);
+    dependency_failed_ = true;
+    return;
+  }
   dependency_failed_ =
       !WriteWholeFile(dependency_file_, " in writing dependency file ",
-                      [&](TextOutput& file) { return file.WriteLines(rule); });
+                      [&](TextOutput& file) { return file.WriteLines(*rule); });
 }
 
 }  // namespace kelpran

@@ -39,11 +39,12 @@ class Run : public SourceOpener {
   Run(Console& console, FileSystem& files, Clock& clock);
   ~Run() override;
 
-  /// The whole run on a command-line text; returns the exit status: 0 when
-  /// the translation and the listing are complete and no error was raised,
-  /// 1 when the run ended on a failure, raised an error or overflowed its
+  /// The whole run on the arguments that are parameters, each one value or
+  /// several separated by commas; returns the exit status: 0 when the
+  /// translation and the listing are complete and no error was raised, 1
+  /// when the run ended on a failure, raised an error or overflowed its
   /// cross-reference.
-  int RunMain(std::string_view command_line);
+  int RunMain(const std::vector<std::string>& parameters);
 
   TextInput& OpenSource() override;
 
@@ -74,7 +75,7 @@ class Run : public SourceOpener {
   void AddOutputListener(ItemSink* listener) { listeners_.push_back(listener); }
 
  private:
-  void StartOfRun(std::string_view command_line);
+  void StartOfRun(const std::vector<std::string>& parameters);
   void BuildPipeline();
   void FinishCrossReference();
   void ReportOverflow();

@@ -44,11 +44,16 @@ void Warn(Console& console, const std::string& text) {
 }
 
 // The command-line fetch works on positions 1 to 200 of the text, or on all
-// of a longer one.
+// of a longer one. A space separates only between arguments; within one it
+// is a character of the value like any other.
 class CommandLineSplitter {
  public:
-  CommandLineSplitter(ParameterTable& table, int count, std::string_view text)
-      : table_(table), count_(count), text_(text) {}
+  CommandLineSplitter(ParameterTable& table, int count,
+                      const CommandLine& command_line)
+      : table_(table),
+        count_(count),
+        text_(command_line.text),
+        in_argument_(command_line.in_argument) {}
 
   void Split() {
     for (;;) {
@@ -57,7 +62,7 @@ class CommandLineSplitter {
         NoteUnread();
         return;
       }
-      while (p_ <= width_ && At(p_) == ' ') ++p_;
+      while (p_ <= width_ && Separates(p_)) ++p_;
       // The last position (the 200th of a short text) never starts a token.
       if (p_ >= width_) return;
       if (At(p_) == ';') return;
@@ -134,15 +139,23 @@ class CommandLineSplitter {
   // The fetch reads no more than one token past the parameters: what is
   // left up to a ";" is kept to be named in a warning.
   void NoteUnread() {
+    int p = p_;
+    while (p <= width_ && Separates(p)) ++p;
     std::string rest;
-    for (int p = p_; p <= width_ && At(p) != ';'; ++p) rest.push_back(At(p));
-    const std::size_t first = rest.find_first_not_of(' ');
-    if (first != std::string::npos)
-      unread_ = std::string(TrimRight(rest.substr(first)));
+    for (; p <= width_ && At(p) != ';'; ++p) rest.push_back(At(p));
+    unread_ = std::string(TrimRight(rest));
   }
 
   char At(int p) const {
     return p >= 1 && p <= static_cast<int>(text_.size()) ? text_[p - 1] : ' ';
+  }
+
+  // A space between arguments, or after the last.
+  bool Separates(int p) const {
+    const bool in_argument = p >= 1 &&
+                             p <= static_cast<int>(in_argument_.size()) &&
+                             in_argument_[p - 1];
+    return At(p) == ' ' && !in_argument;
   }
 
   // Collects a token's text from P on. A text longer than 40 characters
@@ -152,7 +165,7 @@ class CommandLineSplitter {
     collected->clear();
     while (p_ <= width_) {
       char c = At(p_);
-      if (c == ',' || c == ' ') {
+      if (c == ',' || Separates(p_)) {
         ++p_;
         return End::kToken;
       }
@@ -171,6 +184,7 @@ class CommandLineSplitter {
   ParameterTable& table_;
   int count_;
   std::string_view text_;
+  const std::vector<bool>& in_argument_;
   // The positions of the text: 200, or more for a longer text.
   const int width_ = static_cast<int>(text_.size());
   int p_ = 1;
@@ -197,15 +211,29 @@ ParameterTable DefaultParameters() {
   return table;
 }
 
-std::string CommandLineText(std::string_view arguments) {
-  if (arguments.size() <= kCommandLineWidth)
-    return PadTo(arguments, kCommandLineWidth);
-  // The last position never starts a token: a space keeps the last
-  // argument's last character.
-  return std::string(arguments) + " ";
+CommandLine CommandLineText(const std::vector<std::string>& arguments) {
+  CommandLine line;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (i > 0) line.text.push_back(' ');
+    line.text.append(arguments[i]);
+  }
+  line.in_argument.assign(line.text.size(), true);
+  std::size_t start = 0;
+  for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
+    start += arguments[i].size();
+    line.in_argument[start++] = false;
+  }
+  // The last position never starts a token: a longer text gets a space
+  // after it to keep the last argument's last character.
+  const std::size_t width = line.text.size() <= kCommandLineWidth
+                                ? kCommandLineWidth
+                                : line.text.size() + 1;
+  line.text.resize(width, ' ');
+  line.in_argument.resize(width, false);
+  return line;
 }
 
-int COMMLINE(ParameterTable& table, int count, std::string_view command_line,
+int COMMLINE(ParameterTable& table, int count, const CommandLine& command_line,
              Console& console) {
   CommandLineSplitter splitter(table, count, command_line);
   splitter.Split();
@@ -350,7 +378,7 @@ void WarnOfValues(const ParameterTable& table, const Settings& settings,
   }
 }
 
-int ResolveParameters(std::string_view command_line, Console& console,
+int ResolveParameters(const CommandLine& command_line, Console& console,
                       Settings* settings) {
   ParameterTable table = DefaultParameters();
   int result = COMMLINE(table, kParameterCount, command_line, console);

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/fixed_text.h"
 #include "base/growing_text.h"
@@ -35,15 +36,26 @@ using ParameterTable = std::array<Parameter, kTableEntries>;
 /// The fifteen run parameters with their defaults, in table order.
 ParameterTable DefaultParameters();
 
-/// The command-line text: the arguments joined by single spaces, padded to
-/// 200 characters. A longer text is kept whole, with one space after it.
-std::string CommandLineText(std::string_view arguments);
+/// The command-line text and where its arguments lie in it. Each argument
+/// is one value, or several separated by commas: a space inside an argument
+/// is part of its value, and only a space between arguments separates.
+struct CommandLine {
+  /// The arguments joined by single spaces, padded to 200 characters; a
+  /// longer text is kept whole, with one space after it.
+  std::string text;
+  /// For each position of `text`, from the first: whether it belongs to an
+  /// argument rather than to the spaces between and after them.
+  std::vector<bool> in_argument;
+};
 
-/// The command-line fetch: applies `command_line` (a command-line text) to the
-/// first `count` entries of `table`, prints the parameter confirmation,
-/// warns on standard error of every keyword it does not know and every value
-/// past the last parameter, and returns 0.
-int COMMLINE(ParameterTable& table, int count, std::string_view command_line,
+/// The command-line text of `arguments`.
+CommandLine CommandLineText(const std::vector<std::string>& arguments);
+
+/// The command-line fetch: applies `command_line` to the first `count`
+/// entries of `table`, prints the parameter confirmation, warns on standard
+/// error of every keyword it does not know and every value past the last
+/// parameter, and returns 0.
+int COMMLINE(ParameterTable& table, int count, const CommandLine& command_line,
              Console& console);
 
 /// Fills `settings` from the resolved values of the parameter table.
@@ -57,7 +69,7 @@ void WarnOfValues(const ParameterTable& table, const Settings& settings,
 /// Fills the parameter table with its defaults, applies the command line,
 /// prints the confirmation and derives the settings. Returns the result of
 /// the fetch.
-int ResolveParameters(std::string_view command_line, Console& console,
+int ResolveParameters(const CommandLine& command_line, Console& console,
                       Settings* settings);
 
 }  // namespace kelpran

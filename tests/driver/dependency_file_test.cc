@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,22 +15,98 @@
 namespace kelpran {
 namespace {
 
+constexpr MakeRole kTarget = MakeRole::kTarget;
+constexpr MakeRole kPrerequisite = MakeRole::kPrerequisite;
+
+struct EscapeCase {
+  const char* path;
+  const char* as_target;
+  const char* as_prerequisite;
+};
+
 TEST(MakeEscapedTest, EscapesWhatMakeWouldReadOtherwise) {
-  const struct {
-    const char* path;
-    const char* escaped;
-  } cases[] = {
-      {"src/PROG.CBL", "src/PROG.CBL"},
-      {"my macros/ONE.DEF", "my\\ macros/ONE.DEF"},
-      {"a#b", "a\\#b"},
-      {"$HOME/x", "$$HOME/x"},
+  const EscapeCase cases[] = {
+      {"src/PROG.CBL", "src/PROG.CBL", "src/PROG.CBL"},
+      {"my macros/ONE.DEF", "my\\ macros/ONE.DEF", "my\\ macros/ONE.DEF"},
+      {" P.CBL", "\\ P.CBL", "\\ P.CBL"},
+      {"a#b", "a\\#b", "a\\#b"},
+      {"$HOME/x", "$$HOME/x", "$$HOME/x"},
+      {"g:h.CBL", "g\\:h.CBL", "g\\:h.CBL"},
+      {"C::D", "C\\:\\:D", "C\\:\\:D"},
+      // A pattern rule's "%" matters only in a target, the order-only "|"
+      // only among prerequisites.
+      {"p%q.CBL", "p\\%q.CBL", "p%q.CBL"},
+      {"a|b.CBL", "a|b.CBL", "a\\|b.CBL"},
+      {"x(1).CBL", "x(1).CBL", "x(1).CBL"},
+      {"(1)", "(1)", "(1)"},
+      // A backslash stays as it is but before a character escaped with
+      // one, where make halves a run of them.
+      {"a\\b", "a\\b", "a\\b"},
+      {"a\\ b", "a\\\\\\ b", "a\\\\\\ b"},
+      {"a\\\\:b", "a\\\\\\\\\\:b", "a\\\\\\\\\\:b"},
+      {"a\\%b", "a\\\\\\%b", "a\\%b"},
+      {"a\\|b", "a\\|b", "a\\\\\\|b"},
+      // A wildcard name: every backslash and wildcard character gets one
+      // more before it.
+      {"s*t.CBL", "s\\*t.CBL", "s\\*t.CBL"},
+      {"a?b[1]", "a\\?b\\[1]", "a\\?b\\[1]"},
+      {"a\\b*", "a\\\\b\\*", "a\\\\b\\*"},
+      {"a\\ b*", "a\\\\\\\\\\ b\\*", "a\\\\\\\\\\ b\\*"},
   };
-  for (const auto& c : cases) EXPECT_EQ(MakeEscaped(c.path), c.escaped);
+  for (const EscapeCase& c : cases) {
+    EXPECT_EQ(MakeUnreadable(c.path, kTarget), "") << c.path;
+    EXPECT_EQ(MakeUnreadable(c.path, kPrerequisite), "") << c.path;
+    EXPECT_EQ(MakeEscaped(c.path, kTarget), c.as_target) << c.path;
+    EXPECT_EQ(MakeEscaped(c.path, kPrerequisite), c.as_prerequisite) << c.path;
+  }
+  // A tab can be read among the prerequisites only.
+  EXPECT_EQ(MakeEscaped("a\tb", kPrerequisite), "a\\\tb");
+}
+
+struct RefusalCase {
+  std::string path;
+  MakeRole role;
+  const char* why;
+};
+
+TEST(MakeUnreadableTest, NamesWhatMakeCannotRead) {
+  const RefusalCase cases[] = {
+      {"", kPrerequisite, "it is empty"},
+      {"a\nb", kPrerequisite, "it holds a line end"},
+      {"a\rb", kTarget, "it holds a line end"},
+      {"a;b.CBL", kPrerequisite, "make reads ';' as the start of a recipe"},
+      {"a;b.CBL", kTarget, "make reads ';' as the start of a recipe"},
+      {"a=b.CBL", kPrerequisite, "make reads '=' as a variable assignment"},
+      {"~/P.CBL", kPrerequisite, "make reads a leading '~' as a home folder"},
+      {"dir\\", kTarget,
+       "make reads a trailing backslash as joining the next line"},
+      {"lib(P.o)", kPrerequisite,
+       "make reads NAME(MEMBER) as a member of an archive"},
+      {"a\tb", kTarget, "make reads a tab in a target as a space"},
+      {"p%q*.cob", kTarget,
+       "make reads '%' in a target with a wildcard as a pattern"},
+      {"P.CBL ", kPrerequisite,
+       "make cannot keep a blank at the end of a name"},
+      {"P.cob ", kTarget, "make cannot keep a blank at the end of a name"},
+      {"P.CBL\t", kPrerequisite,
+       "make cannot keep a blank at the end of a name"},
+  };
+  for (const RefusalCase& c : cases)
+    EXPECT_EQ(MakeUnreadable(c.path, c.role), c.why) << c.path;
+}
+
+std::string RuleOf(const std::vector<std::string>& targets,
+                   const std::vector<std::string>& prerequisites) {
+  std::string refusal;
+  const std::optional<std::string> rule =
+      DependencyRule(targets, prerequisites, &refusal);
+  EXPECT_EQ(refusal, "");
+  return rule.value_or("no rule");
 }
 
 TEST(DependencyRuleTest, OnePrerequisiteALineAndAnEmptyRuleForTheOthers) {
-  EXPECT_EQ(DependencyRule({"build/A.cob", "build/A.lst"},
-                           {"A.CBL", "m/ONE.DEF", "m/TWO.DEF"}),
+  EXPECT_EQ(RuleOf({"build/A.cob", "build/A.lst"},
+                   {"A.CBL", "m/ONE.DEF", "m/TWO.DEF"}),
             "build/A.cob build/A.lst: A.CBL \\\n"
             " m/ONE.DEF \\\n"
             " m/TWO.DEF\n"
@@ -37,7 +114,45 @@ TEST(DependencyRuleTest, OnePrerequisiteALineAndAnEmptyRuleForTheOthers) {
             "m/ONE.DEF:\n"
             "\n"
             "m/TWO.DEF:\n");
-  EXPECT_EQ(DependencyRule({"X.LST"}, {"X.CBL"}), "X.LST: X.CBL\n");
+  EXPECT_EQ(RuleOf({"X.LST"}, {"X.CBL"}), "X.LST: X.CBL\n");
+}
+
+// A prerequisite after the first is also the target of its empty rule.
+TEST(DependencyRuleTest, EachNameIsEscapedForWhereItStands) {
+  EXPECT_EQ(RuleOf({"p%q.cob", "a|b.LST"}, {"p%q.CBL", "m%|/ONE.DEF"}),
+            "p\\%q.cob a|b.LST: p%q.CBL \\\n"
+            " m%\\|/ONE.DEF\n"
+            "\n"
+            "m\\%|/ONE.DEF:\n");
+  EXPECT_EQ(RuleOf({"P.cob"}, {"a\tb.CBL"}), "P.cob: a\\\tb.CBL\n");
+}
+
+TEST(DependencyRuleTest, NoRuleWhenMakeCannotReadAName) {
+  const struct {
+    std::vector<std::string> targets;
+    std::vector<std::string> prerequisites;
+    const char* refusal;
+  } cases[] = {
+      {{"P.cob"},
+       {"P.CBL", "m/a;b.DEF"},
+       "make cannot read the name 'm/a;b.DEF': make reads ';' as the start "
+       "of a recipe"},
+      {{"P.cob", "x=y.LST"},
+       {"P.CBL"},
+       "make cannot read the name 'x=y.LST': make reads '=' as a variable "
+       "assignment"},
+      // A tab is read in the source, not in an empty rule's target.
+      {{"P.cob"},
+       {"P.CBL", "m\t/ONE.DEF"},
+       "make cannot read the name 'm\t/ONE.DEF': make reads a tab in a "
+       "target as a space"},
+  };
+  for (const auto& c : cases) {
+    std::string refusal;
+    EXPECT_EQ(DependencyRule(c.targets, c.prerequisites, &refusal),
+              std::nullopt);
+    EXPECT_EQ(refusal, c.refusal);
+  }
 }
 
 std::string Source(const std::vector<std::string>& lines) {
@@ -56,7 +171,7 @@ struct DependencyRun {
   bool gone_missing = true;
 
   // A program calling ONE twice, TWO once and GONE, which is missing.
-  void RunWith(const std::string& command_line) {
+  void RunWith(const std::vector<std::string>& parameters) {
     files.Add("P.CBL", Source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. P.",
                                "PROCEDURE DIVISION.", "MAIN-START.",
                                "    !ONE", "    !TWO", "    !ONE", "    !GONE",
@@ -67,13 +182,13 @@ struct DependencyRun {
     Run run(console, files, clock);
     run.SetOutputFile("out/P.cob");
     run.SetDependencyFile("out/P.d");
-    status = run.RunMain(command_line);
+    status = run.RunMain(parameters);
   }
 };
 
 TEST(DependencyFileTest, ListsTheSourceAndEveryMacroFileOpenedOnce) {
   DependencyRun run;
-  run.RunWith("P MDIR=lib PRINT=out/P.lst");
+  run.RunWith({"P", "MDIR=lib", "PRINT=out/P.lst"});
   // The missing macro file is an error of the run; the rule is written.
   EXPECT_EQ(run.status, 1);
   // The built-in table served: no table file is a prerequisite.
@@ -94,7 +209,7 @@ TEST(DependencyFileTest, ListsTheTableFileRead) {
   DependencyRun run;
   run.gone_missing = false;
   run.files.Add("tabs/T.TXT", "");
-  run.RunWith("P MDIR=lib TAB=tabs/T.TXT");
+  run.RunWith({"P", "MDIR=lib", "TAB=tabs/T.TXT"});
   EXPECT_EQ(run.status, 0);
   const std::string rule = run.files.Content("out/P.d");
   EXPECT_EQ(rule.substr(0, rule.find('\n', 50)),
@@ -105,12 +220,30 @@ TEST(DependencyFileTest, AFileThatCannotBeWrittenEndsTheRunWithStatusOne) {
   DependencyRun run;
   run.gone_missing = false;
   run.files.FailOpen("out/P.d", FileStatus::NoPermission());
-  run.RunWith("P MDIR=lib");
+  run.RunWith({"P", "MDIR=lib"});
   EXPECT_EQ(run.status, 1);
   const std::vector<std::string>& lines = run.console.lines();
   EXPECT_NE(std::find(lines.begin(), lines.end(),
                       "Error 3 55 in writing dependency file out/P.d"),
             lines.end());
+}
+
+TEST(DependencyFileTest, ANameMakeCannotReadEndsTheRunWithStatusOne) {
+  MemoryFileSystem files;
+  files.Add("a=b.CBL", Source({"PROCEDURE DIVISION.", "    MOVE A TO B."}));
+  MemoryConsole console;
+  FixedClock clock{{}, {}};
+  kelpran::Run run(console, files, clock);
+  run.SetDependencyFile("out/P.d");
+  EXPECT_EQ(run.RunMain({"IN=a=b.CBL"}), 1);
+  EXPECT_FALSE(files.Has("out/P.d"));
+  EXPECT_EQ(console.errors(),
+            std::vector<std::string>{
+                "kelpran: error: dependency file out/P.d not written: make "
+                "cannot read the name 'a=b.CBL': make reads '=' as a variable "
+                "assignment"});
+  // The rest of the run is done as usual.
+  EXPECT_TRUE(files.Has("KELPRAN.LST"));
 }
 
 }  // namespace

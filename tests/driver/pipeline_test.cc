@@ -51,7 +51,7 @@ TEST(PipelineTest, BacktrackingAndProcedureVariantsAreTranslated) {
   testing_support::RecordingSink recorder;
   kelpran::Run run(console, files, clock);
   run.AddOutputListener(&recorder);
-  run.RunMain("PROG");
+  run.RunMain({"PROG"});
   const std::vector<std::string> names =
       recorder.TextsOf(item_type::kAreaAName);
   const std::vector<std::string> words = recorder.TextsOf(item_type::kWord);

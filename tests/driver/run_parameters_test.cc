@@ -9,18 +9,36 @@
 namespace kelpran {
 namespace {
 
-// The values a command line leaves in the parameter table, by keyword.
-std::map<std::string, std::string> Apply(const std::string& command_line) {
+// The arguments whose command-line text is `text`: it split at every space.
+// A run of spaces gives empty arguments, so the text comes out as it was.
+std::vector<std::string> SplitAtSpaces(const std::string& text) {
+  std::vector<std::string> arguments(1);
+  for (char c : text) {
+    if (c == ' ')
+      arguments.emplace_back();
+    else
+      arguments.back().push_back(c);
+  }
+  return arguments;
+}
+
+// The values the arguments leave in the parameter table, by keyword.
+std::map<std::string, std::string> ApplyArguments(
+    const std::vector<std::string>& arguments) {
   ParameterTable table = DefaultParameters();
   MemoryConsole console;
-  EXPECT_EQ(COMMLINE(table, kParameterCount, CommandLineText(command_line),
-                     console),
-            0);
+  EXPECT_EQ(
+      COMMLINE(table, kParameterCount, CommandLineText(arguments), console), 0);
   std::map<std::string, std::string> values;
   for (int i = 0; i < kParameterCount; ++i)
     values[std::string(table[i].keyword.Trimmed())] =
         std::string(table[i].value.Trimmed());
   return values;
+}
+
+// The values a command line without quoted spaces leaves.
+std::map<std::string, std::string> Apply(const std::string& command_line) {
+  return ApplyArguments(SplitAtSpaces(command_line));
 }
 
 struct CommandLineCase {
@@ -84,10 +102,58 @@ INSTANTIATE_TEST_SUITE_P(
                         {{"PRINT", k80}, {"LEV", "2"}}},
         CommandLineCase{"PATH=Y=Z", {{"PATH", "Y=Z"}}}));
 
+struct ArgumentsCase {
+  std::vector<std::string> arguments;
+  std::map<std::string, std::string> changed;  // parameters that differ
+};
+
+class SpacedArgumentTest : public ::testing::TestWithParam<ArgumentsCase> {};
+
+TEST_P(SpacedArgumentTest, GivesTheValues) {
+  std::map<std::string, std::string> expected = Apply("");
+  for (const auto& [keyword, value] : GetParam().changed)
+    expected[keyword] = value;
+  EXPECT_EQ(ApplyArguments(GetParam().arguments), expected);
+}
+
+const std::string k41 = "A B C D E F G H I J K L M N O P Q R S T U";
+
+// A space inside an argument belongs to the value; commas, "=" and ";"
+// keep their meaning inside it.
+INSTANTIATE_TEST_SUITE_P(
+    InsideOneArgument, SpacedArgumentTest,
+    ::testing::Values(
+        ArgumentsCase{{"my prog.CBL"}, {{"IN", "my prog.CBL"}}},
+        ArgumentsCase{{"IN=dir with space/P.CBL"},
+                      {{"IN", "dir with space/P.CBL"}}},
+        ArgumentsCase{{"in=dir with space/P.CBL", "2"},
+                      {{"IN", "dir with space/P.CBL"}, {"XREF", "2"}}},
+        ArgumentsCase{{"my prog.CBL", ",", "my tab.TXT"},
+                      {{"IN", "my prog.CBL"}, {"TAB", "my tab.TXT"}}},
+        ArgumentsCase{{"my prog.CBL,,my tab.TXT"},
+                      {{"IN", "my prog.CBL"}, {"TAB", "my tab.TXT"}}},
+        ArgumentsCase{{"my prog.CBL, 2"},
+                      {{"IN", "my prog.CBL"}, {"XREF", " 2"}}},
+        ArgumentsCase{{" PROG "}, {{"IN", " PROG"}}},
+        ArgumentsCase{{"", "PROG"}, {{"IN", "PROG"}}},
+        ArgumentsCase{{"PRINT=my list.LST", "lev=2"},
+                      {{"PRINT", "my list.LST"}, {"LEV", "2"}}},
+        ArgumentsCase{{"MDIR=my macros", "TAB=my tab.TXT"},
+                      {{"MDIR", "my macros"}, {"TAB", "my tab.TXT"}}},
+        ArgumentsCase{{"INC=P Q"}, {{"INC", "P Q"}}},
+        ArgumentsCase{{"my prog.CBL;XREF=2"}, {{"IN", "my prog.CBL"}}},
+        ArgumentsCase{{"IN=a b", "; c", "XREF=2"}, {{"IN", "a b"}}},
+        ArgumentsCase{{"FOO=a b", "X"}, {{"XREF", "X"}}},
+        // A value other than a file name is cut at 40 characters, spaces
+        // and all: the 41st is dropped, the 42nd skipped.
+        ArgumentsCase{{"INC=" + k41 + "XYZ"},
+                      {{"INC", k41.substr(0, 39)}, {"SECT", "YZ"}}},
+        ArgumentsCase{{"a b " + k80}, {{"IN", "a b " + k80}}}));
+
 TEST(CommandLineTest, ConfirmationShowsEveryParameter) {
   ParameterTable table = DefaultParameters();
   MemoryConsole console;
-  COMMLINE(table, kParameterCount, CommandLineText("PROG.CBL"), console);
+  COMMLINE(table, kParameterCount, CommandLineText({"PROG.CBL"}), console);
   ASSERT_EQ(console.lines().size(), 16u);
   EXPECT_EQ(console.lines()[0], "Parameter confirmation");
   EXPECT_EQ(console.lines()[1], "  IN      =" + PadTo("PROG.CBL", 40));
@@ -98,24 +164,48 @@ TEST(CommandLineTest, ConfirmationShowsEveryParameter) {
 TEST(CommandLineTest, ConfirmationShowsALongNameWhole) {
   ParameterTable table = DefaultParameters();
   MemoryConsole console;
-  COMMLINE(table, kParameterCount, CommandLineText("PRINT=" + k80), console);
+  COMMLINE(table, kParameterCount, CommandLineText({"PRINT=" + k80}), console);
   ASSERT_EQ(console.lines().size(), 16u);
   EXPECT_EQ(console.lines()[1], "  IN      =" + std::string(40, ' '));
   EXPECT_EQ(console.lines()[15], "  PRINT   =" + k80);
 }
 
+TEST(CommandLineTest, ConfirmationShowsASpacedNameAsGiven) {
+  ParameterTable table = DefaultParameters();
+  MemoryConsole console;
+  COMMLINE(table, kParameterCount, CommandLineText({"my prog.CBL"}), console);
+  ASSERT_EQ(console.lines().size(), 16u);
+  EXPECT_EQ(console.lines()[1], "  IN      =" + PadTo("my prog.CBL", 40));
+  EXPECT_EQ(console.lines()[2], "  XREF    =" + PadTo("1", 40));
+  EXPECT_EQ(console.errors(), std::vector<std::string>{});
+}
+
 // The text is 200 characters; a longer one is kept whole, and its last
 // argument is read to its last character.
 TEST(CommandLineTest, TextIsPaddedTo200AndALongerOneKeptWhole) {
-  EXPECT_EQ(CommandLineText("X"), PadTo("X", 200));
-  EXPECT_EQ(CommandLineText(std::string(200, 'A')), std::string(200, 'A'));
-  EXPECT_EQ(CommandLineText(std::string(250, 'A')),
+  EXPECT_EQ(CommandLineText({"X"}).text, PadTo("X", 200));
+  EXPECT_EQ(CommandLineText({std::string(200, 'A')}).text,
+            std::string(200, 'A'));
+  EXPECT_EQ(CommandLineText({std::string(250, 'A')}).text,
             std::string(250, 'A') + " ");
   std::string padding(200, ' ');
   EXPECT_EQ(Apply(padding + "IN=" + k80 + " X"), Apply("IN=" + k80 + " X"));
   EXPECT_EQ(Apply(padding + "IN=" + k80 + " X")["XREF"], "X");
   // The 200th position of a short text never starts a token.
   EXPECT_EQ(Apply(std::string(199, ' ') + "X")["IN"], "");
+}
+
+// Only the spaces between the arguments and after the last are not theirs.
+TEST(CommandLineTest, TextKeepsWhereTheArgumentsLie) {
+  const CommandLine line = CommandLineText({"a b", "", "c,d"});
+  EXPECT_EQ(line.text, PadTo("a b  c,d", 200));
+  std::vector<bool> in_argument(200, false);
+  for (int p : {0, 1, 2, 5, 6, 7}) in_argument[p] = true;
+  EXPECT_EQ(line.in_argument, in_argument);
+  const CommandLine long_line = CommandLineText({std::string(250, ' ')});
+  std::vector<bool> long_in_argument(251, true);
+  long_in_argument[250] = false;
+  EXPECT_EQ(long_line.in_argument, long_in_argument);
 }
 
 struct LayoutCase {
@@ -154,7 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
 Settings Derive(const std::string& command_line) {
   Settings settings;
   MemoryConsole console;
-  ResolveParameters(CommandLineText(command_line), console, &settings);
+  ResolveParameters(CommandLineText(SplitAtSpaces(command_line)), console,
+                    &settings);
   return settings;
 }
 
@@ -200,11 +291,15 @@ TEST(DeriveSettingsTest, Switches) {
 
 // What the run shows on standard error for a command line: the warnings of
 // the parameters it did not understand.
-std::vector<std::string> Warnings(const std::string& command_line) {
+std::vector<std::string> WarningsOf(const std::vector<std::string>& arguments) {
   MemoryConsole console;
   Settings settings;
-  ResolveParameters(CommandLineText(command_line), console, &settings);
+  ResolveParameters(CommandLineText(arguments), console, &settings);
   return console.errors();
+}
+
+std::vector<std::string> Warnings(const std::string& command_line) {
+  return WarningsOf(SplitAtSpaces(command_line));
 }
 
 struct WarningCase {
@@ -267,11 +362,31 @@ INSTANTIATE_TEST_SUITE_P(
                                 "ignored",
                      kWarning + "more than 15 values: 'D E' ignored"}}));
 
+// The warnings name a spaced value as it was given.
+TEST(ParameterWarningTest, NamesSpacedValuesWhole) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::vector<std::string> warnings;
+  } cases[] = {
+      {{"PROG", "FOO=a b"}, {kWarning + "unknown parameter 'FOO=a b' ignored"}},
+      {{"PRINT=X.LST", "extra value"},
+       {kWarning + "value 'extra value' after the last parameter (PRINT) "
+                   "ignored"}},
+      {{"A,,,,,,,,,,,,,,", "B", "C", "D E", "F;G"},
+       {kWarning + "value 'C' after the last parameter (PRINT) ignored",
+        kWarning + "more than 15 values: 'D E F' ignored"}},
+      {{"PROG", "PATH=y s"}, {}},
+      {{"PROG", "STR=y s"}, {kWarning + "STR=y s: not Y or N; N used"}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(WarningsOf(c.arguments), c.warnings) << c.arguments.back();
+}
+
 TEST(ParameterWarningTest, ValuesAreUsedAllTheSame) {
   MemoryConsole console;
   Settings settings;
-  ResolveParameters(CommandLineText("PROG STR=yes LEV=X COUT=9999"), console,
-                    &settings);
+  ResolveParameters(CommandLineText({"PROG", "STR=yes", "LEV=X", "COUT=9999"}),
+                    console, &settings);
   EXPECT_FALSE(settings.plain_source);
   EXPECT_EQ(settings.indent_step, 8);
   EXPECT_EQ(settings.output_layout.code.View(), "6061");

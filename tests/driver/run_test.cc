@@ -99,7 +99,7 @@ TEST(RemoveOutputTest, FailureToRemoveIsShown) {
   kelpran::Run run(console, files, clock);
   run.SetOutputFile("OUT.COB");
   files.FailOpen("OUT.COB", FileStatus::NoPermission());
-  EXPECT_EQ(run.RunMain("PROG"), 1);
+  EXPECT_EQ(run.RunMain({"PROG"}), 1);
   const std::vector<std::string>& lines = console.lines();
   EXPECT_NE(std::find(lines.begin(), lines.end(),
                       "Error 3 55 in removing output file OUT.COB"),

@@ -1,0 +1,89 @@
+#include "driver/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "base/fixed_text.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/text_file.h"
+
+namespace kelpran {
+namespace {
+
+const std::string kProgram =
+    "000100 PROCEDURE DIVISION.\n"
+    "000200     MOVE A TO B.\n";
+
+TEST(HelpTest, ShortAndLongOptionShowTheSameText) {
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{
+           {"-h"}, {"--help"}, {"PROG", "-h"}}) {
+    MemoryFileSystem files;
+    MemoryConsole console;
+    FixedClock clock({}, {});
+    EXPECT_EQ(Main(arguments, console, files, clock), 0);
+    EXPECT_EQ(console.lines(), std::vector<std::string>{HelpText()});
+    EXPECT_EQ(console.errors(), std::vector<std::string>{});
+    EXPECT_FALSE(files.Has("KELPRAN.LST"));
+  }
+}
+
+struct UsageCase {
+  std::vector<std::string> arguments;
+  std::string message;
+};
+
+class UsageErrorTest : public ::testing::TestWithParam<UsageCase> {};
+
+// A usage error is told on standard error; nothing is read or written.
+TEST_P(UsageErrorTest, IsToldAndNothingIsDone) {
+  MemoryFileSystem files;
+  files.Add("PROG.CBL", kProgram);
+  MemoryConsole console;
+  FixedClock clock({}, {});
+  EXPECT_EQ(Main(GetParam().arguments, console, files, clock), 2);
+  EXPECT_EQ(console.lines(), std::vector<std::string>{});
+  EXPECT_EQ(
+      console.errors(),
+      (std::vector<std::string>{"kelpran: " + GetParam().message,
+                                "Try 'kelpran --help' for more information."}));
+  EXPECT_FALSE(files.Has("KELPRAN.LST"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, UsageErrorTest,
+    ::testing::Values(
+        UsageCase{{"--html", "PROG"}, "option '--html=' needs a folder name"},
+        UsageCase{{"PROG", "--html="}, "option '--html=' needs a folder name"},
+        UsageCase{{"PROG", "--html"}, "option '--html=' needs a folder name"},
+        UsageCase{{"-x", "PROG"}, "unknown option '-x'"},
+        UsageCase{{"--htm", "PROG"}, "unknown option '--htm'"},
+        UsageCase{{"-help"}, "unknown option '-help'"},
+        UsageCase{{"PROG", "-o"}, "option '-o' needs a file name"}));
+
+// Each argument reaches the run whole, spaces and all.
+TEST(ArgumentTest, SpacedNamesNameTheirFiles) {
+  MemoryFileSystem files;
+  files.Add("dir with space/my prog.CBL", kProgram);
+  MemoryConsole console;
+  FixedClock clock({}, {});
+  EXPECT_EQ(Main({"IN=dir with space/my prog.CBL", "-o", "out dir/P.cob",
+                  "PRINT=my list.LST"},
+                 console, files, clock),
+            0);
+  EXPECT_TRUE(files.Has("out dir/P.cob"));
+  EXPECT_TRUE(files.Has("my list.LST"));
+  const std::vector<std::string>& lines = console.lines();
+  EXPECT_NE(
+      std::find(lines.begin(), lines.end(),
+                "Input file is  " + PadTo("dir with space/my prog.CBL", 40)),
+      lines.end());
+  EXPECT_EQ(console.errors(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace kelpran
