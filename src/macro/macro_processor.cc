@@ -85,11 +85,12 @@ void MacroProcessor::NextMacroItem(Item& item) {
 }
 
 // The library directory, "/", the macro name and ".DEF"; a directory that
-// already ends in "/" gets no second one.
+// already ends in "/" gets no second one. The directory is its whole name,
+// spaces within it included: a command-line argument is one value.
 void MacroProcessor::BuildFileName() {
   std::string name;
   if (!settings_.macro_dir.IsBlank()) {
-    name = std::string(settings_.macro_dir.UpToSpace());
+    name = std::string(settings_.macro_dir.Trimmed());
     if (name.empty() || name.back() != kPathSeparator)
       name.push_back(kPathSeparator);
   }

@@ -25,8 +25,8 @@ std::string LongLiteral(const std::string& tag, std::size_t size) {
 
 class MacroProcessorTest : public MacroFixture {};
 
-// The file name: the library directory up to its first space, one "/", the
-// macro name and ".DEF", however long the directory's name is.
+// The file name: the library directory (spaces within it included), one
+// "/", the macro name and ".DEF", however long the directory's name is.
 TEST_F(MacroProcessorTest, ReadsTheMacroFileNamedByTheLibraryDirectory) {
   struct Case {
     std::string macro_dir;
@@ -35,7 +35,8 @@ TEST_F(MacroProcessorTest, ReadsTheMacroFileNamedByTheLibraryDirectory) {
       {"", "LOOP.DEF"},
       {"C:/MACLIB", "C:/MACLIB/LOOP.DEF"},
       {"C:/MACLIB/", "C:/MACLIB/LOOP.DEF"},
-      {"LIB OTHER", "LIB/LOOP.DEF"},
+      {"LIB OTHER", "LIB OTHER/LOOP.DEF"},
+      {"my macros/", "my macros/LOOP.DEF"},
       {"/ABCDEFGHIJKLMNOPQRSTUVWXYZ/ABCDEFGHI",
        "/ABCDEFGHIJKLMNOPQRSTUVWXYZ/ABCDEFGHI/LOOP.DEF"},
       {"v1.2/" + std::string(80, 'M'),
