@@ -71,6 +71,7 @@ int Run::RunMain(std::string_view command_line) {
     console_.Flush();
     return stop.status;
   }
+  console_.Flush();
   int status = CompletedStatus();
   if (status != 0 && writer_ != nullptr && !keep_output_) RemoveOutput();
   console_.Flush();
@@ -104,6 +105,8 @@ int Run::CompletedStatus() const {
   if (pipeline_->xref.listing_failed()) return 1;
   if (writer_ != nullptr && writer_->failed()) return 1;
   if (dependency_failed_ || xref_json_failed_ || html_failed_) return 1;
+  // The dialogue is an output too.
+  if (console_.failed()) return 1;
   return 0;
 }
 

@@ -1,14 +1,40 @@
 #include "platform/console.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace kelpran {
 
 namespace {
+
 constexpr std::size_t kFlushAt = 1 << 16;
+
+// Opens the null device on the standard stream `fd` when the process was
+// started without it; returns true when it was missing.
+bool ReplaceMissingStream(int fd) {
+  if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) return false;
+  const int null = ::open("/dev/null", O_RDWR);
+  if (null >= 0 && null != fd) {
+    ::dup2(null, fd);
+    ::close(null);
+  }
+  return true;
 }
 
-StdConsole::StdConsole() { buffer_.reserve(kFlushAt + 4096); }
+}  // namespace
+
+// The streams are settled in order, so that the null device opened for a
+// missing one never lands on a later one that is missing too.
+StdConsole::StdConsole() {
+  ReplaceMissingStream(0);
+  output_closed_ = ReplaceMissingStream(1);
+  ReplaceMissingStream(2);
+  buffer_.reserve(kFlushAt + 4096);
+}
 
 StdConsole::~StdConsole() { Flush(); }
 
@@ -32,6 +58,8 @@ bool StdConsole::ReadLine(std::string* line) {
   return any;
 }
 
+// A diagnostic that cannot be written has nowhere else to go: standard
+// error is not checked.
 void StdConsole::WriteError(std::string_view line) {
   Flush();
   std::fwrite(line.data(), 1, line.size(), stderr);
@@ -41,10 +69,17 @@ void StdConsole::WriteError(std::string_view line) {
 
 void StdConsole::Flush() {
   if (!buffer_.empty()) {
-    std::fwrite(buffer_.data(), 1, buffer_.size(), stdout);
+    if (output_closed_) Fail(EBADF);
+    if (std::fwrite(buffer_.data(), 1, buffer_.size(), stdout) !=
+        buffer_.size())
+      Fail(errno);
     buffer_.clear();
   }
-  std::fflush(stdout);
+  if (std::fflush(stdout) != 0) Fail(errno);
+}
+
+void StdConsole::Fail(int error) {
+  if (failure_.empty()) failure_ = std::strerror(error != 0 ? error : EIO);
 }
 
 bool MemoryConsole::ReadLine(std::string* line) {
