@@ -12,6 +12,11 @@ namespace kelpran {
 namespace {
 
 constexpr std::size_t kFlushAt = 1 << 16;
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+bool IsShownEscaped(unsigned char c) {
+  return (c < 0x20 && c != '\t') || c == 0x7f;
+}
 
 // Opens the null device on the standard stream `fd` when the process was
 // started without it; returns true when it was missing.
@@ -27,6 +32,19 @@ bool ReplaceMissingStream(int fd) {
 
 }  // namespace
 
+void AppendShown(std::string_view text, std::string* shown) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (!IsShownEscaped(c)) continue;
+    shown->append(text.substr(start, i - start));
+    const char escaped[] = {'\\', 'x', kHexDigits[c >> 4], kHexDigits[c & 15]};
+    shown->append(escaped, sizeof escaped);
+    start = i + 1;
+  }
+  shown->append(text.substr(start));
+}
+
 // The streams are settled in order, so that the null device opened for a
 // missing one never lands on a later one that is missing too.
 StdConsole::StdConsole() {
@@ -39,7 +57,7 @@ StdConsole::StdConsole() {
 StdConsole::~StdConsole() { Flush(); }
 
 void StdConsole::WriteLine(std::string_view line) {
-  buffer_.append(line);
+  AppendShown(line, &buffer_);
   buffer_.push_back('\n');
   if (buffer_.size() >= kFlushAt) Flush();
 }
@@ -62,8 +80,10 @@ bool StdConsole::ReadLine(std::string* line) {
 // error is not checked.
 void StdConsole::WriteError(std::string_view line) {
   Flush();
-  std::fwrite(line.data(), 1, line.size(), stderr);
-  std::fputc('\n', stderr);
+  shown_error_.clear();
+  AppendShown(line, &shown_error_);
+  shown_error_.push_back('\n');
+  std::fwrite(shown_error_.data(), 1, shown_error_.size(), stderr);
   std::fflush(stderr);
 }
 

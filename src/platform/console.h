@@ -29,8 +29,18 @@ class Console {
   bool failed() const { return !failure().empty(); }
 };
 
+/// Appends `text` to `shown` as the real console shows it: every control
+/// character but the tab (the bytes below a space, and DEL) becomes "\x"
+/// and two lower-case hex digits, so that no text of a source or of a file
+/// name can move the cursor, clear the screen or retitle the window. A tab
+/// only moves to the next tab stop and is kept; a backslash stays as it is,
+/// so that names with one read as typed; every other byte passes unchanged,
+/// and with it UTF-8 text.
+void AppendShown(std::string_view text, std::string* shown);
+
 /// The process's standard output, input and error. Output is buffered and
 /// flushed before each answer is read, before each diagnostic, and at exit.
+/// Lines go out with their control characters shown (AppendShown).
 /// A standard stream the process was started without is opened on the null
 /// device, so that no file the run opens takes its place; output to a
 /// closed standard output counts as failed.
@@ -49,6 +59,8 @@ class StdConsole : public Console {
   void Fail(int error);
 
   std::string buffer_;
+  // The diagnostic line as shown, made in one reused string.
+  std::string shown_error_;
   // Standard output was closed when the process started.
   bool output_closed_ = false;
   std::string failure_;

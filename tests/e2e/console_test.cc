@@ -1,5 +1,5 @@
 // The console through the real executable: standard output that cannot be
-// written fails the run.
+// written fails the run, and control characters are shown escaped.
 
 #include <gtest/gtest.h>
 
@@ -79,6 +79,27 @@ TEST_F(ConsoleTest, StandardOutputThatCannotBeWrittenFailsTheRun) {
     EXPECT_EQ(fs::exists(work_ / "KELPRAN.LST"), translated);
     fs::remove(work_ / "PAYROLL.COB");
   }
+}
+
+// A control character from a file name or from the source reaches the
+// terminal escaped, in the dialogue and on standard error alike.
+TEST_F(ConsoleTest, ControlCharactersAreShownEscaped) {
+  const KelpranOutcome missing = Run("\"$(printf 'BAD\\033[2JNAME')\"");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err,
+            "kelpran: cannot open 'BAD\\x1b[2JNAME.CBL': No such file or "
+            "directory\n");
+  EXPECT_NE(missing.out.find("Input file is  BAD\\x1b[2JNAME.CBL"),
+            std::string::npos);
+  EXPECT_EQ(missing.out.find('\x1b'), std::string::npos);
+
+  WriteFile(work_ / "CTL.CBL",
+            "       PROCEDURE DIVISION.\n       P.\n"
+            "           &X\x1b]0;title\x07\n           MOVE A TO B.\n");
+  const KelpranOutcome word = Run("-q CTL");
+  EXPECT_EQ(word.status, 0);
+  EXPECT_EQ(word.err,
+            "CTL.CBL:3: warning: unknown directive '&X\\x1b]0;title\\x07'\n");
 }
 
 }  // namespace
