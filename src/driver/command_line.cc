@@ -87,12 +87,12 @@ named by -I:  cobc -x -I PREFIX/share/kelpran OUT.COB
 Exit status: 0 when the translation and the listing are complete and no
 error was raised (warnings do not change that); 1 when the run raised an
 error (E), the cross-reference overflowed, a file could not be opened, read
-or written, standard output could not be written (--help and --version
-too), or the console input ended at a prompt. With 1 the listing is
-still written when the run got that far, but FILE is not: no translated
-program is left behind (an older one of that name is removed), unless
---keep-output is given. 2 when an option was not understood: nothing is
-then read or written.
+or written, standard output could not be written (--help and --version too),
+or the console input ended at a prompt or gave an answer holding a NUL
+character. With 1 the listing is still written when the run got that far,
+but FILE is not: no translated program is left behind (an older one of that
+name is removed), unless --keep-output is given. 2 when an option was not
+understood: nothing is then read or written.
 
 The structured language, each construct with an example and the COBOL it
 becomes: share/doc/kelpran/language.md of the installation (docs/ of the

@@ -228,10 +228,19 @@ void Run::SettleFileNames() {
 }
 
 // The console input can end at a prompt (a script, a pipe): asking again
-// would never get an answer, so the run ends there.
+// would never get an answer, so the run ends there. An answer holding a NUL
+// character names no file, since a file name ends at the first one: it is
+// refused, and the run ends as well, for input that gives one is no person
+// at a keyboard and asking again could go on without end.
 static void AnswerOrStop(Console& console, std::string* answer) {
   if (!console.ReadLine(answer)) {
     console.WriteLine("No input file name: console input ended");
+    throw RunStop{1};
+  }
+  if (answer->find('\0') != std::string::npos) {
+    console.WriteError(
+        "kelpran: error: console answer refused: a file name holds no NUL "
+        "character");
     throw RunStop{1};
   }
 }

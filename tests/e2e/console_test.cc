@@ -1,5 +1,6 @@
 // The console through the real executable: standard output that cannot be
-// written fails the run, and control characters are shown escaped.
+// written fails the run, control characters are shown escaped, and an
+// answer with a NUL character is refused.
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,35 @@ TEST_F(ConsoleTest, ControlCharactersAreShownEscaped) {
   EXPECT_EQ(word.status, 0);
   EXPECT_EQ(word.err,
             "CTL.CBL:3: warning: unknown directive '&X\\x1b]0;title\\x07'\n");
+}
+
+// An answer with a NUL character ends the run at the prompt, whichever
+// prompt asked; nothing is read or written after it.
+TEST_F(ConsoleTest, AnAnswerWithANulCharacterIsRefused) {
+  const std::string refused =
+      "kelpran: error: console answer refused: a file name holds no NUL "
+      "character\n";
+  struct Case {
+    const char* name;
+    const char* args;
+    std::string input;
+    const char* last_prompt;
+  } cases[] = {
+      {"source", "", "PAY" + std::string(1, '\0') + "ROLL\nPAYROLL\n",
+       "Enter input source file name  "},
+      {"table", "TAB=", "PAYROLL\n" + std::string(1, '\0') + "\n",
+       "Enter table file name [STRTABLE.TBL]                        "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const KelpranOutcome run = Run(c.args, "", c.input);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, refused);
+    const std::string last = std::string(c.last_prompt) + "\n";
+    ASSERT_GE(run.out.size(), last.size());
+    EXPECT_EQ(run.out.substr(run.out.size() - last.size()), last);
+    EXPECT_FALSE(fs::exists(work_ / "KELPRAN.LST"));
+  }
 }
 
 }  // namespace
