@@ -152,7 +152,7 @@ void Run::BuildPipeline() {
                         : no_macro_observer_;
   pipeline_ = std::make_unique<Pipeline>(
       settings_, diagnostics_, state_, position_, console_, *files_, *this,
-      clock_.Today(), observer, macro_observer);
+      DateOfRun(), observer, macro_observer);
   if (!output_file_.empty()) {
     writer_ =
         std::make_unique<ProgramWriter>(settings_, *files_, console_, position_,
@@ -168,6 +168,19 @@ void Run::BuildPipeline() {
                                                    state_, writer_.get());
     pipeline_->tap.AddFollower(collector_.get());
   }
+}
+
+// A SOURCE_DATE_EPOCH that gives no date is not the reproducible date it
+// was meant to be: standard error says so, and the calendar's date serves.
+Date Run::DateOfRun() {
+  const DateReading today = clock_.Today();
+  if (!today.refused_epoch.empty())
+    console_.WriteError("kelpran: warning: SOURCE_DATE_EPOCH '" +
+                        today.refused_epoch +
+                        "' is no date (seconds since 1970-01-01 UTC, 0 to " +
+                        std::to_string(kLastEpochSecond) +
+                        "): today's date is used");
+  return today.date;
 }
 
 void Run::StartOfRun(std::string_view command_line) {

@@ -75,6 +75,7 @@ class Run : public SourceOpener {
  private:
   void StartOfRun(std::string_view command_line);
   void BuildPipeline();
+  Date DateOfRun();
   void FinishCrossReference();
   void ReportOverflow();
   void SettleFileNames();

@@ -308,6 +308,25 @@ TEST(HostileInputTest, FormatTablesTooLongOrGarbage) {
   EXPECT_EQ(garbage_run.tail.back(), "KELPRAN finished ");
 }
 
+// A SOURCE_DATE_EPOCH that gives no date is warned of, and the run goes on
+// with the calendar's date.
+TEST(HostileInputTest, SourceDateEpochThatGivesNoDate) {
+  fs::path work = kelpran::disk_files::WorkFolder("hostile-epoch");
+  WriteFile(work / "P.CBL", "       MOVE A TO B.\n");
+  kelpran::testing_support::KelpranCall call;
+  call.args = "-q P -o P.COB";
+  call.environment = "SOURCE_DATE_EPOCH=99999999999999999999";
+  call.timeout_seconds = 20;
+  const kelpran::testing_support::KelpranOutcome run =
+      kelpran::testing_support::RunKelpran(work, call);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err,
+            "kelpran: warning: SOURCE_DATE_EPOCH '99999999999999999999' is no date (seconds "
+            "since 1970-01-01 UTC, 0 to 253402300799): today's date is used\n");
+  EXPECT_TRUE(fs::exists(work / "P.COB"));
+  fs::remove_all(work);
+}
+
 TEST(HostileInputTest, LongCommandLineAndClosedConsole) {
   std::string args = "P.CBL";
   for (int i = 0; i < 30; ++i) args += " XREF=1 LEV=4";
