@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -269,6 +270,43 @@ TEST(HostileInputTest, MacroFilesThatCannotBeRead) {
             "Error 3 53 in opening input file /nonexistent/dir/DIRDEF.DEF" + std::string(53, ' '));
   EXPECT_EQ(nowhere.tail[2], "File does not exist");
   EXPECT_EQ(nowhere.tail.back(), "KELPRAN finished ");
+}
+
+// A macro file is read no further than 1048576 characters: one just
+// longer, and one without end (a link to /dev/zero), are each an error at
+// the call, and the run ends with status 1.
+TEST(HostileInputTest, MacroFilesTooLargeOrWithoutEnd) {
+  std::string larger = "       MACBEGIN\n           MOVE 1 TO X\n";
+  while (larger.size() < (1 << 20)) larger += "      * A COMMENT LINE\n";
+  larger.resize(1 << 20);
+  larger += "\n       MACEND\n";
+  fs::path work = kelpran::disk_files::WorkFolder("hostile-macro-size");
+  WriteFile(work / "LARGER.DEF", larger);
+  fs::create_symlink("/dev/zero", work / "ZERO.DEF");
+  WriteFile(work / "M.CBL",
+            "       PROCEDURE DIVISION.\n       P.\n           !LARGER\n"
+            "           !ZERO\n           MOVE 2 TO X.\n");
+  kelpran::testing_support::KelpranCall call;
+  call.args = "M -o M.COB";
+  call.timeout_seconds = 20;
+  const kelpran::testing_support::KelpranOutcome run =
+      kelpran::testing_support::RunKelpran(work, call);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "M.CBL:3: error: macro LARGER: cannot read LARGER.DEF: more than 1048576 characters, "
+            "the most a macro file may hold\n"
+            "M.CBL:4: error: macro ZERO: cannot read ZERO.DEF: more than 1048576 characters, the "
+            "most a macro file may hold\n");
+  const Lines out = SplitLines(run.out);
+  for (const std::string name : {"LARGER.DEF", "ZERO.DEF"}) {
+    const std::string line =
+        "Error 3 52 in reading file " + name + std::string(80 - name.size(), ' ');
+    EXPECT_NE(std::find(out.begin(), out.end(), line), out.end()) << name;
+  }
+  ASSERT_FALSE(out.empty());
+  EXPECT_EQ(out.back(), "KELPRAN finished ");
+  EXPECT_FALSE(fs::exists(work / "M.COB"));
+  fs::remove_all(work);
 }
 
 TEST(HostileInputTest, FilesThatCannotBeOpened) {
