@@ -309,6 +309,44 @@ TEST(HostileInputTest, MacroFilesTooLargeOrWithoutEnd) {
   fs::remove_all(work);
 }
 
+// A dot on PATH that never answers, ignores SIGTERM and leaves a process
+// holding its pipes is stopped after its seconds with everything it started;
+// the run goes on and the page says why it shows the list.
+TEST(HostileInputTest, ADotThatDoesNotAnswerIsStopped) {
+  fs::path work = kelpran::disk_files::WorkFolder("hostile-dot");
+  const fs::path bin = work.string() + "-bin";
+  fs::create_directories(bin);
+  WriteFile(bin / "dot",
+            "#!/bin/sh\ntrap '' TERM\nexec <&-\nsleep 1000 &\n"
+            "echo $$ $! >\"$(dirname \"$0\")/pids\"\nwait\n");
+  fs::permissions(bin / "dot", fs::perms::owner_all);
+  WriteFile(work / "P.CBL",
+            "       PROCEDURE DIVISION.\n       A.\n           PERFORM B.\n"
+            "       B.\n           MOVE 1 TO X.\n");
+  kelpran::testing_support::KelpranCall call;
+  call.args = "-q P --html=REPORT";
+  call.environment = "PATH='" + bin.string() + "':\"$PATH\"";
+  call.timeout_seconds = 60;
+  const kelpran::testing_support::KelpranOutcome run =
+      kelpran::testing_support::RunKelpran(work, call);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  const std::string page = kelpran::disk_files::ReadFile(work / "REPORT/index.html");
+  EXPECT_NE(page.find("<p class=\"how\">Graphviz&#39;s dot did not answer in 10 seconds and "
+                      "was stopped, so the graph is shown as a nested list: each paragraph "
+                      "with the paragraphs it leads to.</p>"),
+            std::string::npos);
+  EXPECT_NE(page.find("<div class=\"graph list\">"), std::string::npos);
+  // Neither dot nor what it started is left running.
+  std::istringstream pids(kelpran::disk_files::ReadFile(bin / "pids"));
+  std::vector<pid_t> started;
+  for (pid_t pid; pids >> pid;) started.push_back(pid);
+  ASSERT_EQ(started.size(), 2u);
+  for (pid_t pid : started) EXPECT_TRUE(kelpran::disk_files::EndsSoon(pid)) << pid;
+  fs::remove_all(work);
+  fs::remove_all(bin);
+}
+
 TEST(HostileInputTest, FilesThatCannotBeOpened) {
   Outcome source = RunKelpran("srcdir", {{}, {"SRC.CBL"}}, "SRC");
   EXPECT_EQ(source.status, 1);
