@@ -91,11 +91,19 @@ named by -I:  cobc -x -I PREFIX/share/kelpran OUT.COB
 Exit status: 0 when the translation and the listing are complete and no
 error was raised (warnings do not change that); 1 when the run raised an
 error (E), the cross-reference overflowed, a file could not be opened, read
-or written, or the console input ended at a prompt. With 1 the listing is
-still written when the run got that far, but FILE is not: no translated
-program is left behind (an older one of that name is removed), unless
---keep-output is given. 2 when an option was not understood: nothing is
-then read or written.
+or written, standard output could not be written (--help and --version too),
+or the console input ended at a prompt or gave an answer holding a NUL
+character. With 1 the listing is still written when the run got that far,
+but FILE is not: no translated program is left behind (an older regular file
+of that name is removed), unless --keep-output is given. 1 also, before
+anything is written, when an output is a folder, a file the run reads or
+the file of another output. 2 when an option was not understood: nothing
+is then read or written.
+
+Every output is written whole under a temporary name beside it and takes
+its name at the end of the run; a link named as an output writes the file
+it leads to, and a device is written as it is. A run stopped by a signal
+removes its temporary files.
 
 The structured language, each construct with an example and the COBOL it
 becomes: share/doc/kelpran/language.md of the installation (docs/ of the
@@ -203,10 +211,19 @@ std::string ParseOptions(const std::vector<std::string>& arguments,
   return "";
 }
 
-}  // namespace
+// Each line of `text` as a line of the dialogue.
+void WriteEachLine(Console& console, std::string_view text) {
+  for (std::size_t start = 0; start <= text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    console.WriteLine(text.substr(start, end - start));
+    start = end + 1;
+  }
+}
 
-int Main(const std::vector<std::string>& arguments, Console& console,
-         FileSystem& files, Clock& clock) {
+// The program on its arguments, as Main without the check of the console.
+int RunArguments(const std::vector<std::string>& arguments, Console& console,
+                 FileSystem& files, Clock& clock) {
   Options options;
   const std::string usage_error = ParseOptions(arguments, &options);
   if (!usage_error.empty()) {
@@ -216,7 +233,7 @@ int Main(const std::vector<std::string>& arguments, Console& console,
     return kUsageStatus;
   }
   if (options.help) {
-    console.WriteLine(HelpText());
+    WriteEachLine(console, HelpText());
     console.Flush();
     return 0;
   }
@@ -241,6 +258,21 @@ int Main(const std::vector<std::string>& arguments, Console& console,
     run.SetXrefJsonFile(options.xref_json_file);
   if (!options.html_folder.empty()) run.SetHtmlFolder(options.html_folder);
   return run.RunMain(options.parameters);
+}
+
+}  // namespace
+
+// Standard output is an output of the program like its files: a dialogue
+// that could not be written fails the program, and standard error says so
+// once, whatever the program was asked to do.
+int Main(const std::vector<std::string>& arguments, Console& console,
+         FileSystem& files, Clock& clock) {
+  const int status = RunArguments(arguments, console, files, clock);
+  console.Flush();
+  if (!console.failed()) return status;
+  console.WriteError("kelpran: error: cannot write standard output: " +
+                     std::string(console.failure()));
+  return status == 0 ? 1 : status;
 }
 
 }  // namespace kelpran

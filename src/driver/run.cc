@@ -70,6 +70,9 @@ int Run::RunMain(const std::vector<std::string>& parameters) {
     CloseSource();
     EndOfRun(start);
     if (!dependency_file_.empty()) WriteDependencyFile();
+    // Standard output is written out before the status is known: a console
+    // that failed fails the run.
+    console_.Flush();
     status = CompletedStatus();
     if (status != 0 && writer_ != nullptr && !keep_output_) RemoveOutput();
   } catch (const RunStop& stop) {
@@ -134,6 +137,8 @@ int Run::CompletedStatus() const {
   if (pipeline_->xref.listing_failed()) return 1;
   if (writer_ != nullptr && writer_->failed()) return 1;
   if (dependency_failed_ || xref_json_failed_ || html_failed_) return 1;
+  // The dialogue is an output too.
+  if (console_.failed()) return 1;
   return 0;
 }
 
@@ -178,7 +183,7 @@ void Run::BuildPipeline() {
                         : no_macro_observer_;
   pipeline_ = std::make_unique<Pipeline>(
       settings_, diagnostics_, state_, position_, console_, *files_, *this,
-      clock_.Today(), observer, macro_observer);
+      DateOfRun(), observer, macro_observer);
   if (!output_file_.empty()) {
     writer_ =
         std::make_unique<ProgramWriter>(settings_, *files_, console_, position_,
@@ -194,6 +199,19 @@ void Run::BuildPipeline() {
                                                    state_, writer_.get());
     pipeline_->tap.AddFollower(collector_.get());
   }
+}
+
+// A SOURCE_DATE_EPOCH that gives no date is not the reproducible date it
+// was meant to be: standard error says so, and the calendar's date serves.
+Date Run::DateOfRun() {
+  const DateReading today = clock_.Today();
+  if (!today.refused_epoch.empty())
+    console_.WriteError("kelpran: warning: SOURCE_DATE_EPOCH '" +
+                        today.refused_epoch +
+                        "' is no date (seconds since 1970-01-01 UTC, 0 to " +
+                        std::to_string(kLastEpochSecond) +
+                        "): today's date is used");
+  return today.date;
 }
 
 void Run::StartOfRun(const std::vector<std::string>& parameters) {
@@ -278,10 +296,19 @@ void Run::SettleFileNames() {
 }
 
 // The console input can end at a prompt (a script, a pipe): asking again
-// would never get an answer, so the run ends there.
+// would never get an answer, so the run ends there. An answer holding a NUL
+// character names no file, since a file name ends at the first one: it is
+// refused, and the run ends as well, for input that gives one is no person
+// at a keyboard and asking again could go on without end.
 static void AnswerOrStop(Console& console, std::string* answer) {
   if (!console.ReadLine(answer)) {
     console.WriteLine("No input file name: console input ended");
+    throw RunStop{1};
+  }
+  if (answer->find('\0') != std::string::npos) {
+    console.WriteError(
+        "kelpran: error: console answer refused: a file name holds no NUL "
+        "character");
     throw RunStop{1};
   }
 }

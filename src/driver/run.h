@@ -77,6 +77,7 @@ class Run : public SourceOpener {
  private:
   void StartOfRun(const std::vector<std::string>& parameters);
   void BuildPipeline();
+  Date DateOfRun();
   void FinishCrossReference();
   void ReportOverflow();
   void SettleFileNames();

@@ -51,6 +51,7 @@ void MacroProcessor::StartMacro(Item& item, Scanner& source) {
   BuildFileName();
   if (settings_.ShowsNotes()) TraceCall(item);
   ended_ = false;
+  call_line_ = item.line;
   parameter_count_ = 0;
   item.text.Clear();
   scanner_.Start(file_name_.View());
@@ -61,6 +62,9 @@ void MacroProcessor::StartMacro(Item& item, Scanner& source) {
     // The call is dropped; the file was named on the console already, and
     // a file that is not there is no macro without a head.
     ReportMissingFile(item);
+  } else if (!scanner_.read_failure().ok()) {
+    // Nor is a file that could not be read: the macro ends at once, and
+    // says why.
   } else if (IsWord(item) && item.Is("MACRO")) {
     ReadSkipping(item);
     if (ReadDeclarations(item)) ReadArguments(item, source);
@@ -129,6 +133,21 @@ void MacroProcessor::ReportMissingFile(const Item& call) {
   diagnostics_.Report(Severity::kError, call.line, text);
 }
 
+void MacroProcessor::ReportUnreadFile() {
+  const FileStatus status = scanner_.read_failure();
+  std::string text("macro ");
+  text.append(macro_name_.UpToSpace());
+  text.append(": cannot read ");
+  text.append(file_name_.Trimmed());
+  text.append(": ");
+  if (status == FileStatus::TooLarge())
+    text.append("more than " + std::to_string(kCfreadMostCharacters) +
+                " characters, the most a macro file may hold");
+  else
+    text.append(FailureText(status));
+  diagnostics_.Report(Severity::kError, call_line_, text);
+}
+
 void MacroProcessor::ReadSkipping(Item& item) {
   do {
     scanner_.ScanItem(item);
@@ -139,7 +158,9 @@ void MacroProcessor::ReadSkipping(Item& item) {
 bool MacroProcessor::ReadDeclarations(Item& item) {
   while (!(IsWord(item) && item.Is("MACBEGIN"))) {
     if (scanner_.file_ended()) {
-      Raise(diagnostic::kPrematureEndOfMacro, item);
+      // A file whose reading failed ended for that reason.
+      if (scanner_.read_failure().ok())
+        Raise(diagnostic::kPrematureEndOfMacro, item);
       return false;
     }
     if (!IsWord(item)) {
@@ -224,6 +245,7 @@ void MacroProcessor::DeliverBodyItem(Item& item) {
 // Whatever follows MACEND is read but never delivered.
 void MacroProcessor::EndMacro(Item& item) {
   scanner_.Drain(item);
+  if (!scanner_.read_failure().ok()) ReportUnreadFile();
   ended_ = true;
   state_ = State::kIdle;
   MakeBlankSpace(item);

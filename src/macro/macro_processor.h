@@ -69,6 +69,8 @@ class MacroProcessor : public MacroSource {
   void BuildFileName();
   /// The error for a macro file that cannot be opened, at the call's line.
   void ReportMissingFile(const Item& call);
+  /// The error for a macro file whose reading failed, at the call's line.
+  void ReportUnreadFile();
   /// Raises `code` about `item`, naming its word when `naming`.
   void Raise(DiagnosticCode code, const Item& item, bool naming = false);
   /// Shows the call as the text of diagnostic 0100.
@@ -99,6 +101,8 @@ class MacroProcessor : public MacroSource {
 
   State state_ = State::kIdle;
   bool ended_ = true;
+  // The source line of the latest call.
+  std::uint32_t call_line_ = 0;
   FixedText<kMacroNameWidth> macro_name_;
   FileName file_name_;
   std::array<Parameter, kMacroParameterLimit> parameters_;

@@ -43,6 +43,7 @@ MacroScanner::MacroScanner(SequentialReader& files, LiteralStore& literals,
 void MacroScanner::Start(std::string_view file_name) {
   request_.file_name.Assign(file_name);
   error_area_ = CfreadErrorArea();
+  read_failure_ = FileStatus::Ok();
   record_number_ = 0;
   state_ = State::kNextLine;
   file_ended_ = false;
@@ -102,6 +103,14 @@ bool MacroScanner::ReadLine() {
     record_.text.Clear();
     files_.CFREAD(request_, reply_, record_, error_area_);
     if (reply_.status % 10 == 1) return false;
+    if (ReadFailed()) {
+      // The record of a failed read is no text of the file, which ends
+      // there; the call after it lets the reader close the file, so that
+      // the next macro call reads it from its first record.
+      read_failure_ = error_area_.status;
+      files_.CFREAD(request_, reply_, record_, error_area_);
+      return false;
+    }
     ++record_number_;
     // A tab stands for the spaces up to the next tab stop of the record.
     if (HoldsTab(record_.text.View())) {
@@ -121,6 +130,13 @@ bool MacroScanner::ReadLine() {
     }
     // A line with an unwanted indicator is dropped.
   }
+}
+
+// A record delivered with a file status in the error area came from a
+// read that failed; a caller error leaves the status as it was.
+bool MacroScanner::ReadFailed() const {
+  return error_area_.code == CfreadErrorArea::kProgramError &&
+         !error_area_.status.ok();
 }
 
 bool MacroScanner::IsIncluded(char indicator) const {

@@ -50,6 +50,9 @@ class MacroScanner {
   }
   /// The file status of the failure last met.
   FileStatus failure() const { return error_area_.status; }
+  /// The status of a read that failed, which ended the file; Ok while none
+  /// did.
+  FileStatus read_failure() const { return read_failure_; }
   /// The file name as sent to the sequential reader: 80 characters.
   std::string_view file_name() const { return request_.file_name.View(); }
 
@@ -64,6 +67,8 @@ class MacroScanner {
   /// Reads records until one makes a macro line; false at the end of the
   /// file.
   bool ReadLine();
+  /// True when the record just delivered came from a failed read.
+  bool ReadFailed() const;
   bool IsIncluded(char indicator) const;
   void DeliverWholeLine(Item& item);
   /// Scans the next item of the line; false when the line has none left.
@@ -94,6 +99,7 @@ class MacroScanner {
   // Records read from the file so far; the items take it as their place in
   // the macro file.
   std::uint32_t record_number_ = 0;
+  FileStatus read_failure_;
 };
 
 }  // namespace kelpran

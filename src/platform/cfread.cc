@@ -107,6 +107,7 @@ bool SequentialReader::Open(int number, Slot& slot, const CfreadName& name,
     error_area.status = status;
     return false;
   }
+  slot.file->LimitTo(kCfreadMostCharacters);
   return true;
 }
 
@@ -124,7 +125,7 @@ bool SequentialReader::Read(int number, Slot& slot, CfreadRecord& record,
     return true;
   }
   if (!status.ok()) {
-    ReportFailure(status, " in reading file ", "read", slot);
+    ReportFailure(status, " in reading file ", "", slot);
     error_area.code = kProgramError;
     error_area.status = status;
     return false;
@@ -153,8 +154,8 @@ void SequentialReader::ReportFailure(FileStatus status, std::string_view phrase,
                                      std::string_view operation,
                                      const Slot& slot) {
   console_.WriteLine(FailureMessage(status, phrase, slot.name.View()));
-  // A file that does not open is the caller's to report, as the error of
-  // what it opened the file for.
+  // A file that does not open or read is the caller's to report, as the
+  // error of what it read the file for.
   if (!operation.empty())
     console_.WriteError(
         FileFailureLine(operation, slot.name.Trimmed(), status));

@@ -14,6 +14,13 @@
 
 namespace kelpran {
 
+/// The most characters of a file the reader takes, line ends counted: far
+/// above any macro file (one of 80-character records would hold some 13000
+/// of them), low enough that a file without end (a device, a file of
+/// random bytes) is not read for ever. A read past it fails with
+/// FileStatus::TooLarge.
+inline constexpr std::uint64_t kCfreadMostCharacters = 1 << 20;
+
 /// Width of the file name in a request and of a record.
 inline constexpr std::size_t kCfreadTextWidth = 80;
 using CfreadText = FixedText<kCfreadTextWidth>;
@@ -53,7 +60,9 @@ struct CfreadErrorArea {
 /// Reads text files record by record for callers that do not manage the
 /// file themselves. Each call delivers the next record; the call that meets
 /// the end of the file closes it, and the next call starts it anew. Ten file
-/// numbers have their own bookkeeping; only number 1 reads a file.
+/// numbers have their own bookkeeping; only number 1 reads a file, and no
+/// further than kCfreadMostCharacters. A file that fails to open or to read
+/// is shown on the console and left to the caller to report otherwise.
 class SequentialReader {
  public:
   static constexpr int kSlotCount = 10;

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 
 extern char** environ;
 
@@ -122,6 +123,22 @@ Ended Exchange(Descriptor& to_child, Descriptor& from_child,
   return Ended::kOutputs;
 }
 
+// Waits until the child `child` has ended or the deadline has passed;
+// true when it ended. The child is not reaped, so that its process group
+// goes on naming every process it started.
+bool EndedBy(pid_t child, std::chrono::steady_clock::time_point deadline) {
+  for (;;) {
+    siginfo_t info = {};
+    const int waited =
+        ::waitid(P_PID, static_cast<id_t>(child), &info,
+                 WEXITED | WNOHANG | WNOWAIT);
+    if (waited < 0 && errno != EINTR) return true;  // no child to wait for
+    if (waited == 0 && info.si_pid == child) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
 }  // namespace
 
 std::string FindOnPath(std::string_view name, std::string_view path) {
@@ -175,7 +192,8 @@ FilterResult SystemFilterRunner::Run(const std::string& program,
   posix_spawn_file_actions_adddup2(&actions, stdout_write.get(), 1);
   posix_spawn_file_actions_adddup2(&actions, stderr_write.get(), 2);
   // The child starts with every signal at its default and none blocked,
-  // whatever this program has set.
+  // whatever this program has set, in a process group of its own, so that
+  // it can be stopped together with every process it starts.
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   sigset_t all, none;
@@ -183,8 +201,10 @@ FilterResult SystemFilterRunner::Run(const std::string& program,
   sigemptyset(&none);
   posix_spawnattr_setsigdefault(&attributes, &all);
   posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setflags(&attributes,
-                           POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF |
+                                            POSIX_SPAWN_SETSIGMASK |
+                                            POSIX_SPAWN_SETPGROUP);
 
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
@@ -205,16 +225,23 @@ FilterResult SystemFilterRunner::Run(const std::string& program,
   stdout_write.Close();
   stderr_write.Close();
 
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   Ended ended;
   {
     IgnoredBrokenPipe ignored;
-    ended = Exchange(
-        stdin_write, stdout_read, stderr_read, input,
-        std::chrono::steady_clock::now() + std::chrono::seconds(seconds),
-        result);
+    ended = Exchange(stdin_write, stdout_read, stderr_read, input, deadline,
+                     result);
     stdin_write.Close();
   }
-  if (ended != Ended::kOutputs) ::kill(child, SIGKILL);
+  // A program that closed its outputs may still run: it has the rest of
+  // the time to end.
+  if (ended == Ended::kOutputs && !EndedBy(child, deadline))
+    ended = Ended::kDeadline;
+  // Whatever is left of the group is stopped, by a signal no program can
+  // ignore: the program when it did not end in time, and every process it
+  // started (one of them may hold the pipes); then the program is reaped.
+  ::kill(-child, SIGKILL);
   int status = 0;
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }

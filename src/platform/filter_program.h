@@ -40,7 +40,9 @@ class FilterRunner {
 /// This machine's programs. A program is started directly from its
 /// argument vector, never through a shell, so no text of the input can
 /// become a command; it inherits the environment and nothing else that is
-/// open.
+/// open. It runs in a process group of its own: when it has not ended in
+/// its time it is killed (SIGKILL, which it cannot ignore) with every
+/// process it started, and no process of the group outlives the run.
 class SystemFilterRunner : public FilterRunner {
  public:
   std::string Find(std::string_view name) override;

@@ -97,8 +97,10 @@ class DiskInput : public TextInput {
   }
 
   FileStatus ReadLine(std::string* line, std::size_t keep) override {
+    if (Read() > limit()) return FileStatus::TooLarge();
     std::string_view whole;
     if (WholeLine(keep, &whole)) {
+      if (Read() > limit()) return FileStatus::TooLarge();
       line->assign(whole);
       return FileStatus::Ok();
     }
@@ -123,8 +125,10 @@ class DiskInput : public TextInput {
       if (nl) {
         ++pos_;
         newline = true;
-        break;
       }
+      // A line without end (a device of zeros) stops at the limit too.
+      if (Read() > limit()) return FileStatus::TooLarge();
+      if (newline) break;
     }
     // A line longer than `keep` lost its carriage return with its end.
     if (total <= keep) line->resize(TextLength(*line, newline));
@@ -133,9 +137,11 @@ class DiskInput : public TextInput {
 
   FileStatus ReadRecord(char* record, std::size_t width, std::size_t* length,
                         std::string* scratch) override {
+    if (Read() > limit()) return FileStatus::TooLarge();
     std::string_view whole;
     if (!WholeLine(width, &whole))
       return TextInput::ReadRecord(record, width, length, scratch);
+    if (Read() > limit()) return FileStatus::TooLarge();
     std::memcpy(record, whole.data(), whole.size());
     *length = whole.size();
     return FileStatus::Ok();
@@ -174,13 +180,19 @@ class DiskInput : public TextInput {
       }
       return false;
     }
+    before_ += end_;
     pos_ = 0;
     end_ = n;
     return true;
   }
 
+  // The characters of the file taken by the reads so far.
+  std::uint64_t Read() const { return before_ + pos_; }
+
   std::FILE* file_;
   std::unique_ptr<char[]> buffer_;
+  // The characters of the blocks before the one in the buffer.
+  std::uint64_t before_ = 0;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   bool failed_ = false;
@@ -331,18 +343,22 @@ class MemoryInput : public TextInput {
   explicit MemoryInput(std::shared_ptr<const std::string> content)
       : content_(std::move(content)) {}
   FileStatus ReadLine(std::string* line, std::size_t keep) override {
+    if (pos_ > limit()) return FileStatus::TooLarge();
     std::string_view kept;
     if (!NextLine(keep, &kept)) {
       line->clear();
       return FileStatus::EndOfFile();
     }
+    if (pos_ > limit()) return FileStatus::TooLarge();
     line->assign(kept);
     return FileStatus::Ok();
   }
   FileStatus ReadRecord(char* record, std::size_t width, std::size_t* length,
                         std::string*) override {
+    if (pos_ > limit()) return FileStatus::TooLarge();
     std::string_view kept;
     if (!NextLine(width, &kept)) return FileStatus::EndOfFile();
+    if (pos_ > limit()) return FileStatus::TooLarge();
     std::memcpy(record, kept.data(), kept.size());
     *length = kept.size();
     return FileStatus::Ok();

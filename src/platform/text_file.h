@@ -1,8 +1,10 @@
 #ifndef KELPRAN_PLATFORM_TEXT_FILE_H_
 #define KELPRAN_PLATFORM_TEXT_FILE_H_
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,8 +16,8 @@
 namespace kelpran {
 
 /// The two-character status of a file operation: "00" success, "1x" end of
-/// file, "35" no such file, "37" no permission (or not a file), "30" any
-/// other failure.
+/// file, "35" no such file, "37" no permission (or not a file), "34" a read
+/// past the most characters the reader takes, "30" any other failure.
 struct FileStatus {
   char first = '0';
   char second = '0';
@@ -27,6 +29,7 @@ struct FileStatus {
   static constexpr FileStatus NotFound() { return {'3', '5'}; }
   static constexpr FileStatus NoPermission() { return {'3', '7'}; }
   static constexpr FileStatus Failed() { return {'3', '0'}; }
+  static constexpr FileStatus TooLarge() { return {'3', '4', EFBIG}; }
 
   bool ok() const { return first == '0' && second == '0'; }
   bool end_of_file() const { return first == '1'; }
@@ -98,6 +101,18 @@ class TextInput {
   virtual FileStatus ReadRecord(char* record, std::size_t width,
                                 std::size_t* length, std::string* scratch);
   virtual FileStatus Close() = 0;
+  /// Reads no further than the first `characters` characters of the file,
+  /// line ends counted: the read that would pass them fails with TooLarge,
+  /// and so does every read after it. A file without end (a device) then
+  /// ends too.
+  void LimitTo(std::uint64_t characters) { limit_ = characters; }
+
+ protected:
+  /// The most characters the reads may take.
+  std::uint64_t limit() const { return limit_; }
+
+ private:
+  std::uint64_t limit_ = std::numeric_limits<std::uint64_t>::max();
 };
 
 /// Reads `text` line by line, as a file that holds it is read.

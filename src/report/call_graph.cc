@@ -241,8 +241,9 @@ GraphPicture DrawCallGraph(const XrefModel& model, FilterRunner& runner) {
         return picture;
       }
       why = result.outcome == FilterResult::Outcome::kTimedOut
-                ? "Graphviz&#39;s dot did not finish within " +
-                      std::to_string(kGraphLayoutSeconds) + " seconds"
+                ? "Graphviz&#39;s dot did not answer in " +
+                      std::to_string(kGraphLayoutSeconds) +
+                      " seconds and was stopped"
                 : "Graphviz&#39;s dot failed";
       const std::string first_error =
           result.error.substr(0, result.error.find('\n'));

@@ -25,8 +25,10 @@ struct GraphPicture {
 
 /// The most boxes handed to dot; a larger graph is shown as the list.
 inline constexpr std::size_t kMostGraphBoxes = 2000;
-/// How long dot may take.
-inline constexpr int kGraphLayoutSeconds = 60;
+/// How long dot may take: a graph of a few hundred boxes is laid out well
+/// within it; a dot that has not answered by then is stopped, and the page
+/// shows the list.
+inline constexpr int kGraphLayoutSeconds = 10;
 
 /// Lays the graph out with the dot that `runner` finds on PATH, or shows it
 /// as the nested list where dot is missing, fails or takes too long.

@@ -18,6 +18,17 @@ const std::string kProgram =
     "000100 PROCEDURE DIVISION.\n"
     "000200     MOVE A TO B.\n";
 
+// The text's lines, as the console is given them one by one.
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos;
+       start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  lines.push_back(text.substr(start));
+  return lines;
+}
+
 TEST(HelpTest, ShortAndLongOptionShowTheSameText) {
   for (const std::vector<std::string>& arguments :
        std::vector<std::vector<std::string>>{
@@ -26,7 +37,7 @@ TEST(HelpTest, ShortAndLongOptionShowTheSameText) {
     MemoryConsole console;
     FixedClock clock({}, {});
     EXPECT_EQ(Main(arguments, console, files, clock), 0);
-    EXPECT_EQ(console.lines(), std::vector<std::string>{HelpText()});
+    EXPECT_EQ(console.lines(), LinesOf(HelpText()));
     EXPECT_EQ(console.errors(), std::vector<std::string>{});
     EXPECT_FALSE(files.Has("KELPRAN.LST"));
   }

@@ -106,5 +106,51 @@ TEST(RemoveOutputTest, FailureToRemoveIsShown) {
             lines.end());
 }
 
+// A dialogue that could not be written fails what would have succeeded;
+// standard error says so once, after everything else.
+TEST(ConsoleFailureTest, TurnsSuccessIntoOneAndIsSaidOnce) {
+  const std::string kSaid =
+      "kelpran: error: cannot write standard output: No space left on device";
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    int status;
+  } cases[] = {
+      {"clean_run", {"PROG"}, 1},
+      {"help", {"--help"}, 1},
+      {"version", {"--version"}, 1},
+      {"failed_run", {"MISSING"}, 1},
+      {"usage_error", {"--bogus"}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryFileSystem files;
+    files.Add("PROG.CBL", kClean);
+    MemoryConsole console;
+    console.FailOutput("No space left on device");
+    FixedClock clock({}, {});
+    EXPECT_EQ(Main(c.arguments, console, files, clock), c.status);
+    ASSERT_FALSE(console.errors().empty());
+    EXPECT_EQ(console.errors().back(), kSaid);
+    EXPECT_EQ(std::count(console.errors().begin(), console.errors().end(),
+                         kSaid),
+              1);
+  }
+}
+
+TEST(ConsoleFailureTest, ARunWithoutItIsNotChanged) {
+  MemoryFileSystem files;
+  files.Add("PROG.CBL", kClean);
+  MemoryConsole console;
+  FixedClock clock({}, {});
+  EXPECT_EQ(Main({"--help"}, console, files, clock), 0);
+  EXPECT_EQ(console.errors(), std::vector<std::string>{});
+  // The help goes out line by line.
+  ASSERT_GT(console.lines().size(), 40u);
+  EXPECT_EQ(console.lines()[0],
+            "Usage: kelpran [OPTION ...] [VALUE ...] [KEYWORD=VALUE ...]");
+  EXPECT_EQ(console.lines()[1], "       kelpran -h | --help | --version");
+}
+
 }  // namespace
 }  // namespace kelpran

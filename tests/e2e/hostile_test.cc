@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -271,6 +272,81 @@ TEST(HostileInputTest, MacroFilesThatCannotBeRead) {
   EXPECT_EQ(nowhere.tail.back(), "KELPRAN finished ");
 }
 
+// A macro file is read no further than 1048576 characters: one just
+// longer, and one without end (a link to /dev/zero), are each an error at
+// the call, and the run ends with status 1.
+TEST(HostileInputTest, MacroFilesTooLargeOrWithoutEnd) {
+  std::string larger = "       MACBEGIN\n           MOVE 1 TO X\n";
+  while (larger.size() < (1 << 20)) larger += "      * A COMMENT LINE\n";
+  larger.resize(1 << 20);
+  larger += "\n       MACEND\n";
+  fs::path work = kelpran::disk_files::WorkFolder("hostile-macro-size");
+  WriteFile(work / "LARGER.DEF", larger);
+  fs::create_symlink("/dev/zero", work / "ZERO.DEF");
+  WriteFile(work / "M.CBL",
+            "       PROCEDURE DIVISION.\n       P.\n           !LARGER\n"
+            "           !ZERO\n           MOVE 2 TO X.\n");
+  kelpran::testing_support::KelpranCall call;
+  call.args = "M -o M.COB";
+  call.timeout_seconds = 20;
+  const kelpran::testing_support::KelpranOutcome run =
+      kelpran::testing_support::RunKelpran(work, call);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "M.CBL:3: error: macro LARGER: cannot read LARGER.DEF: more than 1048576 characters, "
+            "the most a macro file may hold\n"
+            "M.CBL:4: error: macro ZERO: cannot read ZERO.DEF: more than 1048576 characters, the "
+            "most a macro file may hold\n");
+  const Lines out = SplitLines(run.out);
+  for (const std::string name : {"LARGER.DEF", "ZERO.DEF"}) {
+    const std::string line =
+        "Error 3 52 in reading file " + name + std::string(80 - name.size(), ' ');
+    EXPECT_NE(std::find(out.begin(), out.end(), line), out.end()) << name;
+  }
+  ASSERT_FALSE(out.empty());
+  EXPECT_EQ(out.back(), "KELPRAN finished ");
+  EXPECT_FALSE(fs::exists(work / "M.COB"));
+  fs::remove_all(work);
+}
+
+// A dot on PATH that never answers, ignores SIGTERM and leaves a process
+// holding its pipes is stopped after its seconds with everything it started;
+// the run goes on and the page says why it shows the list.
+TEST(HostileInputTest, ADotThatDoesNotAnswerIsStopped) {
+  fs::path work = kelpran::disk_files::WorkFolder("hostile-dot");
+  const fs::path bin = work.string() + "-bin";
+  fs::create_directories(bin);
+  WriteFile(bin / "dot",
+            "#!/bin/sh\ntrap '' TERM\nexec <&-\nsleep 1000 &\n"
+            "echo $$ $! >\"$(dirname \"$0\")/pids\"\nwait\n");
+  fs::permissions(bin / "dot", fs::perms::owner_all);
+  WriteFile(work / "P.CBL",
+            "       PROCEDURE DIVISION.\n       A.\n           PERFORM B.\n"
+            "       B.\n           MOVE 1 TO X.\n");
+  kelpran::testing_support::KelpranCall call;
+  call.args = "-q P --html=REPORT";
+  call.environment = "PATH='" + bin.string() + "':\"$PATH\"";
+  call.timeout_seconds = 60;
+  const kelpran::testing_support::KelpranOutcome run =
+      kelpran::testing_support::RunKelpran(work, call);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  const std::string page = kelpran::disk_files::ReadFile(work / "REPORT/index.html");
+  EXPECT_NE(page.find("<p class=\"how\">Graphviz&#39;s dot did not answer in 10 seconds and "
+                      "was stopped, so the graph is shown as a nested list: each paragraph "
+                      "with the paragraphs it leads to.</p>"),
+            std::string::npos);
+  EXPECT_NE(page.find("<div class=\"graph list\">"), std::string::npos);
+  // Neither dot nor what it started is left running.
+  std::istringstream pids(kelpran::disk_files::ReadFile(bin / "pids"));
+  std::vector<pid_t> started;
+  for (pid_t pid; pids >> pid;) started.push_back(pid);
+  ASSERT_EQ(started.size(), 2u);
+  for (pid_t pid : started) EXPECT_TRUE(kelpran::disk_files::EndsSoon(pid)) << pid;
+  fs::remove_all(work);
+  fs::remove_all(bin);
+}
+
 TEST(HostileInputTest, FilesThatCannotBeOpened) {
   Outcome source = RunKelpran("srcdir", {{}, {"SRC.CBL"}}, "SRC");
   EXPECT_EQ(source.status, 1);
@@ -306,6 +382,25 @@ TEST(HostileInputTest, FormatTablesTooLongOrGarbage) {
   Outcome garbage_run = RunKelpran("tablegarbage", files, "P TAB=G.TXT");
   EXPECT_EQ(garbage_run.status, 0);
   EXPECT_EQ(garbage_run.tail.back(), "KELPRAN finished ");
+}
+
+// A SOURCE_DATE_EPOCH that gives no date is warned of, and the run goes on
+// with the calendar's date.
+TEST(HostileInputTest, SourceDateEpochThatGivesNoDate) {
+  fs::path work = kelpran::disk_files::WorkFolder("hostile-epoch");
+  WriteFile(work / "P.CBL", "       MOVE A TO B.\n");
+  kelpran::testing_support::KelpranCall call;
+  call.args = "-q P -o P.COB";
+  call.environment = "SOURCE_DATE_EPOCH=99999999999999999999";
+  call.timeout_seconds = 20;
+  const kelpran::testing_support::KelpranOutcome run =
+      kelpran::testing_support::RunKelpran(work, call);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err,
+            "kelpran: warning: SOURCE_DATE_EPOCH '99999999999999999999' is no date (seconds "
+            "since 1970-01-01 UTC, 0 to 253402300799): today's date is used\n");
+  EXPECT_TRUE(fs::exists(work / "P.COB"));
+  fs::remove_all(work);
 }
 
 TEST(HostileInputTest, LongCommandLineAndClosedConsole) {

@@ -251,6 +251,46 @@ TEST_F(MacroProcessorTest, EachCallOfAMissingMacroIsReported) {
                 "directory"}));
 }
 
+// A macro file longer than the sequential reader takes is an error at the
+// call, whether the read fails in the body or in the head: what was read
+// before is delivered, no missing head or end is raised besides, and the
+// next call reads its file from the first record.
+TEST_F(MacroProcessorTest, AMacroFileTooLargeIsAnErrorAtTheCall) {
+  // Lines with text only after column 72 make no items.
+  const std::string blank_line = std::string(72, ' ') + "IGNORED\n";
+  std::string body = Line("MACBEGIN") + Line("    MOVE 1 TO X");
+  while (body.size() <= kCfreadMostCharacters) body += blank_line;
+  body += Line("MACEND");
+  struct Case {
+    const char* name;
+    std::string content;
+    Items items;
+  } cases[] = {
+      {"body", body, {"WV:MOVE", "W :1", "WR:TO", "W :X", "W :Y"}},
+      {"head", Line("MACRO A = 1 " + std::string(kCfreadMostCharacters, 'A')),
+       {"W :Y"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    library_.Add("BIG.DEF", c.content);
+    AddMacro("SMALL.DEF", {M("MACBEGIN"), M("    Y"), M("MACEND")});
+    Build(Line("    !BIG") + Line("    !SMALL"));
+    EXPECT_EQ(Read(false), c.items);
+    EXPECT_EQ(sink_.messages(),
+              (std::vector<std::string>{
+                  "1: error: macro BIG: cannot read BIG.DEF: more than "
+                  "1048576 characters, the most a macro file may hold"}));
+    EXPECT_EQ(sink_.Count("0501") + sink_.Count("0506"), 0);
+    EXPECT_EQ(console_.lines(),
+              (std::vector<std::string>{"Error 3 52 in reading file " +
+                                        PadTo("BIG.DEF", 80)}));
+    EXPECT_EQ(console_.errors(), std::vector<std::string>{});
+    EXPECT_TRUE(diagnostics_.error_raised());
+    sink_.Clear();
+    console_.ClearLines();
+  }
+}
+
 TEST_F(MacroProcessorTest, FaultyHeads) {
   // After each of them the call's arguments are not read: the 9 follows
   // the macro, and the parameters in the body stand for blank values.

@@ -222,6 +222,44 @@ TEST_F(CfreadTest, LongLinesKeepTheirFirstEightyCharacters) {
   ExpectRecord("NEXT", 3);
 }
 
+// A file is read no further than the most characters the reader takes: the
+// read that would pass them fails as too large, on the console only (the
+// caller reports it), and the next call ends the file, which the call after
+// starts anew. A file of just that many characters reads whole.
+TEST_F(CfreadTest, ReadsNoFurtherThanTheMostCharacters) {
+  // Records of 80 characters with their line ends, and a shorter last one.
+  const std::string record(79, 'R');
+  const int records = static_cast<int>(kCfreadMostCharacters / 80) + 1;
+  std::string whole;
+  for (int i = 1; i < records; ++i) whole += record + "\n";
+  const std::string last(kCfreadMostCharacters - whole.size() - 1, 'L');
+  whole += last + "\n";
+  files_.Add("WHOLE.DEF", whole);
+  files_.Add("LARGER.DEF", whole + "X\n");
+  for (const std::string name : {"WHOLE.DEF", "LARGER.DEF"}) {
+    SCOPED_TRACE(name);
+    for (int i = 1; i < records; ++i) caller_.Call(name);
+    ExpectRecord(record, records - 1);
+    caller_.Call(name);
+    ExpectRecord(last, records);
+    EXPECT_EQ(caller_.error_area.code, 5);
+    caller_.Call(name);
+    if (name == "LARGER.DEF") break;
+    ExpectEndOfFile();
+  }
+  ExpectRecord(kBlank, records + 1);
+  EXPECT_EQ(caller_.error_area.code, 99);
+  EXPECT_EQ(caller_.error_area.status, FileStatus::TooLarge());
+  EXPECT_EQ(console_.lines(),
+            (std::vector<std::string>{"Error 3 52 in reading file " +
+                                      Area("LARGER.DEF")}));
+  EXPECT_EQ(console_.errors(), std::vector<std::string>{});
+  caller_.Call("LARGER.DEF");
+  ExpectEndOfFile();
+  caller_.Call("LARGER.DEF");
+  ExpectRecord(record, 1);
+}
+
 class CfreadFailureTest : public ::testing::Test {
  protected:
   CfreadFailureTest() : caller_(files_, console_) {}

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "support/disk_files.h"
@@ -88,6 +89,49 @@ TEST_F(SystemFilterRunnerTest, AProgramThatTakesTooLongIsStopped) {
   FilterResult result = runner_.Run(runner_.Find("sleep"), {"20"}, "", 1);
   EXPECT_EQ(result.outcome, Outcome::kTimedOut);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+}
+
+// Programs that will not end, or leave processes behind: each is stopped
+// when its time is up, with every process it started, whether it ignores
+// SIGTERM, closes its streams, or has started a process that holds the
+// pipes. A process it started is stopped even when the program itself ended
+// in time.
+TEST_F(SystemFilterRunnerTest, NoProcessOfTheProgramOutlivesTheRun) {
+  struct Case {
+    const char* name;
+    std::string script;  // writes its pid and the pid of what it started
+    Outcome outcome;
+  } cases[] = {
+      {"ignores_term",
+       "trap '' TERM; exec <&-; sleep 1000 & echo $$ $! >\"$1\"; wait",
+       Outcome::kTimedOut},
+      {"closes_its_outputs",
+       "exec >&- 2>&- <&-; sleep 1000 & echo $$ $! >\"$1\"; wait",
+       Outcome::kTimedOut},
+      {"leaves_a_process_holding_the_pipes",
+       "trap '' TERM; sleep 1000 & echo $$ $! >\"$1\"; exit 0",
+       Outcome::kTimedOut},
+      {"leaves_a_process_without_the_pipes",
+       "(exec </dev/null >/dev/null 2>&1; trap '' TERM; exec sleep 1000) & "
+       "echo $$ $! >\"$1\"; exit 0",
+       Outcome::kDone},
+  };
+  const fs::path folder = disk_files::WorkFolder("filter-stopped");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path script = folder / (std::string(c.name) + ".sh");
+    const fs::path pids = folder / (std::string(c.name) + ".pids");
+    disk_files::WriteFile(script, "#!/bin/sh\n" + c.script + "\n");
+    ::chmod(script.c_str(), 0755);
+    FilterResult result = runner_.Run(script, {pids}, "digraph {}\n", 1);
+    EXPECT_EQ(result.outcome, c.outcome);
+    std::istringstream written(disk_files::ReadFile(pids));
+    pid_t program = 0, started = 0;
+    ASSERT_TRUE(written >> program >> started);
+    EXPECT_TRUE(disk_files::EndsSoon(program));
+    EXPECT_TRUE(disk_files::EndsSoon(started));
+  }
+  fs::remove_all(folder);
 }
 
 TEST_F(SystemFilterRunnerTest, AMissingProgramIsNotFound) {

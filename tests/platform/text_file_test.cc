@@ -170,6 +170,85 @@ TEST_F(DiskFileSystemTest, KeptFilesAreBounded) {
             std::vector<std::string>{body});
 }
 
+// The first `count` reads of `input` after `LimitTo(limit)`: each line read,
+// or "#" and the status of a read that did not give one (and, for a
+// record, the area as the read left it).
+std::vector<std::string> LimitedReads(TextInput& input, std::uint64_t limit,
+                                      bool as_records, int count = 4) {
+  input.LimitTo(limit);
+  std::vector<std::string> reads;
+  std::string line;
+  for (int i = 0; i < count; ++i) {
+    FileStatus status;
+    if (as_records) {
+      char record[8] = "-------";
+      std::size_t length = 0;
+      status = input.ReadRecord(record, 7, &length, &line);
+      reads.push_back(status.ok() ? std::string(record, length)
+                                  : "#" + status.Text() + record);
+    } else {
+      status = input.ReadLine(&line, 100);
+      reads.push_back(status.ok() ? line : "#" + status.Text());
+    }
+  }
+  return reads;
+}
+
+// An input reads no further than its limit, line ends counted: the read that
+// would pass it fails as too large, and so does every read after it; the
+// record of a failed read is left as it was. Kept files, files read block
+// by block and files in memory alike.
+TEST_F(DiskFileSystemTest, ALimitedInputReadsNoFurther) {
+  const std::string tail = "AAA\nBB\nC\n";
+  std::string filler;
+  while (filler.size() < (1 << 16) + 100) filler += std::string(99, 'F') + "\n";
+  const std::string small = Put("SMALL.DEF", tail);
+  const std::string large = Put("LARGE.DEF", filler + tail);
+  MemoryFileSystem memory;
+  memory.Add("MEM.DEF", tail);
+  struct Case {
+    std::uint64_t limit;  // beyond the filler of the large file
+    std::vector<std::string> lines;
+    std::vector<std::string> records;
+  } cases[] = {
+      {9, {"AAA", "BB", "C", "#10"}, {"AAA", "BB", "C", "#10-------"}},
+      {100, {"AAA", "BB", "C", "#10"}, {"AAA", "BB", "C", "#10-------"}},
+      {8, {"AAA", "BB", "#34", "#34"}, {"AAA", "BB", "#34-------", "#34-------"}},
+      {4, {"AAA", "#34", "#34", "#34"},
+       {"AAA", "#34-------", "#34-------", "#34-------"}},
+      {3, {"#34", "#34", "#34", "#34"},
+       {"#34-------", "#34-------", "#34-------", "#34-------"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.limit);
+    for (bool as_records : {false, true}) {
+      const auto& expected = as_records ? c.records : c.lines;
+      std::unique_ptr<TextInput> input;
+      ASSERT_TRUE(disk_.OpenInput(small, &input).ok());
+      EXPECT_EQ(LimitedReads(*input, c.limit, as_records), expected);
+      ASSERT_TRUE(memory.OpenInput("MEM.DEF", &input).ok());
+      EXPECT_EQ(LimitedReads(*input, c.limit, as_records), expected);
+      ASSERT_TRUE(disk_.OpenInput(large, &input).ok());
+      const int filler_lines = static_cast<int>(filler.size() / 100);
+      std::vector<std::string> reads = LimitedReads(
+          *input, filler.size() + c.limit, as_records, filler_lines + 4);
+      EXPECT_EQ(std::vector<std::string>(reads.begin() + filler_lines,
+                                         reads.end()),
+                expected);
+    }
+  }
+}
+
+// A file without end, and without a line end, ends at the limit.
+TEST_F(DiskFileSystemTest, AnEndlessFileEndsAtTheLimit) {
+  std::unique_ptr<TextInput> input;
+  ASSERT_TRUE(disk_.OpenInput("/dev/zero", &input).ok());
+  EXPECT_EQ(LimitedReads(*input, 300000, false, 2),
+            (std::vector<std::string>{"#34", "#34"}));
+  EXPECT_EQ(FileFailureLine("read", "/dev/zero", FileStatus::TooLarge()),
+            "kelpran: cannot read '/dev/zero': File too large");
+}
+
 // Lines written go out whole and in order, across blocks and when a line is
 // longer than a block.
 TEST_F(DiskFileSystemTest, WrittenLinesReadBackAlike) {

@@ -153,8 +153,9 @@ TEST_F(CallGraphTest, AFailingOrSlowDotLeavesTheList) {
        "Graphviz&#39;s dot failed (Error: &lt;stdin&gt;: syntax error in "
        "line 3), so"},
       {Outcome::kTimedOut, "",
-       "Graphviz&#39;s dot did not finish within 60 "
-       "seconds, so"},
+       "Graphviz&#39;s dot did not answer in 10 seconds and was stopped, so "
+       "the graph is shown as a nested list: each paragraph with the "
+       "paragraphs it leads to."},
       // Output that holds no svg element is no picture.
       {Outcome::kDone, "", "Graphviz&#39;s dot failed, so"},
   };

@@ -93,6 +93,22 @@ inline std::string NullDevice(const std::filesystem::path& folder) {
   return node.string();
 }
 
+/// True when the process `pid` has ended or ends within five seconds: it
+/// is gone, or a zombie (a process killed after its parent ended may be
+/// left unreaped where the first process of the machine does not reap).
+inline bool EndsSoon(pid_t pid) {
+  for (int i = 0; i < 500; ++i) {
+    const std::string stat =
+        ReadFile("/proc/" + std::to_string(pid) + "/stat");
+    const std::size_t close = stat.rfind(") ");
+    if (close == std::string::npos || close + 2 >= stat.size() ||
+        stat[close + 2] == 'Z' || stat[close + 2] == 'X')
+      return true;
+    ::usleep(10000);
+  }
+  return false;
+}
+
 /// True when GnuCOBOL's compiler can be run.
 inline bool CobcOnPath() {
   return std::system("command -v cobc >/dev/null 2>&1") == 0;

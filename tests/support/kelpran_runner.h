@@ -25,6 +25,12 @@ struct KelpranCall {
   std::string console_input;
   /// A run that has not ended by then is stopped and counts as hung.
   int timeout_seconds = 60;
+  /// Where standard output goes instead of the file kept for `out`, as a
+  /// shell redirection (">/dev/full", ">&-"); `out` is then empty.
+  std::string standard_output;
+  /// Variables set for the run after the fixed date, as shell assignments
+  /// ("SOURCE_DATE_EPOCH=x PATH=/bin"); a later one wins.
+  std::string environment;
 };
 
 /// What a run left besides its files.
@@ -51,10 +57,13 @@ inline KelpranOutcome RunKelpran(const std::filesystem::path& work,
   const fs::path err = base.string() + ".err";
   disk_files::WriteFile(in, call.console_input);
   const std::string command =
-      "cd '" + work.string() + "' && SOURCE_DATE_EPOCH=" + kFixedDate +
-      " timeout " + std::to_string(call.timeout_seconds) + " '" +
-      disk_files::KelpranExecutable() + "' " + call.args + " < '" +
-      in.string() + "' > '" + out.string() + "' 2> '" + err.string() + "'";
+      "cd '" + work.string() + "' && SOURCE_DATE_EPOCH=" + kFixedDate + " " +
+      call.environment + " timeout " + std::to_string(call.timeout_seconds) +
+      " '" + disk_files::KelpranExecutable() + "' " + call.args + " < '" +
+      in.string() + "' " +
+      (call.standard_output.empty() ? "> '" + out.string() + "'"
+                                    : call.standard_output) +
+      " 2> '" + err.string() + "'";
   const auto start = std::chrono::steady_clock::now();
   const int raw = std::system(command.c_str());
   KelpranOutcome outcome;
