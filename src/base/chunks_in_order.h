@@ -38,26 +38,34 @@ bool MakeOnMakers(std::size_t count, std::size_t makers, Make& make,
   std::mutex mutex;
   std::condition_variable changed;
   // Guarded by the mutex: the chunk last made in each text, the chunks
-  // taken so far, and whether the work has ended early.
+  // taken so far, whether the work has ended early, and the first chunk
+  // whose making failed, with its failure. The chunks before a failed one
+  // are still made and taken: what is handed on is the same however the
+  // makers run.
   std::vector<std::size_t> made(makers, kNone);
   std::size_t taken = 0;
   bool stopped = false;
+  std::size_t failed = kNone;
   std::exception_ptr failure;
 
   auto maker = [&](std::size_t m) {
     for (std::size_t chunk = m; chunk < count; chunk += makers) {
       {
         std::unique_lock<std::mutex> lock(mutex);
-        changed.wait(lock, [&] { return stopped || chunk < taken + makers; });
-        if (stopped) return;
+        changed.wait(lock, [&] {
+          return stopped || chunk > failed || chunk < taken + makers;
+        });
+        if (stopped || chunk > failed) return;
       }
       try {
         texts[m].Clear();
         make(chunk, texts[m]);
       } catch (...) {
         std::lock_guard<std::mutex> lock(mutex);
-        if (!failure) failure = std::current_exception();
-        stopped = true;
+        if (chunk < failed) {
+          failed = chunk;
+          failure = std::current_exception();
+        }
         changed.notify_all();
         return;
       }
@@ -96,8 +104,8 @@ bool MakeOnMakers(std::size_t count, std::size_t makers, Make& make,
     const std::size_t m = chunk % makers;
     {
       std::unique_lock<std::mutex> lock(mutex);
-      changed.wait(lock, [&] { return made[m] == chunk || failure; });
-      if (failure) std::rethrow_exception(failure);
+      changed.wait(lock, [&] { return made[m] == chunk || chunk >= failed; });
+      if (chunk >= failed) std::rethrow_exception(failure);
     }
     take(texts[m]);
     std::lock_guard<std::mutex> lock(mutex);
