@@ -210,6 +210,10 @@ void MisspeltKeywords::NoteWord(const Item& item, char division,
     Define(word);
     return;
   }
+  // The first divisions hold names and comment entries, no statements.
+  if (division == division_letter::kIdentification ||
+      division == division_letter::kEnvironment)
+    return;
   if (!unclassed || defined_overflow_) return;
   const std::string_view keyword = ResembledKeyword(word);
   if (keyword.empty() || Defined(word)) return;
