@@ -162,8 +162,8 @@ bool CobolStatementScopes::Nested() {
 CobolStatementScopes::Result CobolStatementScopes::BodyItem() {
   if (AtEnd()) return EndOfInput();
   if (IsStructureKeyword()) {
-    RaiseLeftOpen(diagnostic::kEndOfProcedureInStructure);
-    context_.RaiseFollowing(diagnostic::kStructureAbandoned);
+    if (RaiseKeywordInStatement())
+      context_.RaiseFollowing(diagnostic::kStructureAbandoned);
     return Ending::kClose;
   }
   if (IsScopeVerb(item_)) {
@@ -239,7 +239,7 @@ CobolStatementScopes::Ending CobolStatementScopes::IfStatement() {
     if (AtEnd()) return EndOfInput();
     if (IsQuit()) return Quit();
     if (IsStructureKeyword()) {
-      RaiseLeftOpen(diagnostic::kEndOfProcedureInStructure);
+      RaiseKeywordInStatement();
       return Ending::kClose;
     }
     OutputRead();
@@ -284,7 +284,7 @@ CobolStatementScopes::Result CobolStatementScopes::IfBranch() {
     if (AtEnd()) return EndOfInput();
     if (IsQuit()) return Quit();
     if (IsStructureKeyword()) {
-      RaiseLeftOpen(diagnostic::kEndOfProcedureInStructure);
+      RaiseKeywordInStatement();
       return Ending::kClose;
     }
     if (IsScopeVerb(item_)) {
@@ -362,20 +362,23 @@ CobolStatementScopes::Ending CobolStatementScopes::SearchStatement() {
 CobolStatementScopes::Ending CobolStatementScopes::BranchStatement(
     const Branches& form) {
   auto at_phrase = [&] { return form.at_phrases && item_.Is("AT"); };
+  // AT may be left out of AT END; END alone then opens the phrase. That is
+  // only before the first branch: after AT, END is the rest of the phrase.
+  auto bare_end = [&] { return form.at_phrases && item_.Is("END"); };
   auto opens_branch = [&] { return item_.Is("WHEN") || at_phrase(); };
   auto ends = [&] { return item_.Is(form.end_word) || IsFullStop(item_); };
   CobolLevel& record = Current();
   record.branch_counter = 0;
   OutputRead();
   for (;;) {
-    if (opens_branch() || ends()) break;
+    if (opens_branch() || bare_end() || ends()) break;
     if (AtEnd()) return EndOfInput();
     if (IsVerb()) context_.RaiseNaming(diagnostic::kMisplacedSubcommand);
     OutputRead();
   }
   while (!ends()) {
     record.branch_counter = (record.branch_counter + 1) % 10000;
-    if (at_phrase()) CheckAtPhrase();
+    if (at_phrase() || bare_end()) CheckAtPhrase();
     PhraseStart();
     Read();
     bool has_body = false;

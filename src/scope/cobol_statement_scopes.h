@@ -118,6 +118,15 @@ class CobolStatementScopes : public CobolScopes {
     context_.RaiseLeftOpen(code, Current().verb.UpToSpace(),
                            Current().opened_line);
   }
+  /// A structure keyword ends the statement it stands in. In a procedure
+  /// that leaves the statement unfinished: 0311E, and true. Outside
+  /// procedures the keyword is misplaced in itself; the main pass reports
+  /// it, and nothing is raised here.
+  bool RaiseKeywordInStatement() {
+    if (context_.outside_procedures) return false;
+    RaiseLeftOpen(diagnostic::kEndOfProcedureInStructure);
+    return true;
+  }
   bool IsVerb() const { return item_.IsSubtype(item_subtype::kVerb); }
   bool IsStructureKeyword() const {
     return item_.IsSubtype(item_subtype::kStructureKeyword);

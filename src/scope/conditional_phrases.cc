@@ -31,7 +31,7 @@ CobolStatementScopes::Ending CobolStatementScopes::ReadStatement() {
         IsStructureEnd(item_))
       return EndRead();
     if (IsStructureKeyword()) {
-      RaiseLeftOpen(diagnostic::kEndOfProcedureInStructure);
+      RaiseKeywordInStatement();
       return EndRead();
     }
     OutputRead();
@@ -83,7 +83,7 @@ CobolStatementScopes::Result CobolStatementScopes::ReadPhraseBody(bool second) {
     if (item_.Is("END-READ") || IsFullStop(item_) || IsStructureEnd(item_))
       return EndRead();
     if (IsStructureKeyword()) {
-      RaiseLeftOpen(diagnostic::kEndOfProcedureInStructure);
+      RaiseKeywordInStatement();
       return EndRead();
     }
     if (IsScopeVerb(item_)) {
@@ -112,7 +112,7 @@ CobolStatementScopes::Ending CobolStatementScopes::KeyedStatement() {
     if (IsScopeEnd(item_) || IsVerb() || IsStructureEnd(item_))
       return EndKeyed();
     if (IsStructureKeyword()) {
-      RaiseLeftOpen(diagnostic::kEndOfProcedureInStructure);
+      RaiseKeywordInStatement();
       return EndKeyed();
     }
     OutputRead();
@@ -158,7 +158,7 @@ CobolStatementScopes::Result CobolStatementScopes::KeyedPhraseBody(
     if (IsScopeEnd(item_) || (!second && IsStructureEnd(item_)))
       return EndKeyed();
     if (IsStructureKeyword()) {
-      RaiseLeftOpen(diagnostic::kEndOfProcedureInStructure);
+      RaiseKeywordInStatement();
       return EndKeyed();
     }
     if (IsScopeVerb(item_)) {
@@ -215,7 +215,7 @@ CobolStatementScopes::Ending CobolStatementScopes::OnPhraseStatement() {
     if (IsScopeEnd(item_)) break;
     if (IsStructureEnd(item_)) return Ending::kClose;
     if (IsStructureKeyword()) {
-      RaiseLeftOpen(diagnostic::kEndOfProcedureInStructure);
+      RaiseKeywordInStatement();
       return Ending::kClose;
     }
     if (IsScopeVerb(item_)) {

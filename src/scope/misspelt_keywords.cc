@@ -1,6 +1,7 @@
 #include "scope/misspelt_keywords.h"
 
 #include "base/run_state.h"
+#include "base/word_list.h"
 
 namespace kelpran {
 
@@ -97,23 +98,102 @@ std::string_view ResembledKeyword(std::string_view word) {
   return {};
 }
 
+namespace {
+
+// Keywords that a condition or a name follows, not a statement.
+constexpr WordList kKeywordsBeforeOperands("WHILE", "UNTIL", "CASE", "UNLESS",
+                                           "PROC", "IPROC", "RPROC", "PSVNAME",
+                                           "PSVTHREAD");
+
+// Reserved words after which statements follow: the conditional words and
+// the last words of the conditional phrases.
+constexpr WordList kWordsBeforeStatements("ELSE", "THEN", "END", "ERROR",
+                                          "OVERFLOW", "EXCEPTION");
+
+// Classed words that can be the last of a statement: verbs that stand
+// alone, the words that end STOP RUN, NEXT SENTENCE and EXIT PROGRAM, and
+// the figurative constants.
+constexpr WordList kStatementEndWords(
+    "CONTINUE", "GOBACK", "EXIT", "RUN", "SENTENCE", "PROGRAM", "PARAGRAPH",
+    "ZERO", "ZEROS", "ZEROES", "SPACE", "SPACES", "HIGH-VALUE", "HIGH-VALUES",
+    "LOW-VALUE", "LOW-VALUES", "QUOTE", "QUOTES", "NULL", "NULLS");
+
+bool IsLetterOrDigit(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+         (c >= '0' && c <= '9');
+}
+
+// After a name, a literal or a closing parenthesis a statement may be
+// complete; after a verb or another classed word it wants more. A word of
+// operator characters wants an operand too.
+bool CanEndStatement(const Item& item) {
+  if (item.IsType(item_type::kLiteral) || item.IsType(item_type::kCloseParen))
+    return true;
+  if (!IsWord(item) || !IsLetterOrDigit(item.First())) return false;
+  if (item.IsSubtype(item_subtype::kVerb) ||
+      item.IsSubtype(item_subtype::kReservedWord))
+    return item.IsOneOf(kStatementEndWords);
+  return true;
+}
+
+}  // namespace
+
+// A statement starts where one can: after a full stop, a scope's END- word,
+// ELSE or THEN, the end of a conditional phrase, or a structure keyword
+// that statements follow (PROCBEGIN starts the procedure body); and at the
+// start of a line after a statement that may be complete. The first word of
+// a line is not a statement's for that alone: it may be an operand of the
+// line before.
 void MisspeltKeywords::NoteItem(const Item& item, char division) {
   if (after_keyword_) suspect_.reset();
   if (after_procedure_keyword_) open_ = 0;
   after_keyword_ = false;
   after_procedure_keyword_ = false;
   if (IsLayout(item)) return;
-  const bool starts_statement = after_full_stop_ || item.line != last_line_;
-  after_full_stop_ = item.IsType(item_type::kFullStop);
+  if (name_candidate_) TakeProcedureName(item);
+  const bool starts_statement =
+      statement_may_start_ || (after_complete_ && item.line != last_line_);
   last_line_ = item.line;
+  statement_may_start_ =
+      item.IsType(item_type::kFullStop) ||
+      (IsWord(item) && (item.text.View().starts_with("END-") ||
+                        item.IsOneOf(kWordsBeforeStatements)));
+  after_complete_ = CanEndStatement(item);
   if (item.IsSubtype(item_subtype::kStructureKeyword)) {
     after_keyword_ = true;
     after_procedure_keyword_ =
         item.IsOneOf({"PROC", "IPROC", "RPROC", "EPROC", "RESET"});
+    statement_may_start_ = !item.IsOneOf(kKeywordsBeforeOperands);
+    after_complete_ = false;
     return;
   }
   if (IsWord(item) && item.size <= FixedText<30>::kWidth)
     NoteWord(item, division, starts_statement);
+}
+
+// A word followed by SECTION, or an area-A word followed by a full stop,
+// names a section or a paragraph: a name the program defines, meant as it
+// stands wherever it comes.
+void MisspeltKeywords::TakeProcedureName(const Item& item) {
+  const bool named =
+      item.Is("SECTION") ||
+      (name_candidate_->area_a && item.IsType(item_type::kFullStop));
+  if (named) {
+    if (suspect_ && suspect_->text == name_candidate_->text &&
+        suspect_->line == name_candidate_->line)
+      suspect_.reset();
+    Define(name_candidate_->text.Trimmed());
+  }
+  name_candidate_.reset();
+}
+
+void MisspeltKeywords::Define(std::string_view word) {
+  if (Defined(word)) return;
+  if (defined_count_ == kDefinedRoom) {
+    defined_overflow_ = true;
+    return;
+  }
+  defined_[defined_count_++].Assign(word);
 }
 
 void MisspeltKeywords::NoteWord(const Item& item, char division,
@@ -126,17 +206,20 @@ void MisspeltKeywords::NoteWord(const Item& item, char division,
                           item.IsSubtype(item_subtype::kParagraphName));
   if (division == division_letter::kData) {
     if (!unclassed && !item.IsSubtype(item_subtype::kDataName)) return;
-    if (ResembledKeyword(word).empty() || Defined(word)) return;
-    if (defined_count_ == kDefinedRoom) {
-      defined_overflow_ = true;
-      return;
-    }
-    defined_[defined_count_++].Assign(word);
+    if (ResembledKeyword(word).empty()) return;
+    Define(word);
     return;
   }
-  if (!starts_statement || !unclassed || defined_overflow_) return;
+  // The first divisions hold names and comment entries, no statements.
+  if (division == division_letter::kIdentification ||
+      division == division_letter::kEnvironment)
+    return;
+  if (!unclassed || defined_overflow_) return;
   const std::string_view keyword = ResembledKeyword(word);
   if (keyword.empty() || Defined(word)) return;
+  name_candidate_ = NameCandidate{FixedText<30>(word), item.line,
+                                  item.IsType(item_type::kAreaAName)};
+  if (!starts_statement) return;
   suspect_ = Word{FixedText<30>(word), item.line, keyword};
 }
 

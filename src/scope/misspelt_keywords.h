@@ -21,8 +21,8 @@ std::string_view ResembledKeyword(std::string_view word);
 /// does not belong (the BEGIN of a misspelt WHILE). This watch keeps the
 /// word that most likely caused it: the last word since the last structure
 /// keyword that starts a statement, is neither in the format table nor a
-/// name the DATA DIVISION defines, and is one edit away from a structure
-/// keyword. A misspelt structure or procedure start also leaves its
+/// name the program defines (in the DATA DIVISION, or as a section or
+/// paragraph), and is one edit away from a structure keyword. A misspelt structure or procedure start also leaves its
 /// terminator behind; until that comes, what is misplaced at its level is
 /// the same cause.
 class MisspeltKeywords {
@@ -74,7 +74,17 @@ class MisspeltKeywords {
 
   void NoteItem(const Item& item, char division);
   void NoteWord(const Item& item, char division, bool starts_statement);
+  void TakeProcedureName(const Item& item);
+  void Define(std::string_view word);
   bool Defined(std::string_view word) const;
+
+  // The last word that resembles a keyword, until the item after it tells
+  // whether it names a section or a paragraph.
+  struct NameCandidate {
+    FixedText<30> text;
+    std::uint32_t line = 0;
+    bool area_a = false;
+  };
 
   std::optional<Word> suspect_;
   // What the item before this one asks to be forgotten now that it is past:
@@ -83,9 +93,14 @@ class MisspeltKeywords {
   bool after_keyword_ = false;
   bool after_procedure_keyword_ = false;
   std::uint32_t last_line_ = 0;
-  bool after_full_stop_ = true;
+  // A statement may start at the next word (the start of the program
+  // included), or at the next line's first word.
+  bool statement_may_start_ = true;
+  bool after_complete_ = false;
+  std::optional<NameCandidate> name_candidate_;
 
-  // The DATA DIVISION's names that resemble a keyword: these are meant.
+  // The DATA DIVISION's names and the procedure names that resemble a
+  // keyword: these are meant.
   // Past the room, no word is taken for a misspelling any more.
   std::array<FixedText<30>, kDefinedRoom> defined_;
   std::size_t defined_count_ = 0;

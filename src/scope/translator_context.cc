@@ -11,8 +11,8 @@ DiagnosticDetail TranslatorContext::About(const Item& about) const {
   return detail;
 }
 
-void TranslatorContext::Raise(DiagnosticCode code) {
-  diagnostics.RaiseDiagnostic(code, About(item()));
+void TranslatorContext::Raise(DiagnosticCode code, const Item& about) {
+  diagnostics.RaiseDiagnostic(code, About(about));
 }
 
 void TranslatorContext::RaiseNaming(DiagnosticCode code, const Item& about) {
@@ -44,7 +44,19 @@ void TranslatorContext::RaiseLeftOpen(DiagnosticCode code,
   opened.line = opened_line;
   opened.text = std::string(what) + " opened here";
   detail.notes.push_back(opened);
+  // An EXEC block without its END-EXEC that began inside what is left open
+  // took its end along with the block's text.
+  const std::uint32_t exec_line = stream.run_on_exec_line();
+  if (exec_line != 0 && exec_line >= opened_line) {
+    detail.notes.push_back({"", exec_line, "EXEC without END-EXEC here"});
+    stream.ForgetRunOnExec();
+  }
   diagnostics.RaiseDiagnostic(code, detail);
+}
+
+void TranslatorContext::ReportExecEndedByFullStop() {
+  diagnostics.Report(Severity::kWarning, stream.TakeExecEndedByFullStop(),
+                     "END-EXEC missing: the full stop ends the EXEC block");
 }
 
 void TranslatorContext::RaiseMisplaced(DiagnosticCode code, int level) {

@@ -38,12 +38,15 @@ struct TranslatorContext {
       output.OutputItem();
       stream.NextItem();
     }
+    if (stream.exec_ended_by_full_stop()) ReportExecEndedByFullStop();
     misspelt.Note(stream.current(), state.division.letter());
   }
 
   /// Raises `code` about the current item: at its line, with the place in
   /// the macro file when it comes from a macro body.
-  void Raise(DiagnosticCode code);
+  void Raise(DiagnosticCode code) { Raise(code, item()); }
+  /// The same about `about`, an item kept while the current one moved on.
+  void Raise(DiagnosticCode code, const Item& about);
   /// The same, naming the current item's word.
   void RaiseNaming(DiagnosticCode code) { RaiseNaming(code, item()); }
   /// The same about `about`, an item kept while the current one was
@@ -69,6 +72,9 @@ struct TranslatorContext {
   /// still the last one shown.
   void RaiseMisplaced(DiagnosticCode code, int level);
 
+  /// True while the main pass passes the COBOL text outside procedures,
+  /// until a procedure starts.
+  bool outside_procedures = false;
   /// The item count of the item that last ended something left open.
   std::uint64_t left_open_item = ~std::uint64_t{0};
   /// The words read so far that look like misspelt keywords.
@@ -76,6 +82,8 @@ struct TranslatorContext {
 
  private:
   DiagnosticDetail About(const Item& about) const;
+  /// Warns, at the EXEC line, of a block that a full stop ended.
+  void ReportExecEndedByFullStop();
 };
 
 /// A scope verb opens its COBOL statement, which `scopes` processes whole;

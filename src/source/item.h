@@ -76,8 +76,9 @@ struct Item {
   char type = ' ';
   char subtype = item_subtype::kNone;
   FixedText<kItemTextWidth> text;
-  /// The source line the item was scanned from: the last record of its
-  /// logical line. Items of a macro body carry the line of the call, and
+  /// The source line the item was scanned from: the record it starts on
+  /// (a logical line's end and its whole-line items are at its last
+  /// record). Items of a macro body carry the line of the call, and
   /// generated items the line of the item they were made in place of.
   std::uint32_t line = 0;
   /// For an item of a macro body, the record of the macro file it was

@@ -58,6 +58,7 @@ void ItemStream::DeliverSourceItem() {
   for (;;) {
     if (scanner_.end_of_items()) {
       finished_ = true;
+      if (in_exec_) run_on_exec_line_ = exec_line_;
       in_exec_ = verbatim_ = false;
       directives_.EndOfInput();
       return;
@@ -144,11 +145,14 @@ void ItemStream::OpenExecBlock() {
   item_.subtype = item_subtype::kVerb;
   state_.sentence.CountItem();
   in_exec_ = true;
+  exec_line_ = item_.line;
 }
 
 // Follows the parentheses of a sentence and the end of an EXEC block. A
 // full stop ends a block left open, so that a missing END-EXEC costs one
-// sentence and not the rest of the program.
+// sentence and not the rest of the program; that block is told of. A block
+// that meets the word EXEC has run into the next one: its END-EXEC is
+// missing too, and it ends at the next block's.
 void ItemStream::FollowNesting() {
   switch (item_.type) {
     case item_type::kOpenParen:
@@ -159,10 +163,18 @@ void ItemStream::FollowNesting() {
       return;
     case item_type::kFullStop:
       paren_depth_ = 0;
-      if (in_exec_) in_exec_ = verbatim_ = false;
+      if (in_exec_) {
+        in_exec_ = verbatim_ = false;
+        ended_by_full_stop_line_ = exec_line_;
+      }
       return;
     case item_type::kWord:
-      if (in_exec_ && item_.Is("END-EXEC")) in_exec_ = false;
+      if (!in_exec_) return;
+      if (item_.Is("END-EXEC")) {
+        in_exec_ = false;
+      } else if (item_.size == 4 && item_.Is("EXEC")) {
+        run_on_exec_line_ = exec_line_;
+      }
       return;
     default:
       return;

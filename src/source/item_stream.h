@@ -100,6 +100,22 @@ class ItemStream {
   /// word, END-EXEC included: embedded SQL or CICS text, which is no
   /// business of the translator's and goes to the output as it stands.
   bool verbatim() const { return verbatim_; }
+  /// The line of the EXEC whose block the current item, a full stop, has
+  /// just ended without its END-EXEC; 0 when there is none. Taking it
+  /// clears it.
+  std::uint32_t TakeExecEndedByFullStop() {
+    const std::uint32_t line = ended_by_full_stop_line_;
+    ended_by_full_stop_line_ = 0;
+    return line;
+  }
+  bool exec_ended_by_full_stop() const {
+    return ended_by_full_stop_line_ != 0;
+  }
+  /// The line of the EXEC of the last block known to lack its END-EXEC
+  /// without a full stop to end it: it ran into the next block, or to the
+  /// end of the input. 0 when there is none.
+  std::uint32_t run_on_exec_line() const { return run_on_exec_line_; }
+  void ForgetRunOnExec() { run_on_exec_line_ = 0; }
 
   /// The input item trace of the current item (diagnostic levels 8 and 9);
   /// the directive check shows it once more for each item it examines.
@@ -146,6 +162,9 @@ class ItemStream {
   // Between EXEC and END-EXEC.
   bool in_exec_ = false;
   bool verbatim_ = false;
+  std::uint32_t exec_line_ = 0;
+  std::uint32_t ended_by_full_stop_line_ = 0;
+  std::uint32_t run_on_exec_line_ = 0;
 };
 
 }  // namespace kelpran

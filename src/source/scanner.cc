@@ -228,6 +228,8 @@ void Scanner::ScanInLine() {
       return;
     }
     StartScannedItem(item_, position_, current_indentation_);
+    // An item is at the record it starts on.
+    if (reader_.continued()) item_.line = reader_.RecordOf(position_);
     state_ = State::kInLine;
     const char c = At(position_);
     // Spaces and words are nearly every item, and they take turns; they

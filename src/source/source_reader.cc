@@ -188,6 +188,8 @@ void SourceReader::StartLine() {
               kLineImageWidth - (kIndicatorColumn - 1));
   filled_end_ = image_end_;
   end_position_ = settings_.input_layout.last_text_column();
+  first_record_ = position_.SourceRecordCount();
+  joined_count_ = 0;
   NextRecord();
   PlaceRecord();
   while (line_image_[kIndicatorColumn - 1] == '-') {
@@ -206,7 +208,11 @@ void SourceReader::JoinContinuation() {
   while (column <= last && ImageColumn(column) == ' ') ++column;
   if (column > last) return;
   if (IsQuote(ImageColumn(column))) ++column;
+  const int start = end_position_;
   for (; column <= last; ++column) AppendToLine(ImageColumn(column));
+  if (end_position_ > start && joined_count_ < kLogicalLineWidth)
+    joined_[static_cast<std::size_t>(joined_count_++)] = {
+        start + 1, position_.SourceRecordCount()};
 }
 
 void SourceReader::AppendToLine(char c) {

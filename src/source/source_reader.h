@@ -1,6 +1,7 @@
 #ifndef KELPRAN_SOURCE_SOURCE_READER_H_
 #define KELPRAN_SOURCE_SOURCE_READER_H_
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -67,9 +68,26 @@ class SourceReader {
 
   /// Where the reader stands; read by whoever asks for the current line.
   const SourcePosition& position() const { return position_; }
+  /// True when continuation lines were joined onto the logical line.
+  bool continued() const { return joined_count_ > 0; }
+  /// The number of the source record that position `position` of the
+  /// logical line comes from.
+  std::uint32_t RecordOf(int position) const {
+    for (int i = joined_count_; i > 0; --i) {
+      const JoinedRecord& joined = joined_[static_cast<std::size_t>(i - 1)];
+      if (joined.first_position <= position) return joined.record;
+    }
+    return first_record_;
+  }
 
  private:
   enum class RecordState { kOpen, kRead, kAtEnd, kEnded };
+  /// A continuation record joined onto the logical line: the position its
+  /// text starts at.
+  struct JoinedRecord {
+    int first_position = 0;
+    std::uint32_t record = 0;
+  };
   enum class LineState { kFirst, kNextLine, kLastBlankLine, kEnded };
 
   /// Expands the tabs of the `length` characters read into the record;
@@ -106,6 +124,11 @@ class SourceReader {
   FixedText<kLogicalLineWidth> logical_line_;
   int end_position_ = 0;
   int filled_end_ = kLogicalLineWidth;
+  // The records of the logical line: its first, and each continuation
+  // record that added text (one position at least, so they fit).
+  std::uint32_t first_record_ = 0;
+  std::array<JoinedRecord, kLogicalLineWidth> joined_{};
+  int joined_count_ = 0;
   bool end_of_lines_ = false;
   RecordState record_state_ = RecordState::kOpen;
   LineState line_state_ = LineState::kFirst;

@@ -58,6 +58,7 @@ void MainPass::TranslateProgram() {
 
 bool MainPass::PassOutsideProcedures() {
   Item& item = context_.item();
+  context_.outside_procedures = true;
   for (;;) {
     if (context_.stream.end_of_items()) {
       EndOfInputReached();
@@ -125,6 +126,7 @@ void MainPass::StartProcedure() {
   }
   procedure_.Clear();
   engine_.StartProcedure();
+  context_.outside_procedures = false;
   // A label given in one procedure never names a structure of the next.
   context_.stream.pending_label().Clear();
 

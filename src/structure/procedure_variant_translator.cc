@@ -44,21 +44,21 @@ void ProcedureVariantTranslator::TranslateProcedureKeyword() {
   }
 }
 
-// SREAD and SWRITE resume through a jump table, which an IPROC and an RPROC
-// both have; RCALL and RETURN go through an RPROC's stack of states. In
-// another procedure the names they generate are not defined, or do not do
-// what the keyword says: an error, and the keyword is translated all the
-// same.
+// SREAD and SWRITE leave the procedure and resume where they stood at the
+// next PERFORM, which only an IPROC does: an RPROC starts every PERFORM on
+// a new level of its stack, so the state stored is never resumed and the
+// level never popped. RCALL and RETURN go through an RPROC's stack of
+// states. In another procedure the names they generate are not defined, or
+// do not do what the keyword says: an error, and the keyword is translated
+// all the same.
 void ProcedureVariantTranslator::CheckProcedureKind(const Item& item) {
   const bool recursion = item.IsOneOf({"RCALL", "RETURN"});
   const std::string_view needed = recursion ? "RPROC" : "IPROC";
   if (procedure_.kind.Is(needed)) return;
-  if (!recursion && procedure_.kind.Is("RPROC")) return;
   std::string text(item.text.UpToSpace());
   text.append(" needs an ");
   text.append(needed);
-  context_.diagnostics.Report(Severity::kError,
-                              context_.diagnostics.CurrentLine(), text);
+  context_.diagnostics.Report(Severity::kError, item.line, text);
 }
 
 }  // namespace kelpran

@@ -12,6 +12,8 @@ Quit::Quit(TranslatorContext& context, const StructureStack& structures,
 bool Quit::TranslateQuit() {
   ItemStream& stream = context_.stream;
   Item& item = context_.item();
+  // An ignored QUIT is reported at its own line, not at the item after it.
+  const Item quit = item;
   context_.NextItem();
   // Label items are delivered while QUIT looks for the name of the
   // structure to leave.
@@ -42,7 +44,7 @@ bool Quit::TranslateQuit() {
       found = &candidate;
   }
   if (found == nullptr) {
-    context_.Raise(diagnostic::kQuitIgnored);
+    context_.Raise(diagnostic::kQuitIgnored, quit);
     return false;
   }
   const Item kept = item;

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelpran {
 namespace {
@@ -98,6 +99,88 @@ TEST(MisspeltKeywordsTest, NamesTheDataDivisionDefinesAreMeant) {
   EXPECT_EQ(SuspectOf(watch), "none");
   watch.Note(MakeItem("FIY", 10), 'P');
   EXPECT_EQ(SuspectOf(watch), "FIY@10 FI");
+}
+
+// Where a statement can start, and where a word is an operand of the line
+// before: the suspect after each run of items, in the PROCEDURE DIVISION.
+TEST(MisspeltKeywordsTest, OnlyAWordWhereAStatementStartsIsSuspected) {
+  constexpr char kV = item_subtype::kVerb;
+  constexpr char kR = item_subtype::kReservedWord;
+  constexpr char kW = item_type::kWord;
+  constexpr char kS = item_subtype::kNone;
+  const struct {
+    const char* what;
+    std::vector<Item> items;
+    std::string suspect;
+  } kCases[] = {
+      {"an operand on a line of its own",
+       {MakeItem("OPEN", 3, kW, kV), MakeItem("INPUT", 3, kW, kR),
+        MakeItem("F", 4)},
+       "none"},
+      {"the first word of a line after a complete statement",
+       {MakeItem("MOVE", 3, kW, kV), MakeItem("1", 3), MakeItem("TO", 3, kW, kR),
+        MakeItem("X", 3), MakeItem("WHLE", 4)},
+       "WHLE@4 WHILE"},
+      {"after a literal or a closing parenthesis",
+       {MakeItem("DISPLAY", 3, kW, kV), MakeItem("'A'", 3, item_type::kLiteral),
+        MakeItem("SELCT", 4), MakeItem("COMPUTE", 5, kW, kV),
+        MakeItem(")", 5, item_type::kCloseParen), MakeItem("CAS", 6)},
+       "CAS@6 CASE"},
+      {"after a verb that stands alone",
+       {MakeItem("CONTINUE", 3, kW, kV), MakeItem("WHLE", 4)},
+       "WHLE@4 WHILE"},
+      {"after a scope's END- word, on the same line",
+       {MakeItem("END-IF", 3, kW, kR), MakeItem("WHLE", 3)},
+       "WHLE@3 WHILE"},
+      {"after ELSE, on the same line",
+       {MakeItem("ELSE", 3, kW, kR), MakeItem("WHLE", 3)},
+       "WHLE@3 WHILE"},
+      {"not in the middle of a line",
+       {MakeItem("MOVE", 3, kW, kV), MakeItem("A", 3), MakeItem("FIX", 3)},
+       "none"},
+      {"after a keyword that statements follow",
+       {MakeItem("BEGIN", 3, kW, item_subtype::kStructureKeyword),
+        MakeItem("", 3, item_type::kEndOfLine), MakeItem("FIX", 4)},
+       "FIX@4 FI"},
+      {"not after a keyword that a condition follows",
+       {MakeItem("WHILE", 3, kW, item_subtype::kStructureKeyword),
+        MakeItem("FIX", 3)},
+       "none"},
+      {"a word followed by SECTION names a section",
+       {MakeItem(".", 2, item_type::kFullStop),
+        MakeItem("INPROC", 3, item_type::kAreaAName, kS),
+        MakeItem("SECTION", 3, kW, kR)},
+       "none"},
+      {"an area-A word before a full stop names a paragraph",
+       {MakeItem(".", 2, item_type::kFullStop),
+        MakeItem("FIX", 3, item_type::kAreaAName, item_subtype::kParagraphName),
+        MakeItem(".", 3, item_type::kFullStop)},
+       "none"},
+      {"a procedure name stays meant where it starts a statement",
+       {MakeItem(".", 2, item_type::kFullStop),
+        MakeItem("FIX", 3, item_type::kAreaAName, item_subtype::kParagraphName),
+        MakeItem(".", 3, item_type::kFullStop), MakeItem("FIX", 4)},
+       "none"},
+      {"an area-A word before another word is no paragraph name",
+       {MakeItem(".", 2, item_type::kFullStop),
+        MakeItem("PRC", 3, item_type::kAreaAName, item_subtype::kParagraphName),
+        MakeItem("P1", 3)},
+       "PRC@3 PROC"},
+  };
+  for (const auto& c : kCases) {
+    MisspeltKeywords watch;
+    for (const Item& item : c.items) watch.Note(item, 'P');
+    EXPECT_EQ(SuspectOf(watch), c.suspect) << c.what;
+  }
+}
+
+TEST(MisspeltKeywordsTest, TheFirstDivisionsHoldNoStatements) {
+  for (char division : {'I', 'E'}) {
+    MisspeltKeywords watch;
+    watch.Note(MakeItem(".", 2, item_type::kFullStop), division);
+    watch.Note(MakeItem("PROG", 2), division);
+    EXPECT_EQ(SuspectOf(watch), "none") << division;
+  }
 }
 
 }  // namespace

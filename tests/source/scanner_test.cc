@@ -382,6 +382,8 @@ TEST_F(ScannerTest, LongLiteralKeepsEightyCharactersInItsText) {
 
 // Every item carries the source line it was scanned from: the last record
 // of its logical line.
+// Each item is at the record it starts on; the end of a continued line is
+// at its last record.
 TEST_F(ScannerTest, ItemsCarryTheirSourceLine) {
   Start(Source({"     MOVE A", "     DISPLAY 'X", "-    'Y'.", "*NOTE"}));
   std::vector<std::string> lines;
@@ -392,8 +394,8 @@ TEST_F(ScannerTest, ItemsCarryTheirSourceLine) {
   EXPECT_EQ(lines,
             (std::vector<std::string>{
                 "_ 1@1 #1", "W MOVE 4@12 #1", "_ 1@16 #1", "W A 1@17 #1",
-                "Z #1", "_ 1@1 #3", "W DISPLAY 7@12 #3", "_ 1@19 #3",
-                "L 'X" + std::string(51, ' ') + "Y' 55@20 #3", ". . 1@75 #3",
+                "Z #1", "_ 1@1 #2", "W DISPLAY 7@12 #2", "_ 1@19 #2",
+                "L 'X" + std::string(51, ' ') + "Y' 55@20 #2", ". . 1@75 #3",
                 "Z #3", "X #4", "* *NOTE 66 #4", "Z #4", "$ #4", "$ #4"}));
 }
 

@@ -14,9 +14,10 @@ namespace {
 using Lines = std::vector<std::string>;
 using ProcedureKeywordTest = FullTranslatorTest;
 
-// SREAD and SWRITE need an IPROC (an RPROC has their jump table too), RCALL
-// and RETURN an RPROC; elsewhere each is an error at its line, and the
-// keyword is translated all the same.
+// SREAD and SWRITE need an IPROC (an RPROC starts every PERFORM afresh on
+// a new level, so it never resumes them), RCALL and RETURN an RPROC;
+// elsewhere each is an error at its line, and the keyword is translated all
+// the same.
 TEST_F(ProcedureKeywordTest, KeywordOutsideItsProcedureKindIsAnError) {
   struct Case {
     Lines source;
@@ -29,6 +30,9 @@ TEST_F(ProcedureKeywordTest, KeywordOutsideItsProcedureKindIsAnError) {
       {{"    IPROC R. PSVNAME S PROCBEGIN", "    SREAD", "    SWRITE",
         "    RCALL", "    RETURN", "    EPROC"},
        {"4: error: RCALL needs an RPROC", "5: error: RETURN needs an RPROC"}},
+      {{"    RPROC W. PSVNAME S PSVTHREAD T PROCBEGIN", "    SREAD",
+        "    RCALL", "    SWRITE", "    RETURN", "    EPROC"},
+       {"2: error: SREAD needs an IPROC", "4: error: SWRITE needs an IPROC"}},
       // Inside a structure the procedure's kind decides as well.
       {{"    PROC P1. PROCBEGIN", "    WHILE A BEGIN", "        SREAD",
         "    FI", "    EPROC"},
@@ -47,7 +51,7 @@ TEST_F(ProcedureKeywordTest, KeywordOutsideItsProcedureKindIsAnError) {
 TEST_F(ProcedureKeywordTest, KeywordsInTheirOwnKindAreNotReported) {
   Run({"    IPROC R. PSVNAME S PROCBEGIN", "    SREAD", "    SWRITE",
        "    EPROC", "    RPROC W. PSVNAME S PSVTHREAD T PROCBEGIN",
-       "    RCALL", "    SREAD", "    SWRITE", "    RETURN", "    EPROC"});
+       "    RCALL", "    RETURN", "    EPROC"});
   EXPECT_TRUE(messages().empty());
   EXPECT_FALSE(diagnostics_.error_raised());
 }

@@ -108,8 +108,9 @@ const RecursiveCase kRecursiveCases[] = {
       ". GO TO AAA-0001, AAA-0002, DEPENDING ON A-DEFAULT-PSV (W-SP) .",
       "AAA-0002.", "AAA-EPROC. EXIT.", "**", "*", "$"},
      {}},
-    // SREAD stores the state and leaves, as in an inverted procedure; its
-    // state is listed in the jump table.
+    // SREAD is an error here (it needs an IPROC) and is translated all the
+    // same: it stores the state and leaves, its state listed in the jump
+    // table.
     {"sread_in_a_recursive_procedure",
      {"    RPROC WALK.", "    PSVNAME W-PSV PSVTHREAD W-SP PROCBEGIN",
       "    SREAD", "    RCALL", "    EPROC"},
