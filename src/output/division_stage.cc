@@ -157,6 +157,11 @@ void DivisionStage::OtherItem(Item& item) {
 }
 
 void DivisionStage::Word(Item& item) {
+  // A comment entry is passed on as written, and it is no sentence.
+  if (item.verbatim == Verbatim::kCommentEntry) {
+    Pass(item);
+    return;
+  }
   state_.sentence.CountWords(1);
   if (item.First() == '%') SubstituteSymbol(item);
   if (item.Is("DECLARATIVES")) Declaratives();
@@ -192,9 +197,11 @@ void DivisionStage::Literal(Item& item) {
   }
 }
 
+// The text of an EXEC block and of a comment entry keeps its lines as
+// written.
 void DivisionStage::Comma(Item& item) {
   Pass(item);
-  if (!settings_.new_line_after_comma) return;
+  if (!settings_.new_line_after_comma || item.verbatim != Verbatim::kNo) return;
   PassAsLineBreak(item);
   item.type = item_type::kTab;
   item.text.Clear();

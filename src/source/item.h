@@ -60,6 +60,16 @@ inline constexpr char kLiteralWord = 'L';
 /// The class `&DEFINE` gives the names it defines.
 inline constexpr char kDefinedName = '&';
 }  // namespace item_subtype
+/// Text that the translation passes on as it stands: no word of it is a
+/// keyword, and the layout does not break its lines.
+enum class Verbatim : std::uint8_t {
+  kNo,
+  /// The text of an EXEC block after its EXEC word, END-EXEC included.
+  kExecBlock,
+  /// The comment entry of an IDENTIFICATION DIVISION paragraph.
+  kCommentEntry,
+};
+
 /// Names the full text of a literal in the literal store; none when the
 /// item's own text holds the whole literal.
 using LiteralHandle = std::uint32_t;
@@ -76,6 +86,8 @@ struct Item {
   char type = ' ';
   char subtype = item_subtype::kNone;
   FixedText<kItemTextWidth> text;
+  /// Set by the item stream on every item it delivers.
+  Verbatim verbatim = Verbatim::kNo;
   /// The source line the item was scanned from: the record it starts on
   /// (a logical line's end and its whole-line items are at its last
   /// record). Items of a macro body carry the line of the call, and

@@ -52,6 +52,10 @@ void ItemStream::NextItem() {
     scanner_.ScanItem();
     DeliverSourceItem();
   }
+  if (entry_.holds()) verbatim_ = true;
+  item_.verbatim = !verbatim_       ? Verbatim::kNo
+                   : entry_.holds() ? Verbatim::kCommentEntry
+                                    : Verbatim::kExecBlock;
 }
 
 void ItemStream::DeliverSourceItem() {
@@ -63,8 +67,9 @@ void ItemStream::DeliverSourceItem() {
       directives_.EndOfInput();
       return;
     }
+    entry_.Follow(item_);
     const char first = item_.First();
-    if (first == '!' && !in_exec_) {
+    if (first == '!' && !in_exec_ && !entry_.holds()) {
       StartMacroCall();
       return;
     }
@@ -78,7 +83,7 @@ void ItemStream::DeliverSourceItem() {
   }
   CheckDirective();
   Classify();
-  FollowNesting();
+  if (!entry_.holds()) FollowNesting();
 }
 
 // Kept apart from the path every item takes.
@@ -100,6 +105,7 @@ void ItemStream::DeliverMacroItem() {
       DeliverSourceItem();
       return;
     }
+    entry_.Follow(item_);
     if (settings_.TracesFetchedItems()) InputItemTrace();
     if (item_.First() != ':' || !IsLabel()) break;
     // A label item let through is delivered as it is.
@@ -109,7 +115,7 @@ void ItemStream::DeliverMacroItem() {
   }
   CheckDirective();
   Classify();
-  FollowNesting();
+  if (!entry_.holds()) FollowNesting();
 }
 
 // The check tags the item trace and, at levels 8 and 9, shows the input
@@ -119,7 +125,8 @@ void ItemStream::DeliverMacroItem() {
 void ItemStream::CheckDirective() {
   state_.trace_tag.MarkDirectiveCheck();
   if (settings_.TracesCheckedItems()) InputItemTrace();
-  if (item_.First() == kDirectiveCharacter && !in_exec_) {
+  if (item_.First() == kDirectiveCharacter && !in_exec_ &&
+      (!entry_.holds() || entry_.at_line_start())) {
     RawItems items(*this);
     directives_.ActOnDirective(items);
   }
@@ -130,7 +137,8 @@ void ItemStream::CheckDirective() {
 // EXEC block to a host variable; there, and without a name after it, it is
 // ordinary text.
 bool ItemStream::IsLabel() const {
-  return IsNameCharacter(item_.text[1]) && paren_depth_ == 0 && !in_exec_;
+  return IsNameCharacter(item_.text[1]) && paren_depth_ == 0 && !in_exec_ &&
+         !entry_.holds();
 }
 
 bool ItemStream::CurrentIsLabel() const {
@@ -211,6 +219,10 @@ bool RawItems::Next() { return stream_.NextRawItem(); }
 bool RawItems::end_of_items() const { return stream_.end_of_items(); }
 
 void ItemStream::Classify() {
+  if (entry_.holds()) {
+    ClassifyEntryWord();
+    return;
+  }
   if (state_.division.letter() == division_letter::kData) {
     if (IsWord(item_) && AllDigits(item_)) {
       item_.type = item_type::kWord;
@@ -233,6 +245,7 @@ void ItemStream::Classify() {
     return;
   }
   table_.ClassifyWord(item_);
+  entry_.Open(item_, state_.division.letter());
   // A structure keyword is one wherever it starts, area A included. In
   // plain source, and inside an EXEC block, it is a verb of its own
   // language.
@@ -245,6 +258,19 @@ void ItemStream::Classify() {
   } else if (item_.type != item_type::kAreaAName) {
     state_.sentence.CountItem();
   }
+}
+
+// A word of a comment entry keeps the class the format table gives it, for
+// the cross-reference, but no structure keyword is one there, and no word
+// takes a column of the table: the entry stays as written. An entry is no
+// sentence: its items are not counted, and no full stop is supplied at its
+// end.
+void ItemStream::ClassifyEntryWord() {
+  if (IsSeparatorOrMarker(item_.type)) return;
+  table_.ClassifyWord(item_);
+  if (item_.IsSubtype(item_subtype::kStructureKeyword))
+    item_.subtype = item_subtype::kNone;
+  item_.new_position = 0;
 }
 
 void ItemStream::ItemTrace() const {

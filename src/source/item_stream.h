@@ -8,6 +8,7 @@
 #include "base/run_state.h"
 #include "base/settings.h"
 #include "platform/console.h"
+#include "source/comment_entry.h"
 #include "source/format_table.h"
 #include "source/item.h"
 #include "source/literal_store.h"
@@ -97,8 +98,9 @@ class ItemStream {
   /// outside parentheses and outside an EXEC block.
   bool CurrentIsLabel() const;
   /// True when the current item belongs to an EXEC block after its EXEC
-  /// word, END-EXEC included: embedded SQL or CICS text, which is no
-  /// business of the translator's and goes to the output as it stands.
+  /// word, END-EXEC included (embedded SQL or CICS text), or to a comment
+  /// entry: text that is no business of the translator's and goes to the
+  /// output as it stands. The item tells which (`Item::verbatim`).
   bool verbatim() const { return verbatim_; }
   /// The line of the EXEC whose block the current item, a full stop, has
   /// just ended without its END-EXEC; 0 when there is none. Taking it
@@ -135,6 +137,8 @@ class ItemStream {
   bool IsLabel() const;
   bool HoldBackLabel();
   void OpenExecBlock();
+  /// Classes a word of a comment entry.
+  void ClassifyEntryWord();
   void FollowNesting();
   /// The directive check every item passes before it is classified.
   void CheckDirective();
@@ -165,6 +169,7 @@ class ItemStream {
   std::uint32_t exec_line_ = 0;
   std::uint32_t ended_by_full_stop_line_ = 0;
   std::uint32_t run_on_exec_line_ = 0;
+  CommentEntry entry_;
 };
 
 }  // namespace kelpran

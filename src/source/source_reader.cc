@@ -12,6 +12,7 @@ namespace kelpran {
 namespace {
 
 constexpr int kIndicatorColumn = 7;
+constexpr int kAreaAColumn = 8;
 constexpr int kAreaBColumn = 12;
 // The part of a record after its indicator that decides whether it is blank.
 constexpr int kBlankTestWidth = 80;
@@ -199,20 +200,57 @@ void SourceReader::StartLine() {
   }
 }
 
-// A continuation line adds its area B text from the first non-blank
-// character (a leading quote, which reopens a literal, is skipped) up to the
-// last text column, trailing spaces included; its area A is ignored.
+// A continuation line goes on with the line before it from the first
+// non-blank character of its area B; its area A is ignored, and one blank in
+// area B adds nothing. A literal left open on the line before runs up to the
+// last text column, spaces included, and goes on after the quotation mark
+// that starts the continuation. Anything else is one word with what follows:
+// the continuation's first character comes right after the last non-blank
+// character of the line before.
 void SourceReader::JoinContinuation() {
   const int last = settings_.input_layout.last_text_column();
   int column = kAreaBColumn;
   while (column <= last && ImageColumn(column) == ' ') ++column;
   if (column > last) return;
-  if (IsQuote(ImageColumn(column))) ++column;
+  if (OpenQuote() != '\0') {
+    if (IsQuote(ImageColumn(column))) ++column;
+  } else {
+    DropTrailingSpaces();
+  }
   const int start = end_position_;
   for (; column <= last; ++column) AppendToLine(ImageColumn(column));
   if (end_position_ > start && joined_count_ < kLogicalLineWidth)
     joined_[static_cast<std::size_t>(joined_count_++)] = {
         start + 1, position_.SourceRecordCount()};
+}
+
+// Quotation marks pair from area A on; a doubled one inside a literal closes
+// it and opens it again.
+char SourceReader::OpenQuote() const {
+  char open = '\0';
+  for (int p = kAreaAColumn; p <= end_position_; ++p) {
+    const char c = logical_line_[static_cast<std::size_t>(p - 1)];
+    if (open == '\0') {
+      if (IsQuote(c)) open = c;
+    } else if (c == open) {
+      open = '\0';
+    }
+  }
+  return open;
+}
+
+// What lies past the line's last non-blank character is blanked too, so that
+// nothing of the identification area stays behind the joined text.
+void SourceReader::DropTrailingSpaces() {
+  const int end = end_position_;
+  while (end_position_ > kIndicatorColumn &&
+         logical_line_[static_cast<std::size_t>(end_position_ - 1)] == ' ')
+    --end_position_;
+  if (end_position_ == end) return;
+  if (filled_end_ > end_position_)
+    std::fill(logical_line_.data() + end_position_,
+              logical_line_.data() + filled_end_, ' ');
+  filled_end_ = end_position_;
 }
 
 void SourceReader::AppendToLine(char c) {

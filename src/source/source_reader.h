@@ -97,6 +97,11 @@ class SourceReader {
   /// Starts a logical line from the look-ahead record and reads the next one.
   void StartLine();
   void JoinContinuation();
+  /// The quotation mark of a literal still open at the end of the logical
+  /// line so far; '\0' when none is.
+  char OpenQuote() const;
+  /// Moves the end position back to the last non-blank character.
+  void DropTrailingSpaces();
   void AppendToLine(char c);
   /// Column `column` (1-based) of the line image; columns past the image are
   /// spaces.

@@ -96,7 +96,8 @@ class DivisionStageTest : public ::testing::Test,
   // "." a full stop, "," a comma, "Z" an end of line, "$" the end of input,
   // "P:NAME" an area-A word, "L:TEXT" a literal, "*:TEXT" a comment line,
   // anything else a word. Words and names are classed by the table, as the
-  // item stream does.
+  // item stream does. A token marked "~" is an item of an EXEC block, "#"
+  // one of a comment entry.
   void Feed(std::string_view items) {
     while (!items.empty()) {
       std::size_t end = items.find(' ');
@@ -116,6 +117,11 @@ class DivisionStageTest : public ::testing::Test,
     current_ = Item();
     current_.input_column = 12;
     current_.indent = static_cast<std::uint16_t>(state_.indentation.current());
+    if (token.size() > 1 && (token[0] == '~' || token[0] == '#')) {
+      current_.verbatim =
+          token[0] == '~' ? Verbatim::kExecBlock : Verbatim::kCommentEntry;
+      token.remove_prefix(1);
+    }
     std::string_view text = token;
     char type = item_type::kWord;
     if (token == "_") {
@@ -338,6 +344,38 @@ TEST_F(DivisionStageTest, CommaWithNewLineIsFollowedByATabToColumnTwenty) {
   settings_.new_line_after_comma = false;
   Feed("A , B");
   EXPECT_EQ(Output(), (Out{"W:A", ",:,", "W:B"}));
+}
+
+// The text of an EXEC block and of a comment entry keeps its lines.
+TEST_F(DivisionStageTest, CommaInsideAnExecBlockOrAnEntryBreaksNoLine) {
+  InProcedureDivision();
+  settings_.new_line_after_comma = true;
+  Feed("EXEC _ ~SQL _ ~A ~, _ ~B _ ~END-EXEC , _ C");
+  EXPECT_EQ(Output(),
+            (Out{"W:EXEC", "_", "W:SQL", "_", "W:A", ",:,", "_", "W:B", "_",
+                 "W:END-EXEC", ",:,", "X:,", "T", "_", "W:C"}));
+
+  out_.Clear();
+  InDivision("P:IDENTIFICATION _ DIVISION . Z");
+  Feed("P:AUTHOR #. _ #J #, _ #SMITH");
+  EXPECT_EQ(Output(), (Out{"X:AUTHOR", "P:AUTHOR", ".", "_", "W:J", ",:,", "_",
+                           "W:SMITH"}));
+}
+
+// An entry is no sentence: nothing of it is counted, no full stop is
+// supplied at its end, and its words pass as written.
+TEST_F(DivisionStageTest, CommentEntryPassesAsWritten) {
+  InDivision("P:IDENTIFICATION _ DIVISION . Z");
+  Feed("P:AUTHOR #. _ #%PROG _ #MOVE Z P:SECURITY");
+  EXPECT_EQ(Output(), (Out{"X:AUTHOR", "P:AUTHOR", ".", "_", "W:%PROG", "_",
+                           "W:MOVE", "Z", "X:SECURITY", "P:SECURITY"}));
+  EXPECT_TRUE(state_.sentence.IsEmpty());
+
+  // The same words as program text.
+  out_.Clear();
+  Feed("_ %PROG _ MOVE Z P:SECURITY");
+  EXPECT_EQ(Output(), (Out{"_", "W: unknown module name", "_", "W:MOVE", "Z",
+                           ".I", "X:SECURITY", "P:SECURITY"}));
 }
 
 TEST_F(DivisionStageTest, ToAfterGoLosesItsPosition) {

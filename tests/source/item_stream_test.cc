@@ -235,6 +235,90 @@ INSTANTIATE_TEST_SUITE_P(Cases, StreamCaseTest,
                            return std::string(info.param.name);
                          });
 
+// Comment entries of the IDENTIFICATION DIVISION, with the built-in table.
+// "#" marks an item of a comment entry, which goes to the output as it
+// stands; no item of an entry is counted.
+struct EntryCase {
+  const char* name;
+  std::vector<std::string> lines;  // text from column 8
+  std::vector<std::string> words;
+  const char* pending_label;
+  int counted;  // items counted in the last sentence
+};
+
+const EntryCase kEntryCases[] = {
+    {"keywords_labels_and_macro_calls_are_text",
+     {"AUTHOR. J SMITH PROC WHILE", "    FI QUIT !MAC :LBL EXEC SQL",
+      "    POSIT ADMIT"},
+     {"PR:AUTHOR", ". :.#", "W :J#", "W :SMITH#", "W :PROC#", "W :WHILE#",
+      "W :FI#", "W :QUIT#", "W :!MAC#", "W ::LBL#", "W :EXEC#", "W :SQL#",
+      "W :POSIT#", "W :ADMIT#"},
+     "",
+     0},
+    // The next area-A word ends the entry; its own words are program text.
+    {"entry_ends_at_the_next_area_a_word",
+     {"SECURITY. NONE", "PARA-A. :L MOVE X"},
+     {"PR:SECURITY", ". :.#", "W :NONE#", "PP:PARA-A", ". :.", "WV:MOVE",
+      "W :X"},
+     ":L",
+     2},
+    {"each_entry_paragraph_opens_one",
+     {"INSTALLATION. HQ", "DATE-WRITTEN. 1 JAN.", "DATE-COMPILED. PROC",
+      "REMARKS. QUIT"},
+     {"PR:INSTALLATION", ". :.#", "W :HQ#", "PR:DATE-WRITTEN", ". :.#", "W :1#",
+      "W :JAN#", ". :.#", "PR:DATE-COMPILED", ". :.#", "W :PROC#", "PP:REMARKS",
+      ". :.#", "W :QUIT#"},
+     "",
+     0},
+    // A directive that begins a line of the entry acts; an "&" word after
+    // other text of the line is text.
+    {"directive_lines_stay_directives",
+     {"AUTHOR. J&J", "    &IFDEF NOTSET", "    HIDDEN", "    &ENDIF",
+      "    SHOWN &ENDIF"},
+     {"PR:AUTHOR", ". :.#", "W :J#", "W :&J#", "W :SHOWN#", "W :&ENDIF#"},
+     "",
+     0},
+    // PROGRAM-ID has no comment entry.
+    {"program_id_is_program_text",
+     {"PROGRAM-ID. PROC"},
+     {"PR:PROGRAM-ID", ". :.", "WJ:PROC"},
+     "",
+     0},
+};
+
+class EntryCaseTest : public ItemStreamTest,
+                      public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(EntryCaseTest, DeliversTheEntryAsText) {
+  const EntryCase& c = GetParam();
+  std::string source;
+  for (const std::string& line : c.lines) source += Line(line);
+  Build(source, division_letter::kIdentification, /*default_table=*/true);
+  std::vector<std::string> words;
+  for (int i = 0; i < 100; ++i) {
+    stream_->NextItem();
+    if (stream_->end_of_items()) break;
+    const Item& item = stream_->current();
+    EXPECT_EQ(stream_->verbatim(), item.verbatim != Verbatim::kNo);
+    if (item.type != item_type::kSpace && item.type != item_type::kEndOfLine &&
+        item.type != item_type::kEndOfInput)
+      words.push_back(Describe(item) +
+                      (item.verbatim == Verbatim::kCommentEntry ? "#" : ""));
+    xref_->XrefNoteItem(item);
+    if (item.IsType(item_type::kFullStop)) state_.sentence.EndSentence();
+  }
+  EXPECT_EQ(words, c.words);
+  EXPECT_EQ(stream_->pending_label().Trimmed(), c.pending_label);
+  EXPECT_EQ(state_.sentence.item_count(), c.counted);
+  EXPECT_EQ(pipeline_.recorded.codes(), std::vector<std::string>{});
+  EXPECT_EQ(pipeline_.recorded.messages(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EntryCaseTest, ::testing::ValuesIn(kEntryCases),
+                         [](const ::testing::TestParamInfo<EntryCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
 TEST_F(ItemStreamTest, QuitSeesOnlyLabelsAsLabels) {
   Build(Line("    :A : (:B)"));
   stream_->SetLabelWanted(true);

@@ -194,8 +194,9 @@ const ScanCase kScanCases[] = {
     // only the joined continuation text reaches.
     {"page_control_word_joined_past_the_line_image",
      'P',
-     {"     A", "-    B", Then("-    C", 10, ' ') + "EJECT"},
-     {"X", "* " + Then(Then("     A", 60, ' ') + "B", 60, ' ') + "C 66"}},
+     {Then("     ", 61, 'A'), Then("-    ", 61, 'B'),
+      Then("-    C", 10, ' ') + "EJECT"},
+     {"X", "* " + Then("     ", 61, 'A') + std::string(61, 'B') + "C 66"}},
     {"comment_and_debugging_lines",
      'P',
      {"*COMMENT", "/PAGE", "D    DISPLAY X", "", "     GO."},
@@ -325,11 +326,12 @@ TEST_F(ScannerTest, ScannedItemsClearWhatTheStagesLeft) {
 TEST_F(ScannerTest, LineAfterALongJoinedLineKeepsNothingOfIt) {
   settings_.input_layout = ResolveLayout("6200");
   settings_.diag_level = '7';
-  Start(Source({"     A B C D", "-    SKIP", "     X"}));
+  // The literal left open runs to the first line's last column, 211.
+  Start(Source({"     A B C D 'Q", "-    'SKIP'", "     X"}));
   EXPECT_EQ(ScanAll(),
             (std::vector<std::string>{
                 "_ 1@1", "W A 1@12", "_ 1@13", "W B 1@14", "_ 1@15", "W C 1@16",
-                "_ 1@17", "W D 1@18", "_ 1@19", "W SKIP 4@212", "Z", "_ 1@1",
+                "_ 1@17", "W D 1@18", "_ 1@19", "L 'Q 197@20", "Z", "_ 1@1",
                 "W X 1@12", "Z", "Z", "$", "$"}));
   std::vector<std::string> traced;
   for (const std::string& line : console_.lines())
@@ -338,7 +340,8 @@ TEST_F(ScannerTest, LineAfterALongJoinedLineKeepsNothingOfIt) {
   EXPECT_EQ(
       traced,
       (std::vector<std::string>{
-          "0411" + PadTo(Then("           A B C D", 211 - 18, ' ') + "SKIP",
+          "0410" + PadTo(Then("           A B C D 'Q", 211 - 21, ' ') +
+                             "SKIP'",
                          kLogicalLineWidth),
           "0211" + PadTo("           X", kLogicalLineWidth), "0211" + blank,
           "0211" + blank}));

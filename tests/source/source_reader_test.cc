@@ -139,8 +139,90 @@ TEST_F(SourceReaderTest, BlankContinuationAddsNothingButLaterOnesJoin) {
                Record("000300", "-    CD TO X.")}));
   std::vector<std::string> lines = ReadAll();
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0], Logical("     MOVE AB") + PadTo("CD TO X.", 61));
+  // AB ends in column 18; CD TO X. adds columns 12 to 72 of its record.
+  EXPECT_EQ(lines[0], Logical("     MOVE ABCD TO X.", 18 + 61));
   EXPECT_EQ(lines[1], Logical(""));
+}
+
+// One continued line: `first` and `continuation` are the records' text from
+// the indicator column on; `joined` is the logical line from position 7 up
+// to its end position `end`.
+struct ContinuationCase {
+  const char* name;
+  std::string first;
+  std::string continuation;
+  std::string joined;
+  int end;
+};
+
+class ContinuationTest : public SourceReaderTest,
+                         public ::testing::WithParamInterface<ContinuationCase> {
+};
+
+TEST_P(ContinuationTest, JoinsAsCobolContinuesAWordOrALiteral) {
+  const ContinuationCase& c = GetParam();
+  Start(Lines({Record("000100", c.first), Record("000200", c.continuation),
+               Record("000300", "     STOP RUN.")}));
+  std::vector<std::string> lines = ReadAll();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], Logical(c.joined, c.end));
+  EXPECT_EQ(reader_->logical_line().find("SEQ"), std::string_view::npos);
+  EXPECT_EQ(lines[1], Logical("     STOP RUN."));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContinuationTest,
+    ::testing::Values(
+        // S9( ends in column 25; 6)V9(6). starts in column 18 of its record,
+        // which adds columns 18 to 72.
+        ContinuationCase{"PictureSplitInsideItsParentheses",
+                         "       05 X PIC S9(", "-          6)V9(6).",
+                         "       05 X PIC S9(6)V9(6).", 25 + 55},
+        ContinuationCase{"DataNameSplitAtAHyphen", "     MOVE WS-LONG-",
+                         "-       NAME TO X.", "     MOVE WS-LONG-NAME TO X.",
+                         24 + 58},
+        ContinuationCase{"NumericLiteralSplit", "     MOVE 1234",
+                         "-    5678 TO X.", "     MOVE 12345678 TO X.",
+                         20 + 61},
+        // A word that reaches column 72 goes on right there, as before.
+        ContinuationCase{"WordUpToTheLastTextColumn",
+                         Then("     MOVE ", 56, 'A'), "-    BB TO X.",
+                         Then("     MOVE ", 56, 'A') + "BB TO X.", 72 + 61},
+        // The identification area of the continued line is no text.
+        ContinuationCase{"IdentificationAreaStaysOut",
+                         PadTo("     MOVE AB", 66) + "SEQ00001",
+                         "-    CD TO X.", "     MOVE ABCD TO X.", 18 + 61},
+        ContinuationCase{"OpenLiteralRunsToTheLastTextColumn",
+                         "     MOVE \"ABC", "-    \"DEF\" TO X.",
+                         PadTo("     MOVE \"ABC", 66) + "DEF\" TO X.",
+                         72 + 60},
+        // The doubled apostrophe is part of the literal, which is still
+        // open at the end of the line.
+        ContinuationCase{"OpenLiteralWithADoubledQuote", "     MOVE 'IT''S",
+                         "-    ' OK' TO X.",
+                         PadTo("     MOVE 'IT''S", 66) + " OK' TO X.",
+                         72 + 60},
+        // After a closed literal the continuation's quotation mark opens
+        // the next literal right after it.
+        ContinuationCase{"ClosedLiteralKeepsTheNextQuote",
+                         "     DISPLAY \"A\"", "-    \"B\".",
+                         "     DISPLAY \"A\"\"B\".", 22 + 61},
+        // The other quotation character does not close a literal.
+        ContinuationCase{"ApostropheInsideAQuotedLiteral",
+                         "     MOVE \"IT'S", "-    \"OK\".",
+                         PadTo("     MOVE \"IT'S", 66) + "OK\".", 72 + 60}),
+    [](const ::testing::TestParamInfo<ContinuationCase>& info) {
+      return std::string(info.param.name);
+    });
+
+TEST_F(SourceReaderTest, EachContinuationGoesOnFromTheTextBeforeIt) {
+  Start(Lines({Record("000100", "     MOVE AB"),
+               Record("000200", "-    CD"),
+               Record("000300", "-        EF TO X.")}));
+  std::vector<std::string> lines = ReadAll();
+  ASSERT_EQ(lines.size(), 2u);
+  // CD ends in position 20; EF starts in column 16 and adds columns 16 to 72.
+  EXPECT_EQ(lines[0], Logical("     MOVE ABCDEF TO X.", 20 + 57));
 }
 
 TEST_F(SourceReaderTest, ContinuationAsLastRecordEndsTheLineAtEndOfFile) {
@@ -154,14 +236,14 @@ TEST_F(SourceReaderTest, ContinuationAsLastRecordEndsTheLineAtEndOfFile) {
 }
 
 TEST_F(SourceReaderTest, SixteenContinuationsOverflowTheLogicalLine) {
-  std::string content = Lines({Record("000100", "     X")});
+  std::string content = Lines({Record("000100", Then("     ", 61, 'X'))});
   for (int k = 0; k < 16; ++k)
     content += Lines({Record("000200", Then("-    ", 61, char('A' + k)))});
   Start(content);
   reader_->NextLogicalLine();
   EXPECT_EQ(reader_->end_position(), 1000);
   std::string_view line = reader_->logical_line();
-  EXPECT_EQ(line.substr(0, 72), Logical("     X"));
+  EXPECT_EQ(line.substr(0, 72), Logical(Then("     ", 61, 'X')));
   EXPECT_EQ(line.substr(72, 61), std::string(61, 'A'));
   // The sixteenth continuation would reach 1048: only its first 13
   // characters fit.
@@ -359,10 +441,9 @@ TEST_F(SourceReaderTest, WideLayoutReadsSpacesPastTheLineImage) {
   Start(Lines({Record("000100", "     A"), continued}));
   reader_->NextLogicalLine();
   // L is 323; the continuation gives columns 12 to 323, of which those past
-  // column 140 are spaces.
-  EXPECT_EQ(reader_->end_position(), 323 + 312);
-  EXPECT_EQ(Current(),
-            Logical("     A", 323) + PadTo(std::string(121, 'B'), 312));
+  // column 140 are spaces, right after the A in position 12.
+  EXPECT_EQ(reader_->end_position(), 12 + 312);
+  EXPECT_EQ(Current(), Logical("     A" + std::string(121, 'B'), 12 + 312));
 }
 
 TEST_F(SourceReaderTest, CarriageReturnLineFeedReadsLikeLineFeed) {

@@ -1,0 +1,29 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. ENTRIES.
+       AUTHOR. J. SMITH, WHO WROTE THE PROC
+           AND THE WHILE LOOP; FI AND QUIT
+           ARE HIS TOO.  !MAC
+       INSTALLATION. HEAD OFFICE, %PROG
+       DATE-WRITTEN. 1 JAN 1990.
+       DATE-COMPILED.
+       SECURITY. PROC CODE IS SECRET
+             UNTIL 1999,   :LBL  EXEC SQL
+           POSIT ADMIT EPROC
+       REMARKS. WHILE X = 1 QUIT FI
+           !NAME IS NO MACRO CALL HERE.
+       ENVIRONMENT DIVISION.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01  N                       PIC 9 VALUE 0.
+       PROCEDURE DIVISION.
+       MAIN-LINE SECTION.
+       MAIN-START.
+           PERFORM P1
+           STOP RUN.
+       PROC P1
+       PROCBEGIN
+           WHILE N < 2
+               ADD 1 TO N
+               DISPLAY 'ROUND ' N
+           FI
+       EPROC
