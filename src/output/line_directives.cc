@@ -9,7 +9,7 @@ LineDirectives::LineDirectives(std::string source_name, int sequence_width)
       indicator_index_(static_cast<std::size_t>(sequence_width)) {}
 
 bool LineDirectives::Needed(std::string_view line, std::uint32_t line_number,
-                            bool overflow) {
+                            bool overflow, bool takes_directive) {
   // Program text: something after the indicator, which is blank or marks a
   // debugging line.
   const bool program_text =
@@ -20,6 +20,11 @@ bool LineDirectives::Needed(std::string_view line, std::uint32_t line_number,
     return false;
   }
   const bool needed = !counting_ || line_number != next_line_;
+  if (needed && !takes_directive) {
+    // Unmarked: the compiler goes on counting as it did.
+    ++next_line_;
+    return false;
+  }
   counting_ = true;
   next_line_ = line_number + 1;
   return needed;

@@ -16,7 +16,9 @@ namespace kelpran {
 /// line that ran past the last text column: it may begin anywhere in a
 /// statement, also where the compiler reads the next word as part of the
 /// one before (after FUNCTION, PIC, NOT ...) and takes no directive, so it
-/// takes the next number.
+/// takes the next number. A line where the compiler takes no directive
+/// (`DirectivePlaces`) stays without one and takes the next number too;
+/// the next directive written puts the numbers right again.
 class LineDirectives {
  public:
   /// `source_name` is the name the compiler's messages give.
@@ -24,8 +26,10 @@ class LineDirectives {
 
   /// True when `line`, numbered `line_number`, needs a directive in front;
   /// counts the line. `overflow`: it holds the rest of a line that ran past
-  /// the last text column.
-  bool Needed(std::string_view line, std::uint32_t line_number, bool overflow);
+  /// the last text column; `takes_directive`: the compiler takes a
+  /// directive in front of it.
+  bool Needed(std::string_view line, std::uint32_t line_number, bool overflow,
+              bool takes_directive);
   /// The directive that numbers the next line `line_number`: a switch to
   /// free format, `#line` and a switch back to fixed format, whose own
   /// number is the one `#line` gives.
@@ -37,7 +41,7 @@ class LineDirectives {
   const std::string source_name_;
   const std::size_t indicator_index_;
   /// The compiler counts from a directive: not at the start, nor after a
-  /// copied text.
+  /// copied text until the next directive.
   bool counting_ = false;
   /// The number it gives the next line then.
   std::uint32_t next_line_ = 0;

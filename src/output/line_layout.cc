@@ -82,10 +82,11 @@ void LineLayout::Tab(int new_position) {
 }
 
 void LineLayout::WholeLine(std::string_view text, int new_position,
-                           std::uint32_t line_number) {
+                           std::uint32_t line_number, bool takes_directive) {
   FinishLine();
   int start = std::max(OutputColumn(new_position), indicator_column());
   if (start > last_column()) start = indicator_column();
+  opening_takes_directive_ = takes_directive;
   OpenLine(line_number);
   std::size_t room = static_cast<std::size_t>(last_column() - start + 1);
   text = text.substr(0, std::min(text.size(), room));
@@ -97,7 +98,7 @@ void LineLayout::EmptyLine() {
   FinishLine();
   WriteHeldLine();
   ++lines_put_;
-  sink_.PutLine("", 0, false);
+  sink_.PutLine("", 0, false, false);
 }
 
 void LineLayout::Flush() {
@@ -106,7 +107,7 @@ void LineLayout::Flush() {
 }
 
 void LineLayout::Text(const Item& item, std::string_view text, bool literal,
-                      std::uint32_t line_number) {
+                      std::uint32_t line_number, bool takes_directive) {
   if (text.empty()) return;
   const bool full_stop = item.IsType(item_type::kFullStop);
   // A full stop supplied in front of a paragraph name after a sentence that
@@ -114,7 +115,9 @@ void LineLayout::Text(const Item& item, std::string_view text, bool literal,
   if (full_stop && item.IsSubtype(item_subtype::kSuppliedFullStop) &&
       after_full_stop_)
     return;
+  opening_takes_directive_ = takes_directive;
   PlaceText(item, text, literal, line_number);
+  opening_takes_directive_ = false;
   after_full_stop_ = full_stop;
 }
 
@@ -265,6 +268,9 @@ void LineLayout::OpenLine(std::uint32_t line_number) {
   line_number_ = line_number;
   overflowed_ = next_line_overflows_;
   next_line_overflows_ = false;
+  // Only the first line the text opens: not the lines it continues onto.
+  takes_directive_ = opening_takes_directive_;
+  opening_takes_directive_ = false;
   // The last S digits of the source line number, with leading zeros.
   std::uint32_t n = line_number;
   for (int i = output_.sequence_width; i > 0; --i) {
@@ -339,7 +345,7 @@ void LineLayout::WriteHeldLine() {
   ++lines_put_;
   sink_.PutLine(TrimRight(std::string_view(
                     line_.data(), static_cast<std::size_t>(last_column()))),
-                line_number_, overflowed_);
+                line_number_, overflowed_, takes_directive_);
 }
 
 }  // namespace kelpran

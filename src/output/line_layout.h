@@ -15,13 +15,14 @@ namespace kelpran {
 inline constexpr int kMaxOutputLineWidth = 6 + 5 + 312;
 
 /// Receives each finished output line, without trailing spaces, the source
-/// line it stands for (0 for an empty line), and whether it holds the rest
-/// of a line that ran past the last text column.
+/// line it stands for (0 for an empty line), whether it holds the rest of a
+/// line that ran past the last text column, and whether the text that
+/// opened it was marked as one that may have a line directive in front.
 class LineSink {
  public:
   virtual ~LineSink() = default;
   virtual void PutLine(std::string_view line, std::uint32_t line_number,
-                       bool overflow) = 0;
+                       bool overflow, bool takes_directive) = 0;
 };
 
 /// Lays texts out as fixed-format COBOL lines in the output layout: S
@@ -84,9 +85,10 @@ class LineLayout {
   /// the line's current column; otherwise counts as a space.
   void Tab(int new_position);
   /// `text` as a line of its own from `new_position` (the indicator column
-  /// at the least), cut at the last text column.
+  /// at the least), cut at the last text column. `takes_directive`: the
+  /// line may have a line directive in front.
   void WholeLine(std::string_view text, int new_position,
-                 std::uint32_t line_number);
+                 std::uint32_t line_number, bool takes_directive);
   /// An empty line of its own.
   void EmptyLine();
   /// Ends the line being built and writes every line still held.
@@ -94,8 +96,10 @@ class LineLayout {
   /// The text of `item` (its type, new position, input column and indent
   /// decide where it goes), on a line numbered `line_number` when it opens
   /// one. `literal` texts begin and end with their quotation mark.
+  /// `takes_directive`: a line that the text opens may have a line
+  /// directive in front (a line it continues onto may not).
   void Text(const Item& item, std::string_view text, bool literal,
-            std::uint32_t line_number);
+            std::uint32_t line_number, bool takes_directive);
 
   /// The number of the output line (counting from 1) where the last text
   /// placed begins; 0 before any text.
@@ -155,6 +159,10 @@ class LineLayout {
   /// text column; so will the next line opened.
   bool overflowed_ = false;
   bool next_line_overflows_ = false;
+  /// The line in the buffer may have a line directive in front; so may the
+  /// next line opened, while the text being placed is one that may.
+  bool takes_directive_ = false;
+  bool opening_takes_directive_ = false;
   /// The line buffer holds the line being built.
   bool open_ = false;
   /// The line buffer holds a finished line not yet written.

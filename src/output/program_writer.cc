@@ -7,23 +7,6 @@
 
 namespace kelpran {
 
-namespace {
-
-// A COPY statement begins with the word COPY, in either case; the division
-// stage's inserted COPY is a single item that holds the whole statement.
-bool BeginsCopy(const Item& item) {
-  if (!IsWord(item)) return false;
-  std::string_view word = UpToSpace(item.text.Trimmed());
-  constexpr std::string_view kCopy = "COPY";
-  return word.size() == kCopy.size() &&
-         std::equal(word.begin(), word.end(), kCopy.begin(),
-                    [](char a, char b) {
-                      return (a >= 'a' && a <= 'z' ? a - 'a' + 'A' : a) == b;
-                    });
-}
-
-}  // namespace
-
 ProgramWriter::ProgramWriter(const Settings& settings, FileSystem& files,
                              Console& console, const LineLocator& lines,
                              const LiteralStore& literals,
@@ -44,6 +27,7 @@ void ProgramWriter::Receive(Item& item) {
   if (state_ == FileState::kClosed) return;
   if (state_ == FileState::kNotOpen) Open();
   const std::uint32_t line_number = LineOf(item);
+  const bool fits = directives_ != nullptr && places_.FitsBefore(item);
   switch (item.type) {
     case item_type::kEndOfLine:
       layout_.EndLine();
@@ -65,7 +49,7 @@ void ProgramWriter::Receive(Item& item) {
       Close();
       break;
     case item_type::kLiteral:
-      layout_.Text(item, literals_.Text(item), true, line_number);
+      layout_.Text(item, literals_.Text(item), true, line_number, fits);
       break;
     case item_type::kFullStop:
     case item_type::kComma:
@@ -73,16 +57,15 @@ void ProgramWriter::Receive(Item& item) {
     case item_type::kOpenParen:
     case item_type::kCloseParen:
     case item_type::kEquals:
-      layout_.Text(item, {&item.type, 1}, false, line_number);
-      if (item.IsType(item_type::kFullStop)) EndCopyStatement();
+      layout_.Text(item, {&item.type, 1}, false, line_number, fits);
       break;
     default:
       // Words, area-A words and any generated text: as the stages before
       // left the text.
-      layout_.Text(item, item.text.Trimmed(), false, line_number);
-      if (directives_ != nullptr && BeginsCopy(item)) in_copy_ = true;
+      layout_.Text(item, item.text.Trimmed(), false, line_number, fits);
       break;
   }
+  if (directives_ != nullptr && places_.Note(item)) EndCopyStatement();
 }
 
 std::uint32_t ProgramWriter::LineOf(const Item& item) {
@@ -93,8 +76,6 @@ std::uint32_t ProgramWriter::LineOf(const Item& item) {
 }
 
 void ProgramWriter::EndCopyStatement() {
-  if (!in_copy_) return;
-  in_copy_ = false;
   // What follows on the line would take the number of the line in the file.
   layout_.BreakLine();
   layout_.Flush();
@@ -112,7 +93,9 @@ void ProgramWriter::WholeLine(const Item& item, std::uint32_t line_number) {
     layout_.EmptyLine();
     return;
   }
-  layout_.WholeLine(text, item.new_position, line_number);
+  const bool fits = directives_ != nullptr && places_.FitsBeforeWholeLine(text);
+  layout_.WholeLine(text, item.new_position, line_number, fits);
+  if (directives_ != nullptr) places_.NoteWholeLine(text);
 }
 
 void ProgramWriter::Open() {
@@ -133,9 +116,9 @@ void ProgramWriter::Close() {
 }
 
 void ProgramWriter::PutLine(std::string_view line, std::uint32_t line_number,
-                            bool overflow) {
+                            bool overflow, bool takes_directive) {
   if (directives_ != nullptr &&
-      directives_->Needed(line, line_number, overflow)) {
+      directives_->Needed(line, line_number, overflow, takes_directive)) {
     for (const std::string& directive : directives_->Lines(line_number))
       WriteLine(directive, line_number);
   }

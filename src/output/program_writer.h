@@ -9,6 +9,7 @@
 
 #include "base/line_locator.h"
 #include "base/settings.h"
+#include "output/directive_places.h"
 #include "output/item_sink.h"
 #include "output/line_directives.h"
 #include "output/line_layout.h"
@@ -34,7 +35,9 @@ namespace kelpran {
 /// with the source line of the item that opened it, and the compiler is told
 /// that number wherever it does not follow from the line before: a
 /// `#line` line between a switch to free format and back, so that the
-/// compiler's messages name the source file and line (`LineDirectives`).
+/// compiler's messages name the source file and line (`LineDirectives`),
+/// where the compiler takes one: between sentences and statements
+/// (`DirectivePlaces`).
 ///
 /// The file is opened when the first item arrives and closed after the end
 /// of input; items after that are not written. The first failure to open,
@@ -83,7 +86,7 @@ class ProgramWriter : public ItemSink, private LineSink {
   /// place in the file again, so the next line needs a directive.
   void EndCopyStatement();
   void PutLine(std::string_view line, std::uint32_t line_number,
-               bool overflow) override;
+               bool overflow, bool takes_directive) override;
   void WriteLine(std::string_view line, std::uint32_t line_number);
   /// Shows the first failure on the console; nothing more is written.
   void Fail(FileStatus status);
@@ -98,8 +101,8 @@ class ProgramWriter : public ItemSink, private LineSink {
   std::unique_ptr<LineDirectives> directives_;
   /// The line of the last item that had one.
   std::uint32_t last_line_ = 0;
-  /// A COPY statement has begun and its full stop not yet come.
-  bool in_copy_ = false;
+  /// Where the compiler takes a directive; followed with directives only.
+  DirectivePlaces places_;
 
   bool keep_line_sources_ = false;
   std::vector<std::uint32_t> line_sources_;

@@ -345,6 +345,30 @@ TEST_F(CompilerMessages, GeneratedLinesAreAtTheirStructureKeyword) {
                   }));
 }
 
+// Where no directive fits (inside ON SIZE ERROR, NOT ON EXCEPTION, a
+// comment entry, a COPY statement) the lines stay unmarked; the next line
+// that takes one names its own source line again.
+TEST_F(CompilerMessages, MessagesAfterUnmarkedPhrasesNameTheSourceLine) {
+  const fs::path cases =
+      fs::path(KELPRAN_SOURCE_DIR) / "tests/cobol/cases/phrases_across_lines";
+  std::string source = ReadFile(cases / "PROG.CBL");
+  // Line 43 adds to a name that is not defined.
+  const std::string add = "           ADD 1 TO K\n";
+  const std::size_t at = source.find(add);
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_EQ(std::count(source.begin(), source.begin() + at, '\n'), 42);
+  source.replace(at, add.size(), "           ADD 1 TO KK\n");
+  disk_files::WriteFile(work_ / "PROG.CBL", source);
+  fs::copy_file(cases / "COUNTS.cpy", work_ / "COUNTS.cpy");
+  ASSERT_EQ(RunKelpran(work_, "-q --line-directives -o PROG.COB PROG").status,
+            0);
+  EXPECT_EQ(RunIn(work_, "cobc -x -I . PROG.COB", "cobc.out", "cobc.out"), 1);
+  EXPECT_EQ(ReadFile(work_ / "cobc.out"),
+            "PROG.CBL: in section 'MAIN-LINE':\n"
+            "PROG.CBL: in paragraph 'MAIN-START':\n"
+            "PROG.CBL:43: error: 'KK' is not defined\n");
+}
+
 // The benchmark programs must be what they stand for: a plain program the
 // compiler accepts as it stands, and a structured one whose translation it
 // accepts. The structured one has more than 36 procedures, so the letters

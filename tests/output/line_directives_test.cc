@@ -15,6 +15,7 @@ struct Step {
   std::uint32_t number;
   bool overflow;
   bool needed;
+  bool takes_directive = true;
 };
 
 // Each step is a line handed over in turn, and whether it gets a directive.
@@ -36,20 +37,46 @@ TEST(LineDirectivesTest, DirectiveWhereTheNumberDoesNotFollow) {
   };
   LineDirectives directives("PROG.CBL", 6);
   for (const Step& step : steps)
-    EXPECT_EQ(directives.Needed(step.line, step.number, step.overflow),
+    EXPECT_EQ(directives.Needed(step.line, step.number, step.overflow,
+                                step.takes_directive),
               step.needed)
         << step.line;
   // After a copied text the compiler counts by the file again.
   directives.Lose();
-  EXPECT_TRUE(directives.Needed("000010     ADD 3 TO B", 10, false));
-  EXPECT_FALSE(directives.Needed("000011     ADD 4 TO B", 11, false));
+  EXPECT_TRUE(directives.Needed("000010     ADD 3 TO B", 10, false, true));
+  EXPECT_FALSE(directives.Needed("000011     ADD 4 TO B", 11, false, true));
+}
+
+// A line where the compiler takes no directive stays without one and takes
+// the next number; the next line that takes one is set right.
+TEST(LineDirectivesTest, NoDirectiveWhereTheCompilerTakesNone) {
+  const std::vector<Step> steps = {
+      {"000001     IF A IS LESS", 1, false, true},
+      {"000003        THAN B", 3, false, false, false},  // counts as 2
+      {"000004     DISPLAY A", 4, false, true},          // 3 is not 4
+      {"000005     ADD 1", 5, false, false, false},      // follows anyway
+      {"000006        TO A", 6, false, false, false},
+      {"000008     DISPLAY A", 8, false, true, true},
+  };
+  LineDirectives directives("PROG.CBL", 6);
+  for (const Step& step : steps)
+    EXPECT_EQ(directives.Needed(step.line, step.number, step.overflow,
+                                step.takes_directive),
+              step.needed)
+        << step.line;
+  // Before the first directive, and after a copied text, the lines wait
+  // for one that takes it.
+  directives.Lose();
+  EXPECT_FALSE(directives.Needed("000009        TO B", 9, false, false));
+  EXPECT_TRUE(directives.Needed("000010     ADD 3 TO B", 10, false, true));
+  EXPECT_FALSE(directives.Needed("000011     ADD 4 TO B", 11, false, true));
 }
 
 TEST(LineDirectivesTest, SequenceWidthPlacesTheIndicator) {
   LineDirectives directives("P.CBL", 2);
-  EXPECT_TRUE(directives.Needed("01   MOVE A TO B", 1, false));
-  EXPECT_FALSE(directives.Needed("02*  comment", 5, false));
-  EXPECT_FALSE(directives.Needed("03   MOVE B TO C", 3, false));
+  EXPECT_TRUE(directives.Needed("01   MOVE A TO B", 1, false, true));
+  EXPECT_FALSE(directives.Needed("02*  comment", 5, false, true));
+  EXPECT_FALSE(directives.Needed("03   MOVE B TO C", 3, false, true));
 }
 
 TEST(LineDirectivesTest, TheSwitchBackTakesTheNumberBefore) {

@@ -1,0 +1,1 @@
+       01  NAMED                   PIC 9 VALUE 2.
