@@ -62,7 +62,10 @@ std::string Describe(const Item& item) {
 class ScannerTest : public ::testing::Test {
  protected:
   void Start(std::string content) {
-    source_ = std::make_unique<testing_support::MemorySource>(std::move(content));
+    Start(std::make_unique<testing_support::MemorySource>(std::move(content)));
+  }
+  void Start(std::unique_ptr<SourceOpener> source) {
+    source_ = std::move(source);
     position_ = SourcePosition();
     reader_ = std::make_unique<SourceReader>(*source_, settings_, diagnostics_,
                                              console_, position_);
@@ -98,7 +101,7 @@ class ScannerTest : public ::testing::Test {
   Item item_;
   char division_ = 'P';
   int indentation_ = 0;
-  std::unique_ptr<testing_support::MemorySource> source_;
+  std::unique_ptr<SourceOpener> source_;
   std::unique_ptr<SourceReader> reader_;
   std::unique_ptr<LiteralStore> literals_;
   std::unique_ptr<Scanner> scanner_;
@@ -214,13 +217,14 @@ const ScanCase kScanCases[] = {
      {"     MOVE A   "},
      {"_ 1@1", "W MOVE 4@12", "_ 1@16", "W A 1@17", "Z"}},
     // Tabs reach the scanner as the spaces up to the next tab stop; a
-    // carriage return ends the line.
+    // carriage return ends the line, as a record of its own: here what
+    // follows it is a record that is blank from its indicator column on.
     {"tabs_are_spaces_and_a_carriage_return_ends_the_line",
      'P',
      {"     MOVE\tA", "     MOVE \tA B", "     A\rB", "     NEXT"},
      {"_ 1@1", "W MOVE 4@12", "_ 1@16", "W A 1@17", "Z", "_ 1@1", "W MOVE 4@12",
       "_ 1@16", "W A 1@25", "_ 1@26", "W B 1@27", "Z", "_ 1@1", "W A 1@12", "Z",
-      "_ 1@1", "W NEXT 4@12", "Z"}},
+      "X", "* *BLANK 66", "_ 1@1", "W NEXT 4@12", "Z"}},
     {"separators",
      'P',
      {"     A, B; C", "     A,B;C", "     A = B", "     A=B ."},
@@ -256,6 +260,34 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScanCaseTest, ::testing::ValuesIn(kScanCases),
                          [](const ::testing::TestParamInfo<ScanCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// Hands the reader its records as they stand, whatever characters they
+// hold, as a file of another kind might.
+class RecordsAsTheyStand : public SourceOpener {
+ public:
+  explicit RecordsAsTheyStand(std::vector<std::string> records) {
+    files_.lines = std::move(records);
+  }
+  TextInput& OpenSource() override {
+    if (input_ == nullptr) files_.OpenInput("PROG.CBL", &input_);
+    return *input_;
+  }
+
+ private:
+  testing_support::FailingFileSystem files_;
+  std::unique_ptr<TextInput> input_;
+};
+
+// A carriage return that reaches the scanner inside a line ends the line
+// there: the rest of it is ignored.
+TEST_F(ScannerTest, ACarriageReturnInALineEndsIt) {
+  Start(std::make_unique<RecordsAsTheyStand>(
+      std::vector<std::string>{"000100     MOVE A\rTO B", "000200     NEXT"}));
+  EXPECT_EQ(ScanAll(),
+            (std::vector<std::string>{"_ 1@1", "W MOVE 4@12", "_ 1@16",
+                                      "W A 1@17", "Z", "_ 1@1", "W NEXT 4@12",
+                                      "Z", "Z", "$", "$"}));
+}
 
 TEST_F(ScannerTest, EndOfInputComesTwiceThenTheItemStays) {
   Start(Source({"     STOP RUN."}));
