@@ -25,9 +25,9 @@ bool AllDigits(const Item& item) {
 ItemStream::ItemStream(SourceReader& reader, LiteralStore& literals,
                        FormatTable& table, MacroSource& macros,
                        DirectiveCheck& directives, const Settings& settings,
-                       Console& console, RunState& state,
-                       const char& last_xref_subtype)
-    : scanner_(reader, item_, literals, settings, console,
+                       Diagnostics& diagnostics, Console& console,
+                       RunState& state, const char& last_xref_subtype)
+    : scanner_(reader, item_, literals, settings, diagnostics, console,
                state.division.letter(), state.indentation.current()),
       lines_(reader.position()),
       table_(table),

@@ -73,8 +73,8 @@ class ItemStream {
  public:
   ItemStream(SourceReader& reader, LiteralStore& literals, FormatTable& table,
              MacroSource& macros, DirectiveCheck& directives,
-             const Settings& settings, Console& console, RunState& state,
-             const char& last_xref_subtype);
+             const Settings& settings, Diagnostics& diagnostics,
+             Console& console, RunState& state, const char& last_xref_subtype);
 
   /// Makes the next item current. After the end of input the end-of-input
   /// item stays current.

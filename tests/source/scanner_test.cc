@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -71,7 +72,8 @@ class ScannerTest : public ::testing::Test {
                                              console_, position_);
     literals_ = std::make_unique<LiteralStore>(settings_, console_, position_);
     scanner_ = std::make_unique<Scanner>(*reader_, item_, *literals_, settings_,
-                                         console_, division_, indentation_);
+                                         diagnostics_, console_, division_,
+                                         indentation_);
   }
 
   // Every item up to the end of items.
@@ -410,6 +412,65 @@ TEST_F(ScannerTest, LongLiteralKeepsEightyCharactersInItsText) {
   EXPECT_EQ(literals_->Text(item_), literal);
   EXPECT_EQ(Next(), ". . 1@114");
   EXPECT_EQ(Next(), "Z");
+}
+
+// A literal that its line ends before its closing quote is closed there,
+// continuation lines included, and a warning at the line of its item names
+// its start: its first 30 characters, without the spaces of the line's end.
+TEST_F(ScannerTest, OpenLiteralsAreClosedWithAWarning) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    std::string literal;  // the literal item, as Describe shows it
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"closed", {"     'ABC'."}, "L 'ABC' 5@12", {}},
+      {"open",
+       {"     'ABC"},
+       "L 'ABC" + std::string(57, ' ') + "' 62@12",
+       {"1: warning: literal has no closing quote: 'ABC"}},
+      {"open_quotation_mark",
+       {"     \"IT'S"},
+       "L \"IT'S" + std::string(56, ' ') + "\" 62@12",
+       {"1: warning: literal has no closing quote: \"IT'S"}},
+      // A doubled quote at the end of the line stands for a quote.
+      {"doubled_quote_last",
+       {Then("     'IT", 56, ' ') + "''"},
+       "L 'IT" + std::string(56, ' ') + "''' 62@12",
+       {"1: warning: literal has no closing quote: 'IT"}},
+      {"quote_alone",
+       {Then("", 65, ' ') + "'"},
+       "L '' 2@72",
+       {"1: warning: literal has no closing quote: '"}},
+      {"long_one_named_by_its_start",
+       {"     'PART-001 PART-002 PART-003 PART-004"},
+       "L 'PART-001 PART-002 PART-003 PART-004" + std::string(25, ' ') +
+           "' 62@12",
+       {"1: warning: literal has no closing quote: 'PART-001 PART-002 "
+        "PART-003 PA"}},
+      {"continued_and_closed",
+       {"     'ABC", "-    'DEF'."},
+       "L 'ABC" + std::string(57, ' ') + "DEF' 65@12",
+       {}},
+      // The item's text holds the first 80 characters.
+      {"continued_and_still_open",
+       {"     'ABC", "-    'DEF"},
+       "L 'ABC" + std::string(57, ' ') + "DEF 122@12",
+       {"2: warning: literal has no closing quote: 'ABC"}},
+  };
+  const std::vector<std::string>& messages =
+      diagnostics_under_test_.recorded.messages();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t before = messages.size();
+    Start(Source(c.lines));
+    const std::vector<std::string> items = ScanAll();
+    EXPECT_NE(std::find(items.begin(), items.end(), c.literal), items.end())
+        << ::testing::PrintToString(items);
+    EXPECT_EQ(std::vector<std::string>(messages.begin() + before,
+                                       messages.end()),
+              c.messages);
+  }
 }
 
 // Every item carries the source line it was scanned from: the last record
