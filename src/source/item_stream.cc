@@ -30,6 +30,7 @@ ItemStream::ItemStream(SourceReader& reader, LiteralStore& literals,
     : scanner_(reader, item_, literals, settings, diagnostics, console,
                state.division.letter(), state.indentation.current()),
       lines_(reader.position()),
+      literals_(literals),
       table_(table),
       macros_(macros),
       directives_(directives),
@@ -140,7 +141,7 @@ bool ItemStream::CurrentIsLabel() const {
 // EXEC itself begins a statement: it is a verb.
 void ItemStream::OpenExecBlock() {
   item_.type = item_type::kWord;
-  table_.ClassifyWord(item_);
+  ClassifyWord();
   item_.subtype = item_subtype::kVerb;
   state_.sentence.CountItem();
   in_exec_ = true;
@@ -220,7 +221,7 @@ void ItemStream::Classify() {
     OpenExecBlock();
     return;
   }
-  table_.ClassifyWord(item_);
+  ClassifyWord();
   // A structure keyword is one wherever it starts, area A included. In
   // plain source, and inside an EXEC block, it is a verb of its own
   // language.
@@ -233,6 +234,11 @@ void ItemStream::Classify() {
   } else if (item_.type != item_type::kAreaAName) {
     state_.sentence.CountItem();
   }
+}
+
+void ItemStream::ClassifyWord() {
+  const std::string_view whole = table_.ClassifyWord(item_);
+  if (!whole.empty()) item_.literal = literals_.Keep(whole);
 }
 
 void ItemStream::ItemTrace() const {

@@ -123,11 +123,16 @@ class ItemStream {
   /// The directive check every item passes before it is classified.
   void CheckDirective();
   void Classify();
+  /// The format table's lookup of the current word. A defined literal
+  /// longer than the item's text is kept whole for the item, as a scanned
+  /// one is.
+  void ClassifyWord();
   void ItemTrace() const;
 
   Item item_;
   Scanner scanner_;
   const LineLocator& lines_;
+  LiteralStore& literals_;
   FormatTable& table_;
   MacroSource& macros_;
   DirectiveCheck& directives_;
