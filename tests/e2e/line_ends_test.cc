@@ -63,7 +63,7 @@ Translation Translate(const fs::path& folder, const std::string& end,
 // The example program, and a program that calls macros from files of their
 // own, with every kind of line end: the same dialogue, listing and
 // translated program as with newlines.
-TEST(LineEndsTest, EveryKindOfLineEndReadsAsANewline) {
+TEST(EndToEndLineEnds, EveryKindOfLineEndReadsAsANewline) {
   const fs::path root = KELPRAN_SOURCE_DIR;
   const fs::path example = WorkFolder("line-ends-example");
   WriteFile(example / "PROG.CBL", ReadFile(root / "examples/PAYROLL.CBL"));
