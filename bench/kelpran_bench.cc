@@ -121,8 +121,8 @@ void BM_Scanner(benchmark::State& state) {
     Item item;
     const char division = 'P';
     const int indentation = 0;
-    Scanner scanner(reader, item, literals, settings, console, division,
-                    indentation);
+    Scanner scanner(reader, item, literals, settings, diagnostics, console,
+                    division, indentation);
     while (!scanner.end_of_items()) {
       scanner.ScanItem();
       ++items;
@@ -160,7 +160,7 @@ void BM_ItemStream(benchmark::State& state) {
     TextDirectives directives(literals, table, settings, diagnostics, console);
     const char last_subtype = ' ';
     ItemStream stream(reader, literals, table, macros, directives, settings,
-                      console, run_state, last_subtype);
+                      diagnostics, console, run_state, last_subtype);
     while (!stream.end_of_items()) stream.NextItem();
     benchmark::DoNotOptimize(stream.current());
   }

@@ -60,7 +60,7 @@ struct Pipeline {
         directives(literals, table, settings, diagnostics, console),
         // Logical lines become classified items.
         stream(reader, literals, table, macro_calls, directives, settings,
-               console, state, xref.last_subtype()),
+               diagnostics, console, state, xref.last_subtype()),
         // Trace statements go straight to the end of the output stream.
         trace(stream.current(), table, tap),
         // Divisions, supplied full stops, %-symbols, generated declarations.

@@ -195,7 +195,8 @@ bool MacroScanner::ScanInLine(Item& item) {
 void MacroScanner::ScanLiteral(Item& item) {
   FixedText<kLiteralWidth>& buffer = literals_.buffer();
   const char quote = At(position_);
-  int size = CollectLiteral(line_.View(), kMacroLineEnd, &position_, buffer);
+  int size =
+      CollectLiteral(line_.View(), kMacroLineEnd, &position_, buffer).size;
   auto append = [&buffer, &size](char c) {
     if (size < kLiteralWidth) buffer[static_cast<std::size_t>(size++)] = c;
   };

@@ -116,6 +116,8 @@ bool TextDirectives::CollectOperands(RawItems& items, OperandList list) {
     Operand& operand = operands_[static_cast<std::size_t>(operand_count_++)];
     operand.size = item.size;
     operand.text.Assign(item.text.First(kOperandWidth));
+    if (list == OperandList::kUpToTwo && operand_count_ == 2)
+      value_item_ = item;
   }
   return true;
 }
@@ -186,17 +188,24 @@ void TextDirectives::Skip(RawItems& items, bool stop_at_else) {
 }
 
 // A &DEFINE without any operand has no name to define and does nothing.
+// The value is taken whole: a word as its item holds it, a literal from the
+// literal store. A parked literal gives its slot back, the table keeping
+// the value from then on.
 void TextDirectives::Define() {
   if (operand_count_ == 0) return;
   const Operand& name = operands_[0];
   std::string_view value;
   int value_size = 0;
   if (operand_count_ > 1) {
-    value = operands_[1].text.First(kFormatWordWidth);
+    value = value_item_.IsType(item_type::kLiteral)
+                ? literals_.Text(value_item_)
+                : value_item_.text.First(value_item_.size);
     value_size = operands_[1].size;
   }
   if (!table_.DefineEntry(name.text.First(kFormatWordWidth), value, value_size))
     console_.WriteLine("&DEFINE fails : table full");
+  if (operand_count_ > 1 && value_item_.IsSubtype(item_subtype::kParkedLiteral))
+    literals_.Unpark(value_item_);
 }
 
 void TextDirectives::Trace(std::string_view line) {

@@ -82,6 +82,9 @@ class TextDirectives : public DirectiveCheck {
 
   std::array<Operand, kDirectiveOperandLimit> operands_;
   int operand_count_ = 0;
+  // The second operand of a list of two as its item came: the value of a
+  // &DEFINE, which is taken whole.
+  Item value_item_;
   bool out_of_items_ = false;
   // Conditionals do not nest: one is open or none, and the directive that
   // opened it and its line are kept for the warning when none closes it.

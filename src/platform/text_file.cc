@@ -74,11 +74,47 @@ FileStatus StatusFromErrno(int error) {
   return status;
 }
 
+// A line ends at a newline, at a carriage return and newline together, or
+// at a carriage return that no newline follows; a carriage return at the
+// very end of the text ends the last line. Nearly every text ends its lines
+// with newlines alone: the readers look for the newline, and for carriage
+// returns of their own only in a stretch of text that holds one.
+
 // A carriage return right before the newline belongs to the terminator:
 // the length of `line`'s text without it.
 std::size_t TextLength(std::string_view line, bool newline) {
   return newline && !line.empty() && line.back() == '\r' ? line.size() - 1
                                                          : line.size();
+}
+
+// The offset in the `n` characters at `text` of the first carriage return
+// at or after `from` that no newline follows, or `n` when there is none. A
+// carriage return that is the last of the `n` counts as one: what follows
+// it is not there.
+std::size_t LoneReturn(const char* text, std::size_t n, std::size_t from) {
+  while (from < n) {
+    const void* cr = std::memchr(text + from, '\r', n - from);
+    if (cr == nullptr) return n;
+    const std::size_t at =
+        static_cast<std::size_t>(static_cast<const char*>(cr) - text);
+    if (at + 1 == n || text[at + 1] != '\n') return at;
+    from = at + 2;
+  }
+  return n;
+}
+
+// The offset of the first newline or carriage return in the `n` characters
+// at `text`, or `n` when there is neither.
+std::size_t LineEnd(const char* text, std::size_t n) {
+  const void* nl = std::memchr(text, '\n', n);
+  const std::size_t end =
+      nl == nullptr
+          ? n
+          : static_cast<std::size_t>(static_cast<const char*>(nl) - text);
+  const void* cr = std::memchr(text, '\r', end);
+  return cr == nullptr
+             ? end
+             : static_cast<std::size_t>(static_cast<const char*>(cr) - text);
 }
 
 // Splits lines out of a block buffer: no allocation per line once the line
@@ -91,11 +127,18 @@ class DiskInput : public TextInput {
   // file have been read (with `failed` when that read failed).
   DiskInput(std::FILE* f, std::unique_ptr<char[]> block, std::size_t filled,
             bool failed)
-      : file_(f), buffer_(std::move(block)), end_(filled), failed_(failed) {}
+      : file_(f),
+        buffer_(std::move(block)),
+        end_(filled),
+        lone_return_(LoneReturn(buffer_.get(), filled, 0)),
+        failed_(failed) {}
   ~DiskInput() override {
     if (file_ != nullptr) std::fclose(file_);
   }
 
+  // A line that does not lie whole in the block is gathered block by block;
+  // its end may be a carriage return at the end of one block and a newline
+  // at the start of the next.
   FileStatus ReadLine(std::string* line, std::size_t keep) override {
     if (Read() > limit()) return FileStatus::TooLarge();
     std::string_view whole;
@@ -107,7 +150,6 @@ class DiskInput : public TextInput {
     line->clear();
     std::size_t total = 0;
     bool any = false;
-    bool newline = false;
     for (;;) {
       if (pos_ == end_ && !Fill()) {
         if (failed_) return StatusFromErrno(error_);
@@ -116,22 +158,21 @@ class DiskInput : public TextInput {
       }
       any = true;
       const char* start = buffer_.get() + pos_;
-      const void* nl = std::memchr(start, '\n', end_ - pos_);
-      std::size_t n = nl ? static_cast<const char*>(nl) - start : end_ - pos_;
+      const std::size_t n = LineEnd(start, end_ - pos_);
       if (total < keep)
         line->append(start, n < keep - total ? n : keep - total);
       total += n;
       pos_ += n;
-      if (nl) {
-        ++pos_;
-        newline = true;
-      }
       // A line without end (a device of zeros) stops at the limit too.
       if (Read() > limit()) return FileStatus::TooLarge();
-      if (newline) break;
+      if (pos_ == end_) continue;
+      const bool carriage_return = buffer_[pos_] == '\r';
+      ++pos_;
+      if (carriage_return && (pos_ < end_ || Fill()) && buffer_[pos_] == '\n')
+        ++pos_;
+      if (Read() > limit()) return FileStatus::TooLarge();
+      break;
     }
-    // A line longer than `keep` lost its carriage return with its end.
-    if (total <= keep) line->resize(TextLength(*line, newline));
     return FileStatus::Ok();
   }
 
@@ -159,11 +200,23 @@ class DiskInput : public TextInput {
   // `keep` characters are taken from there in one step, and true returned.
   bool WholeLine(std::size_t keep, std::string_view* kept) {
     if (pos_ == end_) return false;
+    if (lone_return_ < pos_)
+      lone_return_ = LoneReturn(buffer_.get(), end_, pos_);
+    // A newline ends the line only before the next carriage return of its
+    // own, if there is one.
     const char* start = buffer_.get() + pos_;
-    const void* nl = std::memchr(start, '\n', end_ - pos_);
-    if (nl == nullptr) return false;
-    std::size_t n =
-        static_cast<std::size_t>(static_cast<const char*>(nl) - start);
+    const void* nl = std::memchr(start, '\n', lone_return_ - pos_);
+    std::size_t n;
+    if (nl == nullptr) {
+      // At the end of the block a carriage return may yet be followed by a
+      // newline in the next one.
+      if (lone_return_ + 1 >= end_) return false;
+      n = lone_return_ - pos_;
+      pos_ = lone_return_ + 1;
+      *kept = std::string_view(start, n < keep ? n : keep);
+      return true;
+    }
+    n = static_cast<std::size_t>(static_cast<const char*>(nl) - start);
     pos_ += n + 1;
     n = TextLength(std::string_view(start, n), true);
     *kept = std::string_view(start, n < keep ? n : keep);
@@ -183,6 +236,7 @@ class DiskInput : public TextInput {
     before_ += end_;
     pos_ = 0;
     end_ = n;
+    lone_return_ = LoneReturn(buffer_.get(), end_, 0);
     return true;
   }
 
@@ -195,6 +249,9 @@ class DiskInput : public TextInput {
   std::uint64_t before_ = 0;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
+  // The first carriage return of the block at or after the one before it
+  // that no newline follows; end_ when there is none.
+  std::size_t lone_return_ = 0;
   bool failed_ = false;
   int error_ = EIO;
 };
@@ -341,7 +398,8 @@ std::FILE* CreateTemporary(const std::string& target, const struct stat* old,
 class MemoryInput : public TextInput {
  public:
   explicit MemoryInput(std::shared_ptr<const std::string> content)
-      : content_(std::move(content)) {}
+      : content_(std::move(content)),
+        lone_return_(LoneReturn(content_->data(), content_->size(), 0)) {}
   FileStatus ReadLine(std::string* line, std::size_t keep) override {
     if (pos_ > limit()) return FileStatus::TooLarge();
     std::string_view kept;
@@ -369,7 +427,22 @@ class MemoryInput : public TextInput {
   bool NextLine(std::size_t keep, std::string_view* kept) {
     const std::string& text = *content_;
     if (pos_ >= text.size()) return false;
-    std::size_t nl = text.find('\n', pos_);
+    if (lone_return_ < pos_)
+      lone_return_ = LoneReturn(text.data(), text.size(), pos_);
+    // A newline ends the line only before the next carriage return of its
+    // own, if there is one.
+    const void* found =
+        std::memchr(text.data() + pos_, '\n', lone_return_ - pos_);
+    if (found == nullptr && lone_return_ < text.size()) {
+      const std::size_t n = lone_return_ - pos_;
+      *kept = std::string_view(text).substr(pos_, n < keep ? n : keep);
+      pos_ = lone_return_ + 1;
+      return true;
+    }
+    const std::size_t nl =
+        found == nullptr ? std::string::npos
+                         : static_cast<std::size_t>(
+                               static_cast<const char*>(found) - text.data());
     std::size_t end = nl == std::string::npos ? text.size() : nl;
     std::size_t n = end - pos_;
     n = TextLength(std::string_view(text).substr(pos_, n),
@@ -381,6 +454,9 @@ class MemoryInput : public TextInput {
 
   std::shared_ptr<const std::string> content_;
   std::size_t pos_ = 0;
+  // The first carriage return at or after the one before it that no
+  // newline follows; the text's size when there is none.
+  std::size_t lone_return_;
 };
 
 class MemoryOutput : public TextOutput {

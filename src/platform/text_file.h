@@ -89,9 +89,10 @@ struct FileIdentity {
 class TextInput {
  public:
   virtual ~TextInput() = default;
-  /// Reads the next line into `line` without its terminator ("\n", or
-  /// "\r\n"). Only the first `keep` characters are stored; the rest of a
-  /// longer line is skipped. Returns Ok, EndOfFile or a failure.
+  /// Reads the next line into `line` without its terminator: "\n",
+  /// "\r\n", or a "\r" that no "\n" follows (at the end of the file too).
+  /// Only the first `keep` characters are stored; the rest of a longer line
+  /// is skipped. Returns Ok, EndOfFile or a failure.
   virtual FileStatus ReadLine(std::string* line, std::size_t keep) = 0;
   /// The same line into the `width` characters at `record`, with
   /// `*length` set to how many were stored; the characters after them are

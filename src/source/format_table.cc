@@ -5,6 +5,8 @@
 
 #include "base/digits.h"
 #include "base/field_hash.h"
+#include "source/literal_store.h"
+#include "source/source_characters.h"
 
 namespace kelpran {
 
@@ -64,9 +66,14 @@ FormatTable::FormatTable(const Settings& settings, Diagnostics& diagnostics,
       diagnostics_(diagnostics),
       current_division_(current_division) {}
 
+// The entries after the last one never hold a whole value: a new entry
+// comes without one.
 void FormatTable::Clear() {
+  for (int number = 1; number <= count_; ++number)
+    MutableEntry(number).whole_value_ = 0;
   count_ = 0;
   index_valid_ = false;
+  whole_values_.clear();
 }
 
 void FormatTable::AddRecord(std::string_view record) {
@@ -216,8 +223,13 @@ std::uint16_t FormatTable::NewPosition(const FormatEntry& entry,
   return position;
 }
 
-void FormatTable::ApplyEntry(const FormatEntry& entry, Item& item) const {
-  if (entry.has_replacement_) {
+std::string_view FormatTable::ApplyEntry(const FormatEntry& entry,
+                                         Item& item) const {
+  std::string_view whole;
+  if (entry.whole_value_ != 0 &&
+      !whole_values_[entry.whole_value_ - 1u].empty()) {
+    whole = ApplyWholeValue(whole_values_[entry.whole_value_ - 1u], item);
+  } else if (entry.has_replacement_) {
     item.text.Assign(entry.replacement());
     if (entry.has_replacement_size_) item.size = entry.replacement_size_number_;
   }
@@ -225,13 +237,31 @@ void FormatTable::ApplyEntry(const FormatEntry& entry, Item& item) const {
   item.subtype = entry.class_letter();
   if (entry.class_letter() == item_subtype::kLiteralWord)
     item.type = item_type::kWord;
+  return whole;
 }
 
-void FormatTable::ClassifyWord(Item& item) {
+// A literal value makes a literal item, as a scanned literal does: its text
+// holds the first 80 characters, and the whole literal, when it is longer,
+// is handed back to be kept for the item. A word value fits the item's text.
+std::string_view FormatTable::ApplyWholeValue(const std::string& value,
+                                              Item& item) const {
+  item.size = static_cast<std::uint16_t>(value.size());
+  if (!IsQuote(value.front())) {
+    item.text.Assign(std::string_view(value).substr(0, kItemTextWidth));
+    return {};
+  }
+  item.type = item_type::kLiteral;
+  item.text.Assign(std::string_view(value).substr(0, kLiteralTextWidth));
+  item.literal = kNoLiteral;
+  if (value.size() <= static_cast<std::size_t>(kLiteralTextWidth)) return {};
+  return value;
+}
+
+std::string_view FormatTable::ClassifyWord(Item& item) {
   const bool zero_step = settings_.indent_step_char == '0';
   if (item.size > kFormatWordWidth) {
     if (zero_step) item.new_position = 0;
-    return;
+    return {};
   }
   if (item.IsType(item_type::kAreaAName))
     item.subtype = item_subtype::kParagraphName;
@@ -245,7 +275,7 @@ void FormatTable::ClassifyWord(Item& item) {
                  settings_.usage_mode == 2 && count_ < kFormatTableLimit;
     if (!learn) {
       if (zero_step) item.new_position = 0;
-      return;
+      return {};
     }
     number = ++count_;
     index_valid_ = false;
@@ -256,8 +286,9 @@ void FormatTable::ClassifyWord(Item& item) {
     entry.Decode();
     appended = true;
   }
-  ApplyEntry(Entry(number), item);
+  const std::string_view whole = ApplyEntry(Entry(number), item);
   if (appended) SortTable();
+  return whole;
 }
 
 void FormatTable::PlaceWord(Item& item) const {
@@ -302,8 +333,22 @@ bool FormatTable::DefineEntry(std::string_view name, std::string_view value,
       Digits(static_cast<std::uint64_t>(value_size < 0 ? 0 : value_size), 2));
   entry.columns_.Put(kReplacementPos, Word(value).View());
   entry.Decode();
+  KeepWholeValue(entry, value);
   SortTable();
   return true;
+}
+
+// An entry keeps the place it was given for as long as the table holds it;
+// a value that fits the columns leaves the place empty.
+void FormatTable::KeepWholeValue(FormatEntry& entry, std::string_view value) {
+  const bool whole = value.size() > kFormatWordWidth;
+  if (entry.whole_value_ == 0) {
+    if (!whole) return;
+    whole_values_.emplace_back();
+    entry.whole_value_ = static_cast<std::uint16_t>(whole_values_.size());
+  }
+  whole_values_[entry.whole_value_ - 1u].assign(whole ? value
+                                                      : std::string_view());
 }
 
 }  // namespace kelpran

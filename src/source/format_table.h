@@ -4,7 +4,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/diagnostics.h"
 #include "base/fixed_text.h"
@@ -60,6 +62,10 @@ class FormatEntry {
   std::uint16_t replacement_size_number_ = 0;
   bool has_replacement_ = false;
   bool has_replacement_size_ = false;
+  // 1 + the number of the table's whole value that belongs to the entry,
+  // 0 for none: a defined name whose value is longer than the replacement
+  // word takes the value held there in its place.
+  std::uint16_t whole_value_ = 0;
 };
 
 /// The word dictionary: up to 600 entries kept in ascending order of word,
@@ -97,16 +103,22 @@ class FormatTable {
 
   /// The lookup for a word read from the program text: may set the item's
   /// text, size, type, subtype and new position; in usage mode 2 an unknown
-  /// data or paragraph name is appended to the table.
-  void ClassifyWord(Item& item);
+  /// data or paragraph name is appended to the table. A defined name whose
+  /// value is longer than the replacement word takes its whole value: a
+  /// word, or a literal, which makes the item a literal item. Returns the
+  /// whole text of a literal longer than an item's text holds, for the
+  /// caller to keep for the item; empty otherwise.
+  std::string_view ClassifyWord(Item& item);
   /// The lookup for a generated word: sets the item's new position and
   /// subtype and may make it a word item. Structure keywords never match.
   void PlaceWord(Item& item) const;
 
   /// Makes `name` a defined name (class "&") whose occurrences are replaced
-  /// by `value` with size `value_size`. An entry for the name is replaced,
-  /// whatever it held before. False when the name is new and the table is
-  /// full.
+  /// by `value` with size `value_size`. The entry's columns hold the first
+  /// 30 characters of the value and its size modulo 100; a longer value is
+  /// kept whole beside them, and its occurrences take all of it. An entry
+  /// for the name is replaced, whatever it held before. False when the name
+  /// is new and the table is full.
   bool DefineEntry(std::string_view name, std::string_view value,
                    int value_size);
 
@@ -135,8 +147,14 @@ class FormatTable {
   /// one are in order.
   void InsertLast();
   void RebuildIndex();
-  /// Gives the item what a matching entry says.
-  void ApplyEntry(const FormatEntry& entry, Item& item) const;
+  /// Gives the item what a matching entry says; returns what ClassifyWord
+  /// does.
+  std::string_view ApplyEntry(const FormatEntry& entry, Item& item) const;
+  /// Puts the whole value in place of the item's text.
+  std::string_view ApplyWholeValue(const std::string& value, Item& item) const;
+  /// Keeps `value` whole for `entry`, or nothing when `value` fits the
+  /// replacement word.
+  void KeepWholeValue(FormatEntry& entry, std::string_view value);
   /// The entry's position as a column; 0 for none, which with indentation
   /// step "0" leaves the word at its input column.
   std::uint16_t NewPosition(const FormatEntry& entry, const Item& item) const;
@@ -149,6 +167,9 @@ class FormatTable {
   const char& current_division_;
   int count_ = 0;
   std::array<FormatEntry, kFormatTableLimit> entries_;
+  // The values of defined names longer than the replacement word, each in
+  // the place of the entry it belongs to: at most one place for each entry.
+  std::vector<std::string> whole_values_;
   // A hash index over the distinct words of the sorted table: for each, the
   // number of its first entry. Made again after every sort; a record added
   // since puts it out of use until the next sort.

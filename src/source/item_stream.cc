@@ -25,11 +25,12 @@ bool AllDigits(const Item& item) {
 ItemStream::ItemStream(SourceReader& reader, LiteralStore& literals,
                        FormatTable& table, MacroSource& macros,
                        DirectiveCheck& directives, const Settings& settings,
-                       Console& console, RunState& state,
-                       const char& last_xref_subtype)
-    : scanner_(reader, item_, literals, settings, console,
+                       Diagnostics& diagnostics, Console& console,
+                       RunState& state, const char& last_xref_subtype)
+    : scanner_(reader, item_, literals, settings, diagnostics, console,
                state.division.letter(), state.indentation.current()),
       lines_(reader.position()),
+      literals_(literals),
       table_(table),
       macros_(macros),
       directives_(directives),
@@ -149,7 +150,7 @@ bool ItemStream::CurrentIsLabel() const {
 // EXEC itself begins a statement: it is a verb.
 void ItemStream::OpenExecBlock() {
   item_.type = item_type::kWord;
-  table_.ClassifyWord(item_);
+  ClassifyWord();
   item_.subtype = item_subtype::kVerb;
   state_.sentence.CountItem();
   in_exec_ = true;
@@ -244,7 +245,7 @@ void ItemStream::Classify() {
     OpenExecBlock();
     return;
   }
-  table_.ClassifyWord(item_);
+  ClassifyWord();
   entry_.Open(item_, state_.division.letter());
   // A structure keyword is one wherever it starts, area A included. In
   // plain source, and inside an EXEC block, it is a verb of its own
@@ -267,10 +268,15 @@ void ItemStream::Classify() {
 // end.
 void ItemStream::ClassifyEntryWord() {
   if (IsSeparatorOrMarker(item_.type)) return;
-  table_.ClassifyWord(item_);
+  ClassifyWord();
   if (item_.IsSubtype(item_subtype::kStructureKeyword))
     item_.subtype = item_subtype::kNone;
   item_.new_position = 0;
+}
+
+void ItemStream::ClassifyWord() {
+  const std::string_view whole = table_.ClassifyWord(item_);
+  if (!whole.empty()) item_.literal = literals_.Keep(whole);
 }
 
 void ItemStream::ItemTrace() const {

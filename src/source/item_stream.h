@@ -74,8 +74,8 @@ class ItemStream {
  public:
   ItemStream(SourceReader& reader, LiteralStore& literals, FormatTable& table,
              MacroSource& macros, DirectiveCheck& directives,
-             const Settings& settings, Console& console, RunState& state,
-             const char& last_xref_subtype);
+             const Settings& settings, Diagnostics& diagnostics,
+             Console& console, RunState& state, const char& last_xref_subtype);
 
   /// Makes the next item current. After the end of input the end-of-input
   /// item stays current.
@@ -143,11 +143,16 @@ class ItemStream {
   /// The directive check every item passes before it is classified.
   void CheckDirective();
   void Classify();
+  /// The format table's lookup of the current word. A defined literal
+  /// longer than the item's text is kept whole for the item, as a scanned
+  /// one is.
+  void ClassifyWord();
   void ItemTrace() const;
 
   Item item_;
   Scanner scanner_;
   const LineLocator& lines_;
+  LiteralStore& literals_;
   FormatTable& table_;
   MacroSource& macros_;
   DirectiveCheck& directives_;

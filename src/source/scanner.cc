@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "base/digits.h"
 #include "base/run_state.h"
@@ -11,11 +12,12 @@
 
 namespace kelpran {
 
-int CollectLiteral(std::string_view line, int end, int* position,
-                   FixedText<kLiteralWidth>& buffer) {
+CollectedLiteral CollectLiteral(std::string_view line, int end, int* position,
+                                FixedText<kLiteralWidth>& buffer) {
   auto at = [line](int p) { return line[static_cast<std::size_t>(p - 1)]; };
   const char quote = at(*position);
-  int size = 0;
+  CollectedLiteral literal;
+  int& size = literal.size;
   auto append = [&buffer, &size](char c) {
     if (size < kLiteralWidth) buffer[static_cast<std::size_t>(size++)] = c;
   };
@@ -28,6 +30,7 @@ int CollectLiteral(std::string_view line, int end, int* position,
       const char next = *position == end ? ' ' : at(*position + 1);
       if (next != quote) {
         ++*position;
+        literal.closed = true;
         break;
       }
       append(c);
@@ -38,7 +41,7 @@ int CollectLiteral(std::string_view line, int end, int* position,
     append(c);
     ++*position;
   }
-  return size;
+  return literal;
 }
 
 namespace {
@@ -113,12 +116,14 @@ bool HasJOrK(const char* p, std::size_t n) {
 }  // namespace
 
 Scanner::Scanner(SourceReader& reader, Item& item, LiteralStore& literals,
-                 const Settings& settings, Console& console,
-                 const char& current_division, const int& current_indentation)
+                 const Settings& settings, Diagnostics& diagnostics,
+                 Console& console, const char& current_division,
+                 const int& current_indentation)
     : reader_(reader),
       item_(item),
       literals_(literals),
       settings_(settings),
+      diagnostics_(diagnostics),
       console_(console),
       current_division_(current_division),
       current_indentation_(current_indentation),
@@ -288,19 +293,33 @@ bool Scanner::ScanSpaces() {
 }
 
 // A literal ends only at the quote that opened it; a doubled quote stands
-// for itself. One still open at the end of the line is closed there with its
-// own quote. Only positions up to the end position belong to the line, so
-// the position after it reads as a space.
+// for itself. One still open at the end of the line, continuation lines
+// included, is closed there with its own quote, and a warning names it.
+// Only positions up to the end position belong to the line, so the position
+// after it reads as a space.
 void Scanner::ScanLiteral() {
   const char quote = At(position_);
   FixedText<kLiteralWidth>& buffer = literals_.buffer();
-  int size = CollectLiteral(line_, end_, &position_, buffer);
+  const CollectedLiteral collected =
+      CollectLiteral(line_, end_, &position_, buffer);
+  int size = collected.size;
+  if (!collected.closed) ReportOpenLiteral(size);
   // Then the closing mark, which is supplied when the line ends first.
   if (size < kLiteralWidth) buffer[static_cast<std::size_t>(size++)] = quote;
   item_.type = item_type::kLiteral;
   item_.size = static_cast<std::uint16_t>(size);
   item_.text.Assign(buffer.First(kLiteralTextWidth));
   item_.literal = literals_.HandleFor(size);
+}
+
+// The literal is named by its start, as a word is shown elsewhere: its first
+// 30 characters, the quote first, without the spaces the line ended with.
+void Scanner::ReportOpenLiteral(int size) {
+  constexpr std::size_t kShownWidth = 30;
+  std::string text("literal has no closing quote: ");
+  text.append(TrimRight(literals_.buffer().First(
+      std::min(static_cast<std::size_t>(size), kShownWidth))));
+  diagnostics_.Report(Severity::kWarning, line_number_, text);
 }
 
 void Scanner::ScanWord() {

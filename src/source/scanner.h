@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/diagnostics.h"
 #include "base/fixed_text.h"
 #include "base/settings.h"
 #include "platform/console.h"
@@ -14,25 +15,34 @@
 
 namespace kelpran {
 
+/// What CollectLiteral found.
+struct CollectedLiteral {
+  /// The characters collected, the closing mark not included.
+  int size = 0;
+  /// False when the line ended before a closing mark.
+  bool closed = false;
+};
+
 /// Collects the literal that opens at `*position` (1-based in `line`) into
 /// `buffer`: its quotation mark, then every character up to the next lone
 /// mark of the same kind or up to position `end`, a doubled mark standing
-/// for itself. Moves `*position` past the closing mark and returns the
-/// characters collected, the closing mark not included.
-int CollectLiteral(std::string_view line, int end, int* position,
-                   FixedText<kLiteralWidth>& buffer);
+/// for itself. Moves `*position` past the closing mark.
+CollectedLiteral CollectLiteral(std::string_view line, int end, int* position,
+                                FixedText<kLiteralWidth>& buffer);
 
 /// Cuts the logical lines of the source reader into items (words, area-A
 /// names, literals, separators, spaces, whole comment lines, line breaks,
 /// line ends and the end of input), one per call, into the shared current
 /// item. Each item carries the number of its source line; a literal
-/// longer than the item's text is kept whole in the literal store.
+/// longer than the item's text is kept whole in the literal store. A
+/// literal still open at the end of its line is closed there, with a
+/// warning.
 class Scanner {
  public:
   /// `current_division` (' ', 'I', 'E', 'D' or 'P') and
   /// `current_indentation` are owned by the stages that keep them.
   Scanner(SourceReader& reader, Item& item, LiteralStore& literals,
-          const Settings& settings, Console& console,
+          const Settings& settings, Diagnostics& diagnostics, Console& console,
           const char& current_division, const int& current_indentation);
 
   /// Makes the next item current. After the second end-of-input item the
@@ -70,6 +80,9 @@ class Scanner {
   /// when the spaces run to the end of the line.
   bool ScanSpaces();
   void ScanLiteral();
+  /// Warns of the literal in the buffer, `size` characters, which the line
+  /// ended before its closing mark.
+  void ReportOpenLiteral(int size);
   void ScanWord();
   /// Copies the `length` characters of the line from index `from` into the
   /// item's text, which is blank.
@@ -83,6 +96,7 @@ class Scanner {
   Item& item_;
   LiteralStore& literals_;
   const Settings& settings_;
+  Diagnostics& diagnostics_;
   Console& console_;
   const char& current_division_;
   const int& current_indentation_;

@@ -141,8 +141,12 @@ TEST(HostileInputTest, LongLinesAndLineEnds) {
       {"longline", "       " + std::string(100000, 'A') + "\n       MOVE B TO C.\n", 3, 2},
       {"nofinalnewline", "       MOVE B TO C.", 2, 1},
       {"crlf", "       MOVE B TO C.\r\n       MOVE D TO E.\r\n", 4, 2},
-      // A lone carriage return is no line end: it ends the text of its line.
-      {"lonecr", "       MOVE B TO C.\r       MOVE D TO E.\n", 2, 1},
+      // A lone carriage return ends a line as a newline does, at the end
+      // of the file too.
+      {"lonecr", "       MOVE B TO C.\r       MOVE D TO E.\n", 4, 2},
+      {"lonecrs", "       MOVE B TO C.\r       MOVE D TO E.\r", 4, 2},
+      {"mixedends", "       MOVE B TO C.\r\n       MOVE D\r       TO E.\n",
+       4, 3},
       // A tab stands for the spaces up to the next tab stop, in the
       // sequence area too.
       {"tabs", "       MOVE B\tTO C.\n\t       MOVE D TO E.\n", 4, 2},

@@ -106,6 +106,77 @@ TEST_F(TextDirectivesTest, DefinedValueReplacesLaterWords) {
   EXPECT_EQ(sizes, 2);
 }
 
+// A value longer than the 30 characters of the table's replacement word is
+// kept whole: a word comes out whole, and a literal as a literal item whose
+// whole text the literal store holds, however long. The entry's columns
+// hold its first 30 characters all the same.
+TEST_F(TextDirectivesTest, DefinedValuesAreWhole) {
+  const std::string long_word = "A-NAME-OF-MORE-THAN-THIRTY-CHARACTERS";
+  const std::string literal = "'ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-END'";
+  // From column 22 to column 72, continued by 40 characters more.
+  const std::string first_part = "'" + std::string(50, 'A');
+  const std::string long_literal = first_part + std::string(39, 'B') + "'";
+  struct Case {
+    const char* name;
+    std::string source;
+    std::string described;  // the item in place of V
+    std::string whole;      // its whole text
+  } cases[] = {
+      {"word", Source({"&DEFINE V " + long_word, "MOVE V TO X."}),
+       "W&:" + long_word, long_word},
+      {"literal", Source({"&DEFINE V " + literal, "MOVE V TO X."}),
+       "L&:" + literal, literal},
+      {"literal_longer_than_an_item_holds",
+       Line("    &DEFINE V " + first_part) + "      -    '" +
+           std::string(39, 'B') + "'\n" + Source({"MOVE V TO X."}),
+       "L&:" + long_literal.substr(0, 80), long_literal},
+      {"redefined_shorter",
+       Source({"&DEFINE V " + literal, "&DEFINE V 'ABC'", "MOVE V TO X."}),
+       "W&:'ABC'", "'ABC'"},
+      {"redefined_longer",
+       Source({"&DEFINE V 'ABC'", "&DEFINE V " + literal, "MOVE V TO X."}),
+       "L&:" + literal, literal},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build(c.source);
+    std::vector<Item> words;
+    for (const Item& item : ReadItems())
+      if (!item.IsType(item_type::kSpace)) words.push_back(item);
+    ASSERT_EQ(words.size(), 5u);
+    EXPECT_EQ(Describe(words[0]), "WV:MOVE");
+    const Item& value = words[1];
+    EXPECT_EQ(Describe(value), c.described);
+    EXPECT_EQ(value.size, c.whole.size());
+    if (value.IsType(item_type::kLiteral)) {
+      EXPECT_EQ(literals_->Text(value), c.whole);
+    }
+    const int defined = table_->FindEntry("V", ' ', false);
+    ASSERT_NE(defined, 0);
+    EXPECT_EQ(table_->Entry(defined).replacement(),
+              PadTo(c.whole.substr(0, 30), 30));
+    EXPECT_TRUE(sink_.messages().empty());
+  }
+}
+
+// A long literal of a macro body is parked; as a value it is taken out of
+// its slot whole, and the slot is free again for the next one.
+TEST_F(TextDirectivesTest, AParkedLiteralValueIsTakenWhole) {
+  const std::string literal = "'A LITERAL IN A MACRO BODY, OVER THIRTY'";
+  const std::string next = "'" + std::string(33, 'N') + "'";
+  AddMacro("M.DEF", {M("MACBEGIN"), M("    &DEFINE V " + literal),
+                     M("    " + next), M("MACEND")});
+  Build(Source({"!M", "MOVE V TO X."}));
+  std::vector<Item> literals;
+  for (const Item& item : ReadItems())
+    if (item.IsType(item_type::kLiteral)) literals.push_back(item);
+  ASSERT_EQ(literals.size(), 2u);
+  EXPECT_EQ(literals[0].text.Trimmed(), "/   0001");
+  EXPECT_EQ(literals_->Text(literals[0]), next);
+  EXPECT_EQ(Describe(literals[1]), "L&:" + literal);
+  EXPECT_EQ(literals_->Text(literals[1]), literal);
+}
+
 // &PARAM leaves two operands in the list; &DEFINE clears it first.
 TEST_F(TextDirectivesTest, DefineWithoutValueKeepsTheWord) {
   Build(Source({"&PARAM 3 ABC", "&DEFINE DEBUG.", "&IFDEF DEBUG",

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include <filesystem>
@@ -87,19 +88,20 @@ TEST(FailureMessageTest, NamesTheStatusThePhraseAndTheFile) {
 // lines alike, at every line end and cut.
 TEST_F(DiskFileSystemTest, SmallAndLargeFilesSplitLinesAlike) {
   const std::string text = "AB\r\nCDEFG\n\nLONE\rCR\nLAST\r";
-  const std::vector<std::string> lines = {"AB", "CDEFG", "", "LONE\rCR",
-                                          "LAST\r"};
+  const std::vector<std::string> lines = {"AB", "CDEFG", "", "LONE", "CR",
+                                          "LAST"};
   EXPECT_EQ(ReadLines(Put("SMALL.TXT", text)), lines);
   EXPECT_EQ(ReadLines(Put("SMALL.TXT", text), 3),
-            (std::vector<std::string>{"AB", "CDE", "", "LON", "LAS"}));
+            (std::vector<std::string>{"AB", "CDE", "", "LON", "CR", "LAS"}));
   // Cut right before the carriage return: the kept text is whole.
   EXPECT_EQ(ReadLines(Put("SMALL.TXT", text), 2),
-            (std::vector<std::string>{"AB", "CD", "", "LO", "LA"}));
+            (std::vector<std::string>{"AB", "CD", "", "LO", "CR", "LA"}));
   EXPECT_EQ(ReadRecords(Put("SMALL.TXT", text), 2),
-            (std::vector<std::string>{"AB|2", "CD|2", "..|0", "LO|2", "LA|2"}));
+            (std::vector<std::string>{"AB|2", "CD|2", "..|0", "LO|2", "CR|2",
+                                      "LA|2"}));
   EXPECT_EQ(ReadRecords(Put("SMALL.TXT", text), 4),
             (std::vector<std::string>{"AB..|2", "CDEF|4", "....|0", "LONE|4",
-                                      "LAST|4"}));
+                                      "CR..|2", "LAST|4"}));
 
   // The same lines after enough others that they cross the first block.
   const std::string filler(99, 'X');
@@ -115,9 +117,112 @@ TEST_F(DiskFileSystemTest, SmallAndLargeFilesSplitLinesAlike) {
   std::vector<std::string> large_records =
       ReadRecords(Put("LARGE.TXT", large), 4);
   EXPECT_EQ(
-      std::vector<std::string>(large_records.end() - 5, large_records.end()),
+      std::vector<std::string>(large_records.end() - 6, large_records.end()),
       (std::vector<std::string>{"AB..|2", "CDEF|4", "....|0", "LONE|4",
-                                "LAST|4"}));
+                                "CR..|2", "LAST|4"}));
+}
+
+// Lines of X and newlines, `size` characters in all (one at least when
+// `size` is not 0), and the lines they make.
+std::string Filler(std::size_t size, std::vector<std::string>* lines) {
+  std::string text;
+  while (text.size() < size) {
+    const std::size_t length =
+        std::min<std::size_t>(99, size - text.size() - 1);
+    text.append(length, 'X').push_back('\n');
+    lines->push_back(std::string(length, 'X'));
+  }
+  return text;
+}
+
+// A line ends at a newline, at a carriage return and a newline, and at a
+// carriage return alone; a carriage return at the end of the file ends the
+// last line. Each text is read from memory as a small file, and from the
+// disk block by block after enough lines that the second block starts at
+// each of its characters in turn.
+TEST_F(DiskFileSystemTest, EveryKindOfLineEndEndsALine) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::size_t keep;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"lone_returns", "ONE\rTWO\rTHREE\r", 80, {"ONE", "TWO", "THREE"}},
+      {"return_and_newline", "ONE\r\nTWO\r\n", 80, {"ONE", "TWO"}},
+      {"newlines", "ONE\nTWO", 80, {"ONE", "TWO"}},
+      {"mixed", "LF\nCRLF\r\nCR\rLAST", 80, {"LF", "CRLF", "CR", "LAST"}},
+      // A return before a return and newline ends a line of its own, and so
+      // does one after a newline.
+      {"return_return_newline", "A\r\r\nB\n\rC", 80, {"A", "", "B", "", "C"}},
+      {"empty_lines_of_each_end", "\r\r\n\n\r", 80, {"", "", "", ""}},
+      {"return_at_the_end_after_an_empty_line", "A\n\r", 80, {"A", ""}},
+      {"long_lines_cut_at_keep",
+       "ABCDEFGH\rIJKLMNOP\r\nQRSTUVWX\nYZ",
+       3,
+       {"ABC", "IJK", "QRS", "YZ"}},
+      // Cut right at the carriage return: the kept text is whole.
+      {"cut_at_the_return", "ABC\rDEF\r\nGH", 3, {"ABC", "DEF", "GH"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // A small file read once is kept: each text has a name of its own.
+    EXPECT_EQ(ReadLines(Put(std::string(c.name) + ".TXT", c.text), c.keep),
+              c.lines);
+    for (std::size_t before = 1; before <= c.text.size(); ++before) {
+      SCOPED_TRACE(before);
+      std::vector<std::string> filler;
+      std::string large = Filler((1 << 16) - before, &filler) + c.text;
+      // The filler's lines are cut alike.
+      for (std::string& line : filler)
+        line.resize(std::min(line.size(), c.keep));
+      std::vector<std::string> lines =
+          ReadLines(Put("LARGE.TXT", large), c.keep);
+      ASSERT_EQ(lines.size(), filler.size() + c.lines.size());
+      EXPECT_TRUE(std::equal(filler.begin(), filler.end(), lines.begin()));
+      EXPECT_EQ(std::vector<std::string>(lines.begin() + filler.size(),
+                                         lines.end()),
+                c.lines);
+    }
+  }
+}
+
+// Where the first block ends right after a carriage return, the next one
+// tells whether a newline belongs to it; where the file ends there, the
+// return ends the last line. Records alike.
+TEST_F(DiskFileSystemTest, AReturnAtTheEndOfABlock) {
+  const std::size_t block = 1 << 16;
+  struct Case {
+    const char* name;
+    std::string after;  // what follows the return that ends the block
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"newline_next", "\nNEXT\n", {"LAST", "NEXT"}},
+      {"text_next", "NEXT\n", {"LAST", "NEXT"}},
+      {"return_next", "\rNEXT", {"LAST", "", "NEXT"}},
+      {"nothing_next", "", {"LAST"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> lines;
+    std::string text = Filler(block - 5, &lines) + "LAST\r" + c.after;
+    ASSERT_EQ(text[block - 1], '\r');
+    lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+    const std::string path = Put("EDGE.TXT", text);
+    std::vector<std::string> read = ReadLines(path);
+    ASSERT_EQ(read.size(), lines.size());
+    EXPECT_TRUE(read == lines);
+    EXPECT_EQ(std::vector<std::string>(read.end() - c.lines.size(), read.end()),
+              c.lines);
+    std::vector<std::string> records = ReadRecords(path, 4);
+    ASSERT_EQ(records.size(), lines.size());
+    std::vector<std::string> expected;
+    for (const std::string& line : c.lines)
+      expected.push_back(line + std::string(4 - line.size(), '.') + "|" +
+                         std::to_string(line.size()));
+    EXPECT_EQ(std::vector<std::string>(records.end() - c.lines.size(),
+                                       records.end()),
+              expected);
+  }
 }
 
 // A small file reads the same each time it is opened, until it is written

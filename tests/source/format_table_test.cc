@@ -469,6 +469,85 @@ TEST_F(FormatTableTest, DefineEntryCutsNameAndValue) {
   EXPECT_EQ(entry.replacement_size(), "34");
 }
 
+// A value longer than the 30 characters of the replacement word is kept
+// whole beside the entry, whose columns hold its first 30 characters and
+// its size modulo 100. A word takes all of it; a literal makes the item a
+// literal item, and one longer than an item's text is handed back whole.
+TEST_F(FormatTableTest, DefinedValuesLongerThanTheReplacementWordAreWhole) {
+  const std::string word = "A-NAME-OF-MORE-THAN-THIRTY-CHARACTERS";
+  const std::string literal = "'" + std::string(40, 'L') + "'";
+  const std::string longest = "\"" + std::string(118, 'Q') + "\"";
+  struct Case {
+    std::string value;
+    char type;
+    std::string text;      // the item's text, trailing spaces left out
+    std::string returned;  // what ClassifyWord hands back
+  } cases[] = {
+      {word, item_type::kWord, word, ""},
+      {literal, item_type::kLiteral, literal, ""},
+      {longest, item_type::kLiteral, longest.substr(0, 80), longest},
+      // Thirty characters fit the columns: as any short value.
+      {std::string(30, 'S'), item_type::kWord, std::string(30, 'S'), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    Load({Record(' ', "MOVE", 'V')});
+    const int size = static_cast<int>(c.value.size());
+    ASSERT_TRUE(table_.DefineEntry("LONGV", c.value, size));
+    const FormatEntry& entry =
+        table_.Entry(table_.FindEntry("LONGV", ' ', false));
+    EXPECT_EQ(entry.replacement(), PadTo(c.value.substr(0, 30), 30));
+    EXPECT_EQ(entry.replacement_size(), Digits(c.value.size() % 100, 2));
+    Item item = MakeItem("LONGV");
+    item.literal = 7;
+    EXPECT_EQ(table_.ClassifyWord(item), c.returned);
+    EXPECT_EQ(item.type, c.type);
+    EXPECT_EQ(item.subtype, '&');
+    EXPECT_EQ(item.size, c.value.size());
+    EXPECT_EQ(item.text.Trimmed(), c.text);
+    // A literal item made here has no text kept for it yet.
+    if (c.type == item_type::kLiteral) {
+      EXPECT_EQ(item.literal, kNoLiteral);
+    }
+  }
+}
+
+// Each defined name keeps its own whole value through redefinitions, the
+// sorting of the table and its emptying.
+TEST_F(FormatTableTest, WholeValuesFollowTheirNames) {
+  const std::string first = std::string(31, 'F');
+  const std::string second = std::string(32, 'G');
+  const std::string third = std::string(33, 'H');
+  auto value_of = [this](std::string_view name) {
+    Item item = MakeItem(name);
+    table_.ClassifyWord(item);
+    return std::string(item.text.Trimmed());
+  };
+  Load({Record(' ', "MOVE", 'V')});
+  ASSERT_TRUE(table_.DefineEntry("ZED", first, 31));
+  ASSERT_TRUE(table_.DefineEntry("BEE", second, 32));
+  EXPECT_EQ(value_of("ZED"), first);
+  EXPECT_EQ(value_of("BEE"), second);
+  ASSERT_TRUE(table_.DefineEntry("ZED", "SHORT", 5));
+  ASSERT_TRUE(table_.DefineEntry("AYE", third, 33));
+  EXPECT_EQ(value_of("ZED"), "SHORT");
+  EXPECT_EQ(value_of("BEE"), second);
+  EXPECT_EQ(value_of("AYE"), third);
+  ASSERT_TRUE(table_.DefineEntry("ZED", first, 31));
+  EXPECT_EQ(value_of("ZED"), first);
+  EXPECT_EQ(value_of("AYE"), third);
+
+  // After the table is emptied, entries made in the same places carry
+  // nothing of the values before: AYE, BEE, MOVE and ZED stood there.
+  Load({Record(' ', "AYE", 'R', "", "", "READ"), Record(' ', "BEE", 'R')});
+  ASSERT_TRUE(table_.DefineEntry("CEE", "'S'", 3));
+  ASSERT_TRUE(table_.DefineEntry("DEE", "'T'", 3));
+  EXPECT_EQ(value_of("AYE"), "READ");
+  EXPECT_EQ(value_of("BEE"), "BEE");
+  EXPECT_EQ(value_of("CEE"), "'S'");
+  EXPECT_EQ(value_of("DEE"), "'T'");
+}
+
 TEST_F(FormatTableTest, DefineEntryFailsOnAFullTable) {
   table_.Clear();
   for (int i = 1; i <= 600; ++i)

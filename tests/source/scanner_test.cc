@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -62,13 +63,17 @@ std::string Describe(const Item& item) {
 class ScannerTest : public ::testing::Test {
  protected:
   void Start(std::string content) {
-    source_ = std::make_unique<testing_support::MemorySource>(std::move(content));
+    Start(std::make_unique<testing_support::MemorySource>(std::move(content)));
+  }
+  void Start(std::unique_ptr<SourceOpener> source) {
+    source_ = std::move(source);
     position_ = SourcePosition();
     reader_ = std::make_unique<SourceReader>(*source_, settings_, diagnostics_,
                                              console_, position_);
     literals_ = std::make_unique<LiteralStore>(settings_, console_, position_);
     scanner_ = std::make_unique<Scanner>(*reader_, item_, *literals_, settings_,
-                                         console_, division_, indentation_);
+                                         diagnostics_, console_, division_,
+                                         indentation_);
   }
 
   // Every item up to the end of items.
@@ -98,7 +103,7 @@ class ScannerTest : public ::testing::Test {
   Item item_;
   char division_ = 'P';
   int indentation_ = 0;
-  std::unique_ptr<testing_support::MemorySource> source_;
+  std::unique_ptr<SourceOpener> source_;
   std::unique_ptr<SourceReader> reader_;
   std::unique_ptr<LiteralStore> literals_;
   std::unique_ptr<Scanner> scanner_;
@@ -215,13 +220,14 @@ const ScanCase kScanCases[] = {
      {"     MOVE A   "},
      {"_ 1@1", "W MOVE 4@12", "_ 1@16", "W A 1@17", "Z"}},
     // Tabs reach the scanner as the spaces up to the next tab stop; a
-    // carriage return ends the line.
+    // carriage return ends the line, as a record of its own: here what
+    // follows it is a record that is blank from its indicator column on.
     {"tabs_are_spaces_and_a_carriage_return_ends_the_line",
      'P',
      {"     MOVE\tA", "     MOVE \tA B", "     A\rB", "     NEXT"},
      {"_ 1@1", "W MOVE 4@12", "_ 1@16", "W A 1@17", "Z", "_ 1@1", "W MOVE 4@12",
       "_ 1@16", "W A 1@25", "_ 1@26", "W B 1@27", "Z", "_ 1@1", "W A 1@12", "Z",
-      "_ 1@1", "W NEXT 4@12", "Z"}},
+      "X", "* *BLANK 66", "_ 1@1", "W NEXT 4@12", "Z"}},
     {"separators",
      'P',
      {"     A, B; C", "     A,B;C", "     A = B", "     A=B ."},
@@ -257,6 +263,34 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScanCaseTest, ::testing::ValuesIn(kScanCases),
                          [](const ::testing::TestParamInfo<ScanCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// Hands the reader its records as they stand, whatever characters they
+// hold, as a file of another kind might.
+class RecordsAsTheyStand : public SourceOpener {
+ public:
+  explicit RecordsAsTheyStand(std::vector<std::string> records) {
+    files_.lines = std::move(records);
+  }
+  TextInput& OpenSource() override {
+    if (input_ == nullptr) files_.OpenInput("PROG.CBL", &input_);
+    return *input_;
+  }
+
+ private:
+  testing_support::FailingFileSystem files_;
+  std::unique_ptr<TextInput> input_;
+};
+
+// A carriage return that reaches the scanner inside a line ends the line
+// there: the rest of it is ignored.
+TEST_F(ScannerTest, ACarriageReturnInALineEndsIt) {
+  Start(std::make_unique<RecordsAsTheyStand>(
+      std::vector<std::string>{"000100     MOVE A\rTO B", "000200     NEXT"}));
+  EXPECT_EQ(ScanAll(),
+            (std::vector<std::string>{"_ 1@1", "W MOVE 4@12", "_ 1@16",
+                                      "W A 1@17", "Z", "_ 1@1", "W NEXT 4@12",
+                                      "Z", "Z", "$", "$"}));
+}
 
 TEST_F(ScannerTest, EndOfInputComesTwiceThenTheItemStays) {
   Start(Source({"     STOP RUN."}));
@@ -381,6 +415,65 @@ TEST_F(ScannerTest, LongLiteralKeepsEightyCharactersInItsText) {
   EXPECT_EQ(literals_->Text(item_), literal);
   EXPECT_EQ(Next(), ". . 1@114");
   EXPECT_EQ(Next(), "Z");
+}
+
+// A literal that its line ends before its closing quote is closed there,
+// continuation lines included, and a warning at the line of its item names
+// its start: its first 30 characters, without the spaces of the line's end.
+TEST_F(ScannerTest, OpenLiteralsAreClosedWithAWarning) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    std::string literal;  // the literal item, as Describe shows it
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"closed", {"     'ABC'."}, "L 'ABC' 5@12", {}},
+      {"open",
+       {"     'ABC"},
+       "L 'ABC" + std::string(57, ' ') + "' 62@12",
+       {"1: warning: literal has no closing quote: 'ABC"}},
+      {"open_quotation_mark",
+       {"     \"IT'S"},
+       "L \"IT'S" + std::string(56, ' ') + "\" 62@12",
+       {"1: warning: literal has no closing quote: \"IT'S"}},
+      // A doubled quote at the end of the line stands for a quote.
+      {"doubled_quote_last",
+       {Then("     'IT", 56, ' ') + "''"},
+       "L 'IT" + std::string(56, ' ') + "''' 62@12",
+       {"1: warning: literal has no closing quote: 'IT"}},
+      {"quote_alone",
+       {Then("", 65, ' ') + "'"},
+       "L '' 2@72",
+       {"1: warning: literal has no closing quote: '"}},
+      {"long_one_named_by_its_start",
+       {"     'PART-001 PART-002 PART-003 PART-004"},
+       "L 'PART-001 PART-002 PART-003 PART-004" + std::string(25, ' ') +
+           "' 62@12",
+       {"1: warning: literal has no closing quote: 'PART-001 PART-002 "
+        "PART-003 PA"}},
+      {"continued_and_closed",
+       {"     'ABC", "-    'DEF'."},
+       "L 'ABC" + std::string(57, ' ') + "DEF' 65@12",
+       {}},
+      // The item's text holds the first 80 characters.
+      {"continued_and_still_open",
+       {"     'ABC", "-    'DEF"},
+       "L 'ABC" + std::string(57, ' ') + "DEF 122@12",
+       {"2: warning: literal has no closing quote: 'ABC"}},
+  };
+  const std::vector<std::string>& messages =
+      diagnostics_under_test_.recorded.messages();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t before = messages.size();
+    Start(Source(c.lines));
+    const std::vector<std::string> items = ScanAll();
+    EXPECT_NE(std::find(items.begin(), items.end(), c.literal), items.end())
+        << ::testing::PrintToString(items);
+    EXPECT_EQ(std::vector<std::string>(messages.begin() + before,
+                                       messages.end()),
+              c.messages);
+  }
 }
 
 // Every item carries the source line it was scanned from: the last record

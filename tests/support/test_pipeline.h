@@ -56,8 +56,8 @@ struct SourceSide {
                        : nullptr),
         macros(literals, cfread, settings, diagnostics, state),
         directives(literals, table, settings, diagnostics, console),
-        stream(reader, literals, table, macros, directives, settings, console,
-               state,
+        stream(reader, literals, table, macros, directives, settings,
+               diagnostics, console, state,
                xref != nullptr ? xref->last_subtype() : last_xref_subtype) {}
 
   MemorySource source;
