@@ -24,6 +24,9 @@ class CommentEntry {
 
   /// True when the item followed last is text of an entry.
   bool holds() const { return holds_; }
+  /// True while an entry is open: the next item is its text, unless it is
+  /// an area-A word.
+  bool open() const { return open_; }
   /// True when the item followed last is the first on its line.
   bool at_line_start() const { return at_line_start_; }
 

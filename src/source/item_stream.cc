@@ -50,6 +50,7 @@ void ItemStream::NextItem() {
     macros_.NextMacroItem(item_);
     DeliverMacroItem();
   } else {
+    scanner_.TakeQuotesAsText(entry_.open());
     scanner_.ScanItem();
     DeliverSourceItem();
   }

@@ -265,6 +265,7 @@ void Scanner::ScanInLine() {
         ++position_;
         return;
       case Start::kQuote:
+        if (quotes_are_text_) break;
         ScanLiteral();
         return;
       case Start::kWord:
@@ -334,7 +335,7 @@ void Scanner::ScanWord() {
   for (; p <= end_; ++p) {
     const char c = At(p);
     if (!MayEndWord(c)) continue;
-    if (IsQuote(c) || c == ' ' || IsLineEnd(c)) break;
+    if ((IsQuote(c) && !quotes_are_text_) || c == ' ' || IsLineEnd(c)) break;
     if (procedure && (c == '(' || c == ')')) break;
     const char next = p == end_ ? ' ' : At(p + 1);
     if (IsSeparator(c) && next == ' ') break;

@@ -58,6 +58,10 @@ class Scanner {
 
   bool end_of_items() const { return end_of_items_; }
 
+  /// Inside a comment entry a quote is a character of the text: the entry
+  /// is free text, and an apostrophe in it (O'BRIEN) opens no literal.
+  void TakeQuotesAsText(bool on) { quotes_are_text_ = on; }
+
  private:
   enum class State {
     kNextLine,          // fetch and test the next logical line
@@ -108,6 +112,7 @@ class Scanner {
   // The source line of the logical line being scanned.
   std::uint32_t line_number_ = 0;
   bool end_of_items_ = false;
+  bool quotes_are_text_ = false;
   std::string trace_;
 };
 
