@@ -1,251 +1,32 @@
-// The examples of docs/language.md are real runs. The page marks its blocks
-// with an HTML comment on the line before each fenced block:
-//
-//   <!-- skeleton -->          the program every example is put into; its
-//                              last line is the place of the example
-//   <!-- file NAME -->         a file the next example needs (a macro)
-//   <!-- example NAME [whole] [translate-only] [PARAMETER=VALUE ...] -->
-//                              structured source lines
-//   <!-- translation NAME -->  the COBOL that kelpran -o writes for them:
-//                              the lines from the example's first line on
-//                              (the whole file with `whole`), the sequence
-//                              area blanked
-//   <!-- displays NAME -->     what the translation displays, compiled with
-//                              cobc -x -I share and run
-//   <!-- diagnostics NAME -->  kelpran's standard error, line numbers
-//                              counted from the example's first line
-//                              (none: it must be empty)
-//
-// Every example is translated and compared; unless marked translate-only it
-// is compiled (without compiler messages) and run. With the environment
-// variable KELPRAN_WRITE_LANGUAGE_PAGE set, WritesThePageFromRealRuns puts
-// the results of the runs into the page's blocks instead.
+// The examples of docs/language.md are real runs (language_page.h says how
+// the page marks them): each is translated, compiled and run here, and what
+// the runs give must be what the page shows. write_language_page.sh writes
+// the page's blocks from the same runs.
 
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "docs/language_page.h"
 #include "support/disk_files.h"
-#include "support/kelpran_runner.h"
 
 namespace kelpran {
-namespace language_test {
+namespace language_page {
 namespace {
 
 namespace fs = std::filesystem;
 using disk_files::CobcOnPath;
 using disk_files::ReadFile;
-using disk_files::RunIn;
-using disk_files::WriteFile;
 
 const fs::path kSourceDir = KELPRAN_SOURCE_DIR;
 const fs::path kPage = kSourceDir / "docs/language.md";
-
-/// A fenced block of the page and the marker before it.
-struct Block {
-  std::string kind;
-  std::vector<std::string> words;  // the marker's words after the kind
-  std::string text;                // the block's lines, each with its "\n"
-  std::size_t begin = 0;           // where the text lies in the page
-};
-
-std::vector<std::string> Words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> words;
-  for (std::string word; in >> word;) words.push_back(word);
-  return words;
-}
-
-/// The marked blocks of `page`, in page order.
-std::vector<Block> MarkedBlocks(const std::string& page) {
-  static const std::regex marker(
-      R"(<!-- (skeleton|file|example|translation|displays|diagnostics)\b([^>]*)-->\n```[a-z]*\n)");
-  std::vector<Block> blocks;
-  for (auto it = std::sregex_iterator(page.begin(), page.end(), marker);
-       it != std::sregex_iterator(); ++it) {
-    Block block;
-    block.kind = (*it)[1];
-    block.words = Words((*it)[2]);
-    block.begin = static_cast<std::size_t>(it->position() + it->length());
-    std::size_t end = page.find("```\n", block.begin);
-    while (end != std::string::npos && end > 0 && page[end - 1] != '\n')
-      end = page.find("```\n", end + 1);
-    if (end == std::string::npos) break;
-    block.text = page.substr(block.begin, end - block.begin);
-    blocks.push_back(block);
-  }
-  return blocks;
-}
-
-struct File {
-  std::string name;
-  std::string text;
-};
-
-/// One example with the blocks that belong to it (-1: none).
-struct Example {
-  std::string name;
-  std::string source;
-  std::string parameters;
-  bool whole = false;
-  bool translate_only = false;
-  std::vector<File> files;
-  int translation = -1;
-  int displays = -1;
-  int diagnostics = -1;
-};
-
-struct Page {
-  std::string text;
-  std::vector<Block> blocks;
-  std::string skeleton;
-  std::vector<Example> examples;
-  std::vector<std::string> faults;  // markers that name no example
-};
-
-int FindExample(const std::vector<Example>& examples, const std::string& name) {
-  for (std::size_t i = 0; i < examples.size(); ++i)
-    if (examples[i].name == name) return static_cast<int>(i);
-  return -1;
-}
-
-Page ReadPage() {
-  Page page;
-  page.text = ReadFile(kPage);
-  page.blocks = MarkedBlocks(page.text);
-  std::vector<File> files;
-  for (std::size_t b = 0; b < page.blocks.size(); ++b) {
-    const Block& block = page.blocks[b];
-    const std::string name = block.words.empty() ? "" : block.words[0];
-    if (block.kind == "skeleton") {
-      page.skeleton = block.text;
-    } else if (block.kind == "file") {
-      files.push_back({name, block.text});
-    } else if (block.kind == "example") {
-      Example example;
-      example.name = name;
-      example.source = block.text;
-      example.files = files;
-      files.clear();
-      for (std::size_t w = 1; w < block.words.size(); ++w) {
-        const std::string& word = block.words[w];
-        if (word == "whole") {
-          example.whole = true;
-        } else if (word == "translate-only") {
-          example.translate_only = true;
-        } else {
-          example.parameters += " " + word;
-        }
-      }
-      page.examples.push_back(example);
-    } else {
-      int at = FindExample(page.examples, name);
-      if (at < 0) {
-        page.faults.push_back(block.kind + " " + name);
-        continue;
-      }
-      Example& example = page.examples[static_cast<std::size_t>(at)];
-      int& slot = block.kind == "translation" ? example.translation
-                  : block.kind == "displays"  ? example.displays
-                                              : example.diagnostics;
-      slot = static_cast<int>(b);
-    }
-  }
-  return page;
-}
-
-int LineCount(const std::string& text) {
-  int count = 0;
-  for (char c : text) count += c == '\n';
-  return count;
-}
-
-/// What the runs of one example gave.
-struct Results {
-  std::string translation;
-  std::string diagnostics;
-  std::string displays;
-  std::string compiler;  // cobc's messages
-};
-
-/// The lines of the written program from the first one whose sequence
-/// number is past `skipped`, their sequence areas blanked.
-std::string ExamplePart(const std::string& program, int skipped, bool whole) {
-  std::istringstream lines(program);
-  std::string part;
-  bool inside = whole;
-  for (std::string line; std::getline(lines, line);) {
-    if (!inside && line.size() >= 6 &&
-        std::isdigit(static_cast<unsigned char>(line[0])))
-      inside = std::atoi(line.substr(0, 6).c_str()) > skipped;
-    if (!inside) continue;
-    line.replace(0, std::min<std::size_t>(6, line.size()),
-                 std::min<std::size_t>(6, line.size()), ' ');
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    part += line + "\n";
-  }
-  return part;
-}
-
-/// `PROG.CBL:N:` with N counted from the example's first line.
-std::string ExampleLines(const std::string& messages, int skipped) {
-  static const std::regex where(R"(PROG\.CBL:([0-9]+):)");
-  std::string result;
-  std::size_t last = 0;
-  for (auto it = std::sregex_iterator(messages.begin(), messages.end(), where);
-       it != std::sregex_iterator(); ++it) {
-    result +=
-        messages.substr(last, static_cast<std::size_t>(it->position()) - last);
-    result += "PROG.CBL:" + std::to_string(std::stoi((*it)[1]) - skipped) + ":";
-    last = static_cast<std::size_t>(it->position() + it->length());
-  }
-  return result + messages.substr(last);
-}
-
-/// Translates the example in a fresh folder and, when `run` and the example
-/// is not translate-only, compiles and runs the translation.
-Results RunExample(const Page& page, const Example& example, bool run) {
-  const fs::path work = disk_files::WorkFolder("language-" + example.name);
-  const int skipped = LineCount(page.skeleton) - 1;
-  std::string program = page.skeleton;
-  program.erase(program.rfind('\n', program.size() - 2) + 1);
-  WriteFile(work / "PROG.CBL", program + example.source);
-  for (const File& file : example.files) WriteFile(work / file.name, file.text);
-
-  // The page shows the translation of an example that raises an error too,
-  // so it is kept; such a run exits 1.
-  Results results;
-  const testing_support::KelpranOutcome translated = testing_support::RunKelpran(
-      work, {"-o OUT.COB --keep-output PROG" + example.parameters});
-  results.translation =
-      ExamplePart(ReadFile(work / "OUT.COB"), skipped, example.whole);
-  results.diagnostics = ExampleLines(translated.err, skipped);
-  const bool error = results.diagnostics.find(": error: ") != std::string::npos;
-  EXPECT_EQ(translated.status, error ? 1 : 0) << translated.out;
-  if (run && !example.translate_only) {
-    const std::string shipped = (kSourceDir / "share").string();
-    int compiled =
-        RunIn(work, "cobc -x -I . -I '" + shipped + "' -o example OUT.COB",
-              "cobc.out", "cobc.out");
-    results.compiler = ReadFile(work / "cobc.out");
-    if (compiled == 0) {
-      int ran = RunIn(work, "./example", "example.out", "example.err");
-      EXPECT_EQ(ran, 0) << ReadFile(work / "example.err");
-      results.displays = ReadFile(work / "example.out");
-    }
-  }
-  fs::remove_all(work);
-  return results;
-}
+const fs::path kShipped = kSourceDir / "share";
 
 const Page& ThePage() {
-  static const Page page = ReadPage();
+  static const Page page = ParsePage(ReadFile(kPage));
   return page;
 }
 
@@ -277,6 +58,86 @@ TEST(LanguagePage, TheReadmeLinksItOnItsFirstScreen) {
       << first_screen;
 }
 
+// The whole page as the writer would leave it: its translation and
+// diagnostics blocks come from the runs, its displays blocks stay (they are
+// compared example by example, where cobc is at hand).
+TEST(LanguagePage, ThePageInTheTreeIsWhatTheRunsGive) {
+  const Page& page = ThePage();
+  std::vector<Results> results;
+  for (const Example& example : page.examples)
+    results.push_back(RunExample(page, example, false, kShipped));
+  EXPECT_EQ(PageWithResults(page, results), page.text);
+}
+
+// A small page: two examples with their blocks, a macro file, and a marker
+// that names no example.
+const char* const kSmallPage =
+    "<!-- skeleton -->\n```cobol\n       PROCEDURE DIVISION.\n"
+    "       PLACE.\n```\n"
+    "<!-- file M.DEF -->\n```cobol\n       MACBEGIN\n```\n"
+    "<!-- example one -->\n```cobol\n           DISPLAY 1.\n```\n"
+    "<!-- translation one -->\n```cobol\nOLD ONE\n```\n"
+    "<!-- displays one -->\n```\nOLD DISPLAYS\n```\n"
+    "<!-- diagnostics one -->\n```\nOLD DIAGNOSTICS\n```\n"
+    "<!-- example two whole translate-only LEVEL=3 -->\n```cobol\n"
+    "           STOP RUN.\n```\n"
+    "<!-- translation two -->\n```cobol\nOLD TWO\n```\n"
+    "<!-- displays two -->\n```\nKEPT\n```\n"
+    "<!-- translation three -->\n```cobol\n```\n";
+
+TEST(LanguagePage, ReadsTheMarkedBlocksIntoExamples) {
+  const Page page = ParsePage(kSmallPage);
+  EXPECT_EQ(page.skeleton, "       PROCEDURE DIVISION.\n       PLACE.\n");
+  EXPECT_EQ(page.faults, std::vector<std::string>{"translation three"});
+  ASSERT_EQ(page.examples.size(), 2u);
+  const Example& one = page.examples[0];
+  EXPECT_EQ(one.name, "one");
+  EXPECT_EQ(one.source, "           DISPLAY 1.\n");
+  ASSERT_EQ(one.files.size(), 1u);
+  EXPECT_EQ(one.files[0].name, "M.DEF");
+  EXPECT_EQ(one.files[0].text, "       MACBEGIN\n");
+  EXPECT_EQ(one.parameters, "");
+  EXPECT_FALSE(one.whole);
+  EXPECT_FALSE(one.translate_only);
+  EXPECT_EQ((std::vector<int>{one.translation, one.displays, one.diagnostics}),
+            (std::vector<int>{3, 4, 5}));
+  const Example& two = page.examples[1];
+  EXPECT_EQ(two.files.size(), 0u);
+  EXPECT_EQ(two.parameters, " LEVEL=3");
+  EXPECT_TRUE(two.whole);
+  EXPECT_TRUE(two.translate_only);
+  EXPECT_EQ((std::vector<int>{two.translation, two.displays, two.diagnostics}),
+            (std::vector<int>{7, 8, -1}));
+  EXPECT_EQ(FindExample(page.examples, "two"), 1);
+  EXPECT_EQ(FindExample(page.examples, "three"), -1);
+}
+
+// Each example's blocks take its results; a displays block of an example
+// that was not run, and every other line of the page, stay as they are.
+TEST(LanguagePage, PutsTheResultsIntoTheBlocksOfEachExample) {
+  const Page page = ParsePage(kSmallPage);
+  Results one;
+  one.translation = "NEW ONE\n";
+  one.displays = "1\n";
+  one.diagnostics = "";
+  Results two;
+  two.translation = "NEW TWO\nSECOND LINE\n";
+  two.diagnostics = "ignored: two has no diagnostics block\n";
+  EXPECT_EQ(PageWithResults(page, {one, two}),
+            "<!-- skeleton -->\n```cobol\n       PROCEDURE DIVISION.\n"
+            "       PLACE.\n```\n"
+            "<!-- file M.DEF -->\n```cobol\n       MACBEGIN\n```\n"
+            "<!-- example one -->\n```cobol\n           DISPLAY 1.\n```\n"
+            "<!-- translation one -->\n```cobol\nNEW ONE\n```\n"
+            "<!-- displays one -->\n```\n1\n```\n"
+            "<!-- diagnostics one -->\n```\n```\n"
+            "<!-- example two whole translate-only LEVEL=3 -->\n```cobol\n"
+            "           STOP RUN.\n```\n"
+            "<!-- translation two -->\n```cobol\nNEW TWO\nSECOND LINE\n```\n"
+            "<!-- displays two -->\n```\nKEPT\n```\n"
+            "<!-- translation three -->\n```cobol\n```\n");
+}
+
 class LanguageExample : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(LanguageExample, TranslatesAndRunsAsThePageShows) {
@@ -284,7 +145,8 @@ TEST_P(LanguageExample, TranslatesAndRunsAsThePageShows) {
   const Example& example = page.examples[static_cast<std::size_t>(
       FindExample(page.examples, GetParam()))];
   const bool run = CobcOnPath();
-  Results results = RunExample(page, example, run);
+  Results results = RunExample(page, example, run, kShipped);
+  EXPECT_EQ(results.translation_status, results.error ? 1 : 0);
   ASSERT_GE(example.translation, 0);
   EXPECT_EQ(results.translation,
             page.blocks[static_cast<std::size_t>(example.translation)].text);
@@ -295,8 +157,10 @@ TEST_P(LanguageExample, TranslatesAndRunsAsThePageShows) {
           : page.blocks[static_cast<std::size_t>(example.diagnostics)].text);
   if (!run || example.translate_only) return;
   EXPECT_EQ(results.compiler, "");
+  EXPECT_EQ(results.run_status, 0) << results.run_errors;
   ASSERT_GE(example.displays, 0) << "no displays block";
-  EXPECT_EQ(results.displays,
+  ASSERT_TRUE(results.displays.has_value());
+  EXPECT_EQ(*results.displays,
             page.blocks[static_cast<std::size_t>(example.displays)].text);
 }
 
@@ -306,36 +170,6 @@ INSTANTIATE_TEST_SUITE_P(Examples, LanguageExample,
                            return disk_files::TestName(info.param);
                          });
 
-// Not a check: with KELPRAN_WRITE_LANGUAGE_PAGE set it writes the results of
-// the real runs into the page's translation, displays and diagnostics blocks
-// (those that are there), so that no block is written by hand.
-TEST(LanguagePage, WritesThePageFromRealRuns) {
-  if (std::getenv("KELPRAN_WRITE_LANGUAGE_PAGE") == nullptr)
-    GTEST_SKIP() << "set KELPRAN_WRITE_LANGUAGE_PAGE to write docs/language.md";
-  ASSERT_TRUE(CobcOnPath());
-  const Page& page = ThePage();
-  std::vector<std::string> texts;
-  for (const Block& block : page.blocks) texts.push_back(block.text);
-  for (const Example& example : page.examples) {
-    Results results = RunExample(page, example, true);
-    EXPECT_EQ(results.compiler, "") << example.name;
-    if (example.translation >= 0)
-      texts[static_cast<std::size_t>(example.translation)] =
-          results.translation;
-    if (example.displays >= 0)
-      texts[static_cast<std::size_t>(example.displays)] = results.displays;
-    if (example.diagnostics >= 0)
-      texts[static_cast<std::size_t>(example.diagnostics)] =
-          results.diagnostics;
-    else
-      EXPECT_EQ(results.diagnostics, "") << example.name;
-  }
-  std::string written = page.text;
-  for (std::size_t b = page.blocks.size(); b-- > 0;)
-    written.replace(page.blocks[b].begin, page.blocks[b].text.size(), texts[b]);
-  WriteFile(kPage, written);
-}
-
 }  // namespace
-}  // namespace language_test
+}  // namespace language_page
 }  // namespace kelpran

@@ -11,9 +11,12 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
+#include "support/source_text.h"
 
 namespace kelpran {
 namespace {
+
+using testing_support::kNumberedAreaA;
 
 constexpr MakeRole kTarget = MakeRole::kTarget;
 constexpr MakeRole kPrerequisite = MakeRole::kPrerequisite;
@@ -155,12 +158,6 @@ TEST(DependencyRuleTest, NoRuleWhenMakeCannotReadAName) {
   }
 }
 
-std::string Source(const std::vector<std::string>& lines) {
-  std::string content;
-  for (const std::string& line : lines) content.append("000100 " + line + "\n");
-  return content;
-}
-
 constexpr const char* kMacroBody = "000010 MACBEGIN\n000020     EXIT\n000030 MACEND\n";
 
 struct DependencyRun {
@@ -172,10 +169,11 @@ struct DependencyRun {
 
   // A program calling ONE twice, TWO once and GONE, which is missing.
   void RunWith(const std::vector<std::string>& parameters) {
-    files.Add("P.CBL", Source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. P.",
-                               "PROCEDURE DIVISION.", "MAIN-START.",
-                               "    !ONE", "    !TWO", "    !ONE", "    !GONE",
-                               "    STOP RUN."}));
+    files.Add("P.CBL",
+              kNumberedAreaA.Text({"IDENTIFICATION DIVISION.", "PROGRAM-ID. P.",
+                                   "PROCEDURE DIVISION.", "MAIN-START.",
+                                   "    !ONE", "    !TWO", "    !ONE",
+                                   "    !GONE", "    STOP RUN."}));
     if (!gone_missing) files.Add("lib/GONE.DEF", kMacroBody);
     files.Add("lib/ONE.DEF", kMacroBody);
     files.Add("lib/TWO.DEF", kMacroBody);
@@ -230,7 +228,8 @@ TEST(DependencyFileTest, AFileThatCannotBeWrittenEndsTheRunWithStatusOne) {
 
 TEST(DependencyFileTest, ANameMakeCannotReadEndsTheRunWithStatusOne) {
   MemoryFileSystem files;
-  files.Add("a=b.CBL", Source({"PROCEDURE DIVISION.", "    MOVE A TO B."}));
+  files.Add("a=b.CBL",
+            kNumberedAreaA.Text({"PROCEDURE DIVISION.", "    MOVE A TO B."}));
   MemoryConsole console;
   FixedClock clock{{}, {}};
   kelpran::Run run(console, files, clock);

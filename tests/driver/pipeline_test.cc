@@ -12,40 +12,37 @@
 #include "platform/console.h"
 #include "platform/text_file.h"
 #include "support/recording_sinks.h"
+#include "support/source_text.h"
 
 namespace kelpran {
 namespace {
 
-std::string Source(const std::vector<std::string>& lines) {
-  std::string content;
-  for (const std::string& line : lines) content.append("000100 " + line + "\n");
-  return content;
-}
+using testing_support::kNumberedAreaA;
 
 // The run with the built-in format table: POSIT, IPROC and RPROC reach
 // their translators.
 TEST(PipelineTest, BacktrackingAndProcedureVariantsAreTranslated) {
   MemoryFileSystem files;
-  files.Add("PROG.CBL", Source({"IDENTIFICATION DIVISION.",
-                                "PROGRAM-ID. DEMO.",
-                                "PROCEDURE DIVISION.",
-                                "    PROC MAIN.",
-                                "    PROCBEGIN",
-                                "    POSIT",
-                                "        QUIT",
-                                "    ADMIT",
-                                "        MOVE 1 TO X",
-                                "    FI",
-                                "    EPROC",
-                                "    IPROC READER.",
-                                "    PSVNAME RD-STATE",
-                                "    PROCBEGIN",
-                                "    SREAD",
-                                "    EPROC",
-                                "    RPROC WALK.",
-                                "    PROCBEGIN",
-                                "    RCALL",
-                                "    EPROC"}));
+  files.Add("PROG.CBL", kNumberedAreaA.Text({"IDENTIFICATION DIVISION.",
+                                             "PROGRAM-ID. DEMO.",
+                                             "PROCEDURE DIVISION.",
+                                             "    PROC MAIN.",
+                                             "    PROCBEGIN",
+                                             "    POSIT",
+                                             "        QUIT",
+                                             "    ADMIT",
+                                             "        MOVE 1 TO X",
+                                             "    FI",
+                                             "    EPROC",
+                                             "    IPROC READER.",
+                                             "    PSVNAME RD-STATE",
+                                             "    PROCBEGIN",
+                                             "    SREAD",
+                                             "    EPROC",
+                                             "    RPROC WALK.",
+                                             "    PROCBEGIN",
+                                             "    RCALL",
+                                             "    EPROC"}));
   MemoryConsole console;
   FixedClock clock({}, {});
   testing_support::RecordingSink recorder;

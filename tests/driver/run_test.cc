@@ -10,27 +10,25 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
+#include "support/source_text.h"
 
 namespace kelpran {
 namespace {
 
-std::string Source(const std::vector<std::string>& lines) {
-  std::string content;
-  for (const std::string& line : lines) content.append("000100 " + line + "\n");
-  return content;
-}
+using testing_support::kNumberedAreaA;
 
 const std::string kClean =
-    Source({"PROCEDURE DIVISION.", "    PROC MAIN.", "    PROCBEGIN",
-            "    WHILE A < 5", "    BEGIN", "        ADD 1 TO A", "    FI",
-            "    EPROC"});
+    kNumberedAreaA.Text({"PROCEDURE DIVISION.", "    PROC MAIN.",
+                         "    PROCBEGIN", "    WHILE A < 5", "    BEGIN",
+                         "        ADD 1 TO A", "    FI", "    EPROC"});
 // EPROC before the FI of the loop: 0311E.
-const std::string kMissingFi =
-    Source({"PROCEDURE DIVISION.", "    PROC MAIN.", "    PROCBEGIN",
-            "    WHILE A < 5", "    BEGIN", "        ADD 1 TO A", "    EPROC"});
+const std::string kMissingFi = kNumberedAreaA.Text(
+    {"PROCEDURE DIVISION.", "    PROC MAIN.", "    PROCBEGIN",
+     "    WHILE A < 5", "    BEGIN", "        ADD 1 TO A", "    EPROC"});
 // QUIT outside every POSIT: 0318W.
-const std::string kWarning = Source({"PROCEDURE DIVISION.", "    PROC MAIN.",
-                                     "    PROCBEGIN", "    QUIT", "    EPROC"});
+const std::string kWarning =
+    kNumberedAreaA.Text({"PROCEDURE DIVISION.", "    PROC MAIN.",
+                         "    PROCBEGIN", "    QUIT", "    EPROC"});
 
 struct ExitCase {
   const char* name;

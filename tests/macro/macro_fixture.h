@@ -19,6 +19,7 @@
 #include "source/literal_store.h"
 #include "source/source_reader.h"
 #include "support/recording_sinks.h"
+#include "support/source_text.h"
 #include "support/test_pipeline.h"
 
 namespace kelpran {
@@ -33,11 +34,13 @@ inline std::string Describe(const Item& item) {
 
 /// A source line in the standard layout, its text from column 8.
 inline std::string Line(const std::string& text) {
-  return "       " + text + "\n";
+  return testing_support::kAreaA.Record(text) + "\n";
 }
 
 /// A macro record, its text from column 8.
-inline std::string M(const std::string& text) { return "       " + text; }
+inline std::string M(const std::string& text) {
+  return testing_support::kAreaA.Record(text);
+}
 
 /// The real stages on memory files: a source reader, a small format table,
 /// the item stream built with the macro processor and the directives,

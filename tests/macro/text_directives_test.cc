@@ -8,21 +8,17 @@
 #include "base/digits.h"
 #include "base/fixed_text.h"
 #include "macro_fixture.h"
+#include "support/source_text.h"
 
 namespace kelpran {
 namespace {
+
+using testing_support::kAreaB;
 
 using namespace macro_testing;
 
 using Items = std::vector<std::string>;
 using Lines = std::vector<std::string>;
-
-// Source lines, each with its text from column 12.
-std::string Source(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += Line("    " + line);
-  return text;
-}
 
 class TextDirectivesTest : public MacroFixture {};
 
@@ -36,7 +32,8 @@ TEST_F(TextDirectivesTest, IfdefKeepsOneBranch) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.define);
-    Build(Source({c.define, "&IFDEF TEST", "A", "&ELSE", "B", "&ENDIF", "C"}));
+    Build(kAreaB.Text(
+        {c.define, "&IFDEF TEST", "A", "&ELSE", "B", "&ENDIF", "C"}));
     EXPECT_EQ(Read(false), c.words);
     EXPECT_TRUE(console_.lines().empty());
   }
@@ -48,7 +45,7 @@ TEST_F(TextDirectivesTest, IfdefKeepsOneBranch) {
 TEST_F(TextDirectivesTest, ExecBlocksHoldNoDirectivesOrMacroCalls) {
   AddMacro("M.DEF", {M("MACBEGIN"), M("EXEC SQL &IFDEF X"), M("END-EXEC B"),
                      M("MACEND")});
-  Build(Source(
+  Build(kAreaB.Text(
       {"EXEC SQL &IFDEF X !M END-EXEC", "!M", "&IFDEF X", "A", "&ENDIF", "C"}));
   EXPECT_EQ(Read(false),
             (Items{"WV:EXEC", "W :SQL", "W :&IFDEF", "W :X", "W :!M",
@@ -58,7 +55,7 @@ TEST_F(TextDirectivesTest, ExecBlocksHoldNoDirectivesOrMacroCalls) {
 }
 
 TEST_F(TextDirectivesTest, IfdefWithoutElseSkipsToEndif) {
-  Build(Source({"&IFDEF NOPE", "A", "&ENDIF", "C"}));
+  Build(kAreaB.Text({"&IFDEF NOPE", "A", "&ENDIF", "C"}));
   EXPECT_EQ(Read(false), (Items{"W :C"}));
 }
 
@@ -77,20 +74,20 @@ TEST_F(TextDirectivesTest, IfdefallAndIfdefany) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.condition);
-    Build(Source({"&DEFINE A.", c.condition, "X", "&ENDIF", "Y"}));
+    Build(kAreaB.Text({"&DEFINE A.", c.condition, "X", "&ENDIF", "Y"}));
     EXPECT_EQ(Read(false), c.words);
   }
 }
 
 // The operand list of &IFDEFALL ends only at a full stop.
 TEST_F(TextDirectivesTest, IfdefallOperandsRunOverLineEnds) {
-  Build(Source(
+  Build(kAreaB.Text(
       {"&DEFINE A.", "&DEFINE B.", "&IFDEFALL A", "B C.", "X", "&ENDIF", "Y"}));
   EXPECT_EQ(Read(false), (Items{"W :Y"}));
 }
 
 TEST_F(TextDirectivesTest, DefinedValueReplacesLaterWords) {
-  Build(Source({"&DEFINE MAXLEN 80", "MOVE MAXLEN TO X."}));
+  Build(kAreaB.Text({"&DEFINE MAXLEN 80", "MOVE MAXLEN TO X."}));
   std::vector<Item> items = ReadItems();
   Items words;
   for (const Item& item : items)
@@ -179,19 +176,19 @@ TEST_F(TextDirectivesTest, AParkedLiteralValueIsTakenWhole) {
 
 // &PARAM leaves two operands in the list; &DEFINE clears it first.
 TEST_F(TextDirectivesTest, DefineWithoutValueKeepsTheWord) {
-  Build(Source({"&PARAM 3 ABC", "&DEFINE DEBUG.", "&IFDEF DEBUG",
-                "MOVE DEBUG TO X", "&ENDIF"}));
+  Build(kAreaB.Text({"&PARAM 3 ABC", "&DEFINE DEBUG.", "&IFDEF DEBUG",
+                     "MOVE DEBUG TO X", "&ENDIF"}));
   EXPECT_EQ(Read(false), (Items{"WV:MOVE", "W&:DEBUG", "WR:TO", "W :X"}));
 }
 
 TEST_F(TextDirectivesTest, ParamReadsItsTwoOperands) {
-  Build(Source({"A &PARAM 3 ABC B"}));
+  Build(kAreaB.Text({"A &PARAM 3 ABC B"}));
   EXPECT_EQ(Read(false), (Items{"W :A", "W :B"}));
 }
 
 TEST_F(TextDirectivesTest, RedefinitionReplacesTheEntry) {
-  Build(Source({"&DEFINE X 1.", "&DEFINE X 2.", "&DEFINE MOVE.", "&IFDEF MOVE",
-                "MOVE X TO Y", "&ENDIF"}));
+  Build(kAreaB.Text({"&DEFINE X 1.", "&DEFINE X 2.", "&DEFINE MOVE.",
+                     "&IFDEF MOVE", "MOVE X TO Y", "&ENDIF"}));
   // With its two operands read, &DEFINE leaves the full stop after them.
   EXPECT_EQ(Read(false),
             (Items{". :.", ". :.", "W&:MOVE", "W&:2", "WR:TO", "W :Y"}));
@@ -200,13 +197,13 @@ TEST_F(TextDirectivesTest, RedefinitionReplacesTheEntry) {
 }
 
 TEST_F(TextDirectivesTest, DefineWithoutOperandsDefinesNothing) {
-  Build(Source({"&DEFINE. X"}));
+  Build(kAreaB.Text({"&DEFINE. X"}));
   EXPECT_EQ(Read(false), (Items{"W :X"}));
   EXPECT_EQ(table_->entry_count(), 4);
 }
 
 TEST_F(TextDirectivesTest, DefineFailsWhenTheTableIsFull) {
-  Build(Source({"&DEFINE NEWNAME 1.", "&DEFINE MOVE 2.", "NEWNAME MOVE"}));
+  Build(kAreaB.Text({"&DEFINE NEWNAME 1.", "&DEFINE MOVE 2.", "NEWNAME MOVE"}));
   for (int i = table_->entry_count(); i < kFormatTableLimit; ++i)
     table_->AddRecord(" ZZ" + Digits(static_cast<std::uint64_t>(i), 4));
   table_->SortTable();
@@ -227,9 +224,9 @@ TEST_F(TextDirectivesTest, CommentLineAfterADefinitionIsKept) {
 // cancels an &IFDEF or &INCLUSION still waiting for its operand: the next
 // line is never taken as an operand.
 TEST_F(TextDirectivesTest, EndOfLineEndsTheOperands) {
-  Build(Source({"&DEFINE DEBUG", "MOVE A TO B", "&PARAM 3", "MOVE C TO D",
-                "&IFDEF", "E", "&INCLUSION", "F", "&IFDEF DEBUG", "G",
-                "&ENDIF"}));
+  Build(kAreaB.Text({"&DEFINE DEBUG", "MOVE A TO B", "&PARAM 3", "MOVE C TO D",
+                     "&IFDEF", "E", "&INCLUSION", "F", "&IFDEF DEBUG", "G",
+                     "&ENDIF"}));
   EXPECT_EQ(Read(false),
             (Items{"WV:MOVE", "W :A", "WR:TO", "W :B", "WV:MOVE", "W :C",
                    "WR:TO", "W :D", "W :E", "W :F", "W :G"}));
@@ -252,7 +249,7 @@ TEST_F(TextDirectivesTest, InclusionChangesTheIndicatorLettersRead) {
 // A full stop or a line break before the one operand cancels the directive.
 TEST_F(TextDirectivesTest, CancelledDirectivesChangeNothing) {
   settings_.diag_level = '4';
-  Build(Source({"&IFDEF. A", "&INCLUSION. B", "&INCLUSION"}));
+  Build(kAreaB.Text({"&IFDEF. A", "&INCLUSION. B", "&INCLUSION"}));
   EXPECT_EQ(Read(false), (Items{"W :A", "W :B"}));
   EXPECT_EQ(settings_.inclusion().Trimmed(), "P");
   EXPECT_TRUE(console_.lines().empty());
@@ -261,22 +258,22 @@ TEST_F(TextDirectivesTest, CancelledDirectivesChangeNothing) {
 }
 
 TEST_F(TextDirectivesTest, NestedIfdefInAFalseBranchIsSkipped) {
-  Build(Source({"&DEFINE ALSO.", "&IFDEF NOPE", "A", "&IFDEF ALSO", "B",
-                "&ENDIF", "C", "&ENDIF", "D"}));
+  Build(kAreaB.Text({"&DEFINE ALSO.", "&IFDEF NOPE", "A", "&IFDEF ALSO", "B",
+                     "&ENDIF", "C", "&ENDIF", "D"}));
   // The inner &ENDIF ends the skip; the outer one is a kept-text &ENDIF.
   EXPECT_EQ(Read(false), (Items{"W :C", "W :D"}));
 }
 
 TEST_F(TextDirectivesTest, SkippedTextIsNotExamined) {
   AddMacro("M.DEF", {M("MACBEGIN"), M("    Q"), M("MACEND")});
-  Build(Source({"&IFDEF NOPE", "!M &DEFINE NOPE. &FOO", "&ENDIF", "X",
-                "&IFDEF NOPE", "Y", "&ENDIF"}));
+  Build(kAreaB.Text({"&IFDEF NOPE", "!M &DEFINE NOPE. &FOO", "&ENDIF", "X",
+                     "&IFDEF NOPE", "Y", "&ENDIF"}));
   EXPECT_EQ(Read(false), (Items{"W :X"}));
   EXPECT_TRUE(console_.lines().empty());
 }
 
 TEST_F(TextDirectivesTest, ConditionWithoutEndifSkipsToTheEndOfInput) {
-  Build(Source({"A", "&IFDEF NOPE", "B", "C."}));
+  Build(kAreaB.Text({"A", "&IFDEF NOPE", "B", "C."}));
   EXPECT_EQ(Read(false), (Items{"W :A"}));
   EXPECT_TRUE(stream_->end_of_items());
   EXPECT_TRUE(stream_->current().IsType(item_type::kEndOfInput));
@@ -287,14 +284,14 @@ TEST_F(TextDirectivesTest, ConditionWithoutEndifSkipsToTheEndOfInput) {
 TEST_F(TextDirectivesTest, ConditionWithoutEndifInAMacroSkipsToItsEnd) {
   AddMacro("M.DEF", {M("MACBEGIN"), M("    A &IFDEF NOPE"), M("    B"),
                      M("MACEND"), M("    AFTER")});
-  Build(Source({"!M X."}));
+  Build(kAreaB.Text({"!M X."}));
   EXPECT_EQ(Read(false), (Items{"W :A", "W :X", ". :."}));
 }
 
 TEST_F(TextDirectivesTest, DirectivesInAMacroBodyReadTheBody) {
   AddMacro("M.DEF", {M("MACRO V"), M("MACBEGIN"), M("    &DEFINE SIZE &V"),
                      M("    MOVE SIZE TO X"), M("MACEND")});
-  Build(Source({"!M 12", "MOVE SIZE TO Y"}));
+  Build(kAreaB.Text({"!M 12", "MOVE SIZE TO Y"}));
   EXPECT_EQ(Read(false), (Items{"WV:MOVE", "W&:12", "WR:TO", "W :X", "WV:MOVE",
                                 "W&:12", "WR:TO", "W :Y"}));
 }
@@ -304,7 +301,7 @@ TEST_F(TextDirectivesTest, SkippedParkedLiteralFreesItsSlot) {
   const std::string second = "'" + std::string(33, 'B') + "'";
   AddMacro("M.DEF", {M("MACBEGIN"), M("    &IFDEF NOPE"), M("    " + first),
                      M("    &ENDIF"), M("    " + second), M("MACEND")});
-  Build(Source({"!M"}));
+  Build(kAreaB.Text({"!M"}));
   std::vector<Item> literals;
   for (const Item& item : ReadItems())
     if (item.IsType(item_type::kLiteral)) literals.push_back(item);
@@ -315,7 +312,7 @@ TEST_F(TextDirectivesTest, SkippedParkedLiteralFreesItsSlot) {
 }
 
 TEST_F(TextDirectivesTest, UnknownDirectiveIsShownAndIgnored) {
-  Build(Source({"X&FOO Y"}));
+  Build(kAreaB.Text({"X&FOO Y"}));
   EXPECT_EQ(Read(false), (Items{"W :X", "W :Y"}));
   EXPECT_EQ(console_.lines(),
             (Lines{"INVALID ITEM " + PadTo("&FOO", 30) + " IGNORED"}));
@@ -324,7 +321,7 @@ TEST_F(TextDirectivesTest, UnknownDirectiveIsShownAndIgnored) {
 // The word is dropped and its operand stays in the text, as before; the
 // warning names the word at its line.
 TEST_F(TextDirectivesTest, UnknownDirectiveIsAWarningAtItsLine) {
-  Build(Source({"A", "&IFDFE DEBUG", "B"}));
+  Build(kAreaB.Text({"A", "&IFDFE DEBUG", "B"}));
   EXPECT_EQ(Read(false), (Items{"W :A", "W :DEBUG", "W :B"}));
   EXPECT_EQ(sink_.messages(),
             (Lines{"2: warning: unknown directive '&IFDFE'"}));
@@ -374,7 +371,7 @@ TEST_F(TextDirectivesTest, UnmatchedConditionalsAreWarnings) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source[1]);
     sink_.Clear();
-    Build(Source(c.source));
+    Build(kAreaB.Text(c.source));
     EXPECT_EQ(Read(false), c.words);
     EXPECT_EQ(sink_.messages(), c.messages);
   }
@@ -383,7 +380,7 @@ TEST_F(TextDirectivesTest, UnmatchedConditionalsAreWarnings) {
 // Directives in a macro body are reported at the line of the call.
 TEST_F(TextDirectivesTest, MacroBodyDirectivesAreReportedAtTheCall) {
   AddMacro("M.DEF", {M("MACBEGIN"), M("    A &ENDIF &FOO"), M("MACEND")});
-  Build(Source({"X", "!M", "Y"}));
+  Build(kAreaB.Text({"X", "!M", "Y"}));
   EXPECT_EQ(Read(false), (Items{"W :X", "W :A", "W :Y"}));
   EXPECT_EQ(sink_.messages(),
             (Lines{"2: warning: '&ENDIF' without '&IFDEF'",
@@ -391,7 +388,7 @@ TEST_F(TextDirectivesTest, MacroBodyDirectivesAreReportedAtTheCall) {
 }
 
 TEST_F(TextDirectivesTest, TraceonAndTraceoffSwitchPathTrace) {
-  Build(Source({"&TRACEON X", "&TRACEOFF Y", "&TRACEON Z"}));
+  Build(kAreaB.Text({"&TRACEON X", "&TRACEOFF Y", "&TRACEON Z"}));
   EXPECT_FALSE(settings_.path_trace());
   ASSERT_TRUE(ReadUpTo("X"));
   EXPECT_TRUE(settings_.path_trace());
@@ -423,13 +420,13 @@ TEST_F(TextDirectivesTest, DiagnosticLevel4TracesTheDirectives) {
     SCOPED_TRACE(c.trace[0]);
     console_.ClearLines();
     settings_.diag_level = '4';
-    Build(Source(c.source));
+    Build(kAreaB.Text(c.source));
     Read();
     EXPECT_EQ(console_.lines(), c.trace);
     // Exactly level 4: the levels above show none of it.
     console_.ClearLines();
     settings_.diag_level = '5';
-    Build(Source(c.source));
+    Build(kAreaB.Text(c.source));
     Read();
     EXPECT_TRUE(console_.lines().empty());
   }
@@ -440,7 +437,7 @@ TEST_F(TextDirectivesTest, DiagnosticLevel4TracesTheDirectives) {
 // check shows it once more.
 TEST_F(TextDirectivesTest, InputItemTraceIsShownAgainByTheCheck) {
   settings_.diag_level = '8';
-  Build(Source({"X"}));
+  Build(kAreaB.Text({"X"}));
   stream_->NextItem();
   const Lines space_trace = {
       "Input item    = " + std::string(30, ' '),

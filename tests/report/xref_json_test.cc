@@ -14,9 +14,12 @@
 
 #include "support/disk_files.h"
 #include "support/kelpran_runner.h"
+#include "support/source_text.h"
 
 namespace kelpran {
 namespace {
+
+using testing_support::kAreaA;
 
 namespace fs = std::filesystem;
 using disk_files::ReadFile;
@@ -30,12 +33,6 @@ using testing_support::RunKelpran;
 // A fresh folder for one run.
 fs::path WorkFolder(const std::string& name) {
   return disk_files::WorkFolder("json-" + name);
-}
-
-std::string Source(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text.append("       " + line + "\n");
-  return text;
 }
 
 // Lines 1 to 33: W-TOTAL is defined at line 12, moved into at 30 and
@@ -80,7 +77,7 @@ class SmallProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
     work_ = WorkFolder("small");
-    WriteFile(work_ / "PROG.CBL", Source(kProgram));
+    WriteFile(work_ / "PROG.CBL", kAreaA.Text(kProgram));
     const KelpranOutcome run =
         RunKelpran(work_, "-o PROG.COB --xref-json=PROG.JSON PROG");
     ASSERT_EQ(run.status, 0) << run.err;
@@ -331,7 +328,7 @@ const KindCase kKindCases[] = {
 
 TEST(XrefJsonKinds, EveryDefinitionAndReceivingOperand) {
   const fs::path work = WorkFolder("kinds");
-  WriteFile(work / "KINDS.CBL", Source(kKindsProgram));
+  WriteFile(work / "KINDS.CBL", kAreaA.Text(kKindsProgram));
   const KelpranOutcome run = RunKelpran(work, "--xref-json=KINDS.JSON KINDS");
   ASSERT_EQ(run.status, 0) << run.err;
   const json doc = json::parse(ReadFile(work / "KINDS.JSON"));
@@ -374,8 +371,8 @@ TEST(XrefJsonKinds, EveryDefinitionAndReceivingOperand) {
 TEST(XrefJsonFile, ThatCannotBeWrittenFailsTheRun) {
   const fs::path work = WorkFolder("unwritable");
   WriteFile(work / "PROG.CBL",
-            Source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. NOFILE.",
-                    "PROCEDURE DIVISION.", "    STOP RUN."}));
+            kAreaA.Text({"IDENTIFICATION DIVISION.", "PROGRAM-ID. NOFILE.",
+                         "PROCEDURE DIVISION.", "    STOP RUN."}));
   const KelpranOutcome run =
       RunKelpran(work, "--xref-json=NODIR/PROG.JSON PROG");
   fs::remove_all(work);
@@ -458,7 +455,7 @@ TEST(XrefJsonLarge, NamesMadeInChunksFollowTheListing) {
                     name((line * 13 + 2) % kNames) + " " +
                     name((line * 31 + 3) % kNames) + ".");
   lines.push_back("    STOP RUN.");
-  WriteFile(work / "BIG.CBL", Source(lines));
+  WriteFile(work / "BIG.CBL", kAreaA.Text(lines));
   EXPECT_TRUE(CompareWithListing(work, "--xref-limits=3000,100000 BIG", ""));
   fs::remove_all(work);
 }
@@ -478,7 +475,7 @@ TEST(XrefJsonLarge, ParagraphsMadeInChunksKeepTheirEdges) {
     lines.push_back(name(n) + ".");
     lines.push_back("    PERFORM " + target(n) + ".");
   }
-  WriteFile(work / "MANY.CBL", Source(lines));
+  WriteFile(work / "MANY.CBL", kAreaA.Text(lines));
   const KelpranOutcome run =
       RunKelpran(work, "--xref-limits=30000,100000 --xref-json=MANY.JSON MANY");
   ASSERT_EQ(run.status, 0) << run.err;
@@ -522,7 +519,7 @@ TEST(XrefJsonLarge, StructuresMadeInChunksStayInOrder) {
          {"    WHILE N < 3", "    BEGIN", "        ADD 1 TO N", "    FI"})
       lines.push_back(line);
   lines.push_back("EPROC");
-  WriteFile(work / "LOOPS.CBL", Source(lines));
+  WriteFile(work / "LOOPS.CBL", kAreaA.Text(lines));
   RunKelpran(work, "--xref-limits=30000,100000 --xref-json=LOOPS.JSON LOOPS");
   const json doc = json::parse(ReadFile(work / "LOOPS.JSON"));
   const json& structures = doc["structures"];

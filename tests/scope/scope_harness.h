@@ -17,10 +17,13 @@
 #include "source/item.h"
 #include "source/item_stream.h"
 #include "support/recording_sinks.h"
+#include "support/source_text.h"
 #include "support/test_pipeline.h"
 
 namespace kelpran {
 namespace scope_testing {
+
+using testing_support::kNumberedFromIndicator;
 
 /// One item as a short text: a word, literal or punctuation item by its text
 /// and indent ("MOVE 4"), with " @n" for a new position n; a line break as
@@ -92,15 +95,6 @@ class FakeQuit : public QuitTranslator {
   TranslatorContext& context_;
 };
 
-/// A source file whose records hold `lines` from column 7 (the indicator)
-/// on; statements start in area B with five leading spaces.
-inline std::string SourceText(const std::vector<std::string>& lines) {
-  std::string content;
-  for (const std::string& line : lines)
-    content.append("000100").append(line).append("\n");
-  return content;
-}
-
 /// The real reader, item stream and output stage over a memory file, a small
 /// format table, and recorders for everything the scopes hand out.
 class ScopeHarness {
@@ -134,7 +128,7 @@ class ScopeHarness {
   }
 
   void Build(const std::vector<std::string>& lines) {
-    stream = &pipeline_.Start(SourceText(lines));
+    stream = &pipeline_.Start(kNumberedFromIndicator.Text(lines));
     context = &pipeline_.Translate(output_sink, trace);
     output = &pipeline_.output();
     quit = std::make_unique<FakeQuit>(log, *context);

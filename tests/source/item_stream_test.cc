@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/fixed_text.h"
+#include "support/source_text.h"
 #include "support/test_pipeline.h"
 #include "xref/cross_reference.h"
 
@@ -19,7 +20,9 @@ std::string Describe(const Item& item) {
 }
 
 // A line of the source in the standard layout: text from column 8.
-std::string Line(const std::string& text) { return "       " + text + "\n"; }
+std::string Line(const std::string& text) {
+  return testing_support::kAreaA.Record(text) + "\n";
+}
 
 class ItemStreamTest : public ::testing::Test {
  protected:

@@ -13,22 +13,17 @@
 #include "base/settings.h"
 #include "driver/run_parameters.h"
 #include "platform/console.h"
-#include "support/memory_platform.h"
 #include "source/item.h"
 #include "source/literal_store.h"
 #include "source/source_reader.h"
+#include "support/memory_platform.h"
 #include "support/recording_sinks.h"
+#include "support/source_text.h"
 
 namespace kelpran {
 namespace {
 
-// A source file whose records hold `lines` from column 7 (the indicator) on.
-std::string Source(const std::vector<std::string>& lines) {
-  std::string content;
-  for (const std::string& line : lines)
-    content.append("000100").append(line).append("\n");
-  return content;
-}
+using testing_support::kNumberedFromIndicator;
 
 // `head` followed by `n` copies of `c`.
 std::string Then(std::string head, std::size_t n, char c) {
@@ -253,7 +248,7 @@ class ScanCaseTest : public ScannerTest,
 TEST_P(ScanCaseTest, GivesTheItems) {
   const ScanCase& c = GetParam();
   division_ = c.division;
-  Start(Source(c.lines));
+  Start(kNumberedFromIndicator.Text(c.lines));
   std::vector<std::string> expected = c.items;
   expected.insert(expected.end(), {"Z", "$", "$"});
   EXPECT_EQ(ScanAll(), expected);
@@ -293,7 +288,7 @@ TEST_F(ScannerTest, ACarriageReturnInALineEndsIt) {
 }
 
 TEST_F(ScannerTest, EndOfInputComesTwiceThenTheItemStays) {
-  Start(Source({"     STOP RUN."}));
+  Start(kNumberedFromIndicator.Text({"     STOP RUN."}));
   for (const char* expected :
        {"_ 1@1", "W STOP 4@12", "_ 1@16", "W RUN 3@17", ". . 1@20", "Z"})
     EXPECT_EQ(Next(), expected);
@@ -318,7 +313,7 @@ TEST_F(ScannerTest, EmptySourceGivesOneLineEndAndTheEndOfInput) {
 }
 
 TEST_F(ScannerTest, MarkerItemsCarryBlankText) {
-  Start(Source({"*NOTE", Then("", 59, ' ') + "LASTCOL"}));
+  Start(kNumberedFromIndicator.Text({"*NOTE", Then("", 59, ' ') + "LASTCOL"}));
   const char kinds[] = {item_type::kLineBreak,  item_type::kWholeLine,
                         item_type::kSpace,      item_type::kWord,
                         item_type::kEndOfLine,  item_type::kEndOfLine,
@@ -338,7 +333,7 @@ TEST_F(ScannerTest, MarkerItemsCarryBlankText) {
 }
 
 TEST_F(ScannerTest, ScannedItemsClearWhatTheStagesLeft) {
-  Start(Source({"     A B"}));
+  Start(kNumberedFromIndicator.Text({"     A B"}));
   indentation_ = 8;
   scanner_->ScanItem();
   EXPECT_EQ(item_.indent, 8);
@@ -361,7 +356,8 @@ TEST_F(ScannerTest, LineAfterALongJoinedLineKeepsNothingOfIt) {
   settings_.input_layout = ResolveLayout("6200");
   settings_.diag_level = '7';
   // The literal left open runs to the first line's last column, 211.
-  Start(Source({"     A B C D 'Q", "-    'SKIP'", "     X"}));
+  Start(kNumberedFromIndicator.Text(
+      {"     A B C D 'Q", "-    'SKIP'", "     X"}));
   EXPECT_EQ(ScanAll(),
             (std::vector<std::string>{
                 "_ 1@1", "W A 1@12", "_ 1@13", "W B 1@14", "_ 1@15", "W C 1@16",
@@ -390,8 +386,9 @@ TEST_F(ScannerTest, WholeLineItemIsPlacedInColumnSeven) {
 }
 
 TEST_F(ScannerTest, LongWordKeepsItsFirst133Characters) {
-  Start(Source({Then("     ", 61, 'A'), Then("-    ", 61, 'B'),
-                Then("-    ", 61, 'C')}));
+  Start(kNumberedFromIndicator.Text({Then("     ", 61, 'A'),
+                                     Then("-    ", 61, 'B'),
+                                     Then("-    ", 61, 'C')}));
   EXPECT_EQ(Next(), "_ 1@1");
   scanner_->ScanItem();
   EXPECT_EQ(item_.type, item_type::kWord);
@@ -402,7 +399,8 @@ TEST_F(ScannerTest, LongWordKeepsItsFirst133Characters) {
 }
 
 TEST_F(ScannerTest, LongLiteralKeepsEightyCharactersInItsText) {
-  Start(Source({Then("     MOVE '", 55, 'A'), Then("-    '", 40, 'B') + "'."}));
+  Start(kNumberedFromIndicator.Text(
+      {Then("     MOVE '", 55, 'A'), Then("-    '", 40, 'B') + "'."}));
   EXPECT_EQ(Next(), "_ 1@1");
   EXPECT_EQ(Next(), "W MOVE 4@12");
   EXPECT_EQ(Next(), "_ 1@16");
@@ -481,7 +479,8 @@ TEST_F(ScannerTest, OpenLiteralsAreClosedWithAWarning) {
 // Each item is at the record it starts on; the end of a continued line is
 // at its last record.
 TEST_F(ScannerTest, ItemsCarryTheirSourceLine) {
-  Start(Source({"     MOVE A", "     DISPLAY 'X", "-    'Y'.", "*NOTE"}));
+  Start(kNumberedFromIndicator.Text(
+      {"     MOVE A", "     DISPLAY 'X", "-    'Y'.", "*NOTE"}));
   std::vector<std::string> lines;
   while (!scanner_->end_of_items()) {
     scanner_->ScanItem();
@@ -526,8 +525,8 @@ class LiteralSlotTest : public ScannerTest {
 };
 
 TEST_F(LiteralSlotTest, ElevenLiteralsOverflowTheTenSlots) {
-  Start(Source({"     'A01' 'A02' 'A03' 'A04' 'A05' 'A06'",
-                "     'A07' 'A08' 'A09' 'A10' 'A11'"}));
+  Start(kNumberedFromIndicator.Text({"     'A01' 'A02' 'A03' 'A04' 'A05' 'A06'",
+                                     "     'A07' 'A08' 'A09' 'A10' 'A11'"}));
   Item third;
   for (int slot = 1; slot <= 10; ++slot) {
     SCOPED_TRACE(slot);
@@ -561,7 +560,7 @@ TEST_F(LiteralSlotTest, ElevenLiteralsOverflowTheTenSlots) {
 }
 
 TEST_F(LiteralSlotTest, UnparkLeavesItemsWithoutSlotAlone) {
-  Start(Source({"     'A01' 'A02'"}));
+  Start(kNumberedFromIndicator.Text({"     'A01' 'A02'"}));
   NextLiteral();
   literals_->Park(item_);
   NextLiteral();
@@ -584,7 +583,7 @@ TEST_F(LiteralSlotTest, ParkingIsShownAboveLevelSix) {
     SCOPED_TRACE(std::string("level ") + level);
     settings_.diag_level = level;
     const std::string literal = Then("'", 90, 'Q') + "'";
-    Start(Source(
+    Start(kNumberedFromIndicator.Text(
         {"     " + literal.substr(0, 61), "-    '" + literal.substr(61)}));
     NextLiteral();
     console_.ClearLines();
@@ -607,7 +606,7 @@ TEST_F(LiteralSlotTest, LongLiteralsKeepTheirTextWhileLaterOnesAreScanned) {
     records.push_back("     " + literal.substr(0, 61));
     records.push_back("-    '" + literal.substr(61));
   }
-  Start(Source(records));
+  Start(kNumberedFromIndicator.Text(records));
   std::vector<Item> items;
   for (std::size_t i = 0; i < literals.size(); ++i) {
     NextLiteral();

@@ -29,24 +29,15 @@
 #include "structure/structure_engine.h"
 #include "structure/structure_stack.h"
 #include "support/recording_sinks.h"
+#include "support/source_text.h"
 #include "support/test_pipeline.h"
 
 namespace kelpran {
 namespace structure_test {
 
-using Lines = std::vector<std::string>;
+using testing_support::kNumberedAreaA;
 
-/// A source file whose lines hold `lines` from column 8 (area A) on; four
-/// leading spaces put a line's text into area B. A line starting with "*"
-/// is a comment line: its "*" stands in the indicator column.
-inline std::string Source(const std::vector<std::string>& lines) {
-  std::string content;
-  for (const std::string& line : lines) {
-    content.append(line.starts_with("*") ? "000100" : "000100 ");
-    content.append(line).append("\n");
-  }
-  return content;
-}
+using Lines = std::vector<std::string>;
 
 using testing_support::RecordingSink;
 
@@ -151,7 +142,7 @@ class TranslatorTest : public ::testing::Test {
 
   /// Builds the stages on a source of `lines` (see `Source`).
   void Start(const std::vector<std::string>& lines) {
-    stream_ = &pipeline_.Start(Source(lines));
+    stream_ = &pipeline_.Start(kNumberedAreaA.Text(lines));
     context_ = &pipeline_.Translate(sink_, trace_);
     output_ = &pipeline_.output();
     scopes_.SetContext(context_);
