@@ -119,19 +119,19 @@ TEST_F(TextDirectivesTest, DefinedValuesAreWhole) {
     std::string described;  // the item in place of V
     std::string whole;      // its whole text
   } cases[] = {
-      {"word", Source({"&DEFINE V " + long_word, "MOVE V TO X."}),
+      {"word", kAreaB.Text({"&DEFINE V " + long_word, "MOVE V TO X."}),
        "W&:" + long_word, long_word},
-      {"literal", Source({"&DEFINE V " + literal, "MOVE V TO X."}),
+      {"literal", kAreaB.Text({"&DEFINE V " + literal, "MOVE V TO X."}),
        "L&:" + literal, literal},
       {"literal_longer_than_an_item_holds",
        Line("    &DEFINE V " + first_part) + "      -    '" +
-           std::string(39, 'B') + "'\n" + Source({"MOVE V TO X."}),
+           std::string(39, 'B') + "'\n" + kAreaB.Text({"MOVE V TO X."}),
        "L&:" + long_literal.substr(0, 80), long_literal},
       {"redefined_shorter",
-       Source({"&DEFINE V " + literal, "&DEFINE V 'ABC'", "MOVE V TO X."}),
+       kAreaB.Text({"&DEFINE V " + literal, "&DEFINE V 'ABC'", "MOVE V TO X."}),
        "W&:'ABC'", "'ABC'"},
       {"redefined_longer",
-       Source({"&DEFINE V 'ABC'", "&DEFINE V " + literal, "MOVE V TO X."}),
+       kAreaB.Text({"&DEFINE V 'ABC'", "&DEFINE V " + literal, "MOVE V TO X."}),
        "L&:" + literal, literal},
   };
   for (const Case& c : cases) {
@@ -163,7 +163,7 @@ TEST_F(TextDirectivesTest, AParkedLiteralValueIsTakenWhole) {
   const std::string next = "'" + std::string(33, 'N') + "'";
   AddMacro("M.DEF", {M("MACBEGIN"), M("    &DEFINE V " + literal),
                      M("    " + next), M("MACEND")});
-  Build(Source({"!M", "MOVE V TO X."}));
+  Build(kAreaB.Text({"!M", "MOVE V TO X."}));
   std::vector<Item> literals;
   for (const Item& item : ReadItems())
     if (item.IsType(item_type::kLiteral)) literals.push_back(item);

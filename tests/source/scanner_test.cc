@@ -464,7 +464,7 @@ TEST_F(ScannerTest, OpenLiteralsAreClosedWithAWarning) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::size_t before = messages.size();
-    Start(Source(c.lines));
+    Start(kNumberedFromIndicator.Text(c.lines));
     const std::vector<std::string> items = ScanAll();
     EXPECT_NE(std::find(items.begin(), items.end(), c.literal), items.end())
         << ::testing::PrintToString(items);
