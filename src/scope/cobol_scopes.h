@@ -2,6 +2,8 @@
 #define KELPRAN_SCOPE_COBOL_SCOPES_H_
 
 #include "base/word_list.h"
+#include "output/output_stage.h"
+#include "scope/item_reader.h"
 #include "source/item.h"
 
 namespace kelpran {
@@ -39,6 +41,18 @@ class CobolScopes {
   /// the first item after it current and not yet output.
   virtual void ProcessCobolStructure() = 0;
 };
+
+/// A scope verb opens its COBOL statement, which `scopes` processes whole;
+/// any other item passes on and the next one is read.
+inline void PassOrProcessStatement(ItemReader& reader, OutputStage& output,
+                                   CobolScopes& scopes) {
+  if (CobolScopes::IsScopeVerb(reader.item())) {
+    scopes.ProcessCobolStructure();
+  } else {
+    output.OutputItem();
+    reader.NextItem();
+  }
+}
 
 }  // namespace kelpran
 

@@ -38,11 +38,18 @@ constexpr std::size_t kLevelWidth = 11;
 
 }  // namespace
 
-CobolStatementScopes::CobolStatementScopes(TranslatorContext& context,
-                                           ItemSink& xref_hook,
-                                           QuitTranslator& quit)
-    : context_(context),
-      item_(context.item()),
+CobolStatementScopes::CobolStatementScopes(
+    ItemReader& reader, TranslatorDiagnostics& diagnostics, OutputStage& output,
+    const Settings& settings, RunState& state, PathTrace& trace,
+    const TranslationPlace& place, ItemSink& xref_hook, QuitTranslator& quit)
+    : reader_(reader),
+      diagnostics_(diagnostics),
+      output_(output),
+      settings_(settings),
+      state_(state),
+      trace_(trace),
+      place_(place),
+      item_(reader.item()),
       xref_hook_(xref_hook),
       quit_(quit) {}
 
@@ -77,32 +84,32 @@ void CobolStatementScopes::Statement() {
 // every item still passes in order; only the indentation and the phrase
 // handling of that statement are lost.
 void CobolStatementScopes::RefuseLevel() {
-  context_.RaiseNaming(diagnostic::kNestingTooDeep);
+  diagnostics_.RaiseNaming(diagnostic::kNestingTooDeep);
   OutputRead();
 }
 
 void CobolStatementScopes::OpenLevel() {
   const int opened = level() + 1;
-  context_.state.indentation.MoveTo(Steps(opened));
+  state_.indentation.MoveTo(Steps(opened));
   const Item verb = item_;
   // The line break carries the new indentation but is traced at the level
   // below.
   SetIndent(Steps(opened));
-  context_.output.EmitLineBreak();
-  context_.state.cobol_level = opened;
+  output_.EmitLineBreak();
+  state_.cobol_level = opened;
   CobolLevel& record = Current();
   record.verb.Clear();
   record.branch_counter = 0;
   item_ = verb;
   record.verb.Assign(item_.text.First(kCobolVerbWidth));
   record.opened_line = item_.line;
-  if (context_.settings.ShowsCommentLines()) {
+  if (settings_.ShowsCommentLines()) {
     LineText line;
     line.Append("*****")
         .Append(UpToSpace(item_.text.First(kCurrentVerbWidth)))
         .Append(" LEVEL=")
         .AppendRightAligned(opened, kLevelWidth);
-    context_.output.EmitCommentLine(line.View());
+    output_.EmitCommentLine(line.View());
     item_ = verb;
   }
   record.phase = cobol_phase::kOpen;
@@ -122,7 +129,7 @@ CobolStatementScopes::Ending CobolStatementScopes::RunHandler() {
 
 void CobolStatementScopes::CloseLevel() {
   CobolLevel& record = Current();
-  if (context_.settings.ShowsCommentLines()) {
+  if (settings_.ShowsCommentLines()) {
     // The closing comment line is made in the current item, which is then
     // put back as it was.
     const Item kept = item_;
@@ -134,24 +141,24 @@ void CobolStatementScopes::CloseLevel() {
         .Append(record.verb.View())
         .Append("  ")
         .AppendRightAligned(level(), kLevelWidth);
-    context_.output.EmitCommentLine(line.View());
+    output_.EmitCommentLine(line.View());
     item_ = kept;
   }
   record.phase = cobol_phase::kClosed;
-  context_.state.indentation.MoveTo(Steps(level() - 1));
+  state_.indentation.MoveTo(Steps(level() - 1));
   SetIndent(Steps(level() - 1));
-  --context_.state.cobol_level;
+  --state_.cobol_level;
 }
 
 // The item that made the statement fail stays current, so the levels below
 // meet it in their turn.
 void CobolStatementScopes::AbandonLevel() {
-  context_.RaiseFollowing(diagnostic::kCobolStructureAbandoned);
-  if (AtEnd()) context_.RaiseFollowing(diagnostic::kUnexpectedEndOfInput);
+  diagnostics_.RaiseFollowing(diagnostic::kCobolStructureAbandoned);
+  if (AtEnd()) diagnostics_.RaiseFollowing(diagnostic::kUnexpectedEndOfInput);
   if (item_.IsOneOf({"EPROC", "RESET"}))
-    context_.RaiseFollowing(diagnostic::kUnexpectedEndOfProcedure);
+    diagnostics_.RaiseFollowing(diagnostic::kUnexpectedEndOfProcedure);
   Current().phase = cobol_phase::kClosed;
-  --context_.state.cobol_level;
+  --state_.cobol_level;
 }
 
 bool CobolStatementScopes::Nested() {
@@ -163,7 +170,7 @@ CobolStatementScopes::Result CobolStatementScopes::BodyItem() {
   if (AtEnd()) return EndOfInput();
   if (IsStructureKeyword()) {
     if (RaiseKeywordInStatement())
-      context_.RaiseFollowing(diagnostic::kStructureAbandoned);
+      diagnostics_.RaiseFollowing(diagnostic::kStructureAbandoned);
     return Ending::kClose;
   }
   if (IsScopeVerb(item_)) {
@@ -181,23 +188,23 @@ CobolStatementScopes::Ending CobolStatementScopes::EndOfInput() {
 
 // Phrase words start a line half a step left of the statements they hold.
 void CobolStatementScopes::PhraseStart() {
-  const int indentation = context_.state.indentation.current();
-  SetIndent(std::abs(indentation - context_.settings.half_step));
+  const int indentation = state_.indentation.current();
+  SetIndent(std::abs(indentation - settings_.half_step));
   // The line break is the word's own item retyped; the word itself follows
   // with its own type.
   const char type = item_.type;
-  context_.output.EmitLineBreak();
+  output_.EmitLineBreak();
   item_.type = type;
-  item_.new_position = static_cast<std::uint16_t>(
-      context_.settings.output_layout.area_b_column());
+  item_.new_position =
+      static_cast<std::uint16_t>(settings_.output_layout.area_b_column());
   Output();
   SetIndent(indentation);
 }
 
 // THEN, ELSE and the END- words stand at the statement's own indentation.
 void CobolStatementScopes::StepBack() {
-  context_.state.indentation.MoveTo(Steps(level()));
-  SetIndent(Steps(level()) - context_.settings.indent_step);
+  state_.indentation.MoveTo(Steps(level()));
+  SetIndent(Steps(level()) - settings_.indent_step);
 }
 
 void CobolStatementScopes::SetTraceLabel(std::string_view label) {
@@ -218,8 +225,7 @@ void CobolStatementScopes::SetBranchTraceLabel(std::string_view prefix) {
 }
 
 void CobolStatementScopes::InsertTracePoint() {
-  if (context_.settings.path_trace())
-    context_.trace.TracePoint(trace_label_.Trimmed());
+  if (settings_.path_trace()) trace_.TracePoint(trace_label_.Trimmed());
 }
 
 // A QUIT delivered as a verb belongs to plain source, where nothing is
@@ -231,7 +237,7 @@ bool CobolStatementScopes::IsQuit() const {
 // IF condition [THEN] statements [ELSE statements] [END-IF]
 CobolStatementScopes::Ending CobolStatementScopes::IfStatement() {
   OutputRead();
-  SetIndent(context_.state.indentation.current());
+  SetIndent(state_.indentation.current());
   for (;;) {
     if (item_.IsOneOf({"THEN", "ELSE", "END-IF"}) || IsFullStop(item_) ||
         IsVerb())
@@ -300,7 +306,7 @@ CobolStatementScopes::Result CobolStatementScopes::IfBranch() {
 // starts afresh).
 CobolStatementScopes::Ending CobolStatementScopes::Quit() {
   quit_.TranslateQuitInStatement();
-  context_.state.cobol_level = 1;
+  state_.cobol_level = 1;
   CloseLevel();
   unwinding_ = true;
   return Ending::kUnwound;
@@ -373,7 +379,7 @@ CobolStatementScopes::Ending CobolStatementScopes::BranchStatement(
   for (;;) {
     if (opens_branch() || bare_end() || ends()) break;
     if (AtEnd()) return EndOfInput();
-    if (IsVerb()) context_.RaiseNaming(diagnostic::kMisplacedSubcommand);
+    if (IsVerb()) diagnostics_.RaiseNaming(diagnostic::kMisplacedSubcommand);
     OutputRead();
   }
   while (!ends()) {
@@ -421,7 +427,7 @@ CobolStatementScopes::Ending CobolStatementScopes::BranchStatement(
 void CobolStatementScopes::CheckAtPhrase() {
   CobolLevel& record = Current();
   if (record.phase > cobol_phase::kOpen) {
-    context_.RaiseNaming(diagnostic::kExtraAt);
+    diagnostics_.RaiseNaming(diagnostic::kExtraAt);
   } else {
     record.phase = cobol_phase::kSecondPart;
   }

@@ -5,10 +5,16 @@
 #include <string_view>
 
 #include "base/fixed_text.h"
+#include "base/run_state.h"
+#include "base/settings.h"
 #include "output/item_sink.h"
+#include "output/output_stage.h"
+#include "output/path_trace.h"
 #include "scope/cobol_scopes.h"
 #include "scope/cobol_structure_stack.h"
-#include "scope/translator_context.h"
+#include "scope/item_reader.h"
+#include "scope/translation_place.h"
+#include "scope/translator_diagnostics.h"
 #include "source/item.h"
 
 namespace kelpran {
@@ -26,7 +32,10 @@ class CobolStatementScopes : public CobolScopes {
   /// `xref_hook` is the cross-reference hook, which takes the line break in
   /// front of a closing comment line directly; `quit` translates a QUIT met
   /// inside an IF.
-  CobolStatementScopes(TranslatorContext& context, ItemSink& xref_hook,
+  CobolStatementScopes(ItemReader& reader, TranslatorDiagnostics& diagnostics,
+                       OutputStage& output, const Settings& settings,
+                       RunState& state, PathTrace& trace,
+                       const TranslationPlace& place, ItemSink& xref_hook,
                        QuitTranslator& quit);
 
   void ProcessCobolStructure() override;
@@ -100,30 +109,30 @@ class CobolStatementScopes : public CobolScopes {
   Ending VerbOnlyStatement();
 
   CobolLevel& Current() { return stack_.Level(level()); }
-  int level() const { return context_.state.cobol_level; }
-  int Steps(int levels) const { return levels * context_.settings.indent_step; }
+  int level() const { return state_.cobol_level; }
+  int Steps(int levels) const { return levels * settings_.indent_step; }
   void SetIndent(int indent) {
     item_.indent = static_cast<std::uint16_t>(indent);
   }
-  void Read() { context_.NextItem(); }
-  void Output() { context_.output.OutputItem(); }
+  void Read() { reader_.NextItem(); }
+  void Output() { output_.OutputItem(); }
   void OutputRead() {
     Output();
     Read();
   }
-  bool AtEnd() const { return context_.stream.end_of_items(); }
+  bool AtEnd() const { return reader_.end_of_items(); }
   /// Raises `code` for the current statement, which the current item ends
   /// while it is open.
   void RaiseLeftOpen(DiagnosticCode code) {
-    context_.RaiseLeftOpen(code, Current().verb.UpToSpace(),
-                           Current().opened_line);
+    diagnostics_.RaiseLeftOpen(code, Current().verb.UpToSpace(),
+                               Current().opened_line);
   }
   /// A structure keyword ends the statement it stands in. In a procedure
   /// that leaves the statement unfinished: 0311E, and true. Outside
   /// procedures the keyword is misplaced in itself; the main pass reports
   /// it, and nothing is raised here.
   bool RaiseKeywordInStatement() {
-    if (context_.outside_procedures) return false;
+    if (place_.outside_procedures()) return false;
     RaiseLeftOpen(diagnostic::kEndOfProcedureInStructure);
     return true;
   }
@@ -133,7 +142,13 @@ class CobolStatementScopes : public CobolScopes {
   }
   bool IsQuit() const;
 
-  TranslatorContext& context_;
+  ItemReader& reader_;
+  TranslatorDiagnostics& diagnostics_;
+  OutputStage& output_;
+  const Settings& settings_;
+  RunState& state_;
+  PathTrace& trace_;
+  const TranslationPlace& place_;
   Item& item_;
   ItemSink& xref_hook_;
   QuitTranslator& quit_;

@@ -44,7 +44,7 @@ CobolStatementScopes::Ending CobolStatementScopes::ReadStatement() {
   const char phase = Current().phase;
   if ((item_.IsOneOf({"AT", "INVALID"}) && phase > cobol_phase::kOpen) ||
       (item_.Is("NOT") && phase > cobol_phase::kSecondPart)) {
-    context_.RaiseNaming(diagnostic::kExtraAt);
+    diagnostics_.RaiseNaming(diagnostic::kExtraAt);
     return EndRead();
   }
   StartReadPhrase();
@@ -123,7 +123,7 @@ CobolStatementScopes::Ending CobolStatementScopes::KeyedStatement() {
   const char phase = Current().phase;
   if ((item_.Is("INVALID") && phase > cobol_phase::kOpen) ||
       (item_.Is("NOT") && phase > cobol_phase::kSecondPart)) {
-    context_.RaiseNaming(diagnostic::kExtraAt);
+    diagnostics_.RaiseNaming(diagnostic::kExtraAt);
     return EndKeyed();
   }
   StartKeyedPhrase();

@@ -5,11 +5,18 @@
 
 namespace kelpran {
 
-Backtracking::Backtracking(StructureEngine& engine)
-    : engine_(engine), context_(engine.context()) {}
+Backtracking::Backtracking(StructureEngine& engine, ItemReader& reader,
+                           TranslatorDiagnostics& diagnostics,
+                           OutputStage& output,
+                           const SentenceCounters& sentence)
+    : engine_(engine),
+      reader_(reader),
+      diagnostics_(diagnostics),
+      output_(output),
+      sentence_(sentence) {}
 
 void Backtracking::EmitLabelFor(std::string_view part) {
-  EmitLabelDefinition(context_, engine_.StructureLabel(part).Trimmed());
+  EmitLabelDefinition(output_, engine_.StructureLabel(part).Trimmed());
 }
 
 // POSIT | ASSUME body ADMIT body FI
@@ -20,22 +27,22 @@ void Backtracking::TranslateBacktracking() {
   if (TranslatePart(/*admit_part=*/false) == PartEnd::kGivenUp) return;
 
   // The hypothesis held: skip the alternative.
-  EmitJumpToEnd(context_, engine_.StructureLabel("END").Trimmed());
-  context_.output.EmitLineBreak();
+  EmitJumpToEnd(output_, engine_.StructureLabel("END").Trimmed());
+  output_.EmitLineBreak();
   EmitLabelFor("ADMIT");
-  context_.NextItem();
+  reader_.NextItem();
   if (TranslatePart(/*admit_part=*/true) == PartEnd::kGivenUp) return;
 
-  EmitStructureEnd(context_, engine_.StructureLabel("END").Trimmed());
-  context_.NextItem();
+  EmitStructureEnd(output_, sentence_, engine_.StructureLabel("END").Trimmed());
+  reader_.NextItem();
   engine_.CloseStructure();
 }
 
 bool Backtracking::ReadPastKeyword() {
-  context_.NextItem();
-  if (context_.stream.end_of_items()) {
+  reader_.NextItem();
+  if (reader_.end_of_items()) {
     engine_.RaiseLeftOpen(diagnostic::kEndOfInputInCondition);
-  } else if (IsProcedureEnd(context_.item())) {
+  } else if (IsProcedureEnd(reader_.item())) {
     engine_.RaiseLeftOpen(diagnostic::kEndOfProcedureInStructure);
   } else {
     return true;
@@ -46,7 +53,7 @@ bool Backtracking::ReadPastKeyword() {
 
 // body ADMIT (the hypothesis) | body FI (the alternative)
 Backtracking::PartEnd Backtracking::TranslatePart(bool admit_part) {
-  Item& item = context_.item();
+  Item& item = reader_.item();
   for (;;) {
     // The words end their parts whatever their class, as FI ends every
     // structure body.
@@ -55,7 +62,7 @@ Backtracking::PartEnd Backtracking::TranslatePart(bool admit_part) {
     // ends the structure.
     if (!admit_part && item.Is("FI") &&
         item.IsSubtype(item_subtype::kStructureKeyword)) {
-      context_.Raise(diagnostic::kNoAdmit);
+      diagnostics_.Raise(diagnostic::kNoAdmit);
       return PartEnd::kKeyword;
     }
     if (!engine_.TranslateBodyItem(AtProcedureEnd::kEndAfterIt))

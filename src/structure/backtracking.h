@@ -1,7 +1,10 @@
 #ifndef KELPRAN_STRUCTURE_BACKTRACKING_H_
 #define KELPRAN_STRUCTURE_BACKTRACKING_H_
 
-#include "scope/translator_context.h"
+#include "base/sentence.h"
+#include "output/output_stage.h"
+#include "scope/item_reader.h"
+#include "scope/translator_diagnostics.h"
 #include "structure/structure_engine.h"
 
 namespace kelpran {
@@ -12,7 +15,9 @@ namespace kelpran {
 /// each structure, as the engine's other structure translations are.
 class Backtracking {
  public:
-  explicit Backtracking(StructureEngine& engine);
+  Backtracking(StructureEngine& engine, ItemReader& reader,
+               TranslatorDiagnostics& diagnostics, OutputStage& output,
+               const SentenceCounters& sentence);
 
   /// Called with the open POSIT or ASSUME as the current level and its
   /// keyword still current; returns after closing or abandoning it.
@@ -36,7 +41,10 @@ class Backtracking {
   void EmitLabelFor(std::string_view part);
 
   StructureEngine& engine_;
-  TranslatorContext& context_;
+  ItemReader& reader_;
+  TranslatorDiagnostics& diagnostics_;
+  OutputStage& output_;
+  const SentenceCounters& sentence_;
 };
 
 }  // namespace kelpran

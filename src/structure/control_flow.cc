@@ -27,12 +27,20 @@ std::string SelectionLabel(const StructureRecord& selection,
 
 }  // namespace
 
-ControlFlow::ControlFlow(StructureEngine& engine)
-    : engine_(engine), context_(engine.context()) {}
+ControlFlow::ControlFlow(StructureEngine& engine, ItemReader& reader,
+                         TranslatorDiagnostics& diagnostics,
+                         OutputStage& output, const Settings& settings,
+                         const SentenceCounters& sentence)
+    : engine_(engine),
+      reader_(reader),
+      diagnostics_(diagnostics),
+      output_(output),
+      settings_(settings),
+      sentence_(sentence) {}
 
 bool ControlFlow::ReadOn(DiagnosticCode end_of_input_code) {
-  context_.NextItem();
-  if (context_.stream.end_of_items()) {
+  reader_.NextItem();
+  if (reader_.end_of_items()) {
     engine_.RaiseLeftOpen(end_of_input_code);
   } else if (IsProcedureEnd(item())) {
     engine_.RaiseLeftOpen(diagnostic::kEndOfProcedureInStructure);
@@ -47,8 +55,8 @@ bool ControlFlow::ReadOn(DiagnosticCode end_of_input_code) {
 void ControlFlow::TranslateLoop() {
   const bool is_while = engine_.record().command.Is("WHILE");
   const std::string head(engine_.record().command.UpToSpace());
-  EmitLabelDefinition(context_, LabelFor(head).Trimmed());
-  EmitIf(context_);
+  EmitLabelDefinition(output_, LabelFor(head).Trimmed());
+  EmitIf(output_);
 
   // The condition runs up to BEGIN, or up to a structure keyword or a verb,
   // which then passes on as an ordinary word.
@@ -56,28 +64,28 @@ void ControlFlow::TranslateLoop() {
   while (!item().Is("BEGIN") &&
          !item().IsSubtype(item_subtype::kStructureKeyword) &&
          !item().IsSubtype(item_subtype::kVerb)) {
-    context_.output.OutputItem();
+    output_.OutputItem();
     if (!ReadOn(diagnostic::kEndOfInputInCondition)) return;
   }
   // BEGIN is used up, and the current item is then the last one the emits
   // built; any other ending item passes on.
   const Item ending = item();
-  if (is_while) EmitNextSentenceElse(context_);
-  EmitExitTestToEnd(context_, LabelFor("END").Trimmed());
+  if (is_while) EmitNextSentenceElse(output_, settings_);
+  EmitExitTestToEnd(output_, settings_, LabelFor("END").Trimmed());
   if (!ending.Is("BEGIN")) {
     item() = ending;
-    context_.output.OutputItem();
+    output_.OutputItem();
   }
-  context_.NextItem();
+  reader_.NextItem();
 
   while (!item().Is("FI"))
     if (!engine_.TranslateBodyItem(AtProcedureEnd::kCloseBeforeIt)) return;
   item().indent = 0;
-  EmitGoTo(context_);
-  EmitLabelReference(context_, LabelFor(head).Trimmed());
-  context_.output.EmitFullStop();
-  EmitStructureEnd(context_, LabelFor("END").Trimmed());
-  context_.NextItem();
+  EmitGoTo(output_);
+  EmitLabelReference(output_, LabelFor(head).Trimmed());
+  output_.EmitFullStop();
+  EmitStructureEnd(output_, sentence_, LabelFor("END").Trimmed());
+  reader_.NextItem();
   engine_.CloseStructure();
 }
 
@@ -86,7 +94,7 @@ void ControlFlow::TranslateSelection(bool selectcase) {
   StructureRecord& selection = engine_.record();
   selection.unconditional_case_seen = false;
   selection.test_counter = 1;
-  EmitLabelDefinition(context_,
+  EmitLabelDefinition(output_,
                       LabelFor(selection.command.UpToSpace()).Trimmed());
   selection.command.Assign("SELECT");
 
@@ -98,7 +106,7 @@ void ControlFlow::TranslateSelection(bool selectcase) {
     keyword.subtype = item_subtype::kStructureKeyword;
     keyword.size = 4;
   } else {
-    context_.NextItem();
+    reader_.NextItem();
   }
   bool find_case = !selectcase;
   for (;;) {
@@ -110,8 +118,8 @@ void ControlFlow::TranslateSelection(bool selectcase) {
     if (!TranslateCase()) return;
     find_case = true;
   }
-  EmitStructureEnd(context_, LabelFor("END").Trimmed());
-  context_.NextItem();
+  EmitStructureEnd(output_, sentence_, LabelFor("END").Trimmed());
+  reader_.NextItem();
   engine_.CloseStructure();
 }
 
@@ -121,7 +129,7 @@ void ControlFlow::TranslateSelection(bool selectcase) {
 // very next item.
 ControlFlow::CaseSearch ControlFlow::FindCase() {
   auto given_up = [this] {
-    if (context_.stream.end_of_items()) {
+    if (reader_.end_of_items()) {
       engine_.RaiseLeftOpen(diagnostic::kEndOfInputInStructure);
     } else if (IsProcedureEnd(item())) {
       engine_.RaiseLeftOpen(diagnostic::kEndOfProcedureInStructure);
@@ -137,22 +145,22 @@ ControlFlow::CaseSearch ControlFlow::FindCase() {
     if (only_layout && item().Is("FI")) return CaseSearch::kEnd;
     if (IsCaseKeyword(item())) return CaseSearch::kCase;
     if (item().IsSubtype(item_subtype::kStructureKeyword)) {
-      context_.RaiseMisplaced(diagnostic::kEndOfConditionExpected,
-                              engine_.level());
-      InvalidItemComment(context_);
+      diagnostics_.RaiseMisplaced(diagnostic::kEndOfConditionExpected,
+                                  engine_.level());
+      InvalidItemComment(output_);
       only_layout = false;
     } else if (item().IsSubtype(item_subtype::kVerb)) {
       // A statement before the first case: the selection cannot be
       // translated.
-      context_.RaiseNaming(diagnostic::kStructureAbandoned);
-      context_.NextItem();
+      diagnostics_.RaiseNaming(diagnostic::kStructureAbandoned);
+      reader_.NextItem();
       engine_.CloseStructure();
       return CaseSearch::kGivenUp;
     } else {
       if (!IsLayout(item())) only_layout = false;
-      context_.output.OutputItem();
+      output_.OutputItem();
     }
-    context_.NextItem();
+    reader_.NextItem();
     if (given_up()) return CaseSearch::kGivenUp;
   }
 }
@@ -162,9 +170,9 @@ bool ControlFlow::TranslateCase() {
   StructureRecord& selection = engine_.record();
   selection.case_keyword.Assign(item().text.First(9));
   if (selection.unconditional_case_seen) {
-    context_.RaiseNaming(diagnostic::kSecondUnconditionalCase);
-    context_.RaiseFollowing(diagnostic::kStructureAbandoned);
-    context_.NextItem();
+    diagnostics_.RaiseNaming(diagnostic::kSecondUnconditionalCase);
+    diagnostics_.RaiseFollowing(diagnostic::kStructureAbandoned);
+    reader_.NextItem();
     engine_.CloseStructure();
     return false;
   }
@@ -176,7 +184,7 @@ bool ControlFlow::TranslateCase() {
   const Item ending = item();
   if (!selection.unconditional_case_seen) EmitCaseTest(selection);
   if (ending.Is("BEGIN")) {
-    context_.NextItem();
+    reader_.NextItem();
   } else {
     item() = ending;
   }
@@ -184,8 +192,8 @@ bool ControlFlow::TranslateCase() {
   while (!EndsCaseBody(item()))
     if (!engine_.TranslateBodyItem(AtProcedureEnd::kCloseAfterIt)) return false;
   const Item next_case = item();
-  EmitJumpToEnd(context_, LabelFor("END").Trimmed());
-  EmitLabelDefinition(context_, SelectionLabel(selection, "-TEST-"));
+  EmitJumpToEnd(output_, LabelFor("END").Trimmed());
+  EmitLabelDefinition(output_, SelectionLabel(selection, "-TEST-"));
   ++selection.test_counter;
   item() = next_case;
   return true;
@@ -194,11 +202,11 @@ bool ControlFlow::TranslateCase() {
 bool ControlFlow::SkipToCondition() {
   while (!IsWord(item()) && item().First() != '(') {
     if (item().IsSubtype(item_subtype::kStructureKeyword)) {
-      context_.RaiseMisplaced(diagnostic::kEndOfConditionExpected,
-                              engine_.level());
-      InvalidItemComment(context_);
+      diagnostics_.RaiseMisplaced(diagnostic::kEndOfConditionExpected,
+                                  engine_.level());
+      InvalidItemComment(output_);
     } else {
-      context_.output.OutputItem();
+      output_.OutputItem();
     }
     if (!ReadOn(diagnostic::kEndOfInputInCondition)) return false;
   }
@@ -214,7 +222,7 @@ bool ControlFlow::CopyCaseCondition(StructureRecord& selection) {
   } else if (!item().IsSubtype(item_subtype::kStructureKeyword) &&
              !item().IsSubtype(item_subtype::kVerb)) {
     const Item first = item();
-    EmitIf(context_);
+    EmitIf(output_);
     item() = first;
   }
   int words = 0;
@@ -222,14 +230,14 @@ bool ControlFlow::CopyCaseCondition(StructureRecord& selection) {
     if (item().IsSubtype(item_subtype::kStructureKeyword)) {
       // The comment line left in the current item then stands where the
       // keyword stood.
-      context_.RaiseMisplaced(diagnostic::kEndOfConditionExpected,
-                              engine_.level());
-      InvalidItemComment(context_);
+      diagnostics_.RaiseMisplaced(diagnostic::kEndOfConditionExpected,
+                                  engine_.level());
+      InvalidItemComment(output_);
       break;
     }
     if (item().IsSubtype(item_subtype::kVerb)) break;
     if (IsWord(item())) ++words;
-    context_.output.OutputItem();
+    output_.OutputItem();
     if (!ReadOn(diagnostic::kEndOfInputInCondition)) return false;
   }
   if (words == 0) selection.unconditional_case_seen = true;
@@ -237,23 +245,24 @@ bool ControlFlow::CopyCaseCondition(StructureRecord& selection) {
 }
 
 void ControlFlow::EmitCaseTest(const StructureRecord& selection) {
-  if (selection.case_keyword.Is("CASE")) EmitNextSentenceElse(context_);
-  item().indent = static_cast<std::uint16_t>(context_.settings.indent_step);
-  EmitGoTo(context_);
-  context_.output.EmitWord(SelectionLabel(selection, "-TEST-"));
-  context_.output.EmitFullStop();
-  EmitLabelDefinition(context_, SelectionLabel(selection, "-CASE-"));
+  if (selection.case_keyword.Is("CASE"))
+    EmitNextSentenceElse(output_, settings_);
+  item().indent = static_cast<std::uint16_t>(settings_.indent_step);
+  EmitGoTo(output_);
+  output_.EmitWord(SelectionLabel(selection, "-TEST-"));
+  output_.EmitFullStop();
+  EmitLabelDefinition(output_, SelectionLabel(selection, "-CASE-"));
 }
 
 // SEQUENCE body FI
 void ControlFlow::TranslateSequence() {
   const std::string head(engine_.record().command.UpToSpace());
-  EmitLabelDefinition(context_, LabelFor(head).Trimmed());
+  EmitLabelDefinition(output_, LabelFor(head).Trimmed());
   if (!ReadOn(diagnostic::kEndOfInputInCondition)) return;
   while (!item().Is("FI"))
     if (!engine_.TranslateBodyItem(AtProcedureEnd::kEndAfterIt)) return;
-  EmitStructureEnd(context_, LabelFor("END").Trimmed());
-  context_.NextItem();
+  EmitStructureEnd(output_, sentence_, LabelFor("END").Trimmed());
+  reader_.NextItem();
   engine_.CloseStructure();
 }
 

@@ -4,7 +4,11 @@
 #include <string_view>
 
 #include "base/diagnostics.h"
-#include "scope/translator_context.h"
+#include "base/sentence.h"
+#include "base/settings.h"
+#include "output/output_stage.h"
+#include "scope/item_reader.h"
+#include "scope/translator_diagnostics.h"
 #include "source/item.h"
 #include "structure/structure_engine.h"
 
@@ -16,7 +20,9 @@ namespace kelpran {
 /// current, and ends by closing or abandoning it.
 class ControlFlow {
  public:
-  explicit ControlFlow(StructureEngine& engine);
+  ControlFlow(StructureEngine& engine, ItemReader& reader,
+              TranslatorDiagnostics& diagnostics, OutputStage& output,
+              const Settings& settings, const SentenceCounters& sentence);
 
   /// WHILE or UNTIL: a head paragraph testing the condition, the body, and
   /// a jump back to the head.
@@ -51,10 +57,14 @@ class ControlFlow {
   GeneratedLabel LabelFor(std::string_view part) const {
     return engine_.StructureLabel(part);
   }
-  Item& item() { return context_.item(); }
+  Item& item() { return reader_.item(); }
 
   StructureEngine& engine_;
-  TranslatorContext& context_;
+  ItemReader& reader_;
+  TranslatorDiagnostics& diagnostics_;
+  OutputStage& output_;
+  const Settings& settings_;
+  const SentenceCounters& sentence_;
 };
 
 }  // namespace kelpran

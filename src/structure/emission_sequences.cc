@@ -10,72 +10,72 @@ namespace {
 // The input column GO gets at least: the first column of area B.
 constexpr std::uint16_t kGoColumn = 12;
 
-void IndentOneStep(TranslatorContext& context) {
-  context.item().indent =
-      static_cast<std::uint16_t>(context.settings.indent_step);
+void IndentOneStep(OutputStage& output, const Settings& settings) {
+  output.current().indent = static_cast<std::uint16_t>(settings.indent_step);
 }
 
 }  // namespace
 
-void EmitLabelDefinition(TranslatorContext& context, std::string_view label) {
-  context.output.EmitParagraphHeader(label);
+void EmitLabelDefinition(OutputStage& output, std::string_view label) {
+  output.EmitParagraphHeader(label);
 }
 
-void EmitLabelReference(TranslatorContext& context, std::string_view label) {
-  Item& item = context.item();
+void EmitLabelReference(OutputStage& output, std::string_view label) {
+  Item& item = output.current();
   item.text.Assign(label);
   item.type = item_type::kWord;
   item.size = static_cast<std::uint16_t>(item.text.UpToSpace().size());
   item.new_position = 0;
-  context.output.OutputItem();
+  output.OutputItem();
 }
 
-void EmitGoTo(TranslatorContext& context) {
-  Item& item = context.item();
+void EmitGoTo(OutputStage& output) {
+  Item& item = output.current();
   item.new_position = 0;
-  context.output.EmitWordAt("GO", std::max(item.input_column, kGoColumn));
-  context.output.EmitSpace();
-  context.output.EmitWord("TO");
-  context.output.EmitSpace();
+  output.EmitWordAt("GO", std::max(item.input_column, kGoColumn));
+  output.EmitSpace();
+  output.EmitWord("TO");
+  output.EmitSpace();
 }
 
-void EmitContinue(TranslatorContext& context) {
-  Item& item = context.item();
+void EmitContinue(OutputStage& output) {
+  Item& item = output.current();
   item.new_position = 0;
-  context.output.EmitWordAt("CONTINUE", std::max(item.input_column, kGoColumn));
+  output.EmitWordAt("CONTINUE", std::max(item.input_column, kGoColumn));
 }
 
-void EmitNextSentenceElse(TranslatorContext& context) {
-  OutputStage& output = context.output;
-  IndentOneStep(context);
+void EmitNextSentenceElse(OutputStage& output, const Settings& settings) {
+  IndentOneStep(output, settings);
   output.EmitWordSpace("NEXT");
   output.EmitWordSpace("SENTENCE");
   output.EmitSpace();
-  context.item().indent = 0;
+  output.current().indent = 0;
   output.EmitWordSpace("ELSE");
 }
 
-void EmitIf(TranslatorContext& context) { context.output.EmitWordSpace("IF"); }
+void EmitIf(OutputStage& output) { output.EmitWordSpace("IF"); }
 
-void EmitExitTestToEnd(TranslatorContext& context, std::string_view end_label) {
-  IndentOneStep(context);
-  EmitGoTo(context);
-  EmitLabelReference(context, end_label);
-  context.output.EmitFullStop();
+void EmitExitTestToEnd(OutputStage& output, const Settings& settings,
+                       std::string_view end_label) {
+  IndentOneStep(output, settings);
+  EmitGoTo(output);
+  EmitLabelReference(output, end_label);
+  output.EmitFullStop();
 }
 
-void EmitJumpToEnd(TranslatorContext& context, std::string_view end_label) {
-  context.item().indent = 0;
-  EmitGoTo(context);
-  EmitLabelReference(context, end_label);
-  context.output.EmitFullStop();
+void EmitJumpToEnd(OutputStage& output, std::string_view end_label) {
+  output.current().indent = 0;
+  EmitGoTo(output);
+  EmitLabelReference(output, end_label);
+  output.EmitFullStop();
 }
 
-void EmitStructureEnd(TranslatorContext& context, std::string_view end_label) {
-  if (context.state.sentence.word_count() > 0) context.output.EmitFullStop();
-  context.output.EmitLineBreak();
-  EmitLabelDefinition(context, end_label);
-  context.output.EmitLineBreak();
+void EmitStructureEnd(OutputStage& output, const SentenceCounters& sentence,
+                      std::string_view end_label) {
+  if (sentence.word_count() > 0) output.EmitFullStop();
+  output.EmitLineBreak();
+  EmitLabelDefinition(output, end_label);
+  output.EmitLineBreak();
 }
 
 }  // namespace kelpran

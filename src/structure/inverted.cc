@@ -51,16 +51,23 @@ GeneratedLabel ResumeLabel(const ProcedureRecord& procedure, int state) {
   return label;
 }
 
-InvertedProcedures::InvertedProcedures(TranslatorContext& context,
+InvertedProcedures::InvertedProcedures(ItemReader& reader,
+                                       TranslatorDiagnostics& diagnostics,
+                                       OutputStage& output,
+                                       const Settings& settings,
                                        ProcedureRecord& procedure)
-    : context_(context), procedure_(procedure) {}
+    : reader_(reader),
+      diagnostics_(diagnostics),
+      output_(output),
+      settings_(settings),
+      procedure_(procedure) {}
 
 // header: [PSVNAME name] [PSVTHREAD name] PROCBEGIN
 HeaderEnd InvertedProcedures::TranslateHeader() {
-  Item& item = context_.item();
+  Item& item = reader_.item();
   for (;;) {
-    if (context_.stream.end_of_items()) {
-      EndOfFileComment(context_);
+    if (reader_.end_of_items()) {
+      EndOfFileComment(output_);
       return HeaderEnd::kEndOfInput;
     }
     if (item.IsSubtype(item_subtype::kStructureKeyword)) {
@@ -74,14 +81,14 @@ HeaderEnd InvertedProcedures::TranslateHeader() {
         ended = TakeHeaderName(procedure_.thread_name,
                                procedure_.thread_name.IsBlank());
       } else {
-        context_.RaiseNaming(diagnostic::kItemNotRecognised);
-        context_.output.OutputItem();
+        diagnostics_.RaiseNaming(diagnostic::kItemNotRecognised);
+        output_.OutputItem();
       }
       if (ended) return *ended;
     } else {
-      context_.output.OutputItem();
+      output_.OutputItem();
     }
-    context_.NextItem();
+    reader_.NextItem();
   }
 }
 
@@ -90,21 +97,21 @@ HeaderEnd InvertedProcedures::TranslateHeader() {
 // looks for the next procedure start.
 std::optional<HeaderEnd> InvertedProcedures::TakeHeaderName(Label& name,
                                                             bool unset) {
-  Item& item = context_.item();
-  context_.NextItem();
+  Item& item = reader_.item();
+  reader_.NextItem();
   while (!IsWord(item)) {
-    if (context_.stream.end_of_items()) return HeaderEnd::kEndOfInput;
-    context_.output.OutputItem();
-    context_.NextItem();
+    if (reader_.end_of_items()) return HeaderEnd::kEndOfInput;
+    output_.OutputItem();
+    reader_.NextItem();
   }
   if (item.IsSubtype(item_subtype::kStructureKeyword)) {
-    context_.Raise(diagnostic::kPsvMissing);
+    diagnostics_.Raise(diagnostic::kPsvMissing);
     return HeaderEnd::kAbandoned;
   }
   if (unset) {
     name.Assign(item.text.First(kLabelWidth));
   } else {
-    context_.RaiseNaming(diagnostic::kDuplicatePsv);
+    diagnostics_.RaiseNaming(diagnostic::kDuplicatePsv);
   }
   return std::nullopt;
 }
@@ -112,7 +119,7 @@ std::optional<HeaderEnd> InvertedProcedures::TakeHeaderName(Label& name,
 // One space follows the reference, and one stands between the name and its
 // subscript: "RD-STATE " alone, "RD-STATE (T-IDX) " with a thread.
 void InvertedProcedures::PsvReference() {
-  OutputStage& output = context_.output;
+  OutputStage& output = output_;
   output.EmitWord(procedure_.psv_name.UpToSpace());
   if (!procedure_.thread_name.IsBlank()) {
     output.EmitSpace();
@@ -124,7 +131,7 @@ void InvertedProcedures::PsvReference() {
 }
 
 void InvertedProcedures::ResumePoint(std::string_view state) {
-  OutputStage& output = context_.output;
+  OutputStage& output = output_;
   output.EmitWordSpace("MOVE");
   output.EmitWordSpace(state);
   output.EmitWordSpace("TO");
@@ -138,12 +145,12 @@ void InvertedProcedures::ResumePoint(int state) {
 }
 
 void InvertedProcedures::EmitEntryCode() {
-  OutputStage& output = context_.output;
-  EmitGoTo(context_);
+  OutputStage& output = output_;
+  EmitGoTo(output_);
   output.EmitWordSpace(ProcedureLabel(procedure_, "AA-JUMP-TABLE").Trimmed());
   output.EmitFullStop();
   output.EmitSpace();
-  EmitLabelDefinition(context_, ResumeLabel(procedure_, 1).Trimmed());
+  EmitLabelDefinition(output_, ResumeLabel(procedure_, 1).Trimmed());
 }
 
 // SREAD | SWRITE
@@ -154,32 +161,32 @@ void InvertedProcedures::TranslatePseudoInputOutput() {
 void InvertedProcedures::GoToAndResume(std::string_view suffix) {
   ++procedure_.resume_counter;
   ResumePoint(procedure_.resume_counter);
-  EmitGoTo(context_);
-  context_.output.EmitWord(ProcedureLabel(procedure_, suffix).Trimmed());
-  context_.output.EmitFullStop();
+  EmitGoTo(output_);
+  output_.EmitWord(ProcedureLabel(procedure_, suffix).Trimmed());
+  output_.EmitFullStop();
   EmitLabelDefinition(
-      context_, ResumeLabel(procedure_, procedure_.resume_counter).Trimmed());
-  context_.NextItem();
+      output_, ResumeLabel(procedure_, procedure_.resume_counter).Trimmed());
+  reader_.NextItem();
 }
 
 // The GO TO is left without its full stop: the paragraph label that follows
 // closes the sentence.
 void InvertedProcedures::EmitExitCode() {
-  if (context_.item().Is("RESET")) {
+  if (reader_.item().Is("RESET")) {
     ResumePoint("1");
   } else {
     ResumePoint(procedure_.resume_counter + 1);
   }
-  EmitGoTo(context_);
-  context_.output.EmitWord(ProcedureLabel(procedure_, "AA-EPROC").Trimmed());
+  EmitGoTo(output_);
+  output_.EmitWord(ProcedureLabel(procedure_, "AA-EPROC").Trimmed());
 }
 
 void InvertedProcedures::EmitJumpTableHead() {
-  OutputStage& output = context_.output;
-  EmitLabelDefinition(context_,
+  OutputStage& output = output_;
+  EmitLabelDefinition(output_,
                       ProcedureLabel(procedure_, "AA-JUMP-TABLE").Trimmed());
   output.EmitSpace();
-  if (!context_.settings.section) return;
+  if (!settings_.section) return;
   output.EmitWordSpace("DISPLAY");
   FixedText<kProcedureNameWidth + kPsvDisplayTag.size() + 2> literal;
   const std::string_view name = procedure_.name.UpToSpace();
@@ -195,7 +202,7 @@ void InvertedProcedures::EmitJumpTableHead() {
 // States 1 to the finished state are listed in order, each resume label with
 // a comma after it; a PSV outside that range starts the procedure afresh.
 void InvertedProcedures::EmitJumpTableDispatch() {
-  OutputStage& output = context_.output;
+  OutputStage& output = output_;
   const int finished = procedure_.resume_counter + 1;
   output.EmitWordSpace("IF");
   PsvReference();
@@ -206,7 +213,7 @@ void InvertedProcedures::EmitJumpTableDispatch() {
   output.EmitWordSpace(StateDigits(finished).View());
   ResumePoint("1");
 
-  EmitGoTo(context_);
+  EmitGoTo(output_);
   for (procedure_.goto_list_counter = 1;
        procedure_.goto_list_counter <= finished;
        ++procedure_.goto_list_counter) {
@@ -220,18 +227,18 @@ void InvertedProcedures::EmitJumpTableDispatch() {
   PsvReference();
   output.EmitFullStop();
   output.EmitSpace();
-  EmitLabelDefinition(context_, ResumeLabel(procedure_, finished).Trimmed());
+  EmitLabelDefinition(output_, ResumeLabel(procedure_, finished).Trimmed());
 }
 
 void InvertedProcedures::EmitComma() {
-  Item& item = context_.item();
+  Item& item = reader_.item();
   item.type = item_type::kComma;
   item.subtype = item_subtype::kNone;
   item.text.Assign(",");
   item.size = 1;
   item.input_column = 0;
   item.new_position = 0;
-  context_.output.OutputItem();
+  output_.OutputItem();
 }
 
 }  // namespace kelpran

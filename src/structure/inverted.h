@@ -4,7 +4,10 @@
 #include <optional>
 #include <string_view>
 
-#include "scope/translator_context.h"
+#include "base/settings.h"
+#include "output/output_stage.h"
+#include "scope/item_reader.h"
+#include "scope/translator_diagnostics.h"
 #include "structure/procedure_record.h"
 #include "structure/procedure_variants.h"
 #include "structure/structure_engine.h"
@@ -27,7 +30,9 @@ GeneratedLabel ResumeLabel(const ProcedureRecord& procedure, int state);
 /// too.
 class InvertedProcedures {
  public:
-  InvertedProcedures(TranslatorContext& context, ProcedureRecord& procedure);
+  InvertedProcedures(ItemReader& reader, TranslatorDiagnostics& diagnostics,
+                     OutputStage& output, const Settings& settings,
+                     ProcedureRecord& procedure);
 
   /// The header after the entry label, up to PROCBEGIN: PSVNAME and
   /// PSVTHREAD with their words; other items pass on.
@@ -67,7 +72,10 @@ class InvertedProcedures {
   std::optional<HeaderEnd> TakeHeaderName(Label& name, bool unset);
   void EmitComma();
 
-  TranslatorContext& context_;
+  ItemReader& reader_;
+  TranslatorDiagnostics& diagnostics_;
+  OutputStage& output_;
+  const Settings& settings_;
   ProcedureRecord& procedure_;
 };
 

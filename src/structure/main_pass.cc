@@ -24,22 +24,32 @@ std::string ProcedureLabel(char letter, std::string_view suffix) {
 
 }  // namespace
 
-void InvalidItemComment(TranslatorContext& context) {
-  std::string text(context.item().text.First(kIgnoredItemWidth));
+void InvalidItemComment(OutputStage& output) {
+  std::string text(output.current().text.First(kIgnoredItemWidth));
   text.append("**  INVALID ITEM IGNORED");
-  context.output.EmitCommentLine(text);
+  output.EmitCommentLine(text);
 }
 
-void EndOfFileComment(TranslatorContext& context) {
-  context.output.EmitCommentLine("*");
-  context.output.EmitCommentLine("*     ERROR   UNEXPECTED END OF FILE");
-  context.output.EmitCommentLine("*");
+void EndOfFileComment(OutputStage& output) {
+  output.EmitCommentLine("*");
+  output.EmitCommentLine("*     ERROR   UNEXPECTED END OF FILE");
+  output.EmitCommentLine("*");
 }
 
-MainPass::MainPass(TranslatorContext& context, CobolScopes& scopes,
+MainPass::MainPass(ItemReader& reader, TranslatorDiagnostics& diagnostics,
+                   OutputStage& output, ItemStream& stream,
+                   const Settings& settings, RunState& state, Console& console,
+                   TranslationPlace& place, CobolScopes& scopes,
                    StructureEngine& engine, ProcedureRecord& procedure,
                    ProcedureVariants& variants, StructureObserver& observer)
-    : context_(context),
+    : reader_(reader),
+      diagnostics_(diagnostics),
+      output_(output),
+      stream_(stream),
+      settings_(settings),
+      state_(state),
+      console_(console),
+      place_(place),
       scopes_(scopes),
       engine_(engine),
       observer_(observer),
@@ -49,45 +59,45 @@ MainPass::MainPass(TranslatorContext& context, CobolScopes& scopes,
 // program: {COBOL text | procedure}...
 void MainPass::TranslateProgram() {
   engine_.StartProcedure();
-  context_.NextItem();
-  if (context_.stream.end_of_items()) return;
+  reader_.NextItem();
+  if (reader_.end_of_items()) return;
   while (PassOutsideProcedures() && FindProcedureStart() &&
          TranslateProcedure()) {
   }
 }
 
 bool MainPass::PassOutsideProcedures() {
-  Item& item = context_.item();
-  context_.outside_procedures = true;
+  Item& item = reader_.item();
+  place_.PassOutsideProcedures();
   for (;;) {
-    if (context_.stream.end_of_items()) {
+    if (reader_.end_of_items()) {
       EndOfInputReached();
       return false;
     }
     if (item.IsSubtype(item_subtype::kStructureKeyword) &&
-        !context_.settings.plain_source)
+        !settings_.plain_source)
       return true;
-    PassOrProcessStatement(context_, scopes_);
+    PassOrProcessStatement(reader_, output_, scopes_);
   }
 }
 
 // Once a structure keyword has been met, COBOL statements between
 // procedures are no longer followed.
 bool MainPass::FindProcedureStart() {
-  Item& item = context_.item();
+  Item& item = reader_.item();
   for (;;) {
-    if (context_.stream.end_of_items()) {
+    if (reader_.end_of_items()) {
       EndOfInputReached();
       return false;
     }
     if (IsProcedureStart(item)) return true;
     if (item.IsSubtype(item_subtype::kStructureKeyword)) {
-      context_.RaiseMisplaced(diagnostic::kStructureOutsideProcedure, 0);
-      InvalidItemComment(context_);
+      diagnostics_.RaiseMisplaced(diagnostic::kStructureOutsideProcedure, 0);
+      InvalidItemComment(output_);
     } else {
-      context_.output.OutputItem();
+      output_.OutputItem();
     }
-    context_.NextItem();
+    reader_.NextItem();
   }
 }
 
@@ -106,11 +116,11 @@ bool MainPass::TranslateProcedure() {
   }
   // PROCBEGIN itself is dropped.
   procedure_.resume_counter = 1;
-  context_.NextItem();
+  reader_.NextItem();
   if (HasVariant()) {
-    const Item first = context_.item();
+    const Item first = reader_.item();
     variants_.EmitEntryCode();
-    context_.item() = first;
+    reader_.item() = first;
   }
   if (!TranslateBody()) return false;
   EndProcedure();
@@ -118,22 +128,22 @@ bool MainPass::TranslateProcedure() {
 }
 
 void MainPass::StartProcedure() {
-  RunState& state = context_.state;
-  Item& item = context_.item();
+  RunState& state = state_;
+  Item& item = reader_.item();
   if (state.division.EnterProcedureDivision()) {
-    context_.Raise(diagnostic::kNoProcedureDivision);
-    context_.console.WriteLine("Warning: No PROCEDURE DIVISION found");
+    diagnostics_.Raise(diagnostic::kNoProcedureDivision);
+    console_.WriteLine("Warning: No PROCEDURE DIVISION found");
   }
   procedure_.Clear();
   engine_.StartProcedure();
-  context_.outside_procedures = false;
+  place_.EnterProcedure();
   // A label given in one procedure never names a structure of the next.
-  context_.stream.pending_label().Clear();
+  stream_.pending_label().Clear();
 
   ++procedure_number_;
   if (procedure_number_ > kProcedureLimit) {
     procedure_number_ = 1;
-    context_.Raise(diagnostic::kTooManyProcedures);
+    diagnostics_.Raise(diagnostic::kTooManyProcedures);
   }
   procedure_.letter = LabelLetter(procedure_number_);
   procedure_.kind.Assign(item.text.First(procedure_.kind.kWidth));
@@ -146,7 +156,7 @@ void MainPass::StartProcedure() {
   item.subtype = item_subtype::kNone;
   item.new_position = 7;
   item.size = kWholeLineSize;
-  context_.output.OutputItem();
+  output_.OutputItem();
 }
 
 // header: name [.] [header items] PROCBEGIN
@@ -160,17 +170,17 @@ HeaderEnd MainPass::TranslateHeader() {
 
 // name [text] [.] (without the full stop, a section)
 HeaderEnd MainPass::TranslateProcedureName() {
-  Item& item = context_.item();
-  context_.NextItem();
+  Item& item = reader_.item();
+  reader_.NextItem();
   while (!IsWord(item)) {
-    if (context_.stream.end_of_items()) return HeaderEnd::kEndOfInput;
+    if (reader_.end_of_items()) return HeaderEnd::kEndOfInput;
     if (IsLayout(item)) {
-      context_.output.OutputItem();
+      output_.OutputItem();
     } else {
-      context_.RaiseNaming(diagnostic::kInvalidProcedureHeaderItem);
-      InvalidItemComment(context_);
+      diagnostics_.RaiseNaming(diagnostic::kInvalidProcedureHeaderItem);
+      InvalidItemComment(output_);
     }
-    context_.NextItem();
+    reader_.NextItem();
   }
   procedure_.name.Assign(item.text.First(kProcedureNameWidth));
   observer_.ProcedureStarted(procedure_.kind.Trimmed(),
@@ -178,34 +188,34 @@ HeaderEnd MainPass::TranslateProcedureName() {
   item.type = item_type::kAreaAName;
   item.new_position = 8;
   item.indent = 0;
-  context_.output.OutputItem();
+  output_.OutputItem();
 
-  context_.NextItem();
+  reader_.NextItem();
   while (!item.IsType(item_type::kFullStop) &&
          !item.IsSubtype(item_subtype::kStructureKeyword)) {
-    if (context_.stream.end_of_items()) return HeaderEnd::kEndOfInput;
-    PassOrProcessStatement(context_, scopes_);
+    if (reader_.end_of_items()) return HeaderEnd::kEndOfInput;
+    PassOrProcessStatement(reader_, output_, scopes_);
   }
   if (item.IsType(item_type::kFullStop)) {
-    context_.output.EmitFullStop();
-    context_.output.EmitSpace();
-    context_.NextItem();
+    output_.EmitFullStop();
+    output_.EmitSpace();
+    reader_.NextItem();
   } else {
     // Without a full stop after its name the procedure is a section; the
     // keyword stays current.
     const Item keyword = item;
-    context_.output.EmitWord("SECTION");
-    context_.output.EmitFullStop();
+    output_.EmitWord("SECTION");
+    output_.EmitFullStop();
     item = keyword;
   }
   return HeaderEnd::kProcBegin;
 }
 
 void MainPass::EmitEntryParagraph() {
-  const Item next = context_.item();
-  EmitLabelDefinition(context_, ProcedureLabel(procedure_.letter, "AA-START"));
-  if (context_.settings.section && procedure_.IsPlain()) {
-    OutputStage& output = context_.output;
+  const Item next = reader_.item();
+  EmitLabelDefinition(output_, ProcedureLabel(procedure_.letter, "AA-START"));
+  if (settings_.section && procedure_.IsPlain()) {
+    OutputStage& output = output_;
     output.EmitWordSpace("DISPLAY");
     std::string literal(1, kQuote);
     literal.append(procedure_.name.UpToSpace());
@@ -214,27 +224,27 @@ void MainPass::EmitEntryParagraph() {
     output.EmitSpace();
     output.EmitFullStop();
   }
-  context_.item() = next;
+  reader_.item() = next;
 }
 
 HeaderEnd MainPass::PassHeaderToProcBegin() {
-  Item& item = context_.item();
+  Item& item = reader_.item();
   while (!item.Is("PROCBEGIN")) {
-    if (context_.stream.end_of_items()) {
-      EndOfFileComment(context_);
+    if (reader_.end_of_items()) {
+      EndOfFileComment(output_);
       return HeaderEnd::kEndOfInput;
     }
-    context_.output.OutputItem();
-    context_.NextItem();
+    output_.OutputItem();
+    reader_.NextItem();
   }
   return HeaderEnd::kProcBegin;
 }
 
 // body: {COBOL statement | structure}... up to EPROC | RESET
 bool MainPass::TranslateBody() {
-  Item& item = context_.item();
+  Item& item = reader_.item();
   for (;;) {
-    if (context_.stream.end_of_items()) {
+    if (reader_.end_of_items()) {
       EndOfInputInProcedure();
       return false;
     }
@@ -247,19 +257,19 @@ bool MainPass::TranslateBody() {
       } else if (CobolScopes::IsScopeVerb(item)) {
         scopes_.ProcessCobolStructure();
       } else {
-        context_.RaiseMisplaced(diagnostic::kMisplacedSubcommand, 0);
-        context_.NextItem();
+        diagnostics_.RaiseMisplaced(diagnostic::kMisplacedSubcommand, 0);
+        reader_.NextItem();
       }
     } else {
-      PassOrProcessStatement(context_, scopes_);
+      PassOrProcessStatement(reader_, output_, scopes_);
     }
   }
 }
 
 void MainPass::EndProcedure() {
   if (HasVariant()) variants_.EmitExitCode();
-  OutputStage& output = context_.output;
-  EmitLabelDefinition(context_, ProcedureLabel(procedure_.letter, "AA-EPROC"));
+  OutputStage& output = output_;
+  EmitLabelDefinition(output_, ProcedureLabel(procedure_.letter, "AA-EPROC"));
   output.EmitWord("EXIT");
   output.EmitFullStop();
   // The comment line "**" uses the procedure-end item up; the "*" it leaves
@@ -267,20 +277,20 @@ void MainPass::EndProcedure() {
   output.EmitCommentLine("*");
   output.OutputItem();
   observer_.ProcedureEnded();
-  context_.NextItem();
+  reader_.NextItem();
 }
 
 void MainPass::EndOfInputInProcedure() {
   std::string what(TrimRight(procedure_.kind.View()));
   what.push_back(' ');
   what.append(procedure_.name.UpToSpace());
-  context_.RaiseLeftOpen(diagnostic::kEndOfInputInProcedure, what,
-                         procedure_.opened_line);
+  diagnostics_.RaiseLeftOpen(diagnostic::kEndOfInputInProcedure, what,
+                             procedure_.opened_line);
   EndOfInputReached();
 }
 
 void MainPass::EndOfInputReached() {
-  context_.console.WriteLine("END OF INPUT REACHED");
+  console_.WriteLine("END OF INPUT REACHED");
 }
 
 bool MainPass::HasVariant() const { return !procedure_.IsPlain(); }

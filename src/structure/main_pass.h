@@ -1,8 +1,15 @@
 #ifndef KELPRAN_STRUCTURE_MAIN_PASS_H_
 #define KELPRAN_STRUCTURE_MAIN_PASS_H_
 
+#include "base/run_state.h"
+#include "base/settings.h"
+#include "output/output_stage.h"
+#include "platform/console.h"
 #include "scope/cobol_scopes.h"
-#include "scope/translator_context.h"
+#include "scope/item_reader.h"
+#include "scope/translation_place.h"
+#include "scope/translator_diagnostics.h"
+#include "source/item_stream.h"
 #include "structure/procedure_record.h"
 #include "structure/procedure_variants.h"
 #include "structure/structure_engine.h"
@@ -16,10 +23,10 @@ inline constexpr int kProcedureLimit = 36;
 /// Reports the current item as ignored in a comment line: its first 30
 /// characters and "**  INVALID ITEM IGNORED", with "******" as the line's
 /// sequence field.
-void InvalidItemComment(TranslatorContext& context);
+void InvalidItemComment(OutputStage& output);
 
 /// The three comment lines that mark an unexpected end of the source.
-void EndOfFileComment(TranslatorContext& context);
+void EndOfFileComment(OutputStage& output);
 
 /// The translation of the whole program, from its first item to the end of
 /// input: passes ordinary text through, hands COBOL statements to the
@@ -28,9 +35,12 @@ void EndOfFileComment(TranslatorContext& context);
 /// its structures to the structure engine.
 class MainPass {
  public:
-  MainPass(TranslatorContext& context, CobolScopes& scopes,
-           StructureEngine& engine, ProcedureRecord& procedure,
-           ProcedureVariants& variants, StructureObserver& observer);
+  MainPass(ItemReader& reader, TranslatorDiagnostics& diagnostics,
+           OutputStage& output, ItemStream& stream, const Settings& settings,
+           RunState& state, Console& console, TranslationPlace& place,
+           CobolScopes& scopes, StructureEngine& engine,
+           ProcedureRecord& procedure, ProcedureVariants& variants,
+           StructureObserver& observer);
 
   /// The main pass; returns at the end of input.
   void TranslateProgram();
@@ -57,7 +67,14 @@ class MainPass {
   void EndOfInputReached();
   bool HasVariant() const;
 
-  TranslatorContext& context_;
+  ItemReader& reader_;
+  TranslatorDiagnostics& diagnostics_;
+  OutputStage& output_;
+  ItemStream& stream_;
+  const Settings& settings_;
+  RunState& state_;
+  Console& console_;
+  TranslationPlace& place_;
   CobolScopes& scopes_;
   StructureEngine& engine_;
   StructureObserver& observer_;

@@ -5,9 +5,10 @@
 namespace kelpran {
 
 ProcedureVariantTranslator::ProcedureVariantTranslator(
-    TranslatorContext& context, ProcedureRecord& procedure,
+    ItemReader& reader, Diagnostics& diagnostics, ProcedureRecord& procedure,
     InvertedProcedures& inverted, RecursiveProcedures& recursive)
-    : context_(context),
+    : reader_(reader),
+      diagnostics_(diagnostics),
       procedure_(procedure),
       inverted_(inverted),
       recursive_(recursive) {}
@@ -33,7 +34,7 @@ void ProcedureVariantTranslator::EmitExitCode() {
 
 // SREAD | SWRITE | RCALL | RETURN
 void ProcedureVariantTranslator::TranslateProcedureKeyword() {
-  const Item& item = context_.item();
+  const Item& item = reader_.item();
   CheckProcedureKind(item);
   if (item.Is("RCALL")) {
     recursive_.TranslateRecursiveCall();
@@ -58,7 +59,7 @@ void ProcedureVariantTranslator::CheckProcedureKind(const Item& item) {
   std::string text(item.text.UpToSpace());
   text.append(" needs an ");
   text.append(needed);
-  context_.diagnostics.Report(Severity::kError, item.line, text);
+  diagnostics_.Report(Severity::kError, item.line, text);
 }
 
 }  // namespace kelpran

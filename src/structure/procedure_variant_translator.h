@@ -1,7 +1,8 @@
 #ifndef KELPRAN_STRUCTURE_PROCEDURE_VARIANT_TRANSLATOR_H_
 #define KELPRAN_STRUCTURE_PROCEDURE_VARIANT_TRANSLATOR_H_
 
-#include "scope/translator_context.h"
+#include "base/diagnostics.h"
+#include "scope/item_reader.h"
 #include "structure/inverted.h"
 #include "structure/procedure_record.h"
 #include "structure/procedure_variants.h"
@@ -14,7 +15,7 @@ namespace kelpran {
 /// or the recursive procedures by the kind of the procedure or keyword.
 class ProcedureVariantTranslator : public ProcedureVariants {
  public:
-  ProcedureVariantTranslator(TranslatorContext& context,
+  ProcedureVariantTranslator(ItemReader& reader, Diagnostics& diagnostics,
                              ProcedureRecord& procedure,
                              InvertedProcedures& inverted,
                              RecursiveProcedures& recursive);
@@ -31,7 +32,8 @@ class ProcedureVariantTranslator : public ProcedureVariants {
   /// Reports a keyword used outside the kind of procedure it needs.
   void CheckProcedureKind(const Item& item);
 
-  TranslatorContext& context_;
+  ItemReader& reader_;
+  Diagnostics& diagnostics_;
   ProcedureRecord& procedure_;
   InvertedProcedures& inverted_;
   RecursiveProcedures& recursive_;

@@ -4,35 +4,42 @@
 
 namespace kelpran {
 
-Quit::Quit(TranslatorContext& context, const StructureStack& structures,
-           ProcedureRecord& procedure)
-    : context_(context), structures_(structures), procedure_(procedure) {}
+Quit::Quit(ItemReader& reader, TranslatorDiagnostics& diagnostics,
+           OutputStage& output, ItemStream& stream, const Settings& settings,
+           const StructureStack& structures, ProcedureRecord& procedure)
+    : reader_(reader),
+      diagnostics_(diagnostics),
+      output_(output),
+      stream_(stream),
+      settings_(settings),
+      structures_(structures),
+      procedure_(procedure) {}
 
 // QUIT [:name]
 bool Quit::TranslateQuit() {
-  ItemStream& stream = context_.stream;
-  Item& item = context_.item();
+  ItemStream& stream = stream_;
+  Item& item = reader_.item();
   // An ignored QUIT is reported at its own line, not at the item after it.
   const Item quit = item;
-  context_.NextItem();
+  reader_.NextItem();
   // Label items are delivered while QUIT looks for the name of the
   // structure to leave.
   while (!stream.end_of_items() && !IsWord(item) &&
          !item.IsType(item_type::kFullStop) &&
          !item.IsType(item_type::kComma) &&
          !item.IsType(item_type::kSemicolon)) {
-    context_.output.OutputItem();
+    output_.OutputItem();
     stream.SetLabelWanted(true);
-    context_.NextItem();
+    reader_.NextItem();
   }
   stream.SetLabelWanted(false);
 
   Label& target = procedure_.quit_target;
   target.Clear();
-  if (stream.CurrentIsLabel() && !context_.settings.plain_source) {
+  if (stream.CurrentIsLabel() && !settings_.plain_source) {
     target.Assign(item.text.First(kLabelWidth));
     target[0] = '-';
-    context_.NextItem();
+    reader_.NextItem();
   }
 
   const StructureRecord* found = nullptr;
@@ -44,17 +51,16 @@ bool Quit::TranslateQuit() {
       found = &candidate;
   }
   if (found == nullptr) {
-    context_.Raise(diagnostic::kQuitIgnored, quit);
+    diagnostics_.Raise(diagnostic::kQuitIgnored, quit);
     return false;
   }
   const Item kept = item;
-  EmitGoTo(context_);
+  EmitGoTo(output_);
   EmitLabelReference(
-      context_,
-      StructureLabel(*found, found->IsBacktracking() ? "ADMIT" : "END")
-          .Trimmed());
-  context_.output.EmitFullStop();
-  context_.output.EmitSpace();
+      output_, StructureLabel(*found, found->IsBacktracking() ? "ADMIT" : "END")
+                   .Trimmed());
+  output_.EmitFullStop();
+  output_.EmitSpace();
   item = kept;
   return true;
 }
@@ -65,11 +71,11 @@ bool Quit::TranslateQuit() {
 // an ignored QUIT would become part of the IF.
 void Quit::TranslateQuitInStatement() {
   if (TranslateQuit()) return;
-  Item& item = context_.item();
+  Item& item = reader_.item();
   const Item kept = item;
-  EmitContinue(context_);
-  context_.output.EmitFullStop();
-  context_.output.EmitSpace();
+  EmitContinue(output_);
+  output_.EmitFullStop();
+  output_.EmitSpace();
   item = kept;
 }
 

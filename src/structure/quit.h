@@ -1,8 +1,12 @@
 #ifndef KELPRAN_STRUCTURE_QUIT_H_
 #define KELPRAN_STRUCTURE_QUIT_H_
 
+#include "base/settings.h"
+#include "output/output_stage.h"
 #include "scope/cobol_scopes.h"
-#include "scope/translator_context.h"
+#include "scope/item_reader.h"
+#include "scope/translator_diagnostics.h"
+#include "source/item_stream.h"
 #include "structure/procedure_record.h"
 #include "structure/structure_stack.h"
 
@@ -13,8 +17,9 @@ namespace kelpran {
 /// the ADMIT label of the innermost open POSIT or ASSUME.
 class Quit final : public QuitTranslator {
  public:
-  Quit(TranslatorContext& context, const StructureStack& structures,
-       ProcedureRecord& procedure);
+  Quit(ItemReader& reader, TranslatorDiagnostics& diagnostics,
+       OutputStage& output, ItemStream& stream, const Settings& settings,
+       const StructureStack& structures, ProcedureRecord& procedure);
 
   /// QUIT in a structure body. Returns false when no open structure
   /// matches: the QUIT is then ignored and nothing is emitted.
@@ -24,7 +29,11 @@ class Quit final : public QuitTranslator {
   void TranslateQuitInStatement() override;
 
  private:
-  TranslatorContext& context_;
+  ItemReader& reader_;
+  TranslatorDiagnostics& diagnostics_;
+  OutputStage& output_;
+  ItemStream& stream_;
+  const Settings& settings_;
   const StructureStack& structures_;
   ProcedureRecord& procedure_;
 };

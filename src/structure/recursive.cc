@@ -4,10 +4,16 @@
 
 namespace kelpran {
 
-RecursiveProcedures::RecursiveProcedures(TranslatorContext& context,
+RecursiveProcedures::RecursiveProcedures(ItemReader& reader,
+                                         TranslatorDiagnostics& diagnostics,
+                                         OutputStage& output,
                                          ProcedureRecord& procedure,
                                          InvertedProcedures& inverted)
-    : context_(context), procedure_(procedure), inverted_(inverted) {}
+    : reader_(reader),
+      diagnostics_(diagnostics),
+      output_(output),
+      procedure_(procedure),
+      inverted_(inverted) {}
 
 // An RPROC needs a stack pointer. Without PSVTHREAD it gets one named after
 // the procedure letter, "-DEFAULT-SP" (A-DEFAULT-SP), in the manner of the
@@ -15,11 +21,11 @@ RecursiveProcedures::RecursiveProcedures(TranslatorContext& context,
 // it; the program declares it, as it declares the PSV.
 void RecursiveProcedures::EmitEntryCode() {
   if (procedure_.thread_name.IsBlank()) {
-    context_.Raise(diagnostic::kNoStackPointer);
+    diagnostics_.Raise(diagnostic::kNoStackPointer);
     procedure_.thread_name[0] = procedure_.letter;
     procedure_.thread_name.Put(1, "-DEFAULT-SP");
   }
-  OutputStage& output = context_.output;
+  OutputStage& output = output_;
   output.EmitWordSpace("ADD");
   output.EmitWordSpace("1");
   output.EmitWordSpace("TO");
@@ -27,7 +33,7 @@ void RecursiveProcedures::EmitEntryCode() {
   output.EmitFullStop();
   output.EmitSpace();
   inverted_.ResumePoint("1");
-  EmitLabelDefinition(context_, ResumeLabel(procedure_, 1).Trimmed());
+  EmitLabelDefinition(output_, ResumeLabel(procedure_, 1).Trimmed());
 }
 
 // RCALL
@@ -37,15 +43,14 @@ void RecursiveProcedures::TranslateRecursiveCall() {
 
 // RETURN
 void RecursiveProcedures::TranslateReturn() {
-  EmitGoTo(context_);
-  context_.output.EmitWord(
-      ProcedureLabel(procedure_, "AA-JUMP-TABLE").Trimmed());
-  context_.output.EmitFullStop();
-  context_.NextItem();
+  EmitGoTo(output_);
+  output_.EmitWord(ProcedureLabel(procedure_, "AA-JUMP-TABLE").Trimmed());
+  output_.EmitFullStop();
+  reader_.NextItem();
 }
 
 void RecursiveProcedures::EmitStackPop() {
-  OutputStage& output = context_.output;
+  OutputStage& output = output_;
   const std::string_view pointer = procedure_.thread_name.UpToSpace();
   output.EmitWordSpace("SUBTRACT");
   output.EmitWordSpace("1");
@@ -57,7 +62,7 @@ void RecursiveProcedures::EmitStackPop() {
   output.EmitWordSpace(pointer);
   output.EmitWordSpace("<");
   output.EmitWordSpace("1");
-  EmitGoTo(context_);
+  EmitGoTo(output_);
   output.EmitWord(ProcedureLabel(procedure_, "AA-EPROC").Trimmed());
   output.EmitFullStop();
   output.EmitSpace();

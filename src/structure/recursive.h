@@ -1,7 +1,9 @@
 #ifndef KELPRAN_STRUCTURE_RECURSIVE_H_
 #define KELPRAN_STRUCTURE_RECURSIVE_H_
 
-#include "scope/translator_context.h"
+#include "output/output_stage.h"
+#include "scope/item_reader.h"
+#include "scope/translator_diagnostics.h"
 #include "structure/inverted.h"
 #include "structure/procedure_record.h"
 
@@ -14,7 +16,8 @@ namespace kelpran {
 /// level and resumes the caller's state, or leaves when the stack is empty.
 class RecursiveProcedures {
  public:
-  RecursiveProcedures(TranslatorContext& context, ProcedureRecord& procedure,
+  RecursiveProcedures(ItemReader& reader, TranslatorDiagnostics& diagnostics,
+                      OutputStage& output, ProcedureRecord& procedure,
                       InvertedProcedures& inverted);
 
   /// After PROCBEGIN of an RPROC: a new stack level starting at state 1.
@@ -29,7 +32,9 @@ class RecursiveProcedures {
   void EmitStackPop();
 
  private:
-  TranslatorContext& context_;
+  ItemReader& reader_;
+  TranslatorDiagnostics& diagnostics_;
+  OutputStage& output_;
   ProcedureRecord& procedure_;
   InvertedProcedures& inverted_;
 };

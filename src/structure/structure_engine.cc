@@ -11,13 +11,18 @@
 
 namespace kelpran {
 
-StructureEngine::StructureEngine(TranslatorContext& context,
-                                 CobolScopes& scopes,
-                                 StructureStack& structures, Quit& quit,
-                                 ProcedureRecord& procedure,
-                                 ProcedureVariants& variants,
-                                 StructureObserver& observer)
-    : context_(context),
+StructureEngine::StructureEngine(
+    ItemReader& reader, TranslatorDiagnostics& diagnostics, OutputStage& output,
+    ItemStream& stream, const Settings& settings,
+    const SentenceCounters& sentence, CobolScopes& scopes,
+    StructureStack& structures, Quit& quit, ProcedureRecord& procedure,
+    ProcedureVariants& variants, StructureObserver& observer)
+    : reader_(reader),
+      diagnostics_(diagnostics),
+      output_(output),
+      stream_(stream),
+      settings_(settings),
+      sentence_(sentence),
       scopes_(scopes),
       structures_(structures),
       quit_(quit),
@@ -32,11 +37,11 @@ void StructureEngine::StartProcedure() {
 
 // loop | selection | sequence | backtracking
 void StructureEngine::TranslateStructure() {
-  const Item keyword = context_.item();
+  const Item keyword = reader_.item();
   if (!OpenStructure(keyword)) return;
   observer_.StructureOpened(keyword.text.UpToSpace(),
                             StructureLabel(keyword.text.View()).Trimmed());
-  ControlFlow flow(*this);
+  ControlFlow flow(*this, reader_, diagnostics_, output_, settings_, sentence_);
   if (keyword.IsOneOf({"WHILE", "UNTIL"})) {
     flow.TranslateLoop();
   } else if (keyword.Is("SELECT")) {
@@ -44,18 +49,19 @@ void StructureEngine::TranslateStructure() {
   } else if (keyword.Is("SELECTCASE")) {
     flow.TranslateSelection(/*selectcase=*/true);
   } else if (record().IsBacktracking()) {
-    Backtracking(*this).TranslateBacktracking();
+    Backtracking(*this, reader_, diagnostics_, output_, sentence_)
+        .TranslateBacktracking();
   } else {
     flow.TranslateSequence();
   }
 }
 
 bool StructureEngine::OpenStructure(const Item& keyword) {
-  OutputStage& output = context_.output;
-  if (context_.state.sentence.word_count() > 0) output.EmitFullStop();
+  OutputStage& output = output_;
+  if (sentence_.word_count() > 0) output.EmitFullStop();
   output.EmitLineBreak();
   if (structures_.full()) {
-    context_.RaiseNaming(diagnostic::kNestingTooDeep, keyword);
+    diagnostics_.RaiseNaming(diagnostic::kNestingTooDeep, keyword);
     RefuseTooDeepStructure(keyword);
     return false;
   }
@@ -63,7 +69,7 @@ bool StructureEngine::OpenStructure(const Item& keyword) {
   opened.command.Assign(keyword.text.First(kCommandWidth));
   opened.opened_as = opened.command;
   opened.opened_line = keyword.line;
-  if (context_.settings.ShowsCommentLines())
+  if (settings_.ShowsCommentLines())
     TraceComment("*****" + std::string(opened.command.View()));
   opened.letters[0] = procedure_.letter;
   opened.letters[1] = LabelLetter(level());
@@ -79,12 +85,12 @@ char StructureEngine::NextCountLetter() {
   std::uint16_t& count = counts_[static_cast<std::size_t>(level() - 1)];
   if (count < std::numeric_limits<std::uint16_t>::max()) ++count;
   if (count > kStructureLevels)
-    context_.Raise(diagnostic::kTooManyStructuresAtOneLevel);
+    diagnostics_.Raise(diagnostic::kTooManyStructuresAtOneLevel);
   return LabelLetter(count);
 }
 
 void StructureEngine::TakePendingLabel() {
-  Label& pending = context_.stream.pending_label();
+  Label& pending = stream_.pending_label();
   if (!pending.IsBlank()) {
     record().name = pending;
     record().name[0] = '-';
@@ -100,14 +106,14 @@ void StructureEngine::TakePendingLabel() {
 // label is made for it. The end of input or of the procedure ends the
 // skipping; the enclosing structures then meet that item.
 void StructureEngine::RefuseTooDeepStructure(const Item& keyword) {
-  context_.RaiseFollowing(diagnostic::kStructureAbandoned);
-  context_.stream.pending_label().Clear();
-  Item& item = context_.item();
+  diagnostics_.RaiseFollowing(diagnostic::kStructureAbandoned);
+  stream_.pending_label().Clear();
+  Item& item = reader_.item();
   item = keyword;
-  InvalidItemComment(context_);
-  context_.NextItem();
+  InvalidItemComment(output_);
+  reader_.NextItem();
   int depth = 1;
-  while (depth > 0 && !context_.stream.end_of_items()) {
+  while (depth > 0 && !reader_.end_of_items()) {
     if (item.IsSubtype(item_subtype::kStructureKeyword)) {
       if (IsProcedureEnd(item)) return;
       if (IsStructureStart(item)) {
@@ -115,18 +121,18 @@ void StructureEngine::RefuseTooDeepStructure(const Item& keyword) {
       } else if (item.Is("FI")) {
         --depth;
       }
-      InvalidItemComment(context_);
-      context_.NextItem();
+      InvalidItemComment(output_);
+      reader_.NextItem();
     } else {
-      PassOrProcessStatement(context_, scopes_);
+      PassOrProcessStatement(reader_, output_, scopes_);
     }
   }
 }
 
 void StructureEngine::TraceComment(std::string_view text) {
-  const Item kept = context_.item();
-  context_.output.EmitCommentLine(text);
-  context_.item() = kept;
+  const Item kept = reader_.item();
+  output_.EmitCommentLine(text);
+  reader_.item() = kept;
 }
 
 GeneratedLabel StructureEngine::StructureLabel(std::string_view part) const {
@@ -134,8 +140,8 @@ GeneratedLabel StructureEngine::StructureLabel(std::string_view part) const {
 }
 
 bool StructureEngine::TranslateBodyItem(AtProcedureEnd at_end) {
-  Item& item = context_.item();
-  if (context_.stream.end_of_items()) {
+  Item& item = reader_.item();
+  if (reader_.end_of_items()) {
     RaiseLeftOpen(diagnostic::kEndOfInputInStructure);
     AbandonStructure();
     return false;
@@ -153,25 +159,25 @@ bool StructureEngine::TranslateBodyItem(AtProcedureEnd at_end) {
     } else if (item.Is("QUIT")) {
       quit_.TranslateQuit();
     } else {
-      context_.RaiseMisplaced(diagnostic::kMisplacedSubcommand, level());
-      context_.NextItem();
+      diagnostics_.RaiseMisplaced(diagnostic::kMisplacedSubcommand, level());
+      reader_.NextItem();
     }
     return true;
   }
-  PassOrProcessStatement(context_, scopes_);
+  PassOrProcessStatement(reader_, output_, scopes_);
   return true;
 }
 
 void StructureEngine::CloseAtProcedureEnd(AtProcedureEnd at_end) {
-  context_.RaiseFollowing(diagnostic::kStructureAbandoned);
+  diagnostics_.RaiseFollowing(diagnostic::kStructureAbandoned);
   if (at_end == AtProcedureEnd::kEndAfterIt)
-    EmitStructureEnd(context_, StructureLabel("END").Trimmed());
-  if (at_end != AtProcedureEnd::kCloseBeforeIt) context_.NextItem();
+    EmitStructureEnd(output_, sentence_, StructureLabel("END").Trimmed());
+  if (at_end != AtProcedureEnd::kCloseBeforeIt) reader_.NextItem();
   CloseStructure();
 }
 
 void StructureEngine::CloseStructure() {
-  if (context_.settings.ShowsCommentLines()) {
+  if (settings_.ShowsCommentLines()) {
     std::string text = "*END OF ";
     text.append(record().command.View());
     text.push_back(' ');
@@ -183,17 +189,17 @@ void StructureEngine::CloseStructure() {
 }
 
 void StructureEngine::RaiseLeftOpen(DiagnosticCode code) {
-  context_.RaiseLeftOpen(code, record().opened_as.UpToSpace(),
-                         record().opened_line);
+  diagnostics_.RaiseLeftOpen(code, record().opened_as.UpToSpace(),
+                             record().opened_line);
 }
 
 // What abandoning raises follows from the diagnostic that made it abandon.
 void StructureEngine::AbandonStructure() {
-  context_.RaiseFollowing(diagnostic::kStructureAbandoned);
-  if (context_.stream.end_of_items())
-    context_.RaiseFollowing(diagnostic::kUnexpectedEndOfInput);
-  if (IsProcedureEnd(context_.item()))
-    context_.RaiseFollowing(diagnostic::kUnexpectedEndOfProcedure);
+  diagnostics_.RaiseFollowing(diagnostic::kStructureAbandoned);
+  if (reader_.end_of_items())
+    diagnostics_.RaiseFollowing(diagnostic::kUnexpectedEndOfInput);
+  if (IsProcedureEnd(reader_.item()))
+    diagnostics_.RaiseFollowing(diagnostic::kUnexpectedEndOfProcedure);
   observer_.StructureClosed(/*abandoned=*/true);
   structures_.Pop();
 }

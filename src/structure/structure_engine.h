@@ -7,8 +7,12 @@
 #include <string_view>
 
 #include "base/fixed_text.h"
+#include "base/sentence.h"
+#include "base/settings.h"
+#include "output/output_stage.h"
 #include "scope/cobol_scopes.h"
-#include "scope/translator_context.h"
+#include "scope/item_reader.h"
+#include "scope/translator_diagnostics.h"
 #include "source/item_stream.h"
 #include "structure/procedure_record.h"
 #include "structure/procedure_variants.h"
@@ -39,8 +43,10 @@ enum class AtProcedureEnd {
 /// QUIT's search and the nesting limit.
 class StructureEngine {
  public:
-  StructureEngine(TranslatorContext& context, CobolScopes& scopes,
-                  StructureStack& structures, Quit& quit,
+  StructureEngine(ItemReader& reader, TranslatorDiagnostics& diagnostics,
+                  OutputStage& output, ItemStream& stream,
+                  const Settings& settings, const SentenceCounters& sentence,
+                  CobolScopes& scopes, StructureStack& structures, Quit& quit,
                   ProcedureRecord& procedure, ProcedureVariants& variants,
                   StructureObserver& observer);
 
@@ -75,7 +81,6 @@ class StructureEngine {
   const StructureRecord& record() const { return structures_.Current(); }
   /// The current level: 0 with no structure open, at most 36.
   int level() const { return structures_.level(); }
-  TranslatorContext& context() { return context_; }
   CobolScopes& scopes() { return scopes_; }
 
  private:
@@ -87,7 +92,12 @@ class StructureEngine {
   void TraceComment(std::string_view text);
   void CloseAtProcedureEnd(AtProcedureEnd at_end);
 
-  TranslatorContext& context_;
+  ItemReader& reader_;
+  TranslatorDiagnostics& diagnostics_;
+  OutputStage& output_;
+  ItemStream& stream_;
+  const Settings& settings_;
+  const SentenceCounters& sentence_;
   CobolScopes& scopes_;
   StructureStack& structures_;
   Quit& quit_;

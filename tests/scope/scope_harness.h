@@ -13,7 +13,7 @@
 #include "output/output_stage.h"
 #include "platform/console.h"
 #include "scope/cobol_statement_scopes.h"
-#include "scope/translator_context.h"
+#include "scope/item_reader.h"
 #include "source/item.h"
 #include "source/item_stream.h"
 #include "support/recording_sinks.h"
@@ -80,16 +80,17 @@ class LoggingSink : public testing_support::RecordingSink {
 /// arrived and moves past it.
 class FakeQuit : public QuitTranslator {
  public:
-  FakeQuit(EventLog& log, TranslatorContext& context)
-      : log_(log), context_(context) {}
+  FakeQuit(EventLog& log, ItemReader& reader, const RunState& state)
+      : log_(log), reader_(reader), state_(state) {}
   void TranslateQuitInStatement() override {
-    log_.push_back("quit L=" + std::to_string(context_.state.cobol_level));
-    context_.NextItem();
+    log_.push_back("quit L=" + std::to_string(state_.cobol_level));
+    reader_.NextItem();
   }
 
  private:
   EventLog& log_;
-  TranslatorContext& context_;
+  ItemReader& reader_;
+  const RunState& state_;
 };
 
 /// A source file whose records hold `lines` from column 7 (the indicator)
@@ -135,10 +136,12 @@ class ScopeHarness {
 
   void Build(const std::vector<std::string>& lines) {
     stream = &pipeline_.Start(SourceText(lines));
-    context = &pipeline_.Translate(output_sink, trace);
+    translator = &pipeline_.Translate(output_sink, trace);
     output = &pipeline_.output();
-    quit = std::make_unique<FakeQuit>(log, *context);
-    scopes = std::make_unique<CobolStatementScopes>(*context, hook_sink, *quit);
+    quit = std::make_unique<FakeQuit>(log, translator->reader, state);
+    scopes = std::make_unique<CobolStatementScopes>(
+        translator->reader, translator->diagnostics, *output, settings, state,
+        translator->trace, translator->place, hook_sink, *quit);
   }
 
   Item& current() { return stream->current(); }
@@ -165,7 +168,7 @@ class ScopeHarness {
   testing_support::RecordingTrace trace;
   ItemStream* stream = nullptr;
   OutputStage* output = nullptr;
-  TranslatorContext* context = nullptr;
+  testing_support::TranslatorSide* translator = nullptr;
   std::unique_ptr<FakeQuit> quit;
   std::unique_ptr<CobolStatementScopes> scopes;
 };

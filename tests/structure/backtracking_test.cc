@@ -228,13 +228,10 @@ class QuitInsideAnIfTest : public FullTranslatorTest {
     lines.insert(lines.end(), body.begin(), body.end());
     lines.push_back("    EPROC");
     Start(lines);
-    scopes_real_ =
-        std::make_unique<CobolStatementScopes>(*context_, sink_, *quit_);
-    engine_ = std::make_unique<StructureEngine>(*context_, *scopes_real_,
-                                                structures_, *quit_, procedure_,
-                                                *variants_, observer_);
-    main_pass_ = std::make_unique<MainPass>(*context_, *scopes_real_, *engine_,
-                                            procedure_, *variants_, observer_);
+    scopes_real_ = std::make_unique<CobolStatementScopes>(
+        translator_->reader, translator_->diagnostics, *output_, settings_,
+        state_, translator_->trace, translator_->place, sink_, *quit_);
+    BuildEngine(*scopes_real_, *variants_);
     main_pass_->TranslateProgram();
     return Render(sink_.items());
   }

@@ -260,13 +260,12 @@ TEST_F(ControlFlowTest, GoToStandsAtLeastInAreaB) {
   Start({"    MOVE"});
   stream_->NextItem();
   stream_->current().input_column = 3;
-  EmitGoTo(*context_);
+  EmitGoTo(*output_);
   stream_->current().input_column = 20;
-  EmitGoTo(*context_);
+  EmitGoTo(*output_);
   std::vector<std::string> items;
   for (const Item& r : sink_.items())
-    items.push_back(Describe(r) + " @" +
-                    std::to_string(r.input_column));
+    items.push_back(Describe(r) + " @" + std::to_string(r.input_column));
   EXPECT_EQ(items,
             Lines({"W GO 12/0 V @12", "_ 0/0 @0", "W TO 0/0 @0", "_ 0/0 @0",
                    "W GO 20/0 V @20", "_ 0/0 @0", "W TO 0/0 @0", "_ 0/0 @0"}));
@@ -277,8 +276,8 @@ TEST_F(ControlFlowTest, LabelReferenceSkipsTheTableAndTheSpace) {
   table_.AddRecord(TableRecord("AAA-END", 'V') + "12");
   table_.SortTable();
   Start({"    MOVE"});
-  EmitLabelReference(*context_, "AAA-END");
-  EmitLabelDefinition(*context_, "AAA-END");
+  EmitLabelReference(*output_, "AAA-END");
+  EmitLabelDefinition(*output_, "AAA-END");
   std::vector<std::string> items;
   for (const Item& r : sink_.items())
     items.push_back(Describe(r) + " size " + std::to_string(r.size));
@@ -290,9 +289,9 @@ TEST_F(ControlFlowTest, StructureEndFullStopOnlyAfterWords) {
   Start({"    MOVE"});
   state_.sentence.EndSentence();
   state_.sentence.CountWords(2);
-  EmitStructureEnd(*context_, "AAA-END");
+  EmitStructureEnd(*output_, state_.sentence, "AAA-END");
   state_.sentence.EndSentence();
-  EmitStructureEnd(*context_, "AAB-END");
+  EmitStructureEnd(*output_, state_.sentence, "AAB-END");
   std::vector<std::string> items;
   for (const Item& r : sink_.items()) items.push_back(Describe(r));
   EXPECT_EQ(items, Lines({". . 0/0", "X . 0/0", "P AAA-END 8/0", ". . 0/0",

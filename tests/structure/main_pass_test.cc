@@ -170,10 +170,8 @@ TEST_F(MainPassTest, FrameItemsCarryTheirFields) {
   Translate({"    PROC READ-ALL.", "    PROCBEGIN", "    EPROC"});
   std::vector<std::string> frame;
   for (const Item& r : sink_.items())
-    if (r.type == item_type::kWholeLine ||
-        r.type == item_type::kAreaAName)
-      frame.push_back(Describe(r) + " size " +
-                      std::to_string(r.size));
+    if (r.type == item_type::kWholeLine || r.type == item_type::kAreaAName)
+      frame.push_back(Describe(r) + " size " + std::to_string(r.size));
   EXPECT_EQ(frame, Lines({"* / 7/0 size 66", "P READ-ALL 8/0 size 8",
                           "P AAA-START 8/0 size 9", "P AAA-EPROC 8/0 J size 9",
                           "* ** 7/0 size 66", "* * 7/0 size 66"}));
@@ -252,8 +250,8 @@ TEST_F(MainPassTest, CommentLinesHaveTheirExactText) {
   stream_->NextItem();
   stream_->NextItem();
   ASSERT_TRUE(stream_->current().Is("MOVE"));
-  InvalidItemComment(*context_);
-  EndOfFileComment(*context_);
+  InvalidItemComment(*output_);
+  EndOfFileComment(*output_);
   std::vector<std::string> texts;
   for (const Item& r : sink_.items()) {
     EXPECT_EQ(r.type, item_type::kWholeLine);
@@ -344,25 +342,26 @@ TEST_F(MainPassTest, LabelBeforeTheEndNamesNothingInTheNextProcedure) {
 // Records what the main pass asks of inverted and recursive procedures.
 class RecordingVariants : public ProcedureVariants {
  public:
-  RecordingVariants(TranslatorContext& context, HeaderEnd header_end)
-      : context_(context), header_end_(header_end) {}
+  RecordingVariants(ItemReader& reader, OutputStage& output,
+                    HeaderEnd header_end)
+      : reader_(reader), output_(output), header_end_(header_end) {}
 
   // Reads on to the PROCBEGIN (the operand of PSVNAME when the header is
   // given up), or to the end of the input.
   HeaderEnd TranslateHeader() override {
     Call("header");
-    while (!context_.stream.end_of_items() && !context_.item().Is("PROCBEGIN"))
-      context_.NextItem();
+    while (!reader_.end_of_items() && !reader_.item().Is("PROCBEGIN"))
+      reader_.NextItem();
     return header_end_;
   }
   void EmitEntryCode() override {
     Call("entry");
-    context_.output.EmitWordSpace("ENTRY-CODE");
+    output_.EmitWordSpace("ENTRY-CODE");
   }
   void EmitExitCode() override { Call("exit"); }
   void TranslateProcedureKeyword() override {
     Call("keyword");
-    context_.NextItem();
+    reader_.NextItem();
   }
 
   std::vector<std::string> calls;
@@ -370,11 +369,12 @@ class RecordingVariants : public ProcedureVariants {
  private:
   // The call and the text of the item current at the call.
   void Call(std::string name) {
-    std::string_view text = context_.item().text.Trimmed();
+    std::string_view text = reader_.item().text.Trimmed();
     if (!text.empty()) name.append(" ").append(text);
     calls.push_back(name);
   }
-  TranslatorContext& context_;
+  ItemReader& reader_;
+  OutputStage& output_;
   HeaderEnd header_end_;
 };
 
@@ -382,11 +382,7 @@ class RecordingVariants : public ProcedureVariants {
 class MainPassVariantsTest : public MainPassTest {
  protected:
   void UseVariants(ProcedureVariants& variants) {
-    engine_ = std::make_unique<StructureEngine>(*context_, scopes_, structures_,
-                                                *quit_, procedure_, variants,
-                                                observer_);
-    main_pass_ = std::make_unique<MainPass>(*context_, scopes_, *engine_,
-                                            procedure_, variants, observer_);
+    BuildEngine(scopes_, variants);
   }
 };
 
@@ -394,7 +390,8 @@ TEST_F(MainPassVariantsTest, InvertedProceduresGoToTheirTranslator) {
   Start({"    IPROC READER.", "    PSVNAME RD-STATE", "    PROCBEGIN",
          "    SREAD", "    EPROC", "    PROC P2.", "    PROCBEGIN",
          "    SWRITE", "    EPROC"});
-  RecordingVariants variants(*context_, HeaderEnd::kProcBegin);
+  RecordingVariants variants(translator_->reader, *output_,
+                             HeaderEnd::kProcBegin);
   UseVariants(variants);
   main_pass_->TranslateProgram();
   // The entry code sees the item after PROCBEGIN, which stays current.
@@ -410,7 +407,8 @@ TEST_F(MainPassVariantsTest, InvertedProceduresGoToTheirTranslator) {
 TEST_F(MainPassVariantsTest, AbandonedHeaderGoesBackOutsideProcedures) {
   Start({"    IPROC READER.", "    PSVNAME PROCBEGIN", "    MOVE 1 TO X",
          "    EPROC"});
-  RecordingVariants variants(*context_, HeaderEnd::kAbandoned);
+  RecordingVariants variants(translator_->reader, *output_,
+                             HeaderEnd::kAbandoned);
   UseVariants(variants);
   main_pass_->TranslateProgram();
   // PROCBEGIN and EPROC, met between procedures, are misplaced.
@@ -420,7 +418,8 @@ TEST_F(MainPassVariantsTest, AbandonedHeaderGoesBackOutsideProcedures) {
 
 TEST_F(MainPassVariantsTest, EndOfInputInAVariantHeaderEndsThePass) {
   Start({"    IPROC READER.", "    PSVNAME"});
-  RecordingVariants variants(*context_, HeaderEnd::kEndOfInput);
+  RecordingVariants variants(translator_->reader, *output_,
+                             HeaderEnd::kEndOfInput);
   UseVariants(variants);
   main_pass_->TranslateProgram();
   EXPECT_EQ(codes(), Lines({"0302"}));

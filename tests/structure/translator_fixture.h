@@ -16,7 +16,6 @@
 #include "output/output_stage.h"
 #include "platform/console.h"
 #include "scope/cobol_scopes.h"
-#include "scope/translator_context.h"
 #include "source/format_table.h"
 #include "source/item.h"
 #include "source/item_stream.h"
@@ -54,16 +53,20 @@ using testing_support::RecordingSink;
 /// and the next item read, as the scopes leave a statement's first item.
 class FakeScopes : public CobolScopes {
  public:
-  void SetContext(TranslatorContext* context) { context_ = context; }
+  void SetReader(ItemReader* reader, OutputStage* output) {
+    reader_ = reader;
+    output_ = output;
+  }
   void ProcessCobolStructure() override {
-    verbs_.emplace_back(context_->item().text.Trimmed());
-    context_->output.OutputItem();
-    context_->NextItem();
+    verbs_.emplace_back(reader_->item().text.Trimmed());
+    output_->OutputItem();
+    reader_->NextItem();
   }
   const std::vector<std::string>& verbs() const { return verbs_; }
 
  private:
-  TranslatorContext* context_ = nullptr;
+  ItemReader* reader_ = nullptr;
+  OutputStage* output_ = nullptr;
   std::vector<std::string> verbs_;
 };
 
@@ -152,20 +155,33 @@ class TranslatorTest : public ::testing::Test {
   /// Builds the stages on a source of `lines` (see `Source`).
   void Start(const std::vector<std::string>& lines) {
     stream_ = &pipeline_.Start(Source(lines));
-    context_ = &pipeline_.Translate(sink_, trace_);
+    translator_ = &pipeline_.Translate(sink_, trace_);
     output_ = &pipeline_.output();
-    scopes_.SetContext(context_);
-    quit_ = std::make_unique<Quit>(*context_, structures_, procedure_);
-    inverted_ = std::make_unique<InvertedProcedures>(*context_, procedure_);
-    recursive_ = std::make_unique<RecursiveProcedures>(*context_, procedure_,
-                                                       *inverted_);
+    ItemReader& reader = translator_->reader;
+    TranslatorDiagnostics& raise = translator_->diagnostics;
+    scopes_.SetReader(&reader, output_);
+    quit_ = std::make_unique<Quit>(reader, raise, *output_, *stream_, settings_,
+                                   structures_, procedure_);
+    inverted_ = std::make_unique<InvertedProcedures>(reader, raise, *output_,
+                                                     settings_, procedure_);
+    recursive_ = std::make_unique<RecursiveProcedures>(reader, raise, *output_,
+                                                       procedure_, *inverted_);
     variants_ = std::make_unique<ProcedureVariantTranslator>(
-        *context_, procedure_, *inverted_, *recursive_);
-    engine_ = std::make_unique<StructureEngine>(*context_, scopes_, structures_,
-                                                *quit_, procedure_, *variants_,
-                                                observer_);
-    main_pass_ = std::make_unique<MainPass>(*context_, scopes_, *engine_,
-                                            procedure_, *variants_, observer_);
+        reader, diagnostics_, procedure_, *inverted_, *recursive_);
+    BuildEngine(scopes_, *variants_);
+  }
+
+  /// Builds the structure engine and the main pass again, over `scopes` and
+  /// `variants`, after `Start`.
+  void BuildEngine(CobolScopes& scopes, ProcedureVariants& variants) {
+    ItemReader& reader = translator_->reader;
+    TranslatorDiagnostics& raise = translator_->diagnostics;
+    engine_ = std::make_unique<StructureEngine>(
+        reader, raise, *output_, *stream_, settings_, state_.sentence, scopes,
+        structures_, *quit_, procedure_, variants, observer_);
+    main_pass_ = std::make_unique<MainPass>(
+        reader, raise, *output_, *stream_, settings_, state_, console_,
+        translator_->place, scopes, *engine_, procedure_, variants, observer_);
   }
 
   /// The main pass over `lines`; returns the output as text.
@@ -243,7 +259,7 @@ class TranslatorTest : public ::testing::Test {
   StructureStack structures_;
   ItemStream* stream_ = nullptr;
   OutputStage* output_ = nullptr;
-  TranslatorContext* context_ = nullptr;
+  testing_support::TranslatorSide* translator_ = nullptr;
   std::unique_ptr<Quit> quit_;
   std::unique_ptr<InvertedProcedures> inverted_;
   std::unique_ptr<RecursiveProcedures> recursive_;
