@@ -92,9 +92,9 @@ struct Pipeline {
         engine(item_reader, translator_diagnostics, output, stream, settings,
                state.sentence, scopes, structures, quit, procedure, variants,
                observer),
-        main_pass(item_reader, translator_diagnostics, output, stream,
-                  settings, state, console, place, scopes, engine, procedure,
-                  variants, observer) {}
+        main_pass(item_reader, translator_diagnostics, output, stream, settings,
+                  division, console, place, scopes, engine, procedure, variants,
+                  observer) {}
 
   SourceReader reader;
   LiteralStore literals;

@@ -106,7 +106,7 @@ void DivisionStage::AreaAWord(Item& item) {
 }
 
 void DivisionStage::AreaAName(Item& item) {
-  if (item.Is("DECLARATIVES")) Declaratives();
+  if (item.Is("DECLARATIVES")) settings_.PassDeclaratives();
   SupplyFullStop();
   StartLineInAreaA(item);
   if (item.Is("WORKING-STORAGE")) {
@@ -164,7 +164,7 @@ void DivisionStage::Word(Item& item) {
   }
   state_.sentence.CountWords(1);
   if (item.First() == '%') SubstituteSymbol(item);
-  if (item.Is("DECLARATIVES")) Declaratives();
+  if (item.Is("DECLARATIVES")) settings_.PassDeclaratives();
   if (settings_.path_trace()) {
     if (item.Is("EXIT")) {
       Hold(item, State::kExitHeld);
@@ -208,19 +208,6 @@ void DivisionStage::Comma(Item& item) {
   item.size = 0;
   item.new_position = kCommaTabColumn;
   Pass(item);
-}
-
-// The first DECLARATIVES turns path/trace insertion off, the second (END
-// DECLARATIVES) turns it back to what it was; any later one does nothing.
-void DivisionStage::Declaratives() {
-  if (declaratives_phase_ == 0) {
-    saved_path_trace_ = settings_.path_trace();
-    settings_.SetPathTrace(false);
-    declaratives_phase_ = 1;
-  } else if (declaratives_phase_ == 1) {
-    settings_.SetPathTrace(saved_path_trace_);
-    declaratives_phase_ = 2;
-  }
 }
 
 // A sentence left open in front of an area-A word is closed here. Before the

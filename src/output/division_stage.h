@@ -10,6 +10,7 @@
 #include "macro/macro_name.h"
 #include "output/item_sink.h"
 #include "output/path_trace.h"
+#include "output/procedure_division_entry.h"
 #include "platform/clock.h"
 #include "source/item.h"
 
@@ -30,7 +31,9 @@ inline constexpr std::size_t kDivisionNameWidth = 30;
 /// It keeps the sentence counters' words and ends: a sentence ends when its
 /// full stop passes on, and a trace statement counts as two words, so the
 /// translator asks for its trace points here too.
-class DivisionStage : public ItemSink, public PathTrace {
+class DivisionStage : public ItemSink,
+                      public PathTrace,
+                      public ProcedureDivisionEntry {
  public:
   /// `last_verb` is the last verb the cross-reference has seen; `macro_name`
   /// the name of the macro being expanded (blank outside a macro).
@@ -50,6 +53,10 @@ class DivisionStage : public ItemSink, public PathTrace {
   }
   void TraceExitProgram() override { trace_.TraceExitProgram(); }
   void TraceStopRun() override { trace_.TraceStopRun(); }
+
+  bool EnterForProcedure() override {
+    return state_.division.EnterProcedureDivision();
+  }
 
  private:
   /// Where the stage stands between two items.
@@ -87,7 +94,6 @@ class DivisionStage : public ItemSink, public PathTrace {
   void FullStop(Item& item);
   void Literal(Item& item);
   void Comma(Item& item);
-  void Declaratives();
   void SupplyFullStop();
   void SubstituteSymbol(Item& item);
   void SetSymbolValue(Item& item, std::string_view value);
@@ -132,9 +138,6 @@ class DivisionStage : public ItemSink, public PathTrace {
   FixedText<kDivisionNameWidth> trace_label_;
   /// The %1 symbol's counter: six digits.
   std::uint32_t symbol_counter_ = 0;
-  /// 0 before DECLARATIVES, 1 inside, 2 after END DECLARATIVES.
-  int declaratives_phase_ = 0;
-  bool saved_path_trace_ = false;
   /// The held-back EXIT or STOP.
   Item held_;
 };

@@ -38,16 +38,17 @@ void EndOfFileComment(OutputStage& output) {
 
 MainPass::MainPass(ItemReader& reader, TranslatorDiagnostics& diagnostics,
                    OutputStage& output, ItemStream& stream,
-                   const Settings& settings, RunState& state, Console& console,
-                   TranslationPlace& place, CobolScopes& scopes,
-                   StructureEngine& engine, ProcedureRecord& procedure,
-                   ProcedureVariants& variants, StructureObserver& observer)
+                   const Settings& settings, ProcedureDivisionEntry& divisions,
+                   Console& console, TranslationPlace& place,
+                   CobolScopes& scopes, StructureEngine& engine,
+                   ProcedureRecord& procedure, ProcedureVariants& variants,
+                   StructureObserver& observer)
     : reader_(reader),
       diagnostics_(diagnostics),
       output_(output),
       stream_(stream),
       settings_(settings),
-      state_(state),
+      divisions_(divisions),
       console_(console),
       place_(place),
       scopes_(scopes),
@@ -128,9 +129,8 @@ bool MainPass::TranslateProcedure() {
 }
 
 void MainPass::StartProcedure() {
-  RunState& state = state_;
   Item& item = reader_.item();
-  if (state.division.EnterProcedureDivision()) {
+  if (divisions_.EnterForProcedure()) {
     diagnostics_.Raise(diagnostic::kNoProcedureDivision);
     console_.WriteLine("Warning: No PROCEDURE DIVISION found");
   }

@@ -1,9 +1,9 @@
 #ifndef KELPRAN_STRUCTURE_MAIN_PASS_H_
 #define KELPRAN_STRUCTURE_MAIN_PASS_H_
 
-#include "base/run_state.h"
 #include "base/settings.h"
 #include "output/output_stage.h"
+#include "output/procedure_division_entry.h"
 #include "platform/console.h"
 #include "scope/cobol_scopes.h"
 #include "scope/item_reader.h"
@@ -37,10 +37,10 @@ class MainPass {
  public:
   MainPass(ItemReader& reader, TranslatorDiagnostics& diagnostics,
            OutputStage& output, ItemStream& stream, const Settings& settings,
-           RunState& state, Console& console, TranslationPlace& place,
-           CobolScopes& scopes, StructureEngine& engine,
-           ProcedureRecord& procedure, ProcedureVariants& variants,
-           StructureObserver& observer);
+           ProcedureDivisionEntry& divisions, Console& console,
+           TranslationPlace& place, CobolScopes& scopes,
+           StructureEngine& engine, ProcedureRecord& procedure,
+           ProcedureVariants& variants, StructureObserver& observer);
 
   /// The main pass; returns at the end of input.
   void TranslateProgram();
@@ -72,7 +72,7 @@ class MainPass {
   OutputStage& output_;
   ItemStream& stream_;
   const Settings& settings_;
-  RunState& state_;
+  ProcedureDivisionEntry& divisions_;
   Console& console_;
   TranslationPlace& place_;
   CobolScopes& scopes_;

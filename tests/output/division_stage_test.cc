@@ -218,6 +218,21 @@ TEST_F(DivisionStageTest, DivisionHeadersSetTheLetterAndStartALine) {
   }
 }
 
+// A procedure that starts outside the PROCEDURE DIVISION enters it; the
+// stage says so only when it was outside.
+TEST_F(DivisionStageTest, AProcedureEntersTheProcedureDivision) {
+  const struct {
+    char before;
+    bool outside;
+  } kCases[] = {{' ', true}, {'I', true}, {'E', true}, {'D', true},
+                {'P', false}};
+  for (const auto& c : kCases) {
+    state_.division.Enter(c.before);
+    EXPECT_EQ(stage_.EnterForProcedure(), c.outside) << c.before;
+    EXPECT_EQ(state_.division.letter(), 'P') << c.before;
+  }
+}
+
 TEST_F(DivisionStageTest, FullStopIsSuppliedInFrontOfAParagraphName) {
   InProcedureDivision();
   Feed("P:P1 . Z MOVE _ A _ TO _ B Z P:P2 . Z P:P3 .");

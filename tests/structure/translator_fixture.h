@@ -70,6 +70,19 @@ class FakeScopes : public CobolScopes {
   std::vector<std::string> verbs_;
 };
 
+/// Enters the PROCEDURE DIVISION in the run state, as the division stage
+/// does when the main pass asks.
+class DivisionEntryInState : public ProcedureDivisionEntry {
+ public:
+  explicit DivisionEntryInState(RunState& state) : state_(state) {}
+  bool EnterForProcedure() override {
+    return state_.division.EnterProcedureDivision();
+  }
+
+ private:
+  RunState& state_;
+};
+
 using testing_support::TableRecord;
 
 /// The output as COBOL-like text: a line break, a line end, an area-A word
@@ -180,7 +193,7 @@ class TranslatorTest : public ::testing::Test {
         reader, raise, *output_, *stream_, settings_, state_.sentence, scopes,
         structures_, *quit_, procedure_, variants, observer_);
     main_pass_ = std::make_unique<MainPass>(
-        reader, raise, *output_, *stream_, settings_, state_, console_,
+        reader, raise, *output_, *stream_, settings_, divisions_, console_,
         translator_->place, scopes, *engine_, procedure_, variants, observer_);
   }
 
@@ -250,6 +263,7 @@ class TranslatorTest : public ::testing::Test {
   Diagnostics& diagnostics_ = pipeline_.diagnostics;
   MemoryConsole& console_ = pipeline_.console;
   RunState& state_ = pipeline_.state;
+  DivisionEntryInState divisions_{pipeline_.state};
   FormatTable& table_ = pipeline_.table;
   testing_support::RecordingDiagnostics& codes_ = pipeline_.recorded;
   RecordingSink sink_;
