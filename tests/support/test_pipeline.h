@@ -27,9 +27,6 @@
 #include "platform/cfread.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
-#include "scope/item_reader.h"
-#include "scope/translation_place.h"
-#include "scope/translator_diagnostics.h"
 #include "source/format_table.h"
 #include "source/item_stream.h"
 #include "source/literal_store.h"
@@ -37,6 +34,9 @@
 #include "support/memory_platform.h"
 #include "support/recording_sinks.h"
 #include "support/stage_ground.h"
+#include "translator/item_reader.h"
+#include "translator/translation_place.h"
+#include "translator/translator_diagnostics.h"
 #include "xref/cross_reference.h"
 
 namespace kelpran::testing_support {
