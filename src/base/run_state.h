@@ -35,13 +35,13 @@ inline constexpr char kProcedure = 'P';
 }  // namespace division_letter
 
 /// The division being processed: ' ' before the first division header,
-/// then 'I', 'E', 'D' or 'P'. The division stage enters each division at
-/// its header; a procedure met outside the PROCEDURE DIVISION enters that
-/// division (0204W). Every other stage reads the letter.
+/// then 'I', 'E', 'D' or 'P'. Only the division stage enters divisions: each
+/// at its header, and the PROCEDURE DIVISION for a procedure that the main
+/// pass meets outside it (0204W). Every other stage reads the letter.
 class Division {
  public:
   const char& letter() const { return letter_; }
-  /// The division stage, at a division header.
+  /// At a division header.
   void Enter(char division) { letter_ = division; }
   /// A procedure starts: true when it starts outside the PROCEDURE
   /// DIVISION, which it then enters.

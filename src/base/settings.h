@@ -6,6 +6,7 @@
 
 #include "base/fixed_text.h"
 #include "base/growing_text.h"
+#include "base/path_trace_switch.h"
 
 namespace kelpran {
 
@@ -95,15 +96,19 @@ struct Settings {
     return diag_level == '8' || diag_level == '9';
   }
 
-  bool path_trace() const { return path_trace_; }
-  void SetPathTrace(bool on) { path_trace_ = on; }
+  /// The path/trace switch (see `PathTraceSwitch`): the run parameters and
+  /// the text directives set it, the division stage passes it the
+  /// DECLARATIVES words.
+  bool path_trace() const { return path_trace_.on(); }
+  void SetPathTrace(bool on) { path_trace_.Set(on); }
+  void PassDeclaratives() { path_trace_.PassDeclaratives(); }
   /// The inclusion set; its letters are the characters up to the first
   /// space.
   const Name& inclusion() const { return inclusion_; }
   void SetInclusion(std::string_view letters) { inclusion_.Assign(letters); }
 
  private:
-  bool path_trace_ = false;
+  PathTraceSwitch path_trace_;
   Name inclusion_{"P"};
 };
 

@@ -15,21 +15,23 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
-#include "scope/cobol_statement_scopes.h"
-#include "scope/translator_context.h"
 #include "source/format_table.h"
 #include "source/item_stream.h"
 #include "source/literal_store.h"
 #include "source/source_reader.h"
-#include "structure/inverted.h"
-#include "structure/main_pass.h"
-#include "structure/procedure_record.h"
-#include "structure/procedure_variant_translator.h"
-#include "structure/quit.h"
-#include "structure/recursive.h"
-#include "structure/structure_engine.h"
-#include "structure/structure_observer.h"
-#include "structure/structure_stack.h"
+#include "translator/cobol_statement_scopes.h"
+#include "translator/inverted.h"
+#include "translator/item_reader.h"
+#include "translator/main_pass.h"
+#include "translator/procedure_record.h"
+#include "translator/procedure_variant_translator.h"
+#include "translator/quit.h"
+#include "translator/recursive.h"
+#include "translator/structure_engine.h"
+#include "translator/structure_observer.h"
+#include "translator/structure_stack.h"
+#include "translator/translation_place.h"
+#include "translator/translator_diagnostics.h"
 #include "xref/cross_reference.h"
 
 namespace kelpran {
@@ -68,23 +70,31 @@ struct Pipeline {
                  trace, tap),
         // Every output item leaves through the output stage.
         output(stream.current(), table, settings, console, state, division),
-        // Trace points are asked for through the division stage, which
-        // counts their words.
-        context{stream, output,  diagnostics, settings,
-                state,  console, division},
+        // The translator reads the stream's items and raises the
+        // diagnostics about them.
+        translator_diagnostics(stream, diagnostics),
+        item_reader(stream, output, state, translator_diagnostics),
         // The open structures, which QUIT searches for the one it leaves.
-        quit(context, structures, procedure),
-        // COBOL statements followed through their nesting.
-        scopes(context, tap, quit),
+        quit(item_reader, translator_diagnostics, output, stream, settings,
+             structures, procedure),
+        // COBOL statements followed through their nesting. Trace points are
+        // asked for through the division stage, which counts their words.
+        scopes(item_reader, translator_diagnostics, output, settings, state,
+               division, place, tap, quit),
         // Inverted and recursive procedures, and the pseudo input/output
         // and recursion keywords of every procedure.
-        inverted(context, procedure),
-        recursive(context, procedure, inverted),
-        variants(context, procedure, inverted, recursive),
+        inverted(item_reader, translator_diagnostics, output, settings,
+                 procedure),
+        recursive(item_reader, translator_diagnostics, output, procedure,
+                  inverted),
+        variants(item_reader, diagnostics, procedure, inverted, recursive),
         // Procedures and the structures inside them.
-        engine(context, scopes, structures, quit, procedure, variants,
+        engine(item_reader, translator_diagnostics, output, stream, settings,
+               state.sentence, scopes, structures, quit, procedure, variants,
                observer),
-        main_pass(context, scopes, engine, procedure, variants, observer) {}
+        main_pass(item_reader, translator_diagnostics, output, stream, settings,
+                  division, console, place, scopes, engine, procedure, variants,
+                  observer) {}
 
   SourceReader reader;
   LiteralStore literals;
@@ -99,7 +109,9 @@ struct Pipeline {
   PathTraceInserter trace;
   DivisionStage division;
   OutputStage output;
-  TranslatorContext context;
+  TranslatorDiagnostics translator_diagnostics;
+  ItemReader item_reader;
+  TranslationPlace place;
   ProcedureRecord procedure;
   StructureStack structures;
   Quit quit;

@@ -22,7 +22,7 @@
 #include "platform/observed_files.h"
 #include "platform/text_file.h"
 #include "source/source_reader.h"
-#include "structure/structure_observer.h"
+#include "translator/structure_observer.h"
 
 namespace kelpran {
 

@@ -6,12 +6,7 @@ namespace kelpran {
 
 namespace {
 
-constexpr std::uint16_t kAreaAColumn = 8;
-constexpr std::uint16_t kCommentColumn = 7;
-constexpr std::uint16_t kAreaBColumn = 12;
 constexpr std::uint16_t kCommaTabColumn = 20;
-constexpr std::uint16_t kInsertedLineSize = 60;
-constexpr std::uint32_t kSymbolModulus = 1000000;
 
 // The division an area-A word opens, or 0 when it opens none.
 char DivisionOf(const Item& item) {
@@ -23,19 +18,6 @@ char DivisionOf(const Item& item) {
   return 0;
 }
 
-// Items that leave a header state unchanged.
-bool IsSpacing(const Item& item) {
-  switch (item.type) {
-    case item_type::kSpace:
-    case item_type::kLineBreak:
-    case item_type::kTab:
-    case item_type::kEndOfLine:
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 DivisionStage::DivisionStage(Settings& settings, RunState& state, Date today,
@@ -44,11 +26,11 @@ DivisionStage::DivisionStage(Settings& settings, RunState& state, Date today,
                              PathTrace& trace, ItemSink& next)
     : settings_(settings),
       state_(state),
-      today_(today),
       last_verb_(last_verb),
       macro_name_(macro_name),
       trace_(trace),
-      next_(next) {}
+      next_(next),
+      symbols_(today) {}
 
 void DivisionStage::Receive(Item& item) {
   switch (stage_state_) {
@@ -106,7 +88,7 @@ void DivisionStage::AreaAWord(Item& item) {
 }
 
 void DivisionStage::AreaAName(Item& item) {
-  if (item.Is("DECLARATIVES")) Declaratives();
+  if (item.Is("DECLARATIVES")) settings_.PassDeclaratives();
   SupplyFullStop();
   StartLineInAreaA(item);
   if (item.Is("WORKING-STORAGE")) {
@@ -163,8 +145,10 @@ void DivisionStage::Word(Item& item) {
     return;
   }
   state_.sentence.CountWords(1);
-  if (item.First() == '%') SubstituteSymbol(item);
-  if (item.Is("DECLARATIVES")) Declaratives();
+  if (item.First() == '%')
+    symbols_.Substitute(item, program_name_.View(), paragraph_name_.View(),
+                        macro_name_.View());
+  if (item.Is("DECLARATIVES")) settings_.PassDeclaratives();
   if (settings_.path_trace()) {
     if (item.Is("EXIT")) {
       Hold(item, State::kExitHeld);
@@ -210,19 +194,6 @@ void DivisionStage::Comma(Item& item) {
   Pass(item);
 }
 
-// The first DECLARATIVES turns path/trace insertion off, the second (END
-// DECLARATIVES) turns it back to what it was; any later one does nothing.
-void DivisionStage::Declaratives() {
-  if (declaratives_phase_ == 0) {
-    saved_path_trace_ = settings_.path_trace();
-    settings_.SetPathTrace(false);
-    declaratives_phase_ = 1;
-  } else if (declaratives_phase_ == 1) {
-    settings_.SetPathTrace(saved_path_trace_);
-    declaratives_phase_ = 2;
-  }
-}
-
 // A sentence left open in front of an area-A word is closed here. Before the
 // first division header of a plain source nothing is supplied.
 void DivisionStage::SupplyFullStop() {
@@ -239,94 +210,8 @@ void DivisionStage::SupplyFullStop() {
   Pass(stop);
 }
 
-void DivisionStage::SubstituteSymbol(Item& item) {
-  if (item.Is("%YYMMDD")) {
-    char date[6];
-    const int parts[3] = {today_.year % 100, today_.month, today_.day};
-    for (int i = 0; i < 3; ++i) {
-      date[2 * i] = static_cast<char>('0' + parts[i] / 10 % 10);
-      date[2 * i + 1] = static_cast<char>('0' + parts[i] % 10);
-    }
-    SetSymbolValue(item, std::string_view(date, sizeof date));
-  } else if (item.Is("%PARA")) {
-    SetSymbolValue(item, paragraph_name_.View());
-  } else if (item.Is("%PROG")) {
-    SetSymbolValue(item, program_name_.View());
-  } else if (item.Is("%1")) {
-    symbol_counter_ = (symbol_counter_ + 1) % kSymbolModulus;
-    SetSymbolValue(item, Digits(symbol_counter_, 6));
-  } else if (item.Is("%MACRO")) {
-    SetSymbolValue(item, macro_name_.View());
-  } else if (item.Is("%QUOTE")) {
-    item.text.Assign("\"");
-    item.size = 1;
-  } else if (item.Is("%APOST")) {
-    item.text.Assign("'");
-    item.size = 1;
-  } else if (item.Is("%")) {
-    // The "%" that ends a symbol written as %NAME% vanishes.
-    item.text.Clear();
-    item.size = 0;
-  }
-}
-
-// The value counts up to its first space, so " unknown module name" gives an
-// empty word.
-void DivisionStage::SetSymbolValue(Item& item, std::string_view value) {
-  item.text.Assign(value);
-  item.size = static_cast<std::uint16_t>(
-      UpToSpace(item.text.First(kDivisionNameWidth)).size());
-}
-
 // ---------------------------------------------------------------------------
 // Header states.
-
-void DivisionStage::WorkingStorage(Item& item) {
-  if (!item.IsType(item_type::kFullStop)) {
-    Pass(item);
-    return;
-  }
-  Pass(item);
-  if (settings_.path_trace()) {
-    // The trace statements' data: a switch and the copied parameter area.
-    Insert(item_type::kWholeLine, "01  VALMOND-YES  PIC 9.", kInsertedLineSize,
-           kAreaAColumn);
-    Insert(item_type::kWord, "     COPY VALMPATH ", kInsertedLineSize,
-           kAreaBColumn);
-    Item stop;
-    stop.type = item_type::kFullStop;
-    stop.text.Assign(".");
-    stop.size = 1;
-    Pass(stop);
-    PassAsLineBreak(stop);
-  }
-  stage_state_ = State::kNormal;
-}
-
-void DivisionStage::SourceComputer(Item& item) {
-  Pass(item);
-  if (!item.IsType(item_type::kFullStop)) return;
-  stage_state_ =
-      settings_.path_trace() ? State::kSourceComputerStart : State::kNormal;
-}
-
-// The trace statements run in debugging mode: a SOURCE-COMPUTER paragraph
-// that does not say so gets the clause in front of its full stop.
-void DivisionStage::SourceComputerParagraph(Item& item) {
-  if (stage_state_ == State::kSourceComputerRest &&
-      item.IsType(item_type::kWord) && item.Is("DEBUGGING")) {
-    Pass(item);
-    stage_state_ = State::kNormal;
-  } else if (item.IsType(item_type::kFullStop)) {
-    Insert(item_type::kWholeLine, "        WITH DEBUGGING MODE",
-           kInsertedLineSize, kCommentColumn);
-    Pass(item);
-    stage_state_ = State::kNormal;
-  } else {
-    Pass(item);
-    stage_state_ = State::kSourceComputerRest;
-  }
-}
 
 void DivisionStage::ProgramId(Item& item) {
   if (item.IsType(item_type::kWord)) {
@@ -353,87 +238,6 @@ void DivisionStage::ParagraphName(Item& item) {
   } else {
     OtherItem(item);
   }
-}
-
-// The first statement of a paragraph gets the paragraph's trace point; a
-// paragraph that is only EXIT gets none.
-void DivisionStage::ParagraphStart(Item& item) {
-  if (IsSpacing(item) || item.IsType(item_type::kWholeLine)) {
-    Pass(item);
-    return;
-  }
-  if (item.IsType(item_type::kFullStop)) {
-    FullStop(item);
-    Pass(item);
-    return;
-  }
-  if (item.IsType(item_type::kWord) && item.Is("EXIT")) {
-    Hold(item, State::kExitHeld);
-    return;
-  }
-  TracePoint(trace_label_.View());
-  state_.sentence.CountWords(2);
-  stage_state_ = State::kNormal;
-  if (item.IsType(item_type::kAreaAName)) {
-    AreaAName(item);
-  } else {
-    OtherItem(item);
-  }
-}
-
-// ---------------------------------------------------------------------------
-// Held words. A word (or a literal after STOP) or a full stop ends the hold:
-// the held word goes out, then the item as it is. An area-A word is such a
-// word too: it passes as it came, without starting a paragraph. So does the
-// end of input, so that the held word is not lost; any other item passes
-// and the word stays held.
-
-bool DivisionStage::ReleasesHeldWord(const Item& item) const {
-  return item.IsType(item_type::kFullStop) ||
-         item.IsType(item_type::kAreaAName) ||
-         item.IsType(item_type::kEndOfInput);
-}
-
-void DivisionStage::ExitHeld(Item& item) {
-  if (item.IsType(item_type::kWord) && item.Is("PROGRAM")) {
-    trace_.TraceExitProgram();
-    Pass(item);
-    stage_state_ = State::kNormal;
-  } else if (item.IsType(item_type::kWord) || ReleasesHeldWord(item)) {
-    PassHeld();
-    Pass(item);
-    stage_state_ = State::kNormal;
-  } else {
-    Pass(item);
-  }
-}
-
-void DivisionStage::StopHeld(Item& item) {
-  bool word_or_literal =
-      item.IsType(item_type::kWord) || item.IsType(item_type::kLiteral);
-  if (word_or_literal && item.Is("RUN")) {
-    trace_.TraceStopRun();
-    Pass(item);
-    stage_state_ = State::kNormal;
-  } else if (word_or_literal || ReleasesHeldWord(item)) {
-    PassHeld();
-    Pass(item);
-    stage_state_ = State::kNormal;
-  } else {
-    Pass(item);
-  }
-}
-
-void DivisionStage::Hold(const Item& item, State state) {
-  held_ = item;
-  stage_state_ = state;
-}
-
-// A held word goes out as a word placed in area B.
-void DivisionStage::PassHeld() {
-  held_.type = item_type::kWord;
-  held_.new_position = kAreaBColumn;
-  Pass(held_);
 }
 
 // ---------------------------------------------------------------------------

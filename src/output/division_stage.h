@@ -10,6 +10,8 @@
 #include "macro/macro_name.h"
 #include "output/item_sink.h"
 #include "output/path_trace.h"
+#include "output/percent_symbols.h"
+#include "output/procedure_division_entry.h"
 #include "platform/clock.h"
 #include "source/item.h"
 
@@ -17,20 +19,27 @@ namespace kelpran {
 
 /// Width of the program name and the paragraph name.
 inline constexpr std::size_t kDivisionNameWidth = 30;
-/// Width of a macro name.
 
-/// The stage every output item passes on its way to the cross-reference.
-/// It keeps the current division, supplies the full stop in front of an
-/// area-A word, breaks lines, replaces the %-symbols, keeps the program and
-/// paragraph names and counts the words of the sentence. While path/trace
-/// insertion is on it also inserts the declarations the trace statements
-/// need, the DEBUGGING MODE clause, and asks for trace points at the start
-/// of each paragraph and in front of EXIT PROGRAM and STOP RUN.
+/// The stage every output item passes on its way to the cross-reference:
+/// it follows the divisions and the header paragraphs of the text and
+/// shapes the items by where they stand.
 ///
-/// It keeps the sentence counters' words and ends: a sentence ends when its
-/// full stop passes on, and a trace statement counts as two words, so the
-/// translator asks for its trace points here too.
-class DivisionStage : public ItemSink, public PathTrace {
+/// * The divisions: it keeps the current division, and the program and
+///   paragraph names that the %-symbols (`PercentSymbols`) and the trace
+///   points name.
+/// * The sentences: it supplies the full stop in front of an area-A word,
+///   puts area-A words on a line of their own and breaks the line after a
+///   comma when asked, and keeps the sentence counters' words and ends: a
+///   sentence ends when its full stop passes on, and a trace statement
+///   counts as two words, so the translator asks for its trace points here
+///   too.
+/// * While path/trace insertion is on (division_trace_insertion.cc): the
+///   declarations the trace statements need, the DEBUGGING MODE clause, and
+///   the trace points at the start of each paragraph and in front of EXIT
+///   PROGRAM and STOP RUN.
+class DivisionStage : public ItemSink,
+                      public PathTrace,
+                      public ProcedureDivisionEntry {
  public:
   /// `last_verb` is the last verb the cross-reference has seen; `macro_name`
   /// the name of the macro being expanded (blank outside a macro).
@@ -50,6 +59,10 @@ class DivisionStage : public ItemSink, public PathTrace {
   }
   void TraceExitProgram() override { trace_.TraceExitProgram(); }
   void TraceStopRun() override { trace_.TraceStopRun(); }
+
+  bool EnterForProcedure() override {
+    return state_.division.EnterProcedureDivision();
+  }
 
  private:
   /// Where the stage stands between two items.
@@ -76,6 +89,25 @@ class DivisionStage : public ItemSink, public PathTrace {
     kStopHeld,
   };
 
+  static constexpr std::uint16_t kAreaAColumn = 8;
+  static constexpr std::uint16_t kCommentColumn = 7;
+  static constexpr std::uint16_t kAreaBColumn = 12;
+  /// The size of the lines the stage inserts.
+  static constexpr std::uint16_t kInsertedLineSize = 60;
+
+  /// Items that leave a header state unchanged.
+  static bool IsSpacing(const Item& item) {
+    switch (item.type) {
+      case item_type::kSpace:
+      case item_type::kLineBreak:
+      case item_type::kTab:
+      case item_type::kEndOfLine:
+        return true;
+      default:
+        return false;
+    }
+  }
+
   void Normal(Item& item);
   void AreaAWord(Item& item);
   /// An area-A word that is not a division header.
@@ -87,10 +119,7 @@ class DivisionStage : public ItemSink, public PathTrace {
   void FullStop(Item& item);
   void Literal(Item& item);
   void Comma(Item& item);
-  void Declaratives();
   void SupplyFullStop();
-  void SubstituteSymbol(Item& item);
-  void SetSymbolValue(Item& item, std::string_view value);
 
   void WorkingStorage(Item& item);
   void SourceComputer(Item& item);
@@ -120,21 +149,16 @@ class DivisionStage : public ItemSink, public PathTrace {
 
   Settings& settings_;
   RunState& state_;
-  const Date today_;
   const FixedText<30>& last_verb_;
   const FixedText<kMacroNameWidth>& macro_name_;
   PathTrace& trace_;
   ItemSink& next_;
+  PercentSymbols symbols_;
 
   State stage_state_ = State::kNormal;
   FixedText<kDivisionNameWidth> program_name_{" unknown module name"};
   FixedText<kDivisionNameWidth> paragraph_name_;
   FixedText<kDivisionNameWidth> trace_label_;
-  /// The %1 symbol's counter: six digits.
-  std::uint32_t symbol_counter_ = 0;
-  /// 0 before DECLARATIVES, 1 inside, 2 after END DECLARATIVES.
-  int declaratives_phase_ = 0;
-  bool saved_path_trace_ = false;
   /// The held-back EXIT or STOP.
   Item held_;
 };

@@ -10,7 +10,7 @@
 #include "base/diagnostics.h"
 #include "base/fixed_text.h"
 #include "macro/macro_call_recorder.h"
-#include "structure/structure_observer.h"
+#include "translator/structure_observer.h"
 #include "xref/cross_reference.h"
 
 namespace kelpran {

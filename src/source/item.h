@@ -34,16 +34,18 @@ inline constexpr char kWholeLine = '*';
 inline constexpr char kEndOfInput = '$';
 }  // namespace item_type
 
-/// Item subtypes. The scanner delivers a blank subtype; the scanner marks a
-/// parked literal's reference, the item stream classes the words of the
-/// DATA DIVISION, and every other letter is the class column of the format
-/// table entry that matched.
+/// Item subtypes, one meaning for each value. The scanner delivers a blank
+/// subtype; the literal store marks a parked literal's reference, the item
+/// stream classes the words of the DATA DIVISION, the division stage marks
+/// the full stops it supplies, and every other letter is the class column of
+/// the format table entry that matched.
 namespace item_subtype {
 inline constexpr char kNone = ' ';
+/// A literal whose full text is parked in the literal store.
 inline constexpr char kParkedLiteral = 'I';
-/// A full stop the division stage supplies in front of an area-A word; it
-/// shares the parked literal's letter.
-inline constexpr char kSuppliedFullStop = 'I';
+/// A full stop the division stage supplies in front of an area-A word. No
+/// output shows it: the layout alone tells it from a full stop of the text.
+inline constexpr char kSuppliedFullStop = 'S';
 inline constexpr char kNumeric = 'N';
 inline constexpr char kLevelNumber = 'L';
 /// A word after a level number.

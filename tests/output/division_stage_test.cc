@@ -33,13 +33,13 @@ using testing_support::SeenOf;
 using testing_support::TableRecord;
 using Out = std::vector<std::string>;
 
-// An item in short: "_" a space, "." a full stop (".I" when supplied), "Z"
+// An item in short: "_" a space, "." a full stop (".S" when supplied), "Z"
 // an end of line, otherwise the type and, when there is one, ":" and the
 // text without its padding.
 std::string Describe(const Item& item) {
   if (item.IsType(item_type::kSpace)) return "_";
   if (item.IsType(item_type::kFullStop) && item.Is("."))
-    return item.IsSubtype('I') ? ".I" : ".";
+    return item.IsSubtype(item_subtype::kSuppliedFullStop) ? ".S" : ".";
   std::string out(1, item.type);
   if (!item.text.IsBlank()) out.append(":").append(item.text.Trimmed());
   return out;
@@ -218,13 +218,29 @@ TEST_F(DivisionStageTest, DivisionHeadersSetTheLetterAndStartALine) {
   }
 }
 
+// A procedure that starts outside the PROCEDURE DIVISION enters it; the
+// stage says so only when it was outside.
+TEST_F(DivisionStageTest, AProcedureEntersTheProcedureDivision) {
+  const struct {
+    char before;
+    bool outside;
+  } kCases[] = {{' ', true}, {'I', true}, {'E', true}, {'D', true},
+                {'P', false}};
+  for (const auto& c : kCases) {
+    state_.division.Enter(c.before);
+    EXPECT_EQ(stage_.EnterForProcedure(), c.outside) << c.before;
+    EXPECT_EQ(state_.division.letter(), 'P') << c.before;
+  }
+}
+
 TEST_F(DivisionStageTest, FullStopIsSuppliedInFrontOfAParagraphName) {
   InProcedureDivision();
   Feed("P:P1 . Z MOVE _ A _ TO _ B Z P:P2 . Z P:P3 .");
   EXPECT_EQ(Output(), (Out{"X:P1", "P:P1", ".", "Z",    "W:MOVE", "_",  "W:A",
-                           "_",    "W:TO", "_", "W:B",  "Z",      ".I", "X:P2",
+                           "_",    "W:TO", "_", "W:B",  "Z",      ".S", "X:P2",
                            "P:P2", ".",    "Z", "X:P3", "P:P3",   "."}));
-  EXPECT_EQ(Find(".I"), (Seen{'.', 'I', ".", 1, 0, 0}));
+  EXPECT_EQ(Find(".S"),
+            (Seen{'.', item_subtype::kSuppliedFullStop, ".", 1, 0, 0}));
 }
 
 TEST_F(DivisionStageTest, SuppliedFullStopDependsOnTheSentenceCounts) {
@@ -250,7 +266,7 @@ TEST_F(DivisionStageTest, SuppliedFullStopDependsOnTheSentenceCounts) {
     StartSentence(c.words, c.items);
     Feed("P:NAME");
     Out expected = {"X:NAME", "P:NAME"};
-    if (c.supplied) expected.insert(expected.begin(), ".I");
+    if (c.supplied) expected.insert(expected.begin(), ".S");
     EXPECT_EQ(Output(), expected)
         << c.division << c.plain_source << c.words << c.items;
     EXPECT_EQ(state_.sentence.word_count(), c.supplied ? 0 : c.words);
@@ -375,7 +391,7 @@ TEST_F(DivisionStageTest, CommentEntryPassesAsWritten) {
   out_.Clear();
   Feed("_ %PROG _ MOVE Z P:SECURITY");
   EXPECT_EQ(Output(), (Out{"_", "W: unknown module name", "_", "W:MOVE", "Z",
-                           ".I", "X:SECURITY", "P:SECURITY"}));
+                           ".S", "X:SECURITY", "P:SECURITY"}));
 }
 
 TEST_F(DivisionStageTest, ToAfterGoLosesItsPosition) {
@@ -550,7 +566,7 @@ TEST_F(PathOnTest, EmptyParagraphIsTracedAndClosedBeforeTheNext) {
   Feed("P:P1 . Z P:P2 .");
   EXPECT_EQ(Output(), Join({{"X:P1", "P:P1", ".", "Z"},
                             TracePoint("P2", "0001", "P1"),
-                            {".I", "X:P2", "P:P2", "."}}));
+                            {".S", "X:P2", "P:P2", "."}}));
 }
 
 TEST_F(PathOnTest, ParagraphOfOnlyExitGetsNoTrace) {

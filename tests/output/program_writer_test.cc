@@ -471,7 +471,7 @@ TEST_F(ProgramWriterTest, FullStopOnANewLineEndsTheLineBefore) {
 // that ends an open sentence stays.
 TEST_F(ProgramWriterTest, SuppliedFullStopAfterAFullStopIsLeftOut) {
   Item supplied = Make(item_type::kFullStop, ".");
-  supplied.subtype = 'I';
+  supplied.subtype = item_subtype::kSuppliedFullStop;
   OnLine(5);
   Word("STOP", {0, 12, 0});
   Space();

@@ -4,9 +4,10 @@
 // The pipeline of a test, built from source text the way the run builds
 // its own: the run's facts and the platform in memory, then the source side
 // (reader, literals, macros, directives, item stream) over the text, then
-// the output stage and the translator context onto the sink and the trace
-// the test hands in. A test names its parameters (settings, table words,
-// macro files) before it starts a source, and adds the stages it drives.
+// the output stage and the translator's reader and diagnostics onto the sink
+// and the trace the test hands in. A test names its parameters (settings,
+// table words, macro files) before it starts a source, and adds the stages
+// it drives.
 
 #include <initializer_list>
 #include <memory>
@@ -26,7 +27,6 @@
 #include "platform/cfread.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
-#include "scope/translator_context.h"
 #include "source/format_table.h"
 #include "source/item_stream.h"
 #include "source/literal_store.h"
@@ -34,6 +34,9 @@
 #include "support/memory_platform.h"
 #include "support/recording_sinks.h"
 #include "support/stage_ground.h"
+#include "translator/item_reader.h"
+#include "translator/translation_place.h"
+#include "translator/translator_diagnostics.h"
 #include "xref/cross_reference.h"
 
 namespace kelpran::testing_support {
@@ -50,10 +53,10 @@ struct SourceSide {
         reader(source, settings, diagnostics, console, position),
         literals(settings, console, position),
         cfread(files, console),
-        xref(with_xref ? std::make_unique<CrossReference>(
-                             settings, console, files, position,
-                             state.trace_tag)
-                       : nullptr),
+        xref(with_xref
+                 ? std::make_unique<CrossReference>(settings, console, files,
+                                                    position, state.trace_tag)
+                 : nullptr),
         macros(literals, cfread, settings, diagnostics, state),
         directives(literals, table, settings, diagnostics, console),
         stream(reader, literals, table, macros, directives, settings,
@@ -70,16 +73,22 @@ struct SourceSide {
   ItemStream stream;
 };
 
-/// The output stage and the context every translator works in.
+/// The output stage and what the translators read and raise through, with
+/// the trace points they ask for going to `trace`.
 struct TranslatorSide {
   TranslatorSide(ItemStream& stream, FormatTable& table, Settings& settings,
-                 Diagnostics& diagnostics, Console& console, RunState& state,
-                 ItemSink& sink, PathTrace& trace)
+                 Diagnostics& run_diagnostics, Console& console,
+                 RunState& state, ItemSink& sink, PathTrace& trace)
       : output(stream.current(), table, settings, console, state, sink),
-        context{stream, output, diagnostics, settings, state, console, trace} {}
+        diagnostics(stream, run_diagnostics),
+        reader(stream, output, state, diagnostics),
+        trace(trace) {}
 
   OutputStage output;
-  TranslatorContext context;
+  TranslatorDiagnostics diagnostics;
+  ItemReader reader;
+  TranslationPlace place;
+  PathTrace& trace;
 };
 
 class TestPipeline {
@@ -125,12 +134,12 @@ class TestPipeline {
         table, last_xref_subtype, with_xref);
     return source_side_->stream;
   }
-  /// Builds the output stage onto `sink` and the translator context with
-  /// `trace`, after `Start`.
-  TranslatorContext& Translate(ItemSink& sink, PathTrace& trace) {
+  /// Builds the output stage onto `sink` and the translator's reader and
+  /// diagnostics with `trace`, after `Start`.
+  TranslatorSide& Translate(ItemSink& sink, PathTrace& trace) {
     translator_side_ = std::make_unique<TranslatorSide>(
         stream(), table, settings, diagnostics, console, state, sink, trace);
-    return translator_side_->context;
+    return *translator_side_;
   }
 
   SourceSide& source() { return *source_side_; }
@@ -143,7 +152,7 @@ class TestPipeline {
   CrossReference& xref() { return *source_side_->xref; }
   Item& current() { return source_side_->stream.current(); }
   OutputStage& output() { return translator_side_->output; }
-  TranslatorContext& context() { return translator_side_->context; }
+  TranslatorSide& translator() { return *translator_side_; }
 
   Settings settings;
   DiagnosticCatalogue catalogue;
