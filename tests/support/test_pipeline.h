@@ -25,7 +25,7 @@
 #include "output/path_trace.h"
 #include "platform/cfread.h"
 #include "platform/console.h"
-#include "platform/text_file.h"
+#include "platform/memory_file_system.h"
 #include "scope/translator_context.h"
 #include "source/format_table.h"
 #include "source/item_stream.h"
