@@ -77,8 +77,8 @@ FileStatus DiskFileSystem::OpenOutput(const std::string& name,
   std::unique_ptr<TemporaryFile> temporary;
   std::FILE* f = CreateTemporary(target, exists ? &old : nullptr, &temporary);
   if (f == nullptr) return StatusFromErrno(errno);
-  *file = std::make_unique<DiskOutput>(f, std::move(temporary), target, name,
-                                       this);
+  *file =
+      std::make_unique<DiskOutput>(f, std::move(temporary), target, name, this);
   return FileStatus::Ok();
 }
 
@@ -103,8 +103,7 @@ FileStatus DiskFileSystem::Remove(const std::string& name) {
   if (::lstat(target.c_str(), &about) != 0 || !S_ISREG(about.st_mode))
     return FileStatus::Ok();
   errno = 0;
-  if (::unlink(target.c_str()) == 0 || errno == ENOENT)
-    return FileStatus::Ok();
+  if (::unlink(target.c_str()) == 0 || errno == ENOENT) return FileStatus::Ok();
   return StatusFromErrno(errno);
 }
 

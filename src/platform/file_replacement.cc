@@ -20,8 +20,7 @@ void Replacements::Add(Replacement replacement) {
   waiting_.push_back(std::move(replacement));
 }
 
-const TemporaryFile* Replacements::WrittenFor(
-    const std::string& target) const {
+const TemporaryFile* Replacements::WrittenFor(const std::string& target) const {
   for (const Replacement& replacement : waiting_)
     if (replacement.target == target) return replacement.temporary.get();
   return nullptr;

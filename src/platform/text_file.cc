@@ -35,7 +35,8 @@ FileIdentity FileSystem::IdentityOf(const std::string& name) {
   FileIdentity identity;
   identity.path = std::filesystem::path(name).lexically_normal().string();
   std::unique_ptr<TextInput> input;
-  if (OpenInput(name, &input).ok()) identity.kind = FileIdentity::Kind::kRegular;
+  if (OpenInput(name, &input).ok())
+    identity.kind = FileIdentity::Kind::kRegular;
   return identity;
 }
 
