@@ -28,7 +28,7 @@
 #include "platform/cfread.h"
 #include "platform/clock.h"
 #include "platform/console.h"
-#include "platform/text_file.h"
+#include "platform/memory_file_system.h"
 #include "program_generator.h"
 #include "source/format_table.h"
 #include "source/item.h"

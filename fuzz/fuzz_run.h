@@ -9,7 +9,7 @@
 #include "driver/command_line.h"
 #include "platform/clock.h"
 #include "platform/console.h"
-#include "platform/text_file.h"
+#include "platform/memory_file_system.h"
 
 namespace kelpran::fuzz {
 

@@ -4,8 +4,8 @@
 #include "driver/command_line.h"
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/disk_file_system.h"
 #include "platform/temporary_files.h"
-#include "platform/text_file.h"
 
 int main(int argc, char** argv) {
   // A run stopped by a signal leaves none of its temporary files.

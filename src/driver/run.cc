@@ -12,6 +12,7 @@
 #include "driver/statistics.h"
 #include "output/program_writer.h"
 #include "platform/filter_program.h"
+#include "platform/memory_input.h"
 #include "report/html_report.h"
 #include "report/report_collector.h"
 #include "report/xref_json.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/chunks_in_order.h"
-#include "base/field_hash.h"
+#include "base/hash_index.h"
 #include "base/prefetch.h"
 #include "report/json_text.h"
 #include "report/listed_names.h"
@@ -295,32 +295,29 @@ class ParagraphNames {
       : paragraphs_(paragraphs) {
     std::size_t slots = 16;
     while (slots < 2 * paragraphs.size()) slots *= 2;
-    slots_.assign(slots, -1);
-    for (std::size_t i = 0; i < paragraphs.size(); ++i) {
-      std::size_t s = Home(paragraphs[i].name);
-      while (slots_[s] >= 0 && !Names(slots_[s], paragraphs[i].name))
-        s = (s + 1) & (slots_.size() - 1);
-      slots_[s] = static_cast<int>(i);
-    }
+    index_.Reset(slots);
+    // Paragraph i is number i + 1: 0 is none.
+    for (std::size_t i = 0; i < paragraphs.size(); ++i)
+      Slot(paragraphs[i].name) = static_cast<std::uint32_t>(i + 1);
   }
   bool Contains(const XrefName& name) const {
-    for (std::size_t s = Home(name); slots_[s] >= 0;
-         s = (s + 1) & (slots_.size() - 1))
-      if (Names(slots_[s], name)) return true;
-    return false;
+    return index_.Find(
+               name.View().data(), kXrefNameWidth,
+               [&](std::uint32_t number) { return Names(number, name); }) != 0;
   }
 
  private:
-  std::size_t Home(const XrefName& name) const {
-    return HashSlot(name.View().data(), kXrefNameWidth, slots_.size());
+  std::uint32_t& Slot(const XrefName& name) {
+    return index_.Slot(
+        name.View().data(), kXrefNameWidth,
+        [&](std::uint32_t number) { return Names(number, name); });
   }
-  bool Names(int paragraph, const XrefName& name) const {
-    return paragraphs_[static_cast<std::size_t>(paragraph)].name.View() ==
-           name.View();
+  bool Names(std::uint32_t number, const XrefName& name) const {
+    return paragraphs_[number - 1].name.View() == name.View();
   }
 
   const Paragraphs& paragraphs_;
-  std::vector<int> slots_;
+  HashIndex<std::uint32_t> index_;
 };
 
 // Paragraphs `from` up to `to`, a line each, with their edges, which

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "base/digits.h"
-#include "base/field_hash.h"
 #include "source/literal_store.h"
 #include "source/source_characters.h"
 
@@ -135,7 +134,7 @@ void FormatTable::InsertLast() {
 }
 
 void FormatTable::RebuildIndex() {
-  index_.fill(0);
+  index_.Reset(kIndexSlots);
   first_pairs_.Clear();
   for (int number = 1; number <= count_; ++number) {
     const char* word = Entry(number).columns_.data() + kWordPos;
@@ -143,9 +142,7 @@ void FormatTable::RebuildIndex() {
         SameWord(word, Entry(number - 1).columns_.data() + kWordPos))
       continue;
     first_pairs_.Add(word[0], word[1]);
-    std::size_t slot = HashSlot(word, kFormatWordWidth, kIndexSlots);
-    while (index_[slot] != 0) slot = (slot + 1) & (kIndexSlots - 1);
-    index_[slot] = static_cast<std::uint16_t>(number);
+    index_.Add(word, kFormatWordWidth, static_cast<std::uint16_t>(number));
   }
   index_valid_ = true;
 }
@@ -185,13 +182,9 @@ int FormatTable::LookUp(std::string_view word, char division,
   const char* key = word.data();
   int number = 0;
   if (index_valid_) {
-    std::size_t slot = HashSlot(key, kFormatWordWidth, kIndexSlots);
-    for (; index_[slot] != 0; slot = (slot + 1) & (kIndexSlots - 1)) {
-      if (SameWord(Entry(index_[slot]).columns_.data() + kWordPos, key)) {
-        number = index_[slot];
-        break;
-      }
-    }
+    number = index_.Find(key, kFormatWordWidth, [&](std::uint16_t indexed) {
+      return SameWord(Entry(indexed).columns_.data() + kWordPos, key);
+    });
   } else {
     number = FirstEntryOf(key);
   }

@@ -10,6 +10,7 @@
 
 #include "base/diagnostics.h"
 #include "base/fixed_text.h"
+#include "base/hash_index.h"
 #include "base/settings.h"
 #include "base/word_list.h"
 #include "source/item.h"
@@ -174,7 +175,7 @@ class FormatTable {
   // number of its first entry. Made again after every sort; a record added
   // since puts it out of use until the next sort.
   static constexpr std::size_t kIndexSlots = 2048;
-  std::array<std::uint16_t, kIndexSlots> index_{};
+  HashIndex<std::uint16_t> index_{kIndexSlots};
   // The first two characters of the indexed words.
   PairSet first_pairs_;
   bool index_valid_ = false;

@@ -6,25 +6,18 @@
 
 #include "base/block_table.h"
 #include "base/digits.h"
-#include "base/field_hash.h"
+#include "base/hash_index.h"
 #include "xref/listing.h"
 
 namespace kelpran {
 
 namespace {
 
-// Open-addressing index over the entry numbers: a power of two more than
-// twice the names it holds, so a free slot always ends a probe and probes
-// stay short. It starts at the size the default limit needs and doubles
-// when the names outgrow it.
+// The index over the entry numbers, by name, starts at the size the
+// default limit needs and doubles when the names outgrow it.
 constexpr std::size_t kFirstIndexSlots = 8192;
 static_assert(kFirstIndexSlots > 2 * static_cast<std::size_t>(kXrefItemLimit));
 static_assert((kFirstIndexSlots & (kFirstIndexSlots - 1)) == 0);
-
-// `name` is the name's 30 characters, where they stand.
-std::size_t HashName(const char* name, std::size_t slots) {
-  return HashSlot(name, kXrefNameWidth, slots);
-}
 
 }  // namespace
 
@@ -52,8 +45,7 @@ std::size_t HashName(const char* name, std::size_t slots) {
 struct CrossReference::Tables {
   BlockTable<XrefEntry> entries;
   BlockTable<XrefReference> references;
-  std::vector<std::uint32_t> index;
-  std::size_t index_mask = 0;
+  HashIndex<std::uint32_t> index;
   std::vector<std::uint32_t> listed;
   std::vector<std::uint32_t> group_start;
   std::vector<NameReference> grouped;
@@ -63,8 +55,7 @@ struct CrossReference::Tables {
     entries.Add({});
     references.Clear();
     references.Add({});
-    index.assign(kFirstIndexSlots, 0);
-    index_mask = kFirstIndexSlots - 1;
+    index.Reset(kFirstIndexSlots);
     listed.clear();
     group_start.clear();
     grouped.clear();
@@ -75,19 +66,17 @@ struct CrossReference::Tables {
   // read where it stands, in the item: reading back a copy just made
   // waits until the copy is stored.
   std::uint32_t& Slot(const char* name) {
-    std::size_t slot = HashName(name, index.size());
-    while (index[slot] != 0 && !entries[index[slot]].name.Equals(name))
-      slot = (slot + 1) & index_mask;
-    return index[slot];
+    return index.Slot(name, kXrefNameWidth, [&](std::uint32_t number) {
+      return entries[number].name.Equals(name);
+    });
   }
 
   // Doubles the index once the names fill half of it.
   void GrowIndex() {
     if (2 * (entries.size() - 1) < index.size()) return;
-    index.assign(2 * index.size(), 0);
-    index_mask = index.size() - 1;
+    index.Reset(2 * index.size());
     for (std::uint32_t number = 1; number < entries.size(); ++number)
-      Slot(entries[number].name.data()) = number;
+      index.Add(entries[number].name.data(), kXrefNameWidth, number);
   }
 
   // A counting sort of the reference numbers by entry, which keeps each

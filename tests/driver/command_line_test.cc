@@ -9,7 +9,7 @@
 #include "base/fixed_text.h"
 #include "platform/clock.h"
 #include "platform/console.h"
-#include "platform/text_file.h"
+#include "platform/memory_file_system.h"
 
 namespace kelpran {
 namespace {

@@ -10,7 +10,7 @@
 #include "output/item_sink.h"
 #include "platform/clock.h"
 #include "platform/console.h"
-#include "platform/text_file.h"
+#include "platform/memory_file_system.h"
 #include "support/recording_sinks.h"
 #include "support/source_text.h"
 

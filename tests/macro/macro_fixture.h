@@ -13,7 +13,7 @@
 #include "macro/macro_processor.h"
 #include "macro/text_directives.h"
 #include "platform/console.h"
-#include "platform/text_file.h"
+#include "platform/memory_file_system.h"
 #include "source/format_table.h"
 #include "source/item_stream.h"
 #include "source/literal_store.h"

@@ -16,7 +16,7 @@
 #include "output/path_trace_inserter.h"
 #include "platform/clock.h"
 #include "platform/console.h"
-#include "platform/text_file.h"
+#include "platform/memory_file_system.h"
 #include "source/format_table.h"
 #include "source/item.h"
 #include "support/memory_platform.h"

@@ -13,7 +13,7 @@
 #include "base/settings.h"
 #include "output/program_writer.h"
 #include "platform/console.h"
-#include "platform/text_file.h"
+#include "platform/disk_file_system.h"
 #include "source/item.h"
 #include "support/disk_files.h"
 #include "writer_fixture.h"

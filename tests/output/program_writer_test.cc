@@ -14,7 +14,7 @@
 #include "base/settings.h"
 #include "driver/run_parameters.h"
 #include "platform/console.h"
-#include "platform/text_file.h"
+#include "platform/memory_file_system.h"
 #include "source/item.h"
 #include "writer_fixture.h"
 

@@ -12,7 +12,7 @@
 #include "base/run_state.h"
 #include "base/settings.h"
 #include "platform/console.h"
-#include "platform/text_file.h"
+#include "platform/memory_file_system.h"
 #include "report/xref_model.h"
 #include "source/item.h"
 #include "support/memory_platform.h"

@@ -15,7 +15,7 @@
 #include "base/line_locator.h"
 #include "platform/clock.h"
 #include "platform/console.h"
-#include "platform/text_file.h"
+#include "platform/memory_file_system.h"
 #include "source/source_reader.h"
 
 namespace kelpran::testing_support {

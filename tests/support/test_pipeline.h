@@ -26,6 +26,7 @@
 #include "output/path_trace.h"
 #include "platform/cfread.h"
 #include "platform/console.h"
+#include "platform/memory_file_system.h"
 #include "platform/text_file.h"
 #include "source/format_table.h"
 #include "source/item_stream.h"

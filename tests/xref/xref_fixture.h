@@ -13,7 +13,7 @@
 #include "base/run_state.h"
 #include "base/settings.h"
 #include "platform/console.h"
-#include "platform/text_file.h"
+#include "platform/memory_file_system.h"
 #include "source/item.h"
 #include "support/memory_platform.h"
 #include "xref/cross_reference.h"
