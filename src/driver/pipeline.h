@@ -49,7 +49,7 @@ struct Pipeline {
         literals(settings, console, position),
         // The end of the output stream: names and their lines are collected.
         xref(settings, console, files, position, state.trace_tag),
-        tap(xref),
+        tap(xref, state.last_output),
         // The word dictionary, read by the item stream and the emitters.
         table(settings, diagnostics, state.division.letter()),
         // Macro calls expand the macro files read through the reader
@@ -60,12 +60,11 @@ struct Pipeline {
         directives(literals, table, settings, diagnostics, console),
         // Logical lines become classified items.
         stream(reader, literals, table, macro_calls, directives, settings,
-               console, state, xref.last_subtype()),
+               console, state),
         // Trace statements go straight to the end of the output stream.
         trace(stream.current(), table, tap),
         // Divisions, supplied full stops, %-symbols, generated declarations.
-        division(settings, state, today, xref.last_verb(), macros.macro_name(),
-                 trace, tap),
+        division(settings, state, today, trace, tap),
         // Every output item leaves through the output stage.
         output(stream.current(), table, settings, console, state, division),
         // Trace points are asked for through the division stage, which

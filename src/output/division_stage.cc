@@ -39,14 +39,10 @@ bool IsSpacing(const Item& item) {
 }  // namespace
 
 DivisionStage::DivisionStage(Settings& settings, RunState& state, Date today,
-                             const FixedText<30>& last_verb,
-                             const FixedText<kMacroNameWidth>& macro_name,
                              PathTrace& trace, ItemSink& next)
     : settings_(settings),
       state_(state),
       today_(today),
-      last_verb_(last_verb),
-      macro_name_(macro_name),
       trace_(trace),
       next_(next) {}
 
@@ -176,7 +172,8 @@ void DivisionStage::Word(Item& item) {
     }
   }
   // GO TO: the TO is placed with the GO.
-  if (item.Is("TO") && last_verb_.Is("GO")) item.new_position = 0;
+  if (item.Is("TO") && state_.last_output.verb().Is("GO"))
+    item.new_position = 0;
   Pass(item);
 }
 
@@ -256,7 +253,7 @@ void DivisionStage::SubstituteSymbol(Item& item) {
     symbol_counter_ = (symbol_counter_ + 1) % kSymbolModulus;
     SetSymbolValue(item, Digits(symbol_counter_, 6));
   } else if (item.Is("%MACRO")) {
-    SetSymbolValue(item, macro_name_.View());
+    SetSymbolValue(item, state_.called_macro.name().View());
   } else if (item.Is("%QUOTE")) {
     item.text.Assign("\"");
     item.size = 1;

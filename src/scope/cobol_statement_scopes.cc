@@ -39,11 +39,11 @@ constexpr std::size_t kLevelWidth = 11;
 }  // namespace
 
 CobolStatementScopes::CobolStatementScopes(TranslatorContext& context,
-                                           ItemSink& xref_hook,
+                                           ItemSink& after_divisions,
                                            QuitTranslator& quit)
     : context_(context),
       item_(context.item()),
-      xref_hook_(xref_hook),
+      after_divisions_(after_divisions),
       quit_(quit) {}
 
 void CobolStatementScopes::ProcessCobolStructure() {
@@ -128,7 +128,7 @@ void CobolStatementScopes::CloseLevel() {
     const Item kept = item_;
     item_.text.Clear();
     item_.type = item_type::kLineBreak;
-    xref_hook_.Receive(item_);
+    after_divisions_.Receive(item_);
     LineText line;
     line.Append("*END OF ")
         .Append(record.verb.View())

@@ -23,10 +23,10 @@ namespace kelpran {
 /// loop that met it goes on when the call returns.
 class CobolStatementScopes : public CobolScopes {
  public:
-  /// `xref_hook` is the cross-reference hook, which takes the line break in
-  /// front of a closing comment line directly; `quit` translates a QUIT met
-  /// inside an IF.
-  CobolStatementScopes(TranslatorContext& context, ItemSink& xref_hook,
+  /// `after_divisions` is the stream's entrance after the division stage,
+  /// where the line break in front of a closing comment line joins it;
+  /// `quit` translates a QUIT met inside an IF.
+  CobolStatementScopes(TranslatorContext& context, ItemSink& after_divisions,
                        QuitTranslator& quit);
 
   void ProcessCobolStructure() override;
@@ -135,7 +135,7 @@ class CobolStatementScopes : public CobolScopes {
 
   TranslatorContext& context_;
   Item& item_;
-  ItemSink& xref_hook_;
+  ItemSink& after_divisions_;
   QuitTranslator& quit_;
   CobolStructureStack stack_;
   FixedText<kTraceLabelWidth> trace_label_;

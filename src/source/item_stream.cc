@@ -25,8 +25,7 @@ bool AllDigits(const Item& item) {
 ItemStream::ItemStream(SourceReader& reader, LiteralStore& literals,
                        FormatTable& table, MacroSource& macros,
                        DirectiveCheck& directives, const Settings& settings,
-                       Console& console, RunState& state,
-                       const char& last_xref_subtype)
+                       Console& console, RunState& state)
     : scanner_(reader, item_, literals, settings, console,
                state.division.letter(), state.indentation.current()),
       lines_(reader.position()),
@@ -35,8 +34,7 @@ ItemStream::ItemStream(SourceReader& reader, LiteralStore& literals,
       directives_(directives),
       settings_(settings),
       console_(console),
-      state_(state),
-      last_xref_subtype_(last_xref_subtype) {}
+      state_(state) {}
 
 void ItemStream::NextItem() {
   if (settings_.TracesItems()) ItemTrace();
@@ -232,7 +230,7 @@ void ItemStream::Classify() {
         item_.subtype = item_subtype::kLevelNumber;
     }
     if (item_.type == item_type::kWord &&
-        last_xref_subtype_ == item_subtype::kLevelNumber)
+        state_.last_output.subtype() == item_subtype::kLevelNumber)
       item_.subtype = item_subtype::kDataName;
   }
   if (item_.IsSubtype(item_subtype::kNumeric)) return;

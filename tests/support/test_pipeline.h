@@ -34,37 +34,27 @@
 #include "support/memory_platform.h"
 #include "support/recording_sinks.h"
 #include "support/stage_ground.h"
-#include "xref/cross_reference.h"
 
 namespace kelpran::testing_support {
 
-/// The stages from the source text to the item stream, and the
-/// cross-reference when `with_xref`: then the item stream reads its last
-/// subtype as in the run, else `last_xref_subtype`.
+/// The stages from the source text to the item stream.
 struct SourceSide {
   SourceSide(std::string text, Settings& settings, Diagnostics& diagnostics,
              Console& console, FileSystem& files, RunState& state,
-             SourcePosition& position, FormatTable& table,
-             const char& last_xref_subtype, bool with_xref)
+             SourcePosition& position, FormatTable& table)
       : source(std::move(text)),
         reader(source, settings, diagnostics, console, position),
         literals(settings, console, position),
         cfread(files, console),
-        xref(with_xref ? std::make_unique<CrossReference>(
-                             settings, console, files, position,
-                             state.trace_tag)
-                       : nullptr),
         macros(literals, cfread, settings, diagnostics, state),
         directives(literals, table, settings, diagnostics, console),
         stream(reader, literals, table, macros, directives, settings, console,
-               state,
-               xref != nullptr ? xref->last_subtype() : last_xref_subtype) {}
+               state) {}
 
   MemorySource source;
   SourceReader reader;
   LiteralStore literals;
   SequentialReader cfread;
-  std::unique_ptr<CrossReference> xref;
   MacroProcessor macros;
   TextDirectives directives;
   ItemStream stream;
@@ -113,16 +103,15 @@ class TestPipeline {
 
   /// Builds the source side over `text`, a new one each time; the format
   /// table is sorted first and the source position starts again at the
-  /// first record. With `with_xref` a cross-reference over that position
-  /// comes too, whose last subtype the item stream reads.
-  ItemStream& Start(std::string text, bool with_xref = false) {
+  /// first record.
+  ItemStream& Start(std::string text) {
     table.SortTable();
     translator_side_.reset();
     source_side_.reset();
     position = SourcePosition();
-    source_side_ = std::make_unique<SourceSide>(
-        std::move(text), settings, diagnostics, console, files, state, position,
-        table, last_xref_subtype, with_xref);
+    source_side_ =
+        std::make_unique<SourceSide>(std::move(text), settings, diagnostics,
+                                     console, files, state, position, table);
     return source_side_->stream;
   }
   /// Builds the output stage onto `sink` and the translator context with
@@ -139,8 +128,6 @@ class TestPipeline {
   MacroProcessor& macros() { return source_side_->macros; }
   TextDirectives& directives() { return source_side_->directives; }
   ItemStream& stream() { return source_side_->stream; }
-  /// The cross-reference of a `Start` with `with_xref`.
-  CrossReference& xref() { return *source_side_->xref; }
   Item& current() { return source_side_->stream.current(); }
   OutputStage& output() { return translator_side_->output; }
   TranslatorContext& context() { return translator_side_->context; }
@@ -159,7 +146,6 @@ class TestPipeline {
   MemoryFileSystem files;
   RunState state;
   FormatTable table{settings, diagnostics, state.division.letter()};
-  char last_xref_subtype = ' ';
 
  private:
   std::unique_ptr<SourceSide> source_side_;
