@@ -181,9 +181,9 @@ void Run::BuildPipeline() {
   MacroCallObserver& macro_observer =
       model_ != nullptr ? static_cast<MacroCallObserver&>(*model_)
                         : no_macro_observer_;
-  pipeline_ = std::make_unique<Pipeline>(
-      settings_, diagnostics_, state_, position_, console_, *files_, *this,
-      DateOfRun(), observer, macro_observer);
+  pipeline_ = std::make_unique<Pipeline>(settings_, diagnostics_, state_,
+                                         position_, console_, *files_, *this,
+                                         DateOfRun(), observer, macro_observer);
   if (!output_file_.empty()) {
     writer_ =
         std::make_unique<ProgramWriter>(settings_, *files_, console_, position_,
@@ -195,8 +195,8 @@ void Run::BuildPipeline() {
   listing_stop_ = std::make_unique<ListingFailureStop>(pipeline_->xref);
   pipeline_->tap.AddEndOfInputListener(listing_stop_.get());
   if (model_ != nullptr) {
-    collector_ = std::make_unique<ReportCollector>(*model_, pipeline_->xref,
-                                                   state_, writer_.get());
+    collector_ =
+        std::make_unique<ReportCollector>(*model_, pipeline_->xref, state_);
     pipeline_->tap.AddFollower(collector_.get());
   }
 }
@@ -206,11 +206,10 @@ void Run::BuildPipeline() {
 Date Run::DateOfRun() {
   const DateReading today = clock_.Today();
   if (!today.refused_epoch.empty())
-    console_.WriteError("kelpran: warning: SOURCE_DATE_EPOCH '" +
-                        today.refused_epoch +
-                        "' is no date (seconds since 1970-01-01 UTC, 0 to " +
-                        std::to_string(kLastEpochSecond) +
-                        "): today's date is used");
+    console_.WriteError(
+        "kelpran: warning: SOURCE_DATE_EPOCH '" + today.refused_epoch +
+        "' is no date (seconds since 1970-01-01 UTC, 0 to " +
+        std::to_string(kLastEpochSecond) + "): today's date is used");
   return today.date;
 }
 

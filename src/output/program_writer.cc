@@ -24,6 +24,11 @@ ProgramWriter::ProgramWriter(const Settings& settings, FileSystem& files,
 }
 
 void ProgramWriter::Receive(Item& item) {
+  Lay(item);
+  item.output_line = layout_.last_text_line();
+}
+
+void ProgramWriter::Lay(Item& item) {
   if (state_ == FileState::kClosed) return;
   if (state_ == FileState::kNotOpen) Open();
   const std::uint32_t line_number = LineOf(item);

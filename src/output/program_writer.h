@@ -51,12 +51,9 @@ class ProgramWriter : public ItemSink, private LineSink {
   ProgramWriter(const ProgramWriter&) = delete;
   ProgramWriter& operator=(const ProgramWriter&) = delete;
 
-  /// Lays out the next output item.
+  /// Lays out the next output item and stamps it with the line of the file
+  /// where the text of the last item written begins.
   void Receive(Item& item) override;
-
-  /// The line of the file where the text of the last item written begins
-  /// (counting from 1); 0 before any.
-  std::uint32_t last_text_line() const { return layout_.last_text_line(); }
 
   /// True once opening, writing or closing the file has failed.
   bool failed() const { return failed_; }
@@ -74,6 +71,7 @@ class ProgramWriter : public ItemSink, private LineSink {
  private:
   enum class FileState { kNotOpen, kOpen, kClosed };
 
+  void Lay(Item& item);
   void Open();
   void Close();
   /// The source line `item` stands for in the file: its own with line
@@ -85,8 +83,8 @@ class ProgramWriter : public ItemSink, private LineSink {
   /// statement: the compiler numbers the lines after a copied text by their
   /// place in the file again, so the next line needs a directive.
   void EndCopyStatement();
-  void PutLine(std::string_view line, std::uint32_t line_number,
-               bool overflow, bool takes_directive) override;
+  void PutLine(std::string_view line, std::uint32_t line_number, bool overflow,
+               bool takes_directive) override;
   void WriteLine(std::string_view line, std::uint32_t line_number);
   /// Shows the first failure on the console; nothing more is written.
   void Fail(FileStatus status);
