@@ -25,20 +25,6 @@ constexpr std::string_view kVersionCompletion = " on 16 June 1993";
 constexpr std::size_t kTableRecordWidth = 80;
 constexpr std::string_view kDefaultTableName = "STRTABLE.TXT";
 
-// A listing file that cannot be opened ends the run as soon as the
-// cross-reference has reported on the end of input: nothing after it is
-// translated, traced or counted.
-class ListingFailureStop : public ItemSink {
- public:
-  explicit ListingFailureStop(const CrossReference& xref) : xref_(xref) {}
-  void Receive(Item& /*item*/) override {
-    if (xref_.listing_not_opened()) throw RunStop{1};
-  }
-
- private:
-  const CrossReference& xref_;
-};
-
 }  // namespace
 
 Run::Run(Console& console, FileSystem& files, Clock& clock)
@@ -61,8 +47,7 @@ int Run::RunMain(const std::vector<std::string>& parameters) {
     BuildPipeline();
     LoadFormatTable();
     TimeOfDay start = clock_.Now();
-    TranslateProgram();
-    FinishCrossReference();
+    pipeline_->Translate();
     reporter_.Flush();
     ReportOverflow();
     if (!xref_json_file_.empty()) WriteXrefJson();
@@ -74,7 +59,8 @@ int Run::RunMain(const std::vector<std::string>& parameters) {
     // that failed fails the run.
     console_.Flush();
     status = CompletedStatus();
-    if (status != 0 && writer_ != nullptr && !keep_output_) RemoveOutput();
+    if (status != 0 && pipeline_->writer() != nullptr && !keep_output_)
+      RemoveOutput();
   } catch (const RunStop& stop) {
     reporter_.Flush();
     status = stop.status;
@@ -135,7 +121,8 @@ void Run::ReportOverflow() {
 int Run::CompletedStatus() const {
   if (diagnostics_.error_raised() || pipeline_->xref.overflowed()) return 1;
   if (pipeline_->xref.listing_failed()) return 1;
-  if (writer_ != nullptr && writer_->failed()) return 1;
+  const ProgramWriter* writer = pipeline_->writer();
+  if (writer != nullptr && writer->failed()) return 1;
   if (dependency_failed_ || xref_json_failed_ || html_failed_) return 1;
   // The dialogue is an output too.
   if (console_.failed()) return 1;
@@ -175,30 +162,13 @@ void Run::MakeModel() {
 }
 
 void Run::BuildPipeline() {
-  StructureObserver& observer = model_ != nullptr
-                                    ? static_cast<StructureObserver&>(*model_)
-                                    : no_observer_;
-  MacroCallObserver& macro_observer =
-      model_ != nullptr ? static_cast<MacroCallObserver&>(*model_)
-                        : no_macro_observer_;
-  pipeline_ = std::make_unique<Pipeline>(settings_, diagnostics_, state_,
-                                         position_, console_, *files_, *this,
-                                         DateOfRun(), observer, macro_observer);
-  if (!output_file_.empty()) {
-    writer_ =
-        std::make_unique<ProgramWriter>(settings_, *files_, console_, position_,
-                                        pipeline_->literals, output_file_);
-    pipeline_->tap.AddListener(writer_.get());
-    if (!html_folder_.empty()) writer_->KeepLineSources();
-  }
-  for (ItemSink* listener : listeners_) pipeline_->tap.AddListener(listener);
-  listing_stop_ = std::make_unique<ListingFailureStop>(pipeline_->xref);
-  pipeline_->tap.AddEndOfInputListener(listing_stop_.get());
-  if (model_ != nullptr) {
-    collector_ =
-        std::make_unique<ReportCollector>(*model_, pipeline_->xref, state_);
-    pipeline_->tap.AddFollower(collector_.get());
-  }
+  PipelineConsumers consumers;
+  consumers.program_file = output_file_;
+  consumers.keep_program_lines = !html_folder_.empty();
+  consumers.model = model_.get();
+  pipeline_ = std::make_unique<Pipeline>(
+      PipelinePlatform{console_, *files_, *this, DateOfRun()}, settings_,
+      diagnostics_, state_, position_, consumers);
 }
 
 // A SOURCE_DATE_EPOCH that gives no date is not the reproducible date it
@@ -382,18 +352,6 @@ TextInput& Run::OpenSource() {
   return *source_;
 }
 
-void Run::TranslateProgram() { pipeline_->main_pass.TranslateProgram(); }
-
-// The listing is written when the end-of-input item reaches the
-// cross-reference. A pass that ended before that (the input ended inside a
-// procedure header, or skipped text ran to the end) still gets its listing.
-void Run::FinishCrossReference() {
-  if (pipeline_->xref.report_done()) return;
-  Item end_of_input;
-  end_of_input.type = item_type::kEndOfInput;
-  pipeline_->tap.Receive(end_of_input);
-}
-
 void Run::CloseSource() {
   if (source_ != nullptr) source_->Close();
 }
@@ -498,9 +456,10 @@ void Run::WriteHtml() {
   ReportTexts texts;
   texts.source_lines =
       LinesOf(disk_, std::string(TrimRight(settings_.source_name.View())));
-  if (writer_ != nullptr && !writer_->failed()) {
-    texts.translated_lines = LinesOf(disk_, output_file_);
-    texts.translated_sources = writer_->line_sources();
+  const ProgramWriter* writer = pipeline_->writer();
+  if (writer != nullptr && !writer->failed()) {
+    texts.translated_lines = writer->lines();
+    texts.translated_sources = writer->line_sources();
   }
   SystemFilterRunner programs;
   const GraphPicture graph = DrawCallGraph(*model_, programs);

@@ -71,14 +71,10 @@ class Run : public SourceOpener {
   /// Writes the report pages into the folder `name` at the end of the run.
   void SetHtmlFolder(std::string name);
 
-  /// Makes `listener` receive every item the cross-reference receives.
-  void AddOutputListener(ItemSink* listener) { listeners_.push_back(listener); }
-
  private:
   void StartOfRun(const std::vector<std::string>& parameters);
   void BuildPipeline();
   Date DateOfRun();
-  void FinishCrossReference();
   void ReportOverflow();
   void SettleFileNames();
   void ObserveInputs();
@@ -88,7 +84,6 @@ class Run : public SourceOpener {
   void PromptForSource();
   void PromptForTable(const NameParts& table_parts);
   void LoadFormatTable();
-  void TranslateProgram();
   void CloseSource();
   void EndOfRun(const TimeOfDay& start);
   void WriteDependencyFile();
@@ -121,7 +116,6 @@ class Run : public SourceOpener {
   DiagnosticListeners listeners_of_diagnostics_;
   Diagnostics diagnostics_;
   RunState state_;
-  std::vector<ItemSink*> listeners_;
   std::string output_file_;
   std::string dependency_file_;
   std::unique_ptr<DependencyRecorder> dependencies_;
@@ -133,21 +127,13 @@ class Run : public SourceOpener {
   bool builtin_table_used_ = false;
   bool dependency_failed_ = false;
   bool keep_output_ = false;
-  // The cross-reference as data: the model the run fills and the follower
-  // of the output stream that fills it.
+  // The cross-reference as data, which the run's pipeline fills.
   std::string xref_json_file_;
   std::unique_ptr<XrefModel> model_;
-  std::unique_ptr<ReportCollector> collector_;
   bool xref_json_failed_ = false;
   std::string html_folder_;
   bool html_failed_ = false;
-  // Told of procedures, structures and macro calls when nothing reports
-  // them.
-  StructureObserver no_observer_;
-  MacroCallObserver no_macro_observer_;
   std::unique_ptr<Pipeline> pipeline_;
-  std::unique_ptr<ProgramWriter> writer_;
-  std::unique_ptr<ItemSink> listing_stop_;
   std::unique_ptr<TextInput> source_;
 };
 

@@ -133,7 +133,10 @@ void ProgramWriter::PutLine(std::string_view line, std::uint32_t line_number,
 void ProgramWriter::WriteLine(std::string_view line,
                               std::uint32_t line_number) {
   if (failed_ || output_ == nullptr) return;
-  if (keep_line_sources_) line_sources_.push_back(line_number);
+  if (keep_lines_) {
+    written_lines_.emplace_back(line);
+    line_sources_.push_back(line_number);
+  }
   FileStatus status = output_->WriteLine(line);
   if (!status.ok()) Fail(status);
 }

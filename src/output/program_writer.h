@@ -58,12 +58,13 @@ class ProgramWriter : public ItemSink, private LineSink {
   /// True once opening, writing or closing the file has failed.
   bool failed() const { return failed_; }
 
-  /// Keeps, for every line written, the source line it came from (a line
+  /// Keeps every line written and the source line it came from (a line
   /// directive's is that of the line it introduces), for a report that
   /// shows the file beside its source.
-  void KeepLineSources() { keep_line_sources_ = true; }
-  /// The source line of each line written, counting from the first; empty
-  /// unless kept.
+  void KeepLines() { keep_lines_ = true; }
+  /// Each line written, counting from the first; empty unless kept.
+  const std::vector<std::string>& lines() const { return written_lines_; }
+  /// The source line of each line written; empty unless kept.
   const std::vector<std::uint32_t>& line_sources() const {
     return line_sources_;
   }
@@ -102,7 +103,8 @@ class ProgramWriter : public ItemSink, private LineSink {
   /// Where the compiler takes a directive; followed with directives only.
   DirectivePlaces places_;
 
-  bool keep_line_sources_ = false;
+  bool keep_lines_ = false;
+  std::vector<std::string> written_lines_;
   std::vector<std::uint32_t> line_sources_;
 
   FileState state_ = FileState::kNotOpen;
