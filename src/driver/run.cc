@@ -12,6 +12,7 @@
 #include "driver/statistics.h"
 #include "output/program_writer.h"
 #include "platform/filter_program.h"
+#include "platform/line_keeping_input.h"
 #include "report/html_report.h"
 #include "report/report_collector.h"
 #include "report/xref_json.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr std::string_view kVersionCompletion = " on 16 June 1993";
 constexpr std::size_t kTableRecordWidth = 80;
 constexpr std::string_view kDefaultTableName = "STRTABLE.TXT";
+// The most characters of a line a report shows.
+constexpr std::size_t kMostReportLineWidth = 4096;
 
 }  // namespace
 
@@ -348,6 +351,13 @@ TextInput& Run::OpenSource() {
       source_.reset();
       FailOpening(status, " in opening input file ", settings_.source_name);
     }
+    // The page shows the source as the run read it.
+    if (!html_folder_.empty()) {
+      auto kept = std::make_unique<LineKeepingInput>(std::move(source_),
+                                                     kMostReportLineWidth);
+      kept_source_ = kept.get();
+      source_ = std::move(kept);
+    }
   }
   return *source_;
 }
@@ -436,26 +446,13 @@ void Run::ShowFileFailure(const FileStatus& status, std::string_view operation,
   console_.WriteError(FileFailureLine(operation, name, status));
 }
 
-// The most characters of a line a report shows.
-constexpr std::size_t kMostReportLineWidth = 4096;
-
-// Every line of the file `name`; the lines read before a failure.
-static std::vector<std::string> LinesOf(FileSystem& files,
-                                        const std::string& name) {
-  std::vector<std::string> lines;
-  std::unique_ptr<TextInput> file;
-  if (!files.OpenInput(name, &file).ok()) return lines;
-  std::string line;
-  while (file->ReadLine(&line, kMostReportLineWidth).ok())
-    lines.push_back(line);
-  file->Close();
-  return lines;
-}
-
 void Run::WriteHtml() {
   ReportTexts texts;
-  texts.source_lines =
-      LinesOf(disk_, std::string(TrimRight(settings_.source_name.View())));
+  if (kept_source_ != nullptr) {
+    // The lines after the last the pass read belong to the page too.
+    kept_source_->ReadRest();
+    texts.source_lines = kept_source_->lines();
+  }
   const ProgramWriter* writer = pipeline_->writer();
   if (writer != nullptr && !writer->failed()) {
     texts.translated_lines = writer->lines();

@@ -30,6 +30,7 @@ struct Pipeline;
 class ProgramWriter;
 class XrefModel;
 class ReportCollector;
+class LineKeepingInput;
 struct ReportedRun;
 
 /// One run, from the version line to the exit status. Owns the settings,
@@ -135,6 +136,8 @@ class Run : public SourceOpener {
   bool html_failed_ = false;
   std::unique_ptr<Pipeline> pipeline_;
   std::unique_ptr<TextInput> source_;
+  // The source as read, kept for the page; null without one.
+  LineKeepingInput* kept_source_ = nullptr;
 };
 
 }  // namespace kelpran
