@@ -31,7 +31,6 @@ class ProgramWriter;
 class XrefModel;
 class ReportCollector;
 class LineKeepingInput;
-struct ReportedRun;
 
 /// One run, from the version line to the exit status. Owns the settings,
 /// the diagnostics and every stage of the pipeline.
@@ -77,19 +76,14 @@ class Run : public SourceOpener {
   void BuildPipeline();
   Date DateOfRun();
   void ReportOverflow();
-  void SettleFileNames();
   void ObserveInputs();
   void ClaimOutputs();
   bool SettleOutputs();
   int Abandon(std::string_view reason);
-  void PromptForSource();
-  void PromptForTable(const NameParts& table_parts);
-  void LoadFormatTable();
   void CloseSource();
   void EndOfRun(const TimeOfDay& start);
   void WriteDependencyFile();
   void MakeModel();
-  ReportedRun RunReported() const;
   void WriteXrefJson();
   void ShowFileFailure(const FileStatus& status, std::string_view operation,
                        std::string_view phrase, const std::string& name);
@@ -98,8 +92,6 @@ class Run : public SourceOpener {
   void WriteHtml();
   int CompletedStatus() const;
   void RemoveOutput();
-  [[noreturn]] void FailOpening(FileStatus status, std::string_view phrase,
-                                const FileName& name);
 
   Console& console_;
   FileSystem& disk_;
