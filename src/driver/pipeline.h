@@ -16,7 +16,6 @@
 #include "output/output_stage.h"
 #include "output/output_tap.h"
 #include "output/path_trace_inserter.h"
-#include "output/program_writer.h"
 #include "platform/cfread.h"
 #include "platform/clock.h"
 #include "platform/console.h"
@@ -38,6 +37,7 @@
 #include "structure/structure_engine.h"
 #include "structure/structure_observer.h"
 #include "structure/structure_stack.h"
+#include "writer/program_writer.h"
 #include "xref/cross_reference.h"
 
 namespace kelpran {

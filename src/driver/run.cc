@@ -12,13 +12,13 @@
 #include "driver/reported_run.h"
 #include "driver/run_parameters.h"
 #include "driver/statistics.h"
-#include "output/program_writer.h"
 #include "platform/filter_program.h"
 #include "platform/line_keeping_input.h"
 #include "report/html_report.h"
 #include "report/report_collector.h"
 #include "report/xref_json.h"
 #include "report/xref_model.h"
+#include "writer/program_writer.h"
 
 namespace kelpran {
 

@@ -1,4 +1,4 @@
-#include "output/program_writer.h"
+#include "writer/program_writer.h"
 
 #include <algorithm>
 #include <utility>

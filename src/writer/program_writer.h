@@ -1,5 +1,5 @@
-#ifndef KELPRAN_OUTPUT_PROGRAM_WRITER_H_
-#define KELPRAN_OUTPUT_PROGRAM_WRITER_H_
+#ifndef KELPRAN_WRITER_PROGRAM_WRITER_H_
+#define KELPRAN_WRITER_PROGRAM_WRITER_H_
 
 #include <cstdint>
 #include <memory>
@@ -9,14 +9,14 @@
 
 #include "base/line_locator.h"
 #include "base/settings.h"
-#include "output/directive_places.h"
 #include "output/item_sink.h"
-#include "output/line_directives.h"
-#include "output/line_layout.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
 #include "source/item.h"
 #include "source/literal_store.h"
+#include "writer/directive_places.h"
+#include "writer/line_directives.h"
+#include "writer/line_layout.h"
 
 namespace kelpran {
 
@@ -114,4 +114,4 @@ class ProgramWriter : public ItemSink, private LineSink {
 
 }  // namespace kelpran
 
-#endif  // KELPRAN_OUTPUT_PROGRAM_WRITER_H_
+#endif  // KELPRAN_WRITER_PROGRAM_WRITER_H_
