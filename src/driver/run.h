@@ -13,27 +13,22 @@
 #include "base/settings.h"
 #include "driver/dependency_file.h"
 #include "driver/diagnostic_reporter.h"
-#include "driver/file_names.h"
 #include "driver/output_claims.h"
-#include "macro/macro_call_recorder.h"
-#include "output/item_sink.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/observed_files.h"
 #include "platform/text_file.h"
 #include "source/source_reader.h"
-#include "structure/structure_observer.h"
 
 namespace kelpran {
 
-struct Pipeline;
-class ProgramWriter;
+class Pipeline;
 class XrefModel;
-class ReportCollector;
 class LineKeepingInput;
 
-/// One run, from the version line to the exit status. Owns the settings,
-/// the diagnostics and every stage of the pipeline.
+/// The command-line run, from the version line to the exit status: settles
+/// the files, builds the pipeline over the disk, translates and writes the
+/// reports. Owns the settings, the diagnostics and the pipeline.
 class Run : public SourceOpener {
  public:
   Run(Console& console, FileSystem& files, Clock& clock);
