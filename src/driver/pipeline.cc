@@ -20,65 +20,72 @@ MacroCallObserver& MacroObserverOf(const PipelineConsumers& consumers,
 
 }  // namespace
 
+SourceStages::SourceStages(SourceOpener& source, Console& console,
+                           FileSystem& files, Settings& settings,
+                           Diagnostics& diagnostics, RunState& state,
+                           SourcePosition& position, FormatTable& table,
+                           MacroCallObserver& macro_observer)
+    : reader(source, settings, diagnostics, console, position),
+      literals(settings, console, position),
+      cfread(files, console),
+      macros(literals, cfread, settings, diagnostics, state),
+      macro_calls(macros, macro_observer, position),
+      // The text directives read the stream's raw items.
+      directives(literals, table, settings, diagnostics, console),
+      stream(reader, literals, table, macro_calls, directives, settings,
+             console, state) {}
+
+TranslatorStages::TranslatorStages(ItemStream& stream, FormatTable& table,
+                                   Settings& settings, Diagnostics& diagnostics,
+                                   Console& console, RunState& state,
+                                   ItemSink& next, PathTrace& trace)
+    : output(stream.current(), table, settings, console, state, next),
+      context{stream, output, diagnostics, settings, state, console, trace} {}
+
 Pipeline::Pipeline(const PipelinePlatform& platform, Settings& settings,
                    Diagnostics& diagnostics, RunState& state,
                    SourcePosition& position,
                    const PipelineConsumers& consumers)
-    :  // Source records become logical lines.
-      reader(platform.source, settings, diagnostics, platform.console,
-             position),
-      // The full text of the literals, for whoever needs them whole.
-      literals(settings, platform.console, position),
+    :  // The word dictionary, read by the item stream and the emitters.
+      table(settings, diagnostics, state.division.letter()),
+      source(platform.source, platform.console, platform.files, settings,
+             diagnostics, state, position, table,
+             MacroObserverOf(consumers, no_macro_observer_)),
       // The end of the output stream: names and their lines are collected.
       xref(settings, platform.console, platform.files, position,
            state.trace_tag),
       tap(xref, state.last_output),
-      // The word dictionary, read by the item stream and the emitters.
-      table(settings, diagnostics, state.division.letter()),
-      // Macro calls expand the macro files read through the reader
-      // subprogram; the text directives read the stream's raw items.
-      cfread(platform.files, platform.console),
-      macros(literals, cfread, settings, diagnostics, state),
-      macro_calls(macros, MacroObserverOf(consumers, no_macro_observer_),
-                  position),
-      directives(literals, table, settings, diagnostics, platform.console),
-      // Logical lines become classified items.
-      stream(reader, literals, table, macro_calls, directives, settings,
-             platform.console, state),
       // Trace statements join the stream after the division stage.
-      trace(stream.current(), table, tap),
+      trace(source.stream.current(), table, tap),
       // Divisions, supplied full stops, %-symbols, generated declarations.
       division(settings, state, platform.today, trace, tap),
-      // Every output item leaves through the output stage.
-      output(stream.current(), table, settings, platform.console, state,
-             division),
-      // Trace points are asked for through the division stage, which
-      // counts their words.
-      context{stream, output,           diagnostics, settings,
-              state,  platform.console, division},
+      // Every output item leaves through the output stage; trace points are
+      // asked for through the division stage, which counts their words.
+      translator(source.stream, table, settings, diagnostics, platform.console,
+                 state, division, division),
       // The open structures, which QUIT searches for the one it leaves.
-      quit(context, structures, procedure),
+      quit(translator.context, structures, procedure),
       // COBOL statements followed through their nesting; their line breaks
       // join the stream after the division stage.
-      scopes(context, tap, quit),
+      scopes(translator.context, tap, quit),
       // Inverted and recursive procedures, and the pseudo input/output
       // and recursion keywords of every procedure.
-      inverted(context, procedure),
-      recursive(context, procedure, inverted),
-      variants(context, procedure, inverted, recursive),
+      inverted(translator.context, procedure),
+      recursive(translator.context, procedure, inverted),
+      variants(translator.context, procedure, inverted, recursive),
       // Procedures and the structures inside them.
-      engine(context, scopes, structures, quit, procedure, variants,
+      engine(translator.context, scopes, structures, quit, procedure, variants,
              ObserverOf(consumers, no_observer_)),
-      main_pass(context, scopes, engine, procedure, variants,
+      main_pass(translator.context, scopes, engine, procedure, variants,
                 ObserverOf(consumers, no_observer_)),
       listing_stop_(xref) {
   // The consumers at the end of the stream: the COBOL writer first, then
   // the front end's own; the report collector follows the cross-reference,
   // whose records it reads.
   if (!consumers.program_file.empty()) {
-    writer_ = std::make_unique<ProgramWriter>(settings, platform.files,
-                                              platform.console, position,
-                                              literals, consumers.program_file);
+    writer_ = std::make_unique<ProgramWriter>(
+        settings, platform.files, platform.console, position, source.literals,
+        consumers.program_file);
     tap.AddListener(writer_.get());
     if (consumers.keep_program_lines) writer_->KeepLines();
   }

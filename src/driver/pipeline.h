@@ -67,6 +67,39 @@ struct PipelineConsumers {
   std::vector<ItemSink*> listeners;
 };
 
+/// The source end of the stream: source records become logical lines, and
+/// logical lines classified items, with macro calls expanded and text
+/// directives obeyed. A test of the source stages builds just these.
+struct SourceStages {
+  SourceStages(SourceOpener& source, Console& console, FileSystem& files,
+               Settings& settings, Diagnostics& diagnostics, RunState& state,
+               SourcePosition& position, FormatTable& table,
+               MacroCallObserver& macro_observer);
+
+  SourceReader reader;
+  /// The full text of the literals, for whoever needs them whole.
+  LiteralStore literals;
+  /// The reader subprogram, which reads the macro files.
+  SequentialReader cfread;
+  MacroProcessor macros;
+  MacroCallRecorder macro_calls;
+  TextDirectives directives;
+  ItemStream stream;
+};
+
+/// The head of the translator: the output stage, through which every
+/// output item leaves for `next`, and the context every translator works
+/// in, which asks `trace` for the trace points. A test of a translator
+/// builds these onto a sink of its own.
+struct TranslatorStages {
+  TranslatorStages(ItemStream& stream, FormatTable& table, Settings& settings,
+                   Diagnostics& diagnostics, Console& console, RunState& state,
+                   ItemSink& next, PathTrace& trace);
+
+  OutputStage output;
+  TranslatorContext context;
+};
+
 /// The stages of one run, built once the parameters are settled, in the
 /// order the items flow through them, with the consumers at the end of the
 /// stream. Every front end builds its run through this one builder; a
@@ -106,20 +139,13 @@ class Pipeline {
   MacroCallObserver no_macro_observer_;
 
  public:
-  SourceReader reader;
-  LiteralStore literals;
+  FormatTable table;
+  SourceStages source;
   CrossReference xref;
   OutputTap tap;
-  FormatTable table;
-  SequentialReader cfread;
-  MacroProcessor macros;
-  MacroCallRecorder macro_calls;
-  TextDirectives directives;
-  ItemStream stream;
   PathTraceInserter trace;
   DivisionStage division;
-  OutputStage output;
-  TranslatorContext context;
+  TranslatorStages translator;
   ProcedureRecord procedure;
   StructureStack structures;
   Quit quit;

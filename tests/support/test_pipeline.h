@@ -1,12 +1,13 @@
 #ifndef KELPRAN_TESTS_SUPPORT_TEST_PIPELINE_H_
 #define KELPRAN_TESTS_SUPPORT_TEST_PIPELINE_H_
 
-// The pipeline of a test, built from source text the way the run builds
-// its own: the run's facts and the platform in memory, then the source side
-// (reader, literals, macros, directives, item stream) over the text, then
-// the output stage and the translator context onto the sink and the trace
-// the test hands in. A test names its parameters (settings, table words,
-// macro files) before it starts a source, and adds the stages it drives.
+// The pipeline of a test, built from source text by the pipeline builder's
+// own parts: the run's facts and the platform in memory, then the source
+// stages (reader, literals, macros, directives, item stream) over the text,
+// then the translator's head (the output stage and the translator context)
+// onto the sink and the trace the test hands in. A test names its
+// parameters (settings, table words, macro files) before it starts a
+// source, and adds the stages it drives.
 
 #include <initializer_list>
 #include <memory>
@@ -18,12 +19,13 @@
 #include "base/run_state.h"
 #include "base/settings.h"
 #include "driver/builtin_table.h"
+#include "driver/pipeline.h"
+#include "macro/macro_call_recorder.h"
 #include "macro/macro_processor.h"
 #include "macro/text_directives.h"
 #include "output/item_sink.h"
 #include "output/output_stage.h"
 #include "output/path_trace.h"
-#include "platform/cfread.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
 #include "scope/translator_context.h"
@@ -37,39 +39,18 @@
 
 namespace kelpran::testing_support {
 
-/// The stages from the source text to the item stream.
+/// The source text of a test and the source stages over it.
 struct SourceSide {
   SourceSide(std::string text, Settings& settings, Diagnostics& diagnostics,
              Console& console, FileSystem& files, RunState& state,
              SourcePosition& position, FormatTable& table)
-      : source(std::move(text)),
-        reader(source, settings, diagnostics, console, position),
-        literals(settings, console, position),
-        cfread(files, console),
-        macros(literals, cfread, settings, diagnostics, state),
-        directives(literals, table, settings, diagnostics, console),
-        stream(reader, literals, table, macros, directives, settings, console,
-               state) {}
+      : text(std::move(text)),
+        stages(this->text, console, files, settings, diagnostics, state,
+               position, table, no_macro_observer) {}
 
-  MemorySource source;
-  SourceReader reader;
-  LiteralStore literals;
-  SequentialReader cfread;
-  MacroProcessor macros;
-  TextDirectives directives;
-  ItemStream stream;
-};
-
-/// The output stage and the context every translator works in.
-struct TranslatorSide {
-  TranslatorSide(ItemStream& stream, FormatTable& table, Settings& settings,
-                 Diagnostics& diagnostics, Console& console, RunState& state,
-                 ItemSink& sink, PathTrace& trace)
-      : output(stream.current(), table, settings, console, state, sink),
-        context{stream, output, diagnostics, settings, state, console, trace} {}
-
-  OutputStage output;
-  TranslatorContext context;
+  MemorySource text;
+  MacroCallObserver no_macro_observer;
+  SourceStages stages;
 };
 
 class TestPipeline {
@@ -112,23 +93,22 @@ class TestPipeline {
     source_side_ =
         std::make_unique<SourceSide>(std::move(text), settings, diagnostics,
                                      console, files, state, position, table);
-    return source_side_->stream;
+    return source_side_->stages.stream;
   }
   /// Builds the output stage onto `sink` and the translator context with
   /// `trace`, after `Start`.
   TranslatorContext& Translate(ItemSink& sink, PathTrace& trace) {
-    translator_side_ = std::make_unique<TranslatorSide>(
+    translator_side_ = std::make_unique<TranslatorStages>(
         stream(), table, settings, diagnostics, console, state, sink, trace);
     return translator_side_->context;
   }
 
-  SourceSide& source() { return *source_side_; }
-  SourceReader& reader() { return source_side_->reader; }
-  LiteralStore& literals() { return source_side_->literals; }
-  MacroProcessor& macros() { return source_side_->macros; }
-  TextDirectives& directives() { return source_side_->directives; }
-  ItemStream& stream() { return source_side_->stream; }
-  Item& current() { return source_side_->stream.current(); }
+  SourceReader& reader() { return source_side_->stages.reader; }
+  LiteralStore& literals() { return source_side_->stages.literals; }
+  MacroProcessor& macros() { return source_side_->stages.macros; }
+  TextDirectives& directives() { return source_side_->stages.directives; }
+  ItemStream& stream() { return source_side_->stages.stream; }
+  Item& current() { return source_side_->stages.stream.current(); }
   OutputStage& output() { return translator_side_->output; }
   TranslatorContext& context() { return translator_side_->context; }
 
@@ -149,7 +129,7 @@ class TestPipeline {
 
  private:
   std::unique_ptr<SourceSide> source_side_;
-  std::unique_ptr<TranslatorSide> translator_side_;
+  std::unique_ptr<TranslatorStages> translator_side_;
 };
 
 }  // namespace kelpran::testing_support
