@@ -158,9 +158,8 @@ void BM_ItemStream(benchmark::State& state) {
     SequentialReader cfread(files, console);
     MacroProcessor macros(literals, cfread, settings, diagnostics, run_state);
     TextDirectives directives(literals, table, settings, diagnostics, console);
-    const char last_subtype = ' ';
     ItemStream stream(reader, literals, table, macros, directives, settings,
-                      diagnostics, console, run_state, last_subtype);
+                      diagnostics, console, run_state);
     while (!stream.end_of_items()) stream.NextItem();
     benchmark::DoNotOptimize(stream.current());
   }

@@ -1,6 +1,7 @@
 #ifndef KELPRAN_BASE_RUN_STATE_H_
 #define KELPRAN_BASE_RUN_STATE_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -68,6 +69,41 @@ class TraceTag {
   std::string_view text_;
 };
 
+/// Width of a macro's name: the call word after its "!", cut to 8.
+inline constexpr std::size_t kMacroNameWidth = 8;
+using MacroName = FixedText<kMacroNameWidth>;
+
+/// The macro called last: the macro processor names it at each call; the
+/// %MACRO symbol shows it.
+class CalledMacro {
+ public:
+  const MacroName& name() const { return name_; }
+  void Call(std::string_view name) { name_.Assign(name); }
+
+ private:
+  MacroName name_;
+};
+
+/// The last word the end of the output stream was handed: every item but
+/// the layout items (spaces, line ends, line breaks, tabs, whole lines) and
+/// the end of input. The end of the stream notes each; the item stream
+/// reads the subtype (a word after a level number names data), the division
+/// stage the verb (the TO of GO TO).
+class LastOutputWord {
+ public:
+  const char& subtype() const { return subtype_; }
+  /// The last verb, cut at 30 characters.
+  const FixedText<30>& verb() const { return verb_; }
+  void Note(char subtype, bool verb, std::string_view text) {
+    subtype_ = subtype;
+    if (verb) verb_.Assign(text.substr(0, 30));
+  }
+
+ private:
+  char subtype_ = ' ';
+  FixedText<30> verb_;
+};
+
 /// The few facts of the translation that several stages read. One object,
 /// owned by the run and handed to the stages by reference, so that no stage
 /// keeps a copy of its own; each fact is changed only by the stages its
@@ -80,6 +116,8 @@ struct RunState {
   int cobol_level = 0;
   SentenceCounters sentence;
   TraceTag trace_tag;
+  LastOutputWord last_output;
+  CalledMacro called_macro;
 };
 
 }  // namespace kelpran

@@ -6,39 +6,28 @@
 #include <string>
 
 #include "base/run_stop.h"
-#include "driver/builtin_table.h"
+#include "driver/file_dialogue.h"
+#include "driver/format_table_loader.h"
 #include "driver/pipeline.h"
+#include "driver/reported_run.h"
 #include "driver/run_parameters.h"
 #include "driver/statistics.h"
-#include "output/program_writer.h"
 #include "platform/filter_program.h"
+#include "platform/line_keeping_input.h"
 #include "platform/memory_input.h"
 #include "report/html_report.h"
 #include "report/report_collector.h"
 #include "report/xref_json.h"
 #include "report/xref_model.h"
+#include "writer/program_writer.h"
 
 namespace kelpran {
 
 namespace {
 
 constexpr std::string_view kVersionCompletion = " on 16 June 1993";
-constexpr std::size_t kTableRecordWidth = 80;
-constexpr std::string_view kDefaultTableName = "STRTABLE.TXT";
-
-// A listing file that cannot be opened ends the run as soon as the
-// cross-reference has reported on the end of input: nothing after it is
-// translated, traced or counted.
-class ListingFailureStop : public ItemSink {
- public:
-  explicit ListingFailureStop(const CrossReference& xref) : xref_(xref) {}
-  void Receive(Item& /*item*/) override {
-    if (xref_.listing_not_opened()) throw RunStop{1};
-  }
-
- private:
-  const CrossReference& xref_;
-};
+// The most characters of a line a report shows.
+constexpr std::size_t kMostReportLineWidth = 4096;
 
 }  // namespace
 
@@ -60,10 +49,10 @@ int Run::RunMain(const std::vector<std::string>& parameters) {
   try {
     StartOfRun(parameters);
     BuildPipeline();
-    LoadFormatTable();
+    builtin_table_used_ =
+        LoadFormatTable(*files_, console_, settings_, pipeline_->table);
     TimeOfDay start = clock_.Now();
-    TranslateProgram();
-    FinishCrossReference();
+    pipeline_->Translate();
     reporter_.Flush();
     ReportOverflow();
     if (!xref_json_file_.empty()) WriteXrefJson();
@@ -75,7 +64,8 @@ int Run::RunMain(const std::vector<std::string>& parameters) {
     // that failed fails the run.
     console_.Flush();
     status = CompletedStatus();
-    if (status != 0 && writer_ != nullptr && !keep_output_) RemoveOutput();
+    if (status != 0 && pipeline_->writer() != nullptr && !keep_output_)
+      RemoveOutput();
   } catch (const RunStop& stop) {
     reporter_.Flush();
     status = stop.status;
@@ -136,7 +126,8 @@ void Run::ReportOverflow() {
 int Run::CompletedStatus() const {
   if (diagnostics_.error_raised() || pipeline_->xref.overflowed()) return 1;
   if (pipeline_->xref.listing_failed()) return 1;
-  if (writer_ != nullptr && writer_->failed()) return 1;
+  const ProgramWriter* writer = pipeline_->writer();
+  if (writer != nullptr && writer->failed()) return 1;
   if (dependency_failed_ || xref_json_failed_ || html_failed_) return 1;
   // The dialogue is an output too.
   if (console_.failed()) return 1;
@@ -176,30 +167,13 @@ void Run::MakeModel() {
 }
 
 void Run::BuildPipeline() {
-  StructureObserver& observer = model_ != nullptr
-                                    ? static_cast<StructureObserver&>(*model_)
-                                    : no_observer_;
-  MacroCallObserver& macro_observer =
-      model_ != nullptr ? static_cast<MacroCallObserver&>(*model_)
-                        : no_macro_observer_;
+  PipelineConsumers consumers;
+  consumers.program_file = output_file_;
+  consumers.keep_program_lines = !html_folder_.empty();
+  consumers.model = model_.get();
   pipeline_ = std::make_unique<Pipeline>(
-      settings_, diagnostics_, state_, position_, console_, *files_, *this,
-      DateOfRun(), observer, macro_observer);
-  if (!output_file_.empty()) {
-    writer_ =
-        std::make_unique<ProgramWriter>(settings_, *files_, console_, position_,
-                                        pipeline_->literals, output_file_);
-    pipeline_->tap.AddListener(writer_.get());
-    if (!html_folder_.empty()) writer_->KeepLineSources();
-  }
-  for (ItemSink* listener : listeners_) pipeline_->tap.AddListener(listener);
-  listing_stop_ = std::make_unique<ListingFailureStop>(pipeline_->xref);
-  pipeline_->tap.AddEndOfInputListener(listing_stop_.get());
-  if (model_ != nullptr) {
-    collector_ = std::make_unique<ReportCollector>(*model_, pipeline_->xref,
-                                                   state_, writer_.get());
-    pipeline_->tap.AddFollower(collector_.get());
-  }
+      PipelinePlatform{console_, *files_, *this, DateOfRun()}, settings_,
+      diagnostics_, state_, position_, consumers);
 }
 
 // A SOURCE_DATE_EPOCH that gives no date is not the reproducible date it
@@ -207,11 +181,10 @@ void Run::BuildPipeline() {
 Date Run::DateOfRun() {
   const DateReading today = clock_.Today();
   if (!today.refused_epoch.empty())
-    console_.WriteError("kelpran: warning: SOURCE_DATE_EPOCH '" +
-                        today.refused_epoch +
-                        "' is no date (seconds since 1970-01-01 UTC, 0 to " +
-                        std::to_string(kLastEpochSecond) +
-                        "): today's date is used");
+    console_.WriteError(
+        "kelpran: warning: SOURCE_DATE_EPOCH '" + today.refused_epoch +
+        "' is no date (seconds since 1970-01-01 UTC, 0 to " +
+        std::to_string(kLastEpochSecond) + "): today's date is used");
   return today.date;
 }
 
@@ -221,7 +194,7 @@ void Run::StartOfRun(const std::vector<std::string>& parameters) {
   console_.WriteLine(version.View());
   ResolveParameters(CommandLineText(parameters), console_, &settings_);
   console_.WriteLine("       (Control-Break to quit at any time)");
-  SettleFileNames();
+  SettleFileNames(console_, settings_);
   ClaimOutputs();
   ObserveInputs();
   diagnostics_.RaiseDiagnostic(diagnostic::kVersion);
@@ -261,139 +234,24 @@ void Run::ClaimOutputs() {
                      std::string(TrimRight(settings_.table_name.View())));
 }
 
-void Run::SettleFileNames() {
-  while (settings_.source_name.IsBlank()) PromptForSource();
-  NameParts source_parts;
-  SplitName(settings_.source_name, &source_parts);
-  if (source_parts.extension.empty()) source_parts.extension = "CBL";
-
-  NameParts table_parts;
-  SplitName(settings_.table_name, &table_parts);
-  if (table_parts.extension.empty()) table_parts.extension = "TBL";
-  if (table_parts.base.empty()) table_parts.base = "STRTABLE";
-  if (settings_.table_name.IsBlank()) PromptForTable(table_parts);
-
-  settings_.source_name = RebuildName(source_parts);
-  console_.WriteLine("Input file is  " +
-                     std::string(settings_.source_name.View()));
-
-  // An empty answer to the table prompt keeps the parts already settled.
-  if (!settings_.table_name.IsBlank())
-    SplitName(settings_.table_name, &table_parts);
-  if (table_parts.base.empty()) table_parts.base = "STRTABLE";
-  if (table_parts.extension.empty()) table_parts.extension = "TBL";
-  settings_.table_name = RebuildName(table_parts);
-  console_.WriteLine("Table file is " +
-                     std::string(settings_.table_name.View()));
-
-  if (!settings_.listing_name.IsBlank()) {
-    NameParts listing_parts;
-    SplitName(settings_.listing_name, &listing_parts);
-    if (listing_parts.extension.empty()) listing_parts.extension = "PRN";
-    settings_.listing_name = RebuildName(listing_parts);
-    console_.WriteLine("Xref print file is " +
-                       std::string(settings_.listing_name.View()));
-  }
-}
-
-// The console input can end at a prompt (a script, a pipe): asking again
-// would never get an answer, so the run ends there. An answer holding a NUL
-// character names no file, since a file name ends at the first one: it is
-// refused, and the run ends as well, for input that gives one is no person
-// at a keyboard and asking again could go on without end.
-static void AnswerOrStop(Console& console, std::string* answer) {
-  if (!console.ReadLine(answer)) {
-    console.WriteLine("No input file name: console input ended");
-    throw RunStop{1};
-  }
-  if (answer->find('\0') != std::string::npos) {
-    console.WriteError(
-        "kelpran: error: console answer refused: a file name holds no NUL "
-        "character");
-    throw RunStop{1};
-  }
-}
-
-void Run::PromptForSource() {
-  console_.WriteLine("Enter input source file name  ");
-  std::string answer;
-  AnswerOrStop(console_, &answer);
-  settings_.source_name.Assign(answer);
-}
-
-void Run::PromptForTable(const NameParts& table_parts) {
-  std::string prompt = "Enter table file name [";
-  prompt.append(table_parts.base);
-  prompt.push_back('.');
-  prompt.append(table_parts.extension);
-  prompt.push_back(']');
-  console_.WriteLine(PadTo(prompt, 60));
-  std::string answer;
-  AnswerOrStop(console_, &answer);
-  settings_.table_name.Assign(answer);
-}
-
-void Run::FailOpening(FileStatus status, std::string_view phrase,
-                      const FileName& name) {
-  console_.WriteLine(FailureMessage(status, phrase, name.View()));
-  if (status.not_found()) console_.WriteLine("File does not exist");
-  console_.WriteError(FileFailureLine("open", name.Trimmed(), status));
-  throw RunStop{1};
-}
-
-void Run::LoadFormatTable() {
-  pipeline_->table.Clear();
-  std::unique_ptr<TextInput> table;
-  std::string name(TrimRight(settings_.table_name.View()));
-  FileStatus status = files_->OpenInput(name, &table);
-  // Without a table file of its own, a run with the default name uses the
-  // table built into the program.
-  if (status.not_found() && name == kDefaultTableName) {
-    console_.WriteLine("Built-in format table used");
-    builtin_table_used_ = true;
-    table = TextInputOf(std::string(BuiltInFormatTable()));
-  } else if (!status.ok()) {
-    FailOpening(status, " in opening table file ", settings_.table_name);
-  }
-  std::string record;
-  for (;;) {
-    status = table->ReadLine(&record, kTableRecordWidth);
-    if (status.end_of_file()) break;
-    if (!status.ok()) {
-      console_.WriteLine("Error " + status.Text() + " in reading table file " +
-                         std::string(settings_.table_name.View()));
-      console_.WriteError(
-          FileFailureLine("read", settings_.table_name.Trimmed(), status));
-      throw RunStop{1};
-    }
-    pipeline_->table.AddRecord(record);
-  }
-  table->Close();
-  pipeline_->table.SortTable();
-}
-
 TextInput& Run::OpenSource() {
   if (source_ == nullptr) {
     std::string name(TrimRight(settings_.source_name.View()));
     FileStatus status = files_->OpenInput(name, &source_);
     if (!status.ok()) {
       source_.reset();
-      FailOpening(status, " in opening input file ", settings_.source_name);
+      FailOpening(console_, status, " in opening input file ",
+                  settings_.source_name);
+    }
+    // The page shows the source as the run read it.
+    if (!html_folder_.empty()) {
+      auto kept = std::make_unique<LineKeepingInput>(std::move(source_),
+                                                     kMostReportLineWidth);
+      kept_source_ = kept.get();
+      source_ = std::move(kept);
     }
   }
   return *source_;
-}
-
-void Run::TranslateProgram() { pipeline_->main_pass.TranslateProgram(); }
-
-// The listing is written when the end-of-input item reaches the
-// cross-reference. A pass that ended before that (the input ended inside a
-// procedure header, or skipped text ran to the end) still gets its listing.
-void Run::FinishCrossReference() {
-  if (pipeline_->xref.report_done()) return;
-  Item end_of_input;
-  end_of_input.type = item_type::kEndOfInput;
-  pipeline_->tap.Receive(end_of_input);
 }
 
 void Run::CloseSource() {
@@ -411,48 +269,14 @@ void Run::EndOfRun(const TimeOfDay& start) {
   console_.WriteLine("KELPRAN finished ");
 }
 
-// The run parameters as they are in force, by their keywords.
-static std::vector<std::pair<std::string, std::string>> ParametersInForce(
-    const Settings& settings) {
-  const auto yes_no = [](bool on) { return std::string(on ? "Y" : "N"); };
-  return {
-      {"IN", std::string(TrimRight(settings.source_name.View()))},
-      {"XREF", std::string(TrimRight(settings.xref_options.View()))},
-      {"TAB", std::string(TrimRight(settings.table_name.View()))},
-      {"MDIR", std::string(TrimRight(settings.macro_dir.View()))},
-      {"LEV", std::string(1, settings.indent_step_char)},
-      {"PATH", yes_no(settings.path_trace())},
-      {"FST", yes_no(settings.new_line_after_full_stop)},
-      {"INC", std::string(TrimRight(settings.inclusion().View()))},
-      {"SECT", yes_no(settings.section)},
-      {"CIN", std::string(settings.input_layout.code.View())},
-      {"COUT", std::string(settings.output_layout.code.View())},
-      {"STR", yes_no(settings.plain_source)},
-      {"DIAG", std::string(1, settings.diag_level)},
-      {"USAGE", std::to_string(settings.usage_mode)},
-      {"PRINT", std::string(TrimRight(settings.listing_name.View()))},
-  };
-}
-
-ReportedRun Run::RunReported() const {
-  ReportedRun run;
-  run.source = std::string(TrimRight(settings_.source_name.View()));
-  run.translated = output_file_;
-  run.listing = std::string(TrimRight(settings_.listing_name.View()));
-  run.table = builtin_table_used_
-                  ? std::string()
-                  : std::string(TrimRight(settings_.table_name.View()));
-  run.parameters = ParametersInForce(settings_);
-  return run;
-}
-
 void Run::WriteXrefJson() {
-  xref_json_failed_ =
-      !WriteWholeFile(xref_json_file_, " in writing cross-reference file ",
-                      [&](TextOutput& file) {
-                        return kelpran::WriteXrefJson(pipeline_->xref, *model_,
-                                                      RunReported(), file);
-                      });
+  xref_json_failed_ = !WriteWholeFile(
+      xref_json_file_, " in writing cross-reference file ",
+      [&](TextOutput& file) {
+        return kelpran::WriteXrefJson(
+            pipeline_->xref, *model_,
+            RunReported(settings_, output_file_, builtin_table_used_), file);
+      });
 }
 
 // Writes the file `name` through `write` and closes it. A failure is shown
@@ -480,34 +304,24 @@ void Run::ShowFileFailure(const FileStatus& status, std::string_view operation,
   console_.WriteError(FileFailureLine(operation, name, status));
 }
 
-// The most characters of a line a report shows.
-constexpr std::size_t kMostReportLineWidth = 4096;
-
-// Every line of the file `name`; the lines read before a failure.
-static std::vector<std::string> LinesOf(FileSystem& files,
-                                        const std::string& name) {
-  std::vector<std::string> lines;
-  std::unique_ptr<TextInput> file;
-  if (!files.OpenInput(name, &file).ok()) return lines;
-  std::string line;
-  while (file->ReadLine(&line, kMostReportLineWidth).ok())
-    lines.push_back(line);
-  file->Close();
-  return lines;
-}
-
 void Run::WriteHtml() {
   ReportTexts texts;
-  texts.source_lines =
-      LinesOf(disk_, std::string(TrimRight(settings_.source_name.View())));
-  if (writer_ != nullptr && !writer_->failed()) {
-    texts.translated_lines = LinesOf(disk_, output_file_);
-    texts.translated_sources = writer_->line_sources();
+  if (kept_source_ != nullptr) {
+    // The lines after the last the pass read belong to the page too.
+    kept_source_->ReadRest();
+    texts.source_lines = kept_source_->lines();
+  }
+  const ProgramWriter* writer = pipeline_->writer();
+  if (writer != nullptr && !writer->failed()) {
+    texts.translated_lines = writer->lines();
+    texts.translated_sources = writer->line_sources();
   }
   SystemFilterRunner programs;
   const GraphPicture graph = DrawCallGraph(*model_, programs);
-  const std::string page = HtmlReportPage(
-      pipeline_->xref, *model_, RunReported(), texts, settings_, graph);
+  const std::string page =
+      HtmlReportPage(pipeline_->xref, *model_,
+                     RunReported(settings_, output_file_, builtin_table_used_),
+                     texts, settings_, graph);
   FileStatus status = WriteHtmlReport(page, disk_, html_folder_);
   if (!status.ok()) {
     ShowFileFailure(status, "write", " in writing report folder ",

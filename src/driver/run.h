@@ -13,27 +13,22 @@
 #include "base/settings.h"
 #include "driver/dependency_file.h"
 #include "driver/diagnostic_reporter.h"
-#include "driver/file_names.h"
 #include "driver/output_claims.h"
-#include "macro/macro_call_recorder.h"
-#include "output/item_sink.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/observed_files.h"
 #include "platform/text_file.h"
 #include "source/source_reader.h"
-#include "translator/structure_observer.h"
 
 namespace kelpran {
 
-struct Pipeline;
-class ProgramWriter;
+class Pipeline;
 class XrefModel;
-class ReportCollector;
-struct ReportedRun;
+class LineKeepingInput;
 
-/// One run, from the version line to the exit status. Owns the settings,
-/// the diagnostics and every stage of the pipeline.
+/// The command-line run, from the version line to the exit status: settles
+/// the files, builds the pipeline over the disk, translates and writes the
+/// reports. Owns the settings, the diagnostics and the pipeline.
 class Run : public SourceOpener {
  public:
   Run(Console& console, FileSystem& files, Clock& clock);
@@ -71,29 +66,19 @@ class Run : public SourceOpener {
   /// Writes the report pages into the folder `name` at the end of the run.
   void SetHtmlFolder(std::string name);
 
-  /// Makes `listener` receive every item the cross-reference receives.
-  void AddOutputListener(ItemSink* listener) { listeners_.push_back(listener); }
-
  private:
   void StartOfRun(const std::vector<std::string>& parameters);
   void BuildPipeline();
   Date DateOfRun();
-  void FinishCrossReference();
   void ReportOverflow();
-  void SettleFileNames();
   void ObserveInputs();
   void ClaimOutputs();
   bool SettleOutputs();
   int Abandon(std::string_view reason);
-  void PromptForSource();
-  void PromptForTable(const NameParts& table_parts);
-  void LoadFormatTable();
-  void TranslateProgram();
   void CloseSource();
   void EndOfRun(const TimeOfDay& start);
   void WriteDependencyFile();
   void MakeModel();
-  ReportedRun RunReported() const;
   void WriteXrefJson();
   void ShowFileFailure(const FileStatus& status, std::string_view operation,
                        std::string_view phrase, const std::string& name);
@@ -102,8 +87,6 @@ class Run : public SourceOpener {
   void WriteHtml();
   int CompletedStatus() const;
   void RemoveOutput();
-  [[noreturn]] void FailOpening(FileStatus status, std::string_view phrase,
-                                const FileName& name);
 
   Console& console_;
   FileSystem& disk_;
@@ -121,7 +104,6 @@ class Run : public SourceOpener {
   DiagnosticListeners listeners_of_diagnostics_;
   Diagnostics diagnostics_;
   RunState state_;
-  std::vector<ItemSink*> listeners_;
   std::string output_file_;
   std::string dependency_file_;
   std::unique_ptr<DependencyRecorder> dependencies_;
@@ -133,22 +115,16 @@ class Run : public SourceOpener {
   bool builtin_table_used_ = false;
   bool dependency_failed_ = false;
   bool keep_output_ = false;
-  // The cross-reference as data: the model the run fills and the follower
-  // of the output stream that fills it.
+  // The cross-reference as data, which the run's pipeline fills.
   std::string xref_json_file_;
   std::unique_ptr<XrefModel> model_;
-  std::unique_ptr<ReportCollector> collector_;
   bool xref_json_failed_ = false;
   std::string html_folder_;
   bool html_failed_ = false;
-  // Told of procedures, structures and macro calls when nothing reports
-  // them.
-  StructureObserver no_observer_;
-  MacroCallObserver no_macro_observer_;
   std::unique_ptr<Pipeline> pipeline_;
-  std::unique_ptr<ProgramWriter> writer_;
-  std::unique_ptr<ItemSink> listing_stop_;
   std::unique_ptr<TextInput> source_;
+  // The source as read, kept for the page; null without one.
+  LineKeepingInput* kept_source_ = nullptr;
 };
 
 }  // namespace kelpran

@@ -38,16 +38,17 @@ bool IsDirectiveWord(std::string_view word) {
 
 MacroProcessor::MacroProcessor(LiteralStore& literals, SequentialReader& files,
                                const Settings& settings,
-                               Diagnostics& diagnostics, const RunState& state)
+                               Diagnostics& diagnostics, RunState& state)
     : literals_(literals),
       settings_(settings),
       diagnostics_(diagnostics),
       scanner_(files, literals, settings, state.division.letter(),
-               state.indentation.current()) {}
+               state.indentation.current()),
+      called_macro_(state.called_macro) {}
 
 void MacroProcessor::StartMacro(Item& item, Scanner& source) {
   item.text[0] = ' ';
-  macro_name_.Assign(UpToSpace(item.text.View().substr(1)));
+  called_macro_.Call(UpToSpace(item.text.View().substr(1)));
   BuildFileName();
   if (settings_.ShowsNotes()) TraceCall(item);
   ended_ = false;
@@ -98,7 +99,7 @@ void MacroProcessor::BuildFileName() {
     if (name.empty() || name.back() != kPathSeparator)
       name.push_back(kPathSeparator);
   }
-  name.append(macro_name_.UpToSpace());
+  name.append(called_macro_.name().UpToSpace());
   name.append(kMacroFileSuffix);
   file_name_.Assign(name);
 }
@@ -118,14 +119,14 @@ void MacroProcessor::Raise(DiagnosticCode code, const Item& item, bool naming) {
   detail.line = item.line;
   if (naming) detail.word = TrimRight(item.text.First(kWordWidth));
   if (item.macro_line != 0)
-    detail.notes.push_back(
-        MacroBodyNote(file_name(), item.macro_line, macro_name_.UpToSpace()));
+    detail.notes.push_back(MacroBodyNote(file_name(), item.macro_line,
+                                         called_macro_.name().UpToSpace()));
   diagnostics_.RaiseDiagnostic(code, detail);
 }
 
 void MacroProcessor::ReportMissingFile(const Item& call) {
   std::string text("macro ");
-  text.append(macro_name_.UpToSpace());
+  text.append(called_macro_.name().UpToSpace());
   text.append(": cannot open ");
   text.append(file_name_.Trimmed());
   text.append(": ");
@@ -136,7 +137,7 @@ void MacroProcessor::ReportMissingFile(const Item& call) {
 void MacroProcessor::ReportUnreadFile() {
   const FileStatus status = scanner_.read_failure();
   std::string text("macro ");
-  text.append(macro_name_.UpToSpace());
+  text.append(called_macro_.name().UpToSpace());
   text.append(": cannot read ");
   text.append(file_name_.Trimmed());
   text.append(": ");

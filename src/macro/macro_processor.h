@@ -9,7 +9,6 @@
 #include "base/fixed_text.h"
 #include "base/run_state.h"
 #include "base/settings.h"
-#include "macro/macro_name.h"
 #include "macro/macro_scanner.h"
 #include "platform/cfread.h"
 #include "source/item.h"
@@ -34,7 +33,7 @@ class MacroProcessor : public MacroSource {
   /// `literals` holds the literal slots.
   MacroProcessor(LiteralStore& literals, SequentialReader& files,
                  const Settings& settings, Diagnostics& diagnostics,
-                 const RunState& state);
+                 RunState& state);
 
   /// Starts the macro named by the call `item`: reads the head and the
   /// arguments, which follow the call in `source`, and makes the first body
@@ -44,12 +43,12 @@ class MacroProcessor : public MacroSource {
   void NextMacroItem(Item& item) override;
   bool MacroEnded() const override { return ended_; }
   std::string_view called_name() const override {
-    return macro_name_.UpToSpace();
+    return called_macro_.name().UpToSpace();
   }
   std::string_view called_file() const override { return file_name(); }
 
   /// The name from the latest macro call, for the %MACRO symbol.
-  const FixedText<kMacroNameWidth>& macro_name() const { return macro_name_; }
+  const MacroName& macro_name() const { return called_macro_.name(); }
   /// The file the latest macro call reads, up to 40 characters.
   std::string_view file_name() const { return file_name_.Trimmed(); }
 
@@ -103,7 +102,8 @@ class MacroProcessor : public MacroSource {
   bool ended_ = true;
   // The source line of the latest call.
   std::uint32_t call_line_ = 0;
-  FixedText<kMacroNameWidth> macro_name_;
+  // The run's fact of the macro called last, which this processor names.
+  CalledMacro& called_macro_;
   FileName file_name_;
   std::array<Parameter, kMacroParameterLimit> parameters_;
   int parameter_count_ = 0;

@@ -21,13 +21,9 @@ char DivisionOf(const Item& item) {
 }  // namespace
 
 DivisionStage::DivisionStage(Settings& settings, RunState& state, Date today,
-                             const FixedText<30>& last_verb,
-                             const FixedText<kMacroNameWidth>& macro_name,
                              PathTrace& trace, ItemSink& next)
     : settings_(settings),
       state_(state),
-      last_verb_(last_verb),
-      macro_name_(macro_name),
       trace_(trace),
       next_(next),
       symbols_(today) {}
@@ -147,7 +143,7 @@ void DivisionStage::Word(Item& item) {
   state_.sentence.CountWords(1);
   if (item.First() == '%')
     symbols_.Substitute(item, program_name_.View(), paragraph_name_.View(),
-                        macro_name_.View());
+                        state_.called_macro.name().View());
   if (item.Is("DECLARATIVES")) settings_.PassDeclaratives();
   if (settings_.path_trace()) {
     if (item.Is("EXIT")) {
@@ -160,7 +156,8 @@ void DivisionStage::Word(Item& item) {
     }
   }
   // GO TO: the TO is placed with the GO.
-  if (item.Is("TO") && last_verb_.Is("GO")) item.new_position = 0;
+  if (item.Is("TO") && state_.last_output.verb().Is("GO"))
+    item.new_position = 0;
   Pass(item);
 }
 

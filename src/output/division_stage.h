@@ -7,7 +7,6 @@
 #include "base/fixed_text.h"
 #include "base/run_state.h"
 #include "base/settings.h"
-#include "macro/macro_name.h"
 #include "output/item_sink.h"
 #include "output/path_trace.h"
 #include "output/percent_symbols.h"
@@ -41,12 +40,10 @@ class DivisionStage : public ItemSink,
                       public PathTrace,
                       public ProcedureDivisionEntry {
  public:
-  /// `last_verb` is the last verb the cross-reference has seen; `macro_name`
-  /// the name of the macro being expanded (blank outside a macro).
+  /// The last verb the stream's end was handed and the macro called last
+  /// are facts of `state`.
   DivisionStage(Settings& settings, RunState& state, Date today,
-                const FixedText<30>& last_verb,
-                const FixedText<kMacroNameWidth>& macro_name, PathTrace& trace,
-                ItemSink& next);
+                PathTrace& trace, ItemSink& next);
 
   /// Acts on `item`, the shared current item, and passes it (and whatever
   /// is inserted around it) to the next stage.
@@ -149,8 +146,6 @@ class DivisionStage : public ItemSink,
 
   Settings& settings_;
   RunState& state_;
-  const FixedText<30>& last_verb_;
-  const FixedText<kMacroNameWidth>& macro_name_;
   PathTrace& trace_;
   ItemSink& next_;
   PercentSymbols symbols_;

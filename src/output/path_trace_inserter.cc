@@ -20,8 +20,8 @@ constexpr char kQuote = '"';
 }  // namespace
 
 PathTraceInserter::PathTraceInserter(Item& current, const FormatTable& table,
-                                     ItemSink& hook)
-    : current_(current), table_(table), hook_(hook) {}
+                                     ItemSink& after_divisions)
+    : current_(current), table_(table), after_divisions_(after_divisions) {}
 
 void PathTraceInserter::TracePoint(std::string_view label) {
   trace_number_ = (trace_number_ + 1) % kTraceNumberModulus;
@@ -74,7 +74,7 @@ void PathTraceInserter::TraceStatement(std::string_view number,
 // The line break is the current item as it stands, marked as a line break.
 void PathTraceInserter::ProduceLineBreak() {
   current_.type = item_type::kLineBreak;
-  hook_.Receive(current_);
+  after_divisions_.Receive(current_);
 }
 
 void PathTraceInserter::ProduceWord(std::string_view word) {
@@ -84,7 +84,7 @@ void PathTraceInserter::ProduceWord(std::string_view word) {
   current_.input_column = 0;
   current_.new_position = 0;
   table_.PlaceWord(current_);
-  hook_.Receive(current_);
+  after_divisions_.Receive(current_);
 }
 
 void PathTraceInserter::ProduceWordSpace(std::string_view word) {
@@ -103,13 +103,13 @@ void PathTraceInserter::ProduceLiteral(std::string_view text) {
   current_.size = static_cast<std::uint16_t>(text.size() + 2);
   current_.input_column = 0;
   current_.new_position = 0;
-  hook_.Receive(current_);
+  after_divisions_.Receive(current_);
 }
 
 // Spaces carry no position, as the emitted ones.
 void PathTraceInserter::ProduceSpace() {
   MakeSpace(current_);
-  hook_.Receive(current_);
+  after_divisions_.Receive(current_);
 }
 
 void PathTraceInserter::Restore(const Item& kept) {

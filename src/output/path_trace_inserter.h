@@ -15,14 +15,16 @@ namespace kelpran {
 /// Produces the trace statements
 ///   STRING "NNNN" "LABEL" DELIMITED SIZE INTO VALMOND-PARAM
 ///          PERFORM VALMOND-TRACE
-/// item by item in the shared current item and hands each item straight to
-/// `hook` (the cross-reference), not through the output stage. The current
+/// item by item in the shared current item and hands each item to
+/// `after_divisions`, the stream's entrance after the division stage, past
+/// the output and division stages. The current
 /// item is kept and put back around every request, so the requester goes on
 /// with its own item.
 class PathTraceInserter : public PathTrace {
  public:
   /// `current` is the one current item that the stages share.
-  PathTraceInserter(Item& current, const FormatTable& table, ItemSink& hook);
+  PathTraceInserter(Item& current, const FormatTable& table,
+                    ItemSink& after_divisions);
 
   /// Numbers the trace point (0001 first, 0000 after 9999) and produces its
   /// statement and one more space.
@@ -48,7 +50,7 @@ class PathTraceInserter : public PathTrace {
 
   Item& current_;
   const FormatTable& table_;
-  ItemSink& hook_;
+  ItemSink& after_divisions_;
   int trace_number_ = 0;
 };
 

@@ -227,9 +227,8 @@ bool IsUserWord(const Item& item) {
 }  // namespace
 
 ReportCollector::ReportCollector(XrefModel& model, const CrossReference& xref,
-                                 const RunState& state,
-                                 const ProgramWriter* writer)
-    : model_(model), xref_(xref), state_(state), writer_(writer) {
+                                 const RunState& state)
+    : model_(model), xref_(xref), state_(state) {
   statement_modifications_.reserve(kMostHeldModifications);
 }
 
@@ -480,7 +479,7 @@ bool ReportCollector::AddEdge(EdgeKind kind, const Item& item,
 void ReportCollector::Occurred(const Item& item, std::uint32_t reference,
                                bool header) {
   Occurrence& occurrence = model_.AddOccurrence(reference);
-  if (writer_ != nullptr) occurrence.output_line = writer_->last_text_line();
+  occurrence.output_line = item.output_line;
   if (item.IsSubtype(item_subtype::kDataName)) {
     occurrence.kind = OccurrenceKind::kDefinition;
     DataDefinition data;

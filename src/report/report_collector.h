@@ -6,7 +6,6 @@
 
 #include "base/run_state.h"
 #include "output/item_sink.h"
-#include "output/program_writer.h"
 #include "report/xref_model.h"
 #include "xref/cross_reference.h"
 
@@ -30,10 +29,10 @@ namespace kelpran {
 /// subscripts and qualifiers included, is a use.
 class ReportCollector : public ItemSink {
  public:
-  /// `writer` is the translated file's writer, or null when none is
-  /// written.
+  /// An occurrence's line in the translated file is the one stamped on its
+  /// item.
   ReportCollector(XrefModel& model, const CrossReference& xref,
-                  const RunState& state, const ProgramWriter* writer);
+                  const RunState& state);
 
   void Receive(Item& item) override;
 
@@ -62,7 +61,6 @@ class ReportCollector : public ItemSink {
   XrefModel& model_;
   const CrossReference& xref_;
   const RunState& state_;
-  const ProgramWriter* writer_;
 
   std::int32_t references_seen_ = 0;
 

@@ -100,6 +100,10 @@ struct Item {
   std::uint32_t macro_line = 0;
   /// For a literal: where its full text is kept.
   LiteralHandle literal = kNoLiteral;
+  /// Stamped by the COBOL writer on every item it is handed: the line of
+  /// the translated file where the last text written begins (counting from
+  /// 1); 0 before any, and without a translated file.
+  std::uint32_t output_line = 0;
 
   /// True when the whole space-padded text is `word`.
   bool Is(std::string_view word) const { return text.Is(word); }

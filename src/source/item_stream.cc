@@ -26,7 +26,7 @@ ItemStream::ItemStream(SourceReader& reader, LiteralStore& literals,
                        FormatTable& table, MacroSource& macros,
                        DirectiveCheck& directives, const Settings& settings,
                        Diagnostics& diagnostics, Console& console,
-                       RunState& state, const char& last_xref_subtype)
+                       RunState& state)
     : scanner_(reader, item_, literals, settings, diagnostics, console,
                state.division.letter(), state.indentation.current()),
       lines_(reader.position()),
@@ -36,8 +36,7 @@ ItemStream::ItemStream(SourceReader& reader, LiteralStore& literals,
       directives_(directives),
       settings_(settings),
       console_(console),
-      state_(state),
-      last_xref_subtype_(last_xref_subtype) {}
+      state_(state) {}
 
 void ItemStream::NextItem() {
   if (settings_.TracesItems()) ItemTrace();
@@ -234,7 +233,7 @@ void ItemStream::Classify() {
         item_.subtype = item_subtype::kLevelNumber;
     }
     if (item_.type == item_type::kWord &&
-        last_xref_subtype_ == item_subtype::kLevelNumber)
+        state_.last_output.subtype() == item_subtype::kLevelNumber)
       item_.subtype = item_subtype::kDataName;
   }
   if (item_.IsSubtype(item_subtype::kNumeric)) return;

@@ -75,7 +75,7 @@ class ItemStream {
   ItemStream(SourceReader& reader, LiteralStore& literals, FormatTable& table,
              MacroSource& macros, DirectiveCheck& directives,
              const Settings& settings, Diagnostics& diagnostics,
-             Console& console, RunState& state, const char& last_xref_subtype);
+             Console& console, RunState& state);
 
   /// Makes the next item current. After the end of input the end-of-input
   /// item stays current.
@@ -110,9 +110,7 @@ class ItemStream {
     ended_by_full_stop_line_ = 0;
     return line;
   }
-  bool exec_ended_by_full_stop() const {
-    return ended_by_full_stop_line_ != 0;
-  }
+  bool exec_ended_by_full_stop() const { return ended_by_full_stop_line_ != 0; }
   /// The line of the EXEC of the last block known to lack its END-EXEC
   /// without a full stop to end it: it ran into the next block, or to the
   /// end of the input. 0 when there is none.
@@ -159,7 +157,6 @@ class ItemStream {
   const Settings& settings_;
   Console& console_;
   RunState& state_;
-  const char& last_xref_subtype_;
 
   Mode mode_ = Mode::kSource;
   bool finished_ = false;

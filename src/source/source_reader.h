@@ -61,11 +61,6 @@ class SourceReader {
   bool end_of_lines() const { return end_of_lines_; }
   bool end_of_file() const { return position_.end_of_file(); }
 
-  /// The 132-character source record last read.
-  std::string_view source_record() const { return record_.View(); }
-  /// The 140-character line image last placed.
-  std::string_view line_image() const { return line_image_.View(); }
-
   /// Where the reader stands; read by whoever asks for the current line.
   const SourcePosition& position() const { return position_; }
   /// True when continuation lines were joined onto the logical line.

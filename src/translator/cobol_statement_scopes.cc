@@ -41,7 +41,8 @@ constexpr std::size_t kLevelWidth = 11;
 CobolStatementScopes::CobolStatementScopes(
     ItemReader& reader, TranslatorDiagnostics& diagnostics, OutputStage& output,
     const Settings& settings, RunState& state, PathTrace& trace,
-    const TranslationPlace& place, ItemSink& xref_hook, QuitTranslator& quit)
+    const TranslationPlace& place, ItemSink& after_divisions,
+    QuitTranslator& quit)
     : reader_(reader),
       diagnostics_(diagnostics),
       output_(output),
@@ -50,7 +51,7 @@ CobolStatementScopes::CobolStatementScopes(
       trace_(trace),
       place_(place),
       item_(reader.item()),
-      xref_hook_(xref_hook),
+      after_divisions_(after_divisions),
       quit_(quit) {}
 
 void CobolStatementScopes::ProcessCobolStructure() {
@@ -135,7 +136,7 @@ void CobolStatementScopes::CloseLevel() {
     const Item kept = item_;
     item_.text.Clear();
     item_.type = item_type::kLineBreak;
-    xref_hook_.Receive(item_);
+    after_divisions_.Receive(item_);
     LineText line;
     line.Append("*END OF ")
         .Append(record.verb.View())

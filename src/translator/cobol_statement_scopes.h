@@ -29,13 +29,13 @@ namespace kelpran {
 /// loop that met it goes on when the call returns.
 class CobolStatementScopes : public CobolScopes {
  public:
-  /// `xref_hook` is the cross-reference hook, which takes the line break in
-  /// front of a closing comment line directly; `quit` translates a QUIT met
-  /// inside an IF.
+  /// `after_divisions` is the stream's entrance after the division stage,
+  /// where the line break in front of a closing comment line joins it;
+  /// `quit` translates a QUIT met inside an IF.
   CobolStatementScopes(ItemReader& reader, TranslatorDiagnostics& diagnostics,
                        OutputStage& output, const Settings& settings,
                        RunState& state, PathTrace& trace,
-                       const TranslationPlace& place, ItemSink& xref_hook,
+                       const TranslationPlace& place, ItemSink& after_divisions,
                        QuitTranslator& quit);
 
   void ProcessCobolStructure() override;
@@ -150,7 +150,7 @@ class CobolStatementScopes : public CobolScopes {
   PathTrace& trace_;
   const TranslationPlace& place_;
   Item& item_;
-  ItemSink& xref_hook_;
+  ItemSink& after_divisions_;
   QuitTranslator& quit_;
   CobolStructureStack stack_;
   FixedText<kTraceLabelWidth> trace_label_;

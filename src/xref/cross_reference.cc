@@ -147,20 +147,6 @@ void CrossReference::NoteItem(const Item& item) {
     }
   }
 
-  switch (item.type) {
-    case item_type::kLineBreak:
-    case item_type::kTab:
-    case item_type::kEndOfLine:
-    case item_type::kWholeLine:
-    case item_type::kSpace:
-    case item_type::kEndOfInput:
-      break;
-    default:
-      last_subtype_ = item.subtype;
-      if (item.IsSubtype(item_subtype::kVerb))
-        last_verb_.Assign(item.text.First(30));
-  }
-
   trace_tag_.MarkWordOut();
 }
 

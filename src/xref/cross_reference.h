@@ -12,6 +12,7 @@
 #include "base/line_locator.h"
 #include "base/run_state.h"
 #include "base/settings.h"
+#include "output/item_sink.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
 #include "source/item.h"
@@ -62,23 +63,24 @@ struct NameReference {
 
 /// Collects the names of the output items with the source lines they stand
 /// on, and produces the listing when the end of input passes. Every output
-/// item reaches it through `XrefNoteItem`; it also keeps the last type,
-/// subtype and verb that other stages read.
-class CrossReference {
+/// item reaches it through `XrefNoteItem`, as the stream's recorder of
+/// names.
+class CrossReference : public ItemSink {
  public:
   CrossReference(const Settings& settings, Console& console, FileSystem& files,
                  const LineLocator& lines, TraceTag& trace_tag);
-  ~CrossReference();
+  ~CrossReference() override;
   CrossReference(const CrossReference&) = delete;
   CrossReference& operator=(const CrossReference&) = delete;
 
+  void Receive(Item& item) override { XrefNoteItem(item); }
+
   /// The hook for every output item: records it when selected (and reports
-  /// at the end-of-input item), updates the last type, subtype and verb, and
-  /// sets the trace tag.
+  /// at the end-of-input item) and sets the trace tag.
   void XrefNoteItem(const Item& item) {
     // Spaces, line ends, line breaks and tabs with blank text, nearly half
-    // of all items, are never recorded and leave the last type alone: once
-    // the collection has started they only set the trace tag.
+    // of all items, are never recorded: once the collection has started
+    // they only set the trace tag.
     if (started_ && item.First() == ' ' && IsBlankLayoutType(item.type)) {
       trace_tag_.MarkWordOut();
       return;
@@ -90,11 +92,6 @@ class CrossReference {
   /// listing takes it modulo 100000).
   std::uint32_t ListingLine() const { return lines_.CurrentLine(); }
 
-  /// Subtype of the last item that was not a line end, line break, tab,
-  /// comment line, space or end of input.
-  const char& last_subtype() const { return last_subtype_; }
-  /// The first 30 characters of the last item of subtype V.
-  const FixedText<30>& last_verb() const { return last_verb_; }
   /// True once the end-of-input item has arrived.
   bool report_done() const { return report_done_; }
   /// True when the listing file could not be opened, or a write or its
@@ -185,9 +182,6 @@ class CrossReference {
   std::int32_t reference_count_ = 0;
   std::int32_t item_limit_ = kXrefItemLimit;
   std::int32_t reference_limit_ = kXrefReferenceLimit;
-
-  char last_subtype_ = ' ';
-  FixedText<30> last_verb_;
 };
 
 }  // namespace kelpran

@@ -178,14 +178,11 @@ class DivisionStageTest : public ::testing::Test,
   MemoryFileSystem files_;
   testing_support::HandSetLine lines_;
   CrossReference xref_{settings_, console_, files_, lines_, state_.trace_tag};
-  OutputTap tap_{xref_};
+  OutputTap tap_{xref_, state_.last_output};
   RecordingSink out_;
   Item current_;
   PathTraceInserter trace_{current_, table_, tap_};
-  FixedText<kMacroNameWidth> macro_name_;
-  DivisionStage stage_{
-      settings_, state_, Date{2024, 3, 7}, xref_.last_verb(), macro_name_,
-      trace_,    tap_};
+  DivisionStage stage_{settings_, state_, Date{2024, 3, 7}, trace_, tap_};
 };
 
 // ---------------------------------------------------------------------------
@@ -429,7 +426,7 @@ TEST_F(DivisionStageTest, CounterSymbolCountsThroughTheRun) {
 }
 
 TEST_F(DivisionStageTest, SymbolsAreReplacedWhenTheWholeWordMatches) {
-  macro_name_.Assign("MAC1");
+  state_.called_macro.Call("MAC1");
   InProcedureDivision();
   Feed("%PARA");
   Feed("P:INIT-P . Z");

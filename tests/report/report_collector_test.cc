@@ -180,7 +180,7 @@ class Collecting {
   TraceTag tag_;
   RunState state_;
   CrossReference xref_{settings_, console_, files_, lines_, tag_};
-  ReportCollector collector_{model_, xref_, state_, nullptr};
+  ReportCollector collector_{model_, xref_, state_};
   // The text of each reference the cross-reference recorded, in order.
   std::vector<std::string> names_;
 };

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "base/fixed_text.h"
+#include "output/output_tap.h"
+#include "support/recording_sinks.h"
 #include "support/source_text.h"
 #include "support/test_pipeline.h"
-#include "xref/cross_reference.h"
 
 namespace kelpran {
 namespace {
@@ -36,13 +37,12 @@ class ItemStreamTest : public ::testing::Test {
       pipeline_.AddWords({"PIC", "TO"}, 'R');
       pipeline_.AddWords({"WHILE"}, 'J');
     }
-    stream_ = &pipeline_.Start(source, /*with_xref=*/true);
-    xref_ = &pipeline_.xref();
+    stream_ = &pipeline_.Start(source);
   }
 
-  // Reads items to the end of the input, handing each to the
-  // cross-reference as the translator would and ending the sentence at a
-  // full stop as the output end does, and describes the words.
+  // Reads items to the end of the input, handing each to the end of the
+  // output stream as the translator would and ending the sentence at a full
+  // stop as the output end does, and describes the words.
   std::vector<std::string> Words(int limit = 100) {
     std::vector<std::string> words;
     for (int i = 0; i < limit; ++i) {
@@ -53,7 +53,7 @@ class ItemStreamTest : public ::testing::Test {
           item.type != item_type::kEndOfLine &&
           item.type != item_type::kEndOfInput)
         words.push_back(Describe(item));
-      xref_->XrefNoteItem(item);
+      stream_end_.Receive(stream_->current());
       if (item.IsType(item_type::kFullStop)) state_.sentence.EndSentence();
     }
     return words;
@@ -64,7 +64,9 @@ class ItemStreamTest : public ::testing::Test {
   MemoryConsole& console_ = pipeline_.console;
   RunState& state_ = pipeline_.state;
   ItemStream* stream_ = nullptr;
-  CrossReference* xref_ = nullptr;
+  testing_support::RecordingSink recorder_;
+  // The end of the output stream, which publishes the last word handed.
+  OutputTap stream_end_{recorder_, state_.last_output};
 };
 
 TEST_F(ItemStreamTest, LevelNumbersAndDataNamesInTheDataDivision) {
@@ -224,7 +226,7 @@ TEST_P(StreamCaseTest, DeliversTheItems) {
     if (item.type != item_type::kSpace && item.type != item_type::kEndOfLine &&
         item.type != item_type::kEndOfInput)
       words.push_back(Describe(item) + (stream_->verbatim() ? "~" : ""));
-    xref_->XrefNoteItem(item);
+    stream_end_.Receive(stream_->current());
     if (item.IsType(item_type::kFullStop)) state_.sentence.EndSentence();
   }
   EXPECT_EQ(words, c.words);
@@ -307,7 +309,7 @@ TEST_P(EntryCaseTest, DeliversTheEntryAsText) {
         item.type != item_type::kEndOfInput)
       words.push_back(Describe(item) +
                       (item.verbatim == Verbatim::kCommentEntry ? "#" : ""));
-    xref_->XrefNoteItem(item);
+    stream_end_.Receive(stream_->current());
     if (item.IsType(item_type::kFullStop)) state_.sentence.EndSentence();
   }
   EXPECT_EQ(words, c.words);

@@ -47,7 +47,8 @@ std::string Logical(const std::string& text, int end = 72) {
 class SourceReaderTest : public ::testing::Test {
  protected:
   void Start(std::string content) {
-    source_ = std::make_unique<testing_support::MemorySource>(std::move(content));
+    source_ =
+        std::make_unique<testing_support::MemorySource>(std::move(content));
     Attach(*source_);
   }
   void Attach(SourceOpener& opener) {
@@ -155,9 +156,9 @@ struct ContinuationCase {
   int end;
 };
 
-class ContinuationTest : public SourceReaderTest,
-                         public ::testing::WithParamInterface<ContinuationCase> {
-};
+class ContinuationTest
+    : public SourceReaderTest,
+      public ::testing::WithParamInterface<ContinuationCase> {};
 
 TEST_P(ContinuationTest, JoinsAsCobolContinuesAWordOrALiteral) {
   const ContinuationCase& c = GetParam();
@@ -194,30 +195,26 @@ INSTANTIATE_TEST_SUITE_P(
                          "-    CD TO X.", "     MOVE ABCD TO X.", 18 + 61},
         ContinuationCase{"OpenLiteralRunsToTheLastTextColumn",
                          "     MOVE \"ABC", "-    \"DEF\" TO X.",
-                         PadTo("     MOVE \"ABC", 66) + "DEF\" TO X.",
-                         72 + 60},
+                         PadTo("     MOVE \"ABC", 66) + "DEF\" TO X.", 72 + 60},
         // The doubled apostrophe is part of the literal, which is still
         // open at the end of the line.
         ContinuationCase{"OpenLiteralWithADoubledQuote", "     MOVE 'IT''S",
                          "-    ' OK' TO X.",
-                         PadTo("     MOVE 'IT''S", 66) + " OK' TO X.",
-                         72 + 60},
+                         PadTo("     MOVE 'IT''S", 66) + " OK' TO X.", 72 + 60},
         // After a closed literal the continuation's quotation mark opens
         // the next literal right after it.
-        ContinuationCase{"ClosedLiteralKeepsTheNextQuote",
-                         "     DISPLAY \"A\"", "-    \"B\".",
-                         "     DISPLAY \"A\"\"B\".", 22 + 61},
+        ContinuationCase{"ClosedLiteralKeepsTheNextQuote", "     DISPLAY \"A\"",
+                         "-    \"B\".", "     DISPLAY \"A\"\"B\".", 22 + 61},
         // The other quotation character does not close a literal.
-        ContinuationCase{"ApostropheInsideAQuotedLiteral",
-                         "     MOVE \"IT'S", "-    \"OK\".",
+        ContinuationCase{"ApostropheInsideAQuotedLiteral", "     MOVE \"IT'S",
+                         "-    \"OK\".",
                          PadTo("     MOVE \"IT'S", 66) + "OK\".", 72 + 60}),
     [](const ::testing::TestParamInfo<ContinuationCase>& info) {
       return std::string(info.param.name);
     });
 
 TEST_F(SourceReaderTest, EachContinuationGoesOnFromTheTextBeforeIt) {
-  Start(Lines({Record("000100", "     MOVE AB"),
-               Record("000200", "-    CD"),
+  Start(Lines({Record("000100", "     MOVE AB"), Record("000200", "-    CD"),
                Record("000300", "-        EF TO X.")}));
   std::vector<std::string> lines = ReadAll();
   ASSERT_EQ(lines.size(), 2u);
@@ -270,18 +267,18 @@ TEST_F(SourceReaderTest, BlankRecordsBecomeCountedBlankCommentLines) {
   EXPECT_EQ(position_.SourceRecordCount(), 4u);
 }
 
+// The item trace shows the record and the line image each logical line
+// starts from.
 TEST_F(SourceReaderTest, BlankRecordRuleReadsTheRecordBeforePlacing) {
+  settings_.diag_level = '7';
   Start(Lines({Record("000100", "")}));
-  reader_->NextRecord();
-  EXPECT_EQ(reader_->source_record(), PadTo("000100*BLANK", 132));
-  reader_->PlaceRecord();
-  EXPECT_EQ(reader_->line_image(), PadTo("000100*BLANK", 140));
-  reader_->NextRecord();
-  EXPECT_TRUE(reader_->end_of_file());
-  EXPECT_EQ(reader_->source_record(), std::string(132, ' '));
+  EXPECT_EQ(ReadAll(),
+            (std::vector<std::string>{Logical("*BLANK"), Logical("")}));
   // The blank record's own sequence area replaces the zeros.
-  reader_->PlaceRecord();
-  EXPECT_EQ(reader_->line_image(), std::string(140, ' '));
+  EXPECT_EQ(console_.lines(),
+            (std::vector<std::string>{PadTo("000100*BLANK", 132),
+                                      PadTo("000100*BLANK", 140)}));
+  EXPECT_TRUE(reader_->end_of_file());
   EXPECT_EQ(position_.SourceRecordCount(), 1u);
 }
 
@@ -332,12 +329,12 @@ TEST_F(SourceReaderTest, DroppedLineIsReportedAtItsFirstRecord) {
   Start(Lines({Record("000100", "     ONE."), Record("000200", "#    TWO"),
                Record("000300", "-    TWO-MORE."), Record("000400", "%    X."),
                Record("000500", "     FIVE.")}));
-  EXPECT_EQ(ReadAll(), (std::vector<std::string>{Logical("     ONE."),
-                                                 Logical("     FIVE."),
-                                                 Logical("")}));
-  EXPECT_EQ(sink_.messages(),
-            (std::vector<std::string>{"2: warning: line dropped: indicator '#'",
-                                      "4: warning: line dropped: indicator '%'"}));
+  EXPECT_EQ(ReadAll(),
+            (std::vector<std::string>{Logical("     ONE."),
+                                      Logical("     FIVE."), Logical("")}));
+  EXPECT_EQ(sink_.messages(), (std::vector<std::string>{
+                                  "2: warning: line dropped: indicator '#'",
+                                  "4: warning: line dropped: indicator '%'"}));
 }
 
 TEST_F(SourceReaderTest, InclusionSetIsReadForEveryLine) {
@@ -428,10 +425,12 @@ TEST_F(SourceReaderTest, TabsExpandToTheNextTabStop) {
 
 TEST_F(SourceReaderTest, ShortSequenceAreaKeepsLeadingZeros) {
   settings_.input_layout = ResolveLayout("UTAH");  // 4061
+  settings_.diag_level = '7';
   Start("1234 MOVE A.\n");
-  reader_->NextRecord();
-  reader_->PlaceRecord();
-  EXPECT_EQ(reader_->line_image(), PadTo("001234 MOVE A.", 140));
+  ReadAll();
+  EXPECT_EQ(console_.lines(),
+            (std::vector<std::string>{PadTo("1234 MOVE A.", 132),
+                                      PadTo("001234 MOVE A.", 140)}));
 }
 
 TEST_F(SourceReaderTest, WideLayoutReadsSpacesPastTheLineImage) {
@@ -608,24 +607,21 @@ TEST_F(SourceReaderTest, ShortRecordAfterALongOneKeepsNothingOfIt) {
         static_cast<std::size_t>(settings_.input_layout.sequence_width);
     const std::string first = std::string("123456").substr(0, sequence);
     const std::string second = std::string("654321").substr(0, sequence);
+    settings_.diag_level = '7';
+    console_ = MemoryConsole();
     Start(Lines({first + long_text, second + "     X", second + "*", ""}));
+    ReadAll();
     const std::string zeros = std::string(6 - sequence, '0');
-    reader_->NextRecord();
-    reader_->PlaceRecord();
-    EXPECT_EQ(reader_->line_image(), PadTo(zeros + first + long_text, 140));
-    reader_->NextRecord();
-    EXPECT_EQ(reader_->source_record(), PadTo(second + "     X", 132));
-    reader_->PlaceRecord();
-    EXPECT_EQ(reader_->line_image(), PadTo(zeros + second + "     X", 140));
-    reader_->NextRecord();
-    reader_->PlaceRecord();
-    EXPECT_EQ(reader_->line_image(), PadTo(zeros + second + "*", 140));
-    reader_->NextRecord();
-    EXPECT_EQ(reader_->source_record(),
-              PadTo(std::string(sequence, ' ') + "*BLANK", 132));
-    reader_->PlaceRecord();
-    EXPECT_EQ(reader_->line_image(),
-              PadTo(zeros + std::string(sequence, ' ') + "*BLANK", 140));
+    // The item trace shows each line's record and line image.
+    EXPECT_EQ(console_.lines(),
+              (std::vector<std::string>{
+                  PadTo(first + long_text, 132),
+                  PadTo(zeros + first + long_text, 140),
+                  PadTo(second + "     X", 132),
+                  PadTo(zeros + second + "     X", 140),
+                  PadTo(second + "*", 132), PadTo(zeros + second + "*", 140),
+                  PadTo(std::string(sequence, ' ') + "*BLANK", 132),
+                  PadTo(zeros + std::string(sequence, ' ') + "*BLANK", 140)}));
   }
 }
 

@@ -1,13 +1,13 @@
 #ifndef KELPRAN_TESTS_SUPPORT_TEST_PIPELINE_H_
 #define KELPRAN_TESTS_SUPPORT_TEST_PIPELINE_H_
 
-// The pipeline of a test, built from source text the way the run builds
-// its own: the run's facts and the platform in memory, then the source side
-// (reader, literals, macros, directives, item stream) over the text, then
-// the output stage and the translator's reader and diagnostics onto the sink
-// and the trace the test hands in. A test names its parameters (settings,
-// table words, macro files) before it starts a source, and adds the stages
-// it drives.
+// The pipeline of a test, built from source text by the pipeline builder's
+// own parts: the run's facts and the platform in memory, then the source
+// stages (reader, literals, macros, directives, item stream) over the text,
+// then the translator's head (the output stage and the translator context)
+// onto the sink and the trace the test hands in. A test names its
+// parameters (settings, table words, macro files) before it starts a
+// source, and adds the stages it drives.
 
 #include <initializer_list>
 #include <memory>
@@ -19,12 +19,13 @@
 #include "base/run_state.h"
 #include "base/settings.h"
 #include "driver/builtin_table.h"
+#include "driver/pipeline.h"
+#include "macro/macro_call_recorder.h"
 #include "macro/macro_processor.h"
 #include "macro/text_directives.h"
 #include "output/item_sink.h"
 #include "output/output_stage.h"
 #include "output/path_trace.h"
-#include "platform/cfread.h"
 #include "platform/console.h"
 #include "platform/memory_file_system.h"
 #include "platform/text_file.h"
@@ -35,60 +36,33 @@
 #include "support/memory_platform.h"
 #include "support/recording_sinks.h"
 #include "support/stage_ground.h"
-#include "translator/item_reader.h"
-#include "translator/translation_place.h"
-#include "translator/translator_diagnostics.h"
-#include "xref/cross_reference.h"
 
 namespace kelpran::testing_support {
 
-/// The stages from the source text to the item stream, and the
-/// cross-reference when `with_xref`: then the item stream reads its last
-/// subtype as in the run, else `last_xref_subtype`.
+/// The source text of a test and the source stages over it.
 struct SourceSide {
   SourceSide(std::string text, Settings& settings, Diagnostics& diagnostics,
              Console& console, FileSystem& files, RunState& state,
-             SourcePosition& position, FormatTable& table,
-             const char& last_xref_subtype, bool with_xref)
-      : source(std::move(text)),
-        reader(source, settings, diagnostics, console, position),
-        literals(settings, console, position),
-        cfread(files, console),
-        xref(with_xref
-                 ? std::make_unique<CrossReference>(settings, console, files,
-                                                    position, state.trace_tag)
-                 : nullptr),
-        macros(literals, cfread, settings, diagnostics, state),
-        directives(literals, table, settings, diagnostics, console),
-        stream(reader, literals, table, macros, directives, settings,
-               diagnostics, console, state,
-               xref != nullptr ? xref->last_subtype() : last_xref_subtype) {}
+             SourcePosition& position, FormatTable& table)
+      : text(std::move(text)),
+        stages(this->text, console, files, settings, diagnostics, state,
+               position, table, no_macro_observer) {}
 
-  MemorySource source;
-  SourceReader reader;
-  LiteralStore literals;
-  SequentialReader cfread;
-  std::unique_ptr<CrossReference> xref;
-  MacroProcessor macros;
-  TextDirectives directives;
-  ItemStream stream;
+  MemorySource text;
+  MacroCallObserver no_macro_observer;
+  SourceStages stages;
 };
 
-/// The output stage and what the translators read and raise through, with
-/// the trace points they ask for going to `trace`.
-struct TranslatorSide {
+/// The head of the translator the run builds, with the trace points the
+/// translators ask for going to `trace`.
+struct TranslatorSide : TranslatorStages {
   TranslatorSide(ItemStream& stream, FormatTable& table, Settings& settings,
                  Diagnostics& run_diagnostics, Console& console,
                  RunState& state, ItemSink& sink, PathTrace& trace)
-      : output(stream.current(), table, settings, console, state, sink),
-        diagnostics(stream, run_diagnostics),
-        reader(stream, output, state, diagnostics),
+      : TranslatorStages(stream, table, settings, run_diagnostics, console,
+                         state, sink),
         trace(trace) {}
 
-  OutputStage output;
-  TranslatorDiagnostics diagnostics;
-  ItemReader reader;
-  TranslationPlace place;
   PathTrace& trace;
 };
 
@@ -123,17 +97,16 @@ class TestPipeline {
 
   /// Builds the source side over `text`, a new one each time; the format
   /// table is sorted first and the source position starts again at the
-  /// first record. With `with_xref` a cross-reference over that position
-  /// comes too, whose last subtype the item stream reads.
-  ItemStream& Start(std::string text, bool with_xref = false) {
+  /// first record.
+  ItemStream& Start(std::string text) {
     table.SortTable();
     translator_side_.reset();
     source_side_.reset();
     position = SourcePosition();
-    source_side_ = std::make_unique<SourceSide>(
-        std::move(text), settings, diagnostics, console, files, state, position,
-        table, last_xref_subtype, with_xref);
-    return source_side_->stream;
+    source_side_ =
+        std::make_unique<SourceSide>(std::move(text), settings, diagnostics,
+                                     console, files, state, position, table);
+    return source_side_->stages.stream;
   }
   /// Builds the output stage onto `sink` and the translator's reader and
   /// diagnostics with `trace`, after `Start`.
@@ -143,15 +116,12 @@ class TestPipeline {
     return *translator_side_;
   }
 
-  SourceSide& source() { return *source_side_; }
-  SourceReader& reader() { return source_side_->reader; }
-  LiteralStore& literals() { return source_side_->literals; }
-  MacroProcessor& macros() { return source_side_->macros; }
-  TextDirectives& directives() { return source_side_->directives; }
-  ItemStream& stream() { return source_side_->stream; }
-  /// The cross-reference of a `Start` with `with_xref`.
-  CrossReference& xref() { return *source_side_->xref; }
-  Item& current() { return source_side_->stream.current(); }
+  SourceReader& reader() { return source_side_->stages.reader; }
+  LiteralStore& literals() { return source_side_->stages.literals; }
+  MacroProcessor& macros() { return source_side_->stages.macros; }
+  TextDirectives& directives() { return source_side_->stages.directives; }
+  ItemStream& stream() { return source_side_->stages.stream; }
+  Item& current() { return source_side_->stages.stream.current(); }
   OutputStage& output() { return translator_side_->output; }
   TranslatorSide& translator() { return *translator_side_; }
 
@@ -169,7 +139,6 @@ class TestPipeline {
   MemoryFileSystem files;
   RunState state;
   FormatTable table{settings, diagnostics, state.division.letter()};
-  char last_xref_subtype = ' ';
 
  private:
   std::unique_ptr<SourceSide> source_side_;

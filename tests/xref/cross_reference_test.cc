@@ -295,53 +295,24 @@ TEST_F(CrossReferenceTest, LevelThreeListsAWordFromItsDefinitionOn) {
   EXPECT_EQ(xref_.reference_count(), 4);
 }
 
-struct SharedStateCase {
-  Fed item;
-  char last_subtype;
-  const char* last_verb;
-};
-
-void PrintTo(const SharedStateCase& c, std::ostream* os) {
-  *os << "type '" << c.item.type << "' subtype '" << c.item.subtype << "' "
-      << c.item.text;
+// The hook tags the trace with every item it receives, whatever the item.
+TEST_F(CrossReferenceTest, HookTagsTheTrace) {
+  for (const Fed& fed : std::vector<Fed>{{2, 'X', 'V', "BREAK"},
+                                         {2, 'T', 'V', "TAB"},
+                                         {2, 'Z', 'V', "EOL"},
+                                         {2, '*', 'V', "* NOTE"},
+                                         {2, ' ', 'V', " "},
+                                         {2, '$', 'V', ""},
+                                         {2, 'W', 'D', "CUST-NAME"},
+                                         {2, 'L', ' ', "\"Q\""},
+                                         {2, ',', ' ', ","},
+                                         {2, '.', ' ', "."},
+                                         {2, 'W', 'V', "SUBTRACT"}}) {
+    tag_.MarkDirectiveCheck();
+    Note(fed);
+    EXPECT_EQ(tag_.text(), "WORD-OUT") << fed.text;
+  }
 }
-
-class SharedStateTest : public XrefFixture,
-                        public ::testing::WithParamInterface<SharedStateCase> {
-};
-
-TEST_P(SharedStateTest, HookKeepsTheLastItemAndTagsTheTrace) {
-  const SharedStateCase& c = GetParam();
-  Note(1, 'W', 'V', "ADD");
-  Note(1, 'W', 'L', "05");
-  tag_.MarkDirectiveCheck();
-  Note(c.item);
-  EXPECT_EQ(xref_.last_subtype(), c.last_subtype);
-  EXPECT_EQ(xref_.last_verb().View(), PadTo(c.last_verb, 30));
-  EXPECT_EQ(tag_.text(), "WORD-OUT");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Items, SharedStateTest,
-    ::testing::Values(
-        // Layout items, comment lines and the end of input leave the last
-        // subtype alone.
-        SharedStateCase{{2, 'X', 'V', "BREAK"}, 'L', "ADD"},
-        SharedStateCase{{2, 'T', 'V', "TAB"}, 'L', "ADD"},
-        SharedStateCase{{2, 'Z', 'V', "EOL"}, 'L', "ADD"},
-        SharedStateCase{{2, '*', 'V', "* NOTE"}, 'L', "ADD"},
-        SharedStateCase{{2, ' ', 'V', " "}, 'L', "ADD"},
-        SharedStateCase{{2, '$', 'V', ""}, 'L', "ADD"},
-        // Any other item sets it, skipped by the selection or not.
-        SharedStateCase{{2, 'W', 'D', "CUST-NAME"}, 'D', "ADD"},
-        SharedStateCase{{2, 'L', ' ', "\"Q\""}, ' ', "ADD"},
-        SharedStateCase{{2, ',', ' ', ","}, ' ', "ADD"},
-        SharedStateCase{{2, '.', ' ', "."}, ' ', "ADD"},
-        // A verb also becomes the last verb, cut at 30 characters.
-        SharedStateCase{{2, 'W', 'V', "SUBTRACT"}, 'V', "SUBTRACT"},
-        SharedStateCase{{2, 'P', 'V', "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456"},
-                        'V',
-                        "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123"}));
 
 TEST_F(CrossReferenceTest, ReportsOnceAndKeepsTheHookRunning) {
   Word(1, "ALPHA");

@@ -1,5 +1,5 @@
-#ifndef KELPRAN_OUTPUT_LINE_DIRECTIVES_H_
-#define KELPRAN_OUTPUT_LINE_DIRECTIVES_H_
+#ifndef KELPRAN_WRITER_LINE_DIRECTIVES_H_
+#define KELPRAN_WRITER_LINE_DIRECTIVES_H_
 
 #include <array>
 #include <cstdint>
@@ -49,4 +49,4 @@ class LineDirectives {
 
 }  // namespace kelpran
 
-#endif  // KELPRAN_OUTPUT_LINE_DIRECTIVES_H_
+#endif  // KELPRAN_WRITER_LINE_DIRECTIVES_H_

@@ -1,4 +1,4 @@
-#include "output/line_directives.h"
+#include "writer/line_directives.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
-#ifndef KELPRAN_OUTPUT_LINE_LAYOUT_H_
-#define KELPRAN_OUTPUT_LINE_LAYOUT_H_
+#ifndef KELPRAN_WRITER_LINE_LAYOUT_H_
+#define KELPRAN_WRITER_LINE_LAYOUT_H_
 
 #include <array>
 #include <cstdint>
@@ -204,4 +204,4 @@ class LineLayout {
 
 }  // namespace kelpran
 
-#endif  // KELPRAN_OUTPUT_LINE_LAYOUT_H_
+#endif  // KELPRAN_WRITER_LINE_LAYOUT_H_

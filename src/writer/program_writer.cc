@@ -1,4 +1,4 @@
-#include "output/program_writer.h"
+#include "writer/program_writer.h"
 
 #include <algorithm>
 #include <utility>
@@ -24,6 +24,11 @@ ProgramWriter::ProgramWriter(const Settings& settings, FileSystem& files,
 }
 
 void ProgramWriter::Receive(Item& item) {
+  Lay(item);
+  item.output_line = layout_.last_text_line();
+}
+
+void ProgramWriter::Lay(Item& item) {
   if (state_ == FileState::kClosed) return;
   if (state_ == FileState::kNotOpen) Open();
   const std::uint32_t line_number = LineOf(item);
@@ -128,7 +133,10 @@ void ProgramWriter::PutLine(std::string_view line, std::uint32_t line_number,
 void ProgramWriter::WriteLine(std::string_view line,
                               std::uint32_t line_number) {
   if (failed_ || output_ == nullptr) return;
-  if (keep_line_sources_) line_sources_.push_back(line_number);
+  if (keep_lines_) {
+    written_lines_.emplace_back(line);
+    line_sources_.push_back(line_number);
+  }
   FileStatus status = output_->WriteLine(line);
   if (!status.ok()) Fail(status);
 }

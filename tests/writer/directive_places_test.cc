@@ -1,4 +1,4 @@
-#include "output/directive_places.h"
+#include "writer/directive_places.h"
 
 #include <gtest/gtest.h>
 
@@ -62,30 +62,34 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{{"A:END"}, "PROGRAM", false},
         // Between statements and operands.
         PlaceCase{{"MOVE", "1"}, "TO", true},
-        PlaceCase{{"ADD", "1", "TO", "N", "ON", "SIZE", "ERROR"}, "DISPLAY",
-                  true},
+        PlaceCase{
+            {"ADD", "1", "TO", "N", "ON", "SIZE", "ERROR"}, "DISPLAY", true},
         PlaceCase{{"DISPLAY", "ON", "."}, "SIZE", true},
         // Comment entries, up to the next area-A word.
         PlaceCase{{"A:IDENTIFICATION", "DIVISION", ".", "A:AUTHOR", "."},
-                  "SOMEBODY", false},
-        PlaceCase{{"A:IDENTIFICATION", "DIVISION", ".", "A:REMARKS", ".",
-                   "ONE", "."},
-                  "TWO", false},
+                  "SOMEBODY",
+                  false},
+        PlaceCase{
+            {"A:IDENTIFICATION", "DIVISION", ".", "A:REMARKS", ".", "ONE", "."},
+            "TWO",
+            false},
         PlaceCase{{"A:IDENTIFICATION", "DIVISION", ".", "A:AUTHOR", ".",
                    "SOMEBODY", "."},
-                  "A:DATE-WRITTEN", true},
+                  "A:DATE-WRITTEN",
+                  true},
         PlaceCase{{"A:IDENTIFICATION", "DIVISION", ".", "A:PROGRAM-ID", ".",
                    "P", "."},
-                  "A:AUTHOR", true},
-        PlaceCase{{"A:PROCEDURE", "DIVISION", ".", "A:AUTHOR", "."}, "MOVE",
+                  "A:AUTHOR",
                   true},
+        PlaceCase{
+            {"A:PROCEDURE", "DIVISION", ".", "A:AUTHOR", "."}, "MOVE", true},
         // COPY statements, up to their full stop; after it the text goes on
         // as before the statement.
         PlaceCase{{"COPY", "BOOK"}, "REPLACING", false},
         PlaceCase{{"copy", "BOOK"}, "A:P", false},
         PlaceCase{{"COPY", "BOOK", "."}, "MOVE", true},
-        PlaceCase{{"IF", "M", "IS", "LESS", "COPY", "BOOK", "."}, "THAN",
-                  false},
+        PlaceCase{
+            {"IF", "M", "IS", "LESS", "COPY", "BOOK", "."}, "THAN", false},
         PlaceCase{{"     COPY VALMPATH ", "."}, "MOVE", true}));
 
 // The full stop that ends a COPY statement is told apart, the inserted

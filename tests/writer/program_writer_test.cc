@@ -1,4 +1,4 @@
-#include "output/program_writer.h"
+#include "writer/program_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -856,24 +856,17 @@ TEST_F(ProgramWriterTest, LineDirectivesNameTheLinesOfTheItems) {
   Separator('.', {0, 20, 0});
   EndOfLine();
   End();
-  EXPECT_EQ(Written(), (Lines{"       >>SOURCE FORMAT IS FREE",
-                              "#line 0 \"PROG.CBL\"",
-                              "       >>SOURCE FORMAT IS FIXED",
-                              "000001 PROCEDURE DIVISION.",
-                              "000002     DISPLAY 'A'",
-                              "       >>SOURCE FORMAT IS FREE",
-                              "#line 1 \"PROG.CBL\"",
-                              "       >>SOURCE FORMAT IS FIXED",
-                              "000002 AAA-END.",
-                              "       >>SOURCE FORMAT IS FREE",
-                              "#line 1 \"PROG.CBL\"",
-                              "       >>SOURCE FORMAT IS FIXED",
-                              "000002         EXIT.",
-                              "000003* a comment",
-                              "       >>SOURCE FORMAT IS FREE",
-                              "#line 4 \"PROG.CBL\"",
-                              "       >>SOURCE FORMAT IS FIXED",
-                              "000005     STOP RUN."}));
+  EXPECT_EQ(
+      Written(),
+      (Lines{"       >>SOURCE FORMAT IS FREE", "#line 0 \"PROG.CBL\"",
+             "       >>SOURCE FORMAT IS FIXED", "000001 PROCEDURE DIVISION.",
+             "000002     DISPLAY 'A'", "       >>SOURCE FORMAT IS FREE",
+             "#line 1 \"PROG.CBL\"", "       >>SOURCE FORMAT IS FIXED",
+             "000002 AAA-END.", "       >>SOURCE FORMAT IS FREE",
+             "#line 1 \"PROG.CBL\"", "       >>SOURCE FORMAT IS FIXED",
+             "000002         EXIT.", "000003* a comment",
+             "       >>SOURCE FORMAT IS FREE", "#line 4 \"PROG.CBL\"",
+             "       >>SOURCE FORMAT IS FIXED", "000005     STOP RUN."}));
 }
 
 // The compiler counts by the file again after a copied text: the COPY

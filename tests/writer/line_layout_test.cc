@@ -1,4 +1,4 @@
-#include "output/line_layout.h"
+#include "writer/line_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#ifndef KELPRAN_OUTPUT_DIRECTIVE_PLACES_H_
-#define KELPRAN_OUTPUT_DIRECTIVE_PLACES_H_
+#ifndef KELPRAN_WRITER_DIRECTIVE_PLACES_H_
+#define KELPRAN_WRITER_DIRECTIVE_PLACES_H_
 
 #include <array>
 #include <cstddef>
@@ -65,4 +65,4 @@ class DirectivePlaces {
 
 }  // namespace kelpran
 
-#endif  // KELPRAN_OUTPUT_DIRECTIVE_PLACES_H_
+#endif  // KELPRAN_WRITER_DIRECTIVE_PLACES_H_

@@ -1,14 +1,14 @@
-#ifndef KELPRAN_TESTS_OUTPUT_WRITER_FIXTURE_H_
-#define KELPRAN_TESTS_OUTPUT_WRITER_FIXTURE_H_
+#ifndef KELPRAN_TESTS_WRITER_WRITER_FIXTURE_H_
+#define KELPRAN_TESTS_WRITER_WRITER_FIXTURE_H_
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "output/program_writer.h"
 #include "source/item.h"
 #include "support/test_pipeline.h"
+#include "writer/program_writer.h"
 
 namespace kelpran {
 namespace writer_test {
@@ -85,4 +85,4 @@ inline std::vector<std::string> SplitLines(const std::string& content) {
 }  // namespace writer_test
 }  // namespace kelpran
 
-#endif  // KELPRAN_TESTS_OUTPUT_WRITER_FIXTURE_H_
+#endif  // KELPRAN_TESTS_WRITER_WRITER_FIXTURE_H_

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "base/settings.h"
-#include "output/program_writer.h"
 #include "platform/console.h"
 #include "platform/disk_file_system.h"
 #include "source/item.h"
 #include "support/disk_files.h"
+#include "writer/program_writer.h"
 #include "writer_fixture.h"
 
 namespace kelpran {
@@ -122,8 +122,8 @@ class GeneratedProgram {
 TEST_F(CobcTest, GeneratedItemsCompileAndRun) {
   testing_support::HandSetLine lines;
   pipeline_.Start("");
-  ProgramWriter writer(settings_, disk_, console_, lines,
-                       pipeline_.literals(), ProgramPath());
+  ProgramWriter writer(settings_, disk_, console_, lines, pipeline_.literals(),
+                       ProgramPath());
   GeneratedProgram p(writer, lines);
   // 35 characters and then a doubled quotation mark, so that the literal's
   // first split falls on it.

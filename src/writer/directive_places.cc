@@ -1,4 +1,4 @@
-#include "output/directive_places.h"
+#include "writer/directive_places.h"
 
 #include <algorithm>
 
@@ -19,10 +19,9 @@ bool WordIs(std::string_view word, std::string_view upper) {
 
 bool WordIsOneOf(std::string_view word,
                  std::initializer_list<std::string_view> uppers) {
-  return std::any_of(uppers.begin(), uppers.end(),
-                     [word](std::string_view upper) {
-                       return WordIs(word, upper);
-                     });
+  return std::any_of(
+      uppers.begin(), uppers.end(),
+      [word](std::string_view upper) { return WordIs(word, upper); });
 }
 
 bool IsCommentEntryName(std::string_view word) {
@@ -57,8 +56,8 @@ class WholeLineWords {
     std::size_t start = rest_.find_first_not_of(kWordSeparators);
     if (start == std::string_view::npos) return false;
     rest_.remove_prefix(start);
-    std::size_t end = std::min(rest_.find_first_of(kWordSeparators),
-                               rest_.size());
+    std::size_t end =
+        std::min(rest_.find_first_of(kWordSeparators), rest_.size());
     *word = rest_.substr(0, end);
     rest_.remove_prefix(end);
     return true;
@@ -72,8 +71,7 @@ class WholeLineWords {
 /// blank.
 std::string_view AreaAWord(std::string_view text) {
   if (text.size() <= kAreaAStart) return {};
-  std::string_view area_a =
-      text.substr(kAreaAStart, kAreaBStart - kAreaAStart);
+  std::string_view area_a = text.substr(kAreaAStart, kAreaBStart - kAreaAStart);
   if (area_a.find_first_not_of(' ') == std::string_view::npos) return {};
   std::string_view word;
   WholeLineWords(text).Next(&word);
@@ -103,8 +101,8 @@ bool DirectivePlaces::ReadTogether(std::string_view next) const {
   if (WordIs(last, "LENGTH")) return WordIs(next, "OF");
   if (WordIs(last, "NO")) return WordIs(next, "ADVANCING");
   if (WordIs(last, "UPON"))
-    return WordIsOneOf(next, {"ENVIRONMENT-NAME", "ENVIRONMENT-VALUE",
-                              "ARGUMENT-NUMBER"});
+    return WordIsOneOf(
+        next, {"ENVIRONMENT-NAME", "ENVIRONMENT-VALUE", "ARGUMENT-NUMBER"});
   if (WordIs(last, "END"))
     return WordIsOneOf(next, {"PROGRAM", "DECLARATIVES"});
   return false;

@@ -1,5 +1,5 @@
-#ifndef KELPRAN_OUTPUT_PROGRAM_WRITER_H_
-#define KELPRAN_OUTPUT_PROGRAM_WRITER_H_
+#ifndef KELPRAN_WRITER_PROGRAM_WRITER_H_
+#define KELPRAN_WRITER_PROGRAM_WRITER_H_
 
 #include <cstdint>
 #include <memory>
@@ -9,14 +9,14 @@
 
 #include "base/line_locator.h"
 #include "base/settings.h"
-#include "output/directive_places.h"
 #include "output/item_sink.h"
-#include "output/line_directives.h"
-#include "output/line_layout.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
 #include "source/item.h"
 #include "source/literal_store.h"
+#include "writer/directive_places.h"
+#include "writer/line_directives.h"
+#include "writer/line_layout.h"
 
 namespace kelpran {
 
@@ -51,22 +51,20 @@ class ProgramWriter : public ItemSink, private LineSink {
   ProgramWriter(const ProgramWriter&) = delete;
   ProgramWriter& operator=(const ProgramWriter&) = delete;
 
-  /// Lays out the next output item.
+  /// Lays out the next output item and stamps it with the line of the file
+  /// where the text of the last item written begins.
   void Receive(Item& item) override;
-
-  /// The line of the file where the text of the last item written begins
-  /// (counting from 1); 0 before any.
-  std::uint32_t last_text_line() const { return layout_.last_text_line(); }
 
   /// True once opening, writing or closing the file has failed.
   bool failed() const { return failed_; }
 
-  /// Keeps, for every line written, the source line it came from (a line
+  /// Keeps every line written and the source line it came from (a line
   /// directive's is that of the line it introduces), for a report that
   /// shows the file beside its source.
-  void KeepLineSources() { keep_line_sources_ = true; }
-  /// The source line of each line written, counting from the first; empty
-  /// unless kept.
+  void KeepLines() { keep_lines_ = true; }
+  /// Each line written, counting from the first; empty unless kept.
+  const std::vector<std::string>& lines() const { return written_lines_; }
+  /// The source line of each line written; empty unless kept.
   const std::vector<std::uint32_t>& line_sources() const {
     return line_sources_;
   }
@@ -74,6 +72,7 @@ class ProgramWriter : public ItemSink, private LineSink {
  private:
   enum class FileState { kNotOpen, kOpen, kClosed };
 
+  void Lay(Item& item);
   void Open();
   void Close();
   /// The source line `item` stands for in the file: its own with line
@@ -85,8 +84,8 @@ class ProgramWriter : public ItemSink, private LineSink {
   /// statement: the compiler numbers the lines after a copied text by their
   /// place in the file again, so the next line needs a directive.
   void EndCopyStatement();
-  void PutLine(std::string_view line, std::uint32_t line_number,
-               bool overflow, bool takes_directive) override;
+  void PutLine(std::string_view line, std::uint32_t line_number, bool overflow,
+               bool takes_directive) override;
   void WriteLine(std::string_view line, std::uint32_t line_number);
   /// Shows the first failure on the console; nothing more is written.
   void Fail(FileStatus status);
@@ -104,7 +103,8 @@ class ProgramWriter : public ItemSink, private LineSink {
   /// Where the compiler takes a directive; followed with directives only.
   DirectivePlaces places_;
 
-  bool keep_line_sources_ = false;
+  bool keep_lines_ = false;
+  std::vector<std::string> written_lines_;
   std::vector<std::uint32_t> line_sources_;
 
   FileState state_ = FileState::kNotOpen;
@@ -114,4 +114,4 @@ class ProgramWriter : public ItemSink, private LineSink {
 
 }  // namespace kelpran
 
-#endif  // KELPRAN_OUTPUT_PROGRAM_WRITER_H_
+#endif  // KELPRAN_WRITER_PROGRAM_WRITER_H_
