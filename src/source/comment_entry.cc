@@ -1,10 +1,8 @@
 #include "source/comment_entry.h"
 
-#include "base/run_state.h"
-
 namespace kelpran {
 
-void CommentEntry::Follow(const Item& item) {
+void CommentEntry::FollowEntry(const Item& item) {
   if (item.IsType(item_type::kAreaAName)) open_ = false;
   holds_ = open_;
   at_line_start_ = line_begins_;
@@ -22,10 +20,8 @@ void CommentEntry::Follow(const Item& item) {
   }
 }
 
-void CommentEntry::Open(const Item& item, char division) {
-  if (division != division_letter::kIdentification ||
-      !item.IsType(item_type::kAreaAName))
-    return;
+void CommentEntry::OpenEntry(const Item& item) {
+  if (!item.IsType(item_type::kAreaAName)) return;
   open_ = item.IsOneOf({"AUTHOR", "INSTALLATION", "DATE-WRITTEN",
                         "DATE-COMPILED", "SECURITY", "REMARKS"});
 }

@@ -1,6 +1,7 @@
 #ifndef KELPRAN_SOURCE_COMMENT_ENTRY_H_
 #define KELPRAN_SOURCE_COMMENT_ENTRY_H_
 
+#include "base/run_state.h"
 #include "source/item.h"
 
 namespace kelpran {
@@ -16,11 +17,22 @@ namespace kelpran {
 class CommentEntry {
  public:
   /// Takes `item` as the next item of the stream, before it is classified:
-  /// an area-A word ends the entry.
-  void Follow(const Item& item);
+  /// an area-A word ends the entry. Outside an entry nothing is followed:
+  /// an entry opens after its paragraph name, a word, and the first item
+  /// of it is where that word left the line.
+  void Follow(const Item& item) {
+    if (!open_) {
+      holds_ = false;
+      line_begins_ = false;
+      return;
+    }
+    FollowEntry(item);
+  }
   /// After `item` has been classified in `division`: a comment-entry
   /// paragraph name opens its entry, which begins with the next item.
-  void Open(const Item& item, char division);
+  void Open(const Item& item, char division) {
+    if (division == division_letter::kIdentification) OpenEntry(item);
+  }
 
   /// True when the item followed last is text of an entry.
   bool holds() const { return holds_; }
@@ -31,6 +43,9 @@ class CommentEntry {
   bool at_line_start() const { return at_line_start_; }
 
  private:
+  void FollowEntry(const Item& item);
+  void OpenEntry(const Item& item);
+
   bool open_ = false;
   bool holds_ = false;
   bool at_line_start_ = false;

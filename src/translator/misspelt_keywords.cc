@@ -83,8 +83,9 @@ bool OneEditApart(std::string_view a, std::string_view b) {
 bool CanResembleAKeyword(std::string_view word) {
   if (word.size() > 11) return false;
   int others = 0;
-  for (char c : word) others += (c < 'A' || c > 'Z') ? 1 : 0;
-  return others < 2;
+  for (char c : word)
+    if ((c < 'A' || c > 'Z') && ++others == 2) return false;
+  return true;
 }
 
 }  // namespace
@@ -158,8 +159,9 @@ void MisspeltKeywords::NoteItem(const Item& item, char division) {
   last_line_ = item.line;
   statement_may_start_ =
       item.IsType(item_type::kFullStop) ||
-      (IsWord(item) && (item.text.View().starts_with("END-") ||
-                        item.IsOneOf(kWordsBeforeStatements)));
+      (IsWord(item) &&
+       ((item.First() == 'E' && item.text.View().starts_with("END-")) ||
+        item.IsOneOf(kWordsBeforeStatements)));
   after_complete_ = CanEndStatement(item);
   if (item.IsSubtype(item_subtype::kStructureKeyword)) {
     after_keyword_ = true;
@@ -169,8 +171,16 @@ void MisspeltKeywords::NoteItem(const Item& item, char division) {
     after_complete_ = false;
     return;
   }
-  if (IsWord(item) && item.size <= FixedText<30>::kWidth)
-    NoteWord(item, division, starts_statement);
+  if (!IsWord(item) || item.size > FixedText<30>::kWidth) return;
+  // A word in area A that the table lacks is taken for a paragraph name;
+  // a misspelt keyword there is one all the same. Only such words, and the
+  // data names, can be misspelt keywords: a classed word is passed by.
+  const bool unclassed = item.IsSubtype(item_subtype::kNone) ||
+                         (item.IsType(item_type::kAreaAName) &&
+                          item.IsSubtype(item_subtype::kParagraphName));
+  if (unclassed || (division == division_letter::kData &&
+                    item.IsSubtype(item_subtype::kDataName)))
+    NoteWord(item, division, starts_statement, unclassed);
 }
 
 // A word followed by SECTION, or an area-A word followed by a full stop,
@@ -179,7 +189,9 @@ void MisspeltKeywords::NoteItem(const Item& item, char division) {
 void MisspeltKeywords::TakeProcedureName(const Item& item) {
   const bool named = item.Is("SECTION") || (name_candidate_->area_a &&
                                             item.IsType(item_type::kFullStop));
-  if (named) {
+  // Only a name that resembles a keyword could be blamed: only such a name
+  // is kept.
+  if (named && !ResembledKeyword(name_candidate_->text.Trimmed()).empty()) {
     if (suspect_ && suspect_->text == name_candidate_->text &&
         suspect_->line == name_candidate_->line)
       suspect_.reset();
@@ -198,13 +210,8 @@ void MisspeltKeywords::Define(std::string_view word) {
 }
 
 void MisspeltKeywords::NoteWord(const Item& item, char division,
-                                bool starts_statement) {
+                                bool starts_statement, bool unclassed) {
   const std::string_view word = item.text.First(item.size);
-  // A word in area A that the table lacks is taken for a paragraph name;
-  // a misspelt keyword there is one all the same.
-  const bool unclassed = item.IsSubtype(item_subtype::kNone) ||
-                         (item.IsType(item_type::kAreaAName) &&
-                          item.IsSubtype(item_subtype::kParagraphName));
   if (division == division_letter::kData) {
     if (!unclassed && !item.IsSubtype(item_subtype::kDataName)) return;
     if (ResembledKeyword(word).empty()) return;
@@ -215,12 +222,15 @@ void MisspeltKeywords::NoteWord(const Item& item, char division,
   if (division == division_letter::kIdentification ||
       division == division_letter::kEnvironment)
     return;
-  if (!unclassed || defined_overflow_) return;
-  const std::string_view keyword = ResembledKeyword(word);
-  if (keyword.empty() || Defined(word)) return;
+  if (!unclassed || defined_overflow_ || !CanResembleAKeyword(word)) return;
+  // Whether the word resembles a keyword is asked only where it matters,
+  // for a word that starts a statement or names a procedure: most words
+  // are neither, and the question costs a look at every keyword.
   name_candidate_ = NameCandidate{FixedText<30>(word), item.line,
                                   item.IsType(item_type::kAreaAName)};
   if (!starts_statement) return;
+  const std::string_view keyword = ResembledKeyword(word);
+  if (keyword.empty() || Defined(word)) return;
   suspect_ = Word{FixedText<30>(word), item.line, keyword};
 }
 

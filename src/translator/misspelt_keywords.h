@@ -73,7 +73,8 @@ class MisspeltKeywords {
   static constexpr std::size_t kOpenerRoom = 36;
 
   void NoteItem(const Item& item, char division);
-  void NoteWord(const Item& item, char division, bool starts_statement);
+  void NoteWord(const Item& item, char division, bool starts_statement,
+                bool unclassed);
   void TakeProcedureName(const Item& item);
   void Define(std::string_view word);
   bool Defined(std::string_view word) const;
