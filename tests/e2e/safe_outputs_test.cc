@@ -354,9 +354,10 @@ TEST_F(StoppedRunTest, RunningOutOfMemoryLeavesTheFilesBefore) {
   GTEST_SKIP() << "the address sanitizer needs more address space than any "
                   "bound";
 #endif
-  // Far more than a small program's run takes, far less than this one's
-  // cross-reference document.
-  const pid_t pid = Start(rlim_t{64} << 20);
+  // Far more than a small program's run takes (about 12 MB), far less than
+  // this one's cross-reference tables and document (over 100 MB): a bound
+  // near the run's need would let it pass or fail by a few megabytes.
+  const pid_t pid = Start(rlim_t{32} << 20);
   ASSERT_GT(pid, 0);
   int raw = 0;
   ASSERT_EQ(::waitpid(pid, &raw, 0), pid);
