@@ -2,7 +2,10 @@
 #define KELPRAN_BASE_SETTINGS_H_
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/fixed_text.h"
 #include "base/growing_text.h"
@@ -68,6 +71,10 @@ struct Settings {
   FixedText<2> xref_options{"1"};
   Layout input_layout;
   Layout output_layout;
+  /// The run parameters as their confirmation shows them, in its order:
+  /// each keyword with its value as given or defaulted, trailing spaces
+  /// cut.
+  std::vector<std::pair<std::string, std::string>> confirmed_parameters;
   /// The limits in force for the cross-reference's tables.
   std::int32_t xref_item_limit = kXrefItemLimit;
   std::int32_t xref_reference_limit = kXrefReferenceLimit;

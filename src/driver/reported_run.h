@@ -10,14 +10,10 @@
 
 namespace kelpran {
 
-/// The run parameters in force, by their keywords, in the order of the
-/// command line's parameters.
-std::vector<std::pair<std::string, std::string>> ParametersInForce(
-    const Settings& settings);
-
 /// The run as the JSON document and the page tell of it: its files (the
 /// translated one empty when none is written, the table empty when the
-/// built-in one served) and its parameters in force.
+/// built-in one served) and its parameters as their confirmation showed
+/// them.
 ReportedRun RunReported(const Settings& settings,
                         const std::string& translated_file,
                         bool builtin_table_used);

@@ -382,6 +382,11 @@ int ResolveParameters(const CommandLine& command_line, Console& console,
                       Settings* settings) {
   ParameterTable table = DefaultParameters();
   int result = COMMLINE(table, kParameterCount, command_line, console);
+  settings->confirmed_parameters.clear();
+  for (int i = 0; i < kParameterCount; ++i)
+    settings->confirmed_parameters.emplace_back(
+        std::string(table[i].keyword.Trimmed()),
+        std::string(TrimRight(table[i].value.View())));
   DeriveSettings(table, settings);
   WarnOfValues(table, *settings, console);
   return result;

@@ -67,8 +67,8 @@ void WarnOfValues(const ParameterTable& table, const Settings& settings,
                   Console& console);
 
 /// Fills the parameter table with its defaults, applies the command line,
-/// prints the confirmation and derives the settings. Returns the result of
-/// the fetch.
+/// prints the confirmation, keeps what it showed and derives the settings.
+/// Returns the result of the fetch.
 int ResolveParameters(const CommandLine& command_line, Console& console,
                       Settings* settings);
 

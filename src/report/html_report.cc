@@ -9,6 +9,7 @@
 #include "report/html_assets.h"
 #include "report/html_text.h"
 #include "report/listed_names.h"
+#include "report/reached_paragraphs.h"
 #include "xref/listing.h"
 
 namespace kelpran {
@@ -46,7 +47,8 @@ class ReportPage {
         texts_(texts),
         settings_(settings),
         graph_(graph),
-        entries_(xref.listed_entries()) {
+        entries_(xref.listed_entries()),
+        reached_(model) {
     IndexNames();
     // The first translated line of each source line, for the source's line
     // numbers.
@@ -322,7 +324,9 @@ class ReportPage {
         by_kind[static_cast<std::size_t>(o.kind)].push_back(o);
       }
       const bool defined = !by_kind[2].empty();
-      const bool unused = defined && by_kind[0].empty() && by_kind[1].empty();
+      // A paragraph control falls into or runs through is used unnamed.
+      const bool unused = defined && by_kind[0].empty() && by_kind[1].empty() &&
+                          !reached_.Reached(entry.name.Trimmed());
       std::string key(entry.name.Trimmed());
       for (char& c : key) c = Upper(c);
       bool first_row = true;
@@ -406,6 +410,7 @@ class ReportPage {
   const Settings& settings_;
   const GraphPicture& graph_;
   const std::vector<std::uint32_t>& entries_;
+  const ReachedParagraphs reached_;
   std::unordered_map<std::string, NameTarget> names_;
   std::unordered_map<std::uint32_t, std::uint32_t> first_translated_;
   std::string out_;

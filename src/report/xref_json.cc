@@ -12,6 +12,7 @@
 #include "base/prefetch.h"
 #include "report/json_text.h"
 #include "report/listed_names.h"
+#include "report/reached_paragraphs.h"
 #include "xref/listing.h"
 
 namespace kelpran {
@@ -155,7 +156,7 @@ class NamesWriter {
  public:
   NamesWriter(const CrossReference& xref, const XrefModel& model,
               DocumentOut& doc)
-      : model_(model), xref_(xref), doc_(doc) {}
+      : model_(model), xref_(xref), doc_(doc), reached_(model) {}
 
   void Write() {
     JsonText& j = doc_.json();
@@ -255,13 +256,16 @@ class NamesWriter {
     }
     j.Close(']');
     j.Key("defined").Bool(defined);
-    j.Key("unused").Bool(defined && !referred);
+    // A paragraph control falls into or runs through is used unnamed.
+    j.Key("unused").Bool(defined && !referred &&
+                         !reached_.Reached(entry.name.Trimmed()));
     j.Close('}');
   }
 
   const XrefModel& model_;
   const CrossReference& xref_;
   DocumentOut& doc_;
+  const ReachedParagraphs reached_;
 };
 
 void WriteData(const CrossReference& xref, const XrefModel& model,

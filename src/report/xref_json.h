@@ -21,8 +21,8 @@ struct ReportedRun {
   std::string translated;
   std::string listing;
   std::string table;
-  /// The run parameters in force, by keyword, in the order of the command
-  /// line's parameters.
+  /// The run parameters by keyword, in the order of the command line's
+  /// parameters, as the console's confirmation shows them.
   std::vector<std::pair<std::string, std::string>> parameters;
 };
 

@@ -80,8 +80,10 @@ void XrefModel::MacroCalled(std::string_view name, std::string_view file,
 }
 
 // The entry's text is taken now: the macro call note rewrites its entry at
-// every call.
+// every call. The version banner is the run's own and says nothing of the
+// program: it is no diagnostic of it.
 void XrefModel::Raised(std::string_view code, const DiagnosticDetail& detail) {
+  if (code == diagnostic::kVersion.View()) return;
   const std::uint32_t line = detail.line;
   DiagnosticRecord& record = diagnostic_records_.emplace_back();
   record.code = std::string(code);

@@ -119,7 +119,7 @@ using Edges = BlockTable<Edge, 9>;
 /// and place in the translated file), the data definitions, paragraphs and
 /// control-flow edges seen at the end of the output stream, the procedures
 /// and structures the translator reports, the macro calls and the
-/// diagnostics. The names themselves, their classes and the order of their
+/// diagnostics of the program (the version banner is none of them). The names themselves, their classes and the order of their
 /// occurrences are the cross-reference's own: writers read the model beside
 /// the cross-reference, once the run has ended.
 class XrefModel : public StructureObserver,

@@ -203,6 +203,51 @@ TEST_F(HtmlReportTest, WithoutATranslatedFileTheSourceStandsAlone) {
             std::string::npos);
 }
 
+// A clean program's page lists no diagnostic: the version banner is the
+// run's, not the program's.
+TEST_F(HtmlReportTest, ACleanProgramShowsNoDiagnostic) {
+  const std::string page = Page("-o PROG.COB --html=REPORT PROG");
+  EXPECT_NE(page.find("href=\"#diagnostics\">Diagnostics (0)</a>"),
+            std::string::npos);
+  EXPECT_NE(page.find("<p>The run raised no diagnostics.</p>"),
+            std::string::npos);
+  EXPECT_EQ(page.find("0410"), std::string::npos);
+}
+
+// P-TWO lies inside a THRU range and Q-TWO is fallen into: neither is
+// marked; R-DEAD, after a STOP RUN and named by nothing, is.
+TEST_F(HtmlReportTest, OnlyParagraphsControlNeverReachesAreNeverUsed) {
+  WriteFile(work_ / "REACH.CBL",
+            "       IDENTIFICATION DIVISION.\n"
+            "       PROGRAM-ID. REACH.\n"
+            "       PROCEDURE DIVISION.\n"
+            "       MAIN-PARA.\n"
+            "           PERFORM P-ONE THRU P-THREE.\n"
+            "           PERFORM Q-ONE.\n"
+            "           STOP RUN.\n"
+            "       P-ONE.\n"
+            "           DISPLAY 'ONE'.\n"
+            "       P-TWO.\n"
+            "           DISPLAY 'TWO'.\n"
+            "       P-THREE.\n"
+            "           EXIT.\n"
+            "       Q-ONE.\n"
+            "           DISPLAY 'Q'.\n"
+            "       Q-TWO.\n"
+            "           STOP RUN.\n"
+            "       R-DEAD.\n"
+            "           DISPLAY 'NEVER'.\n");
+  const std::string page = Page("--html=REPORT REACH");
+  const std::string kMark = "<span class=\"unused\">never used</span>";
+  for (const char* name : {"P-ONE", "P-TWO", "P-THREE", "Q-ONE", "Q-TWO"})
+    EXPECT_EQ(LineWith(page, std::string("data-name=\"") + name + "\"")
+                  .find(kMark),
+              std::string::npos)
+        << name;
+  EXPECT_NE(LineWith(page, "data-name=\"R-DEAD\"").find(kMark),
+            std::string::npos);
+}
+
 TEST_F(HtmlReportTest, AFolderThatCannotBeMadeFailsTheRun) {
   WriteFile(work_ / "REPORT", "a file, no folder");
   const KelpranOutcome run = RunKelpran(work_, "--html=REPORT PROG");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -343,9 +344,10 @@ TEST(XrefJsonKinds, EveryDefinitionAndReceivingOperand) {
       if (o[0] == c.line) kinds.push_back(o[2].get<std::string>());
     EXPECT_EQ(kinds, c.kinds) << c.what << ": " << c.name << " at " << c.line;
   }
-  // Defined and never used: the paragraph nothing performs, the record
-  // nothing reads; a file named after FD is used in SELECT, OPEN and READ.
-  EXPECT_EQ((*names["START-PARA"])["unused"], true);
+  // Defined and never used: the record nothing reads; a file named after
+  // FD is used in SELECT, OPEN and READ. The paragraph nothing names is
+  // used: control falls into it from its section's header.
+  EXPECT_EQ((*names["START-PARA"])["unused"], false);
   EXPECT_EQ((*names["SORT-REC"])["unused"], true);
   EXPECT_EQ((*names["IN-FILE"])["unused"], false);
   EXPECT_EQ((*names["IN-FILE"])["defined"], true);
@@ -364,6 +366,122 @@ TEST(XrefJsonKinds, EveryDefinitionAndReceivingOperand) {
                                                    {"AAA-WHILE", false},
                                                    {"AAA-END", false},
                                                    {"AAA-EPROC", false}}));
+}
+
+// P-TWO lies inside a THRU range, Q-TWO is fallen into, R-DEAD follows a
+// STOP RUN and nothing names it; the program raises no diagnostic.
+const std::vector<std::string> kReachProgram = {
+    "IDENTIFICATION DIVISION.",           // 1
+    "PROGRAM-ID. REACH.",                 // 2
+    "PROCEDURE DIVISION.",                // 3
+    "MAIN-PARA.",                         // 4
+    "    PERFORM P-ONE THRU P-THREE.",    // 5
+    "    PERFORM Q-ONE.",                 // 6
+    "    STOP RUN.",                      // 7
+    "P-ONE.",                             // 8
+    "    DISPLAY 'ONE'.",                 // 9
+    "P-TWO.",                             // 10
+    "    DISPLAY 'TWO'.",                 // 11
+    "P-THREE.",                           // 12
+    "    EXIT.",                          // 13
+    "Q-ONE.",                             // 14
+    "    DISPLAY 'Q'.",                   // 15
+    "Q-TWO.",                             // 16
+    "    STOP RUN.",                      // 17
+    "R-DEAD.",                            // 18
+    "    DISPLAY 'NEVER'.",               // 19
+};
+
+// A paragraph control reaches without its name is not unused: inside a
+// THRU range or fallen into. One after a STOP RUN that nothing names is.
+TEST(XrefJsonUnused, ReachedParagraphsAreUsed) {
+  const fs::path work = WorkFolder("reach");
+  WriteFile(work / "REACH.CBL", kAreaA.Text(kReachProgram));
+  const KelpranOutcome run = RunKelpran(work, "--xref-json=REACH.JSON REACH");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const json doc = json::parse(ReadFile(work / "REACH.JSON"));
+  fs::remove_all(work);
+  std::map<std::string, bool> unused;
+  for (const json& entry : doc["names"])
+    if (entry["defined"] == true)
+      unused[entry["name"].get<std::string>()] = entry["unused"].get<bool>();
+  // MAIN-PARA, where the run starts, is named by nothing and falls into
+  // nothing: the document still calls it unused.
+  EXPECT_EQ(unused, (std::map<std::string, bool>{{"MAIN-PARA", true},
+                                                 {"P-ONE", false},
+                                                 {"P-TWO", false},
+                                                 {"P-THREE", false},
+                                                 {"Q-ONE", false},
+                                                 {"Q-TWO", false},
+                                                 {"R-DEAD", true}}));
+}
+
+// A clean program has no diagnostic: the version banner the run shows is
+// none of the program's.
+TEST(XrefJsonDiagnostics, ACleanProgramHasNone) {
+  const fs::path work = WorkFolder("clean");
+  WriteFile(work / "REACH.CBL", kAreaA.Text(kReachProgram));
+  const KelpranOutcome run =
+      RunKelpran(work, "--xref-json=REACH.JSON REACH DIAG=2");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const json doc = json::parse(ReadFile(work / "REACH.JSON"));
+  fs::remove_all(work);
+  EXPECT_NE(run.out.find("0410C KELPRAN version"), std::string::npos);
+  EXPECT_EQ(doc["diagnostics"], json::array());
+}
+
+// The console's parameter confirmation, one line a parameter: each line
+// with its padding cut, "KEYWORD=value".
+std::vector<std::string> ConfirmationLines(const std::string& out) {
+  std::vector<std::string> lines;
+  std::istringstream in(out);
+  bool confirming = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line == "Parameter confirmation") {
+      confirming = true;
+      continue;
+    }
+    if (!confirming) continue;
+    if (line.find('=') == std::string::npos) break;
+    line.erase(line.find_last_not_of(' ') + 1);
+    line.erase(0, line.find_first_not_of(' '));
+    line.erase(line.find(' '), line.find('=') - line.find(' '));
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// The document's parameters are the confirmation's, value for value, on
+// runs that give them by position, by keyword, in lower case and out of
+// their sets.
+TEST(XrefJsonParameters, AreThoseTheConsoleConfirmed) {
+  const char* const kCommandLines[] = {
+      "REACH",
+      "REACH XREF=2 LEV=3 FST=n USAGE=Y",
+      "IN=REACH.CBL CIN=ANS COUT=UTAH STR=Y DIAG=2 PRINT=R.LST",
+      "REACH,,,,6,N,Y,P,y",
+      "REACH xref=3S inc=PQ usage=x",
+  };
+  for (const char* command_line : kCommandLines) {
+    const fs::path work = WorkFolder("parameters");
+    WriteFile(work / "REACH.CBL", kAreaA.Text(kReachProgram));
+    const KelpranOutcome run = RunKelpran(
+        work, std::string("--xref-json=REACH.JSON ") + command_line);
+    ASSERT_EQ(run.status, 0) << command_line << "\n" << run.err;
+    const json doc = json::parse(ReadFile(work / "REACH.JSON"));
+    fs::remove_all(work);
+    const std::vector<std::string> confirmed = ConfirmationLines(run.out);
+    ASSERT_EQ(confirmed.size(), 15u) << run.out;
+    // An object's keys come in their byte order: both sides are compared
+    // as sets of lines.
+    std::vector<std::string> reported;
+    for (const auto& [keyword, value] : doc["program"]["parameters"].items())
+      reported.push_back(keyword + "=" + value.get<std::string>());
+    std::vector<std::string> expected = confirmed;
+    std::sort(expected.begin(), expected.end());
+    std::sort(reported.begin(), reported.end());
+    EXPECT_EQ(reported, expected) << command_line;
+  }
 }
 
 // A document that cannot be written fails the run, on the console as every

@@ -131,6 +131,15 @@ TEST_F(XrefModelTest, DiagnosticsTakeTheirSeverityAndTextFromTheCatalogue) {
           "warning||2|a tab in column 3", "note||4|the structure began here"}));
 }
 
+// The version banner is raised at every run's start and tells of the run,
+// not of the program: the model keeps none of it.
+TEST_F(XrefModelTest, TheVersionBannerIsNoDiagnosticOfTheProgram) {
+  model_.Raised("0410", AtLine(0));
+  model_.Raised("0401", AtLine(0));
+  ASSERT_EQ(model_.diagnostics().size(), 1u);
+  EXPECT_EQ(model_.diagnostics()[0].code, "0401");
+}
+
 TEST_F(XrefModelTest, MacroCallsAreKeptInOrder) {
   model_.MacroCalled("BUMP", "BUMP.DEF", 12);
   model_.MacroCalled("LOG", "macros/LOG.DEF", 3);
