@@ -1,7 +1,6 @@
 #include "report/listed_names.h"
 
-#include <string_view>
-#include <unordered_map>
+#include "report/paragraph_resolution.h"
 
 namespace kelpran {
 
@@ -17,16 +16,15 @@ LineOccurrence OccurrenceOf(const CrossReference& xref, const XrefModel& model,
 }
 
 std::vector<std::vector<ResolvedEdge>> OutgoingEdges(const XrefModel& model) {
-  std::unordered_map<std::string_view, int> index;
-  const auto& paragraphs = model.paragraphs();
-  for (std::size_t i = 0; i < paragraphs.size(); ++i)
-    index.emplace(paragraphs[i].name.Trimmed(), static_cast<int>(i));
-  std::vector<std::vector<ResolvedEdge>> outgoing(paragraphs.size());
-  for (const Edge& edge : model.edges()) {
-    auto found = index.find(edge.target.Trimmed());
-    if (found != index.end())
-      outgoing[static_cast<std::size_t>(edge.from)].push_back(
-          {&edge, found->second});
+  const ParagraphResolver resolver(model.paragraphs());
+  std::vector<std::vector<ResolvedEdge>> outgoing(model.paragraphs().size());
+  const auto& edges = model.edges();
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    const EdgeTarget target =
+        resolver.Resolve(edges[i], model.FindEdgeSections(i));
+    if (target.to >= 0)
+      outgoing[static_cast<std::size_t>(edges[i].from)].push_back(
+          {&edges[i], target.to});
   }
   return outgoing;
 }

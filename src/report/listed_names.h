@@ -30,8 +30,9 @@ struct ResolvedEdge {
   int to = 0;
 };
 
-/// The edges leaving each paragraph, by paragraph index; an edge whose
-/// target names no paragraph (PERFORM N TIMES) is left out.
+/// The edges leaving each paragraph, by paragraph index, each to the
+/// paragraph its section and name lead to; an edge whose target names no
+/// paragraph (PERFORM N TIMES) or is ambiguous is left out.
 std::vector<std::vector<ResolvedEdge>> OutgoingEdges(const XrefModel& model);
 
 }  // namespace kelpran

@@ -328,6 +328,8 @@ void ReportCollector::EndSentence() {
   receiving_ = false;
   parentheses_ = 0;
   targets_ = Targets::kNone;
+  qualifies_ = Qualifies::kNothing;
+  qualifier_next_ = false;
   conditions_ = 0;
   in_phrase_ = false;
   stop_or_exit_ = false;
@@ -338,6 +340,8 @@ void ReportCollector::EndSentence() {
 void ReportCollector::Verb(int verb) {
   section_word_next_ = false;
   targets_ = Targets::kNone;
+  qualifies_ = Qualifies::kNothing;
+  qualifier_next_ = false;
   parentheses_ = 0;
   // A verb is one word: its text up to the first space is all of it.
   verb_rule_ = ReceivingRuleOf(verb);
@@ -421,15 +425,32 @@ void ReportCollector::Word(const Item& item, int known, std::uint32_t line) {
     }
   }
 
-  // The targets of PERFORM and GO TO.
+  // The targets of PERFORM and GO TO, each perhaps qualified by its
+  // section (P OF S, P IN S).
   const bool name = IsUserWord(item);
+  if (qualifier_next_) {
+    qualifier_next_ = false;
+    if (name)
+      model_.QualifyLastEdge(qualifies_ == Qualifies::kThru,
+                             XrefName(item.text.First(kXrefNameWidth)));
+    qualifies_ = Qualifies::kNothing;
+    return;
+  }
+  if (qualifies_ != Qualifies::kNothing &&
+      (known == W("OF") || known == W("IN"))) {
+    qualifier_next_ = true;
+    return;
+  }
+  qualifies_ = Qualifies::kNothing;
   switch (targets_) {
     case Targets::kNone:
       break;
     case Targets::kPerform:
       targets_ = Targets::kNone;
-      if (name && AddEdge(EdgeKind::kPerform, item, line))
+      if (name && AddEdge(EdgeKind::kPerform, item, line)) {
         targets_ = Targets::kAfterPerform;
+        qualifies_ = Qualifies::kTarget;
+      }
       break;
     case Targets::kAfterPerform:
       targets_ = known == W("THRU") || known == W("THROUGH") ? Targets::kThru
@@ -437,8 +458,10 @@ void ReportCollector::Word(const Item& item, int known, std::uint32_t line) {
       break;
     case Targets::kThru:
       targets_ = Targets::kNone;
-      if (name)
+      if (name) {
         model_.edges().back().thru.Assign(item.text.First(kXrefNameWidth));
+        qualifies_ = Qualifies::kThru;
+      }
       break;
     case Targets::kGoTo:
       if (known == W("TO")) break;
@@ -449,6 +472,8 @@ void ReportCollector::Word(const Item& item, int known, std::uint32_t line) {
         targets_ = Targets::kDependingOn;
       } else if (!name || !AddEdge(EdgeKind::kGoTo, item, line)) {
         targets_ = Targets::kNone;
+      } else {
+        qualifies_ = Qualifies::kTarget;
       }
       break;
     case Targets::kDependingOn:

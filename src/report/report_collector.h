@@ -70,6 +70,11 @@ class ReportCollector : public ItemSink {
   int parentheses_ = 0;
   Targets targets_ = Targets::kNone;
   std::size_t statement_edges_ = 0;
+  // The name of a target or of the end of a THRU was just read: an OF or
+  // IN after it names the section that holds it, which comes next.
+  enum class Qualifies : std::uint8_t { kNothing, kTarget, kThru };
+  Qualifies qualifies_ = Qualifies::kNothing;
+  bool qualifier_next_ = false;
 
   // The modifications of the statement so far, which a GIVING turns back
   // into uses. Capacity reserved once; a statement with more receiving

@@ -12,6 +12,7 @@
 #include "base/prefetch.h"
 #include "report/json_text.h"
 #include "report/listed_names.h"
+#include "report/paragraph_resolution.h"
 #include "report/reached_paragraphs.h"
 #include "xref/listing.h"
 
@@ -291,42 +292,10 @@ void WriteData(const CrossReference& xref, const XrefModel& model,
   doc.EndLine();
 }
 
-// The names of the paragraphs and sections, for the edges, which lead only
-// to those there are: a hash index over the paragraphs' own names.
-class ParagraphNames {
- public:
-  explicit ParagraphNames(const Paragraphs& paragraphs)
-      : paragraphs_(paragraphs) {
-    std::size_t slots = 16;
-    while (slots < 2 * paragraphs.size()) slots *= 2;
-    index_.Reset(slots);
-    // Paragraph i is number i + 1: 0 is none.
-    for (std::size_t i = 0; i < paragraphs.size(); ++i)
-      Slot(paragraphs[i].name) = static_cast<std::uint32_t>(i + 1);
-  }
-  bool Contains(const XrefName& name) const {
-    return index_.Find(
-               name.View().data(), kXrefNameWidth,
-               [&](std::uint32_t number) { return Names(number, name); }) != 0;
-  }
-
- private:
-  std::uint32_t& Slot(const XrefName& name) {
-    return index_.Slot(
-        name.View().data(), kXrefNameWidth,
-        [&](std::uint32_t number) { return Names(number, name); });
-  }
-  bool Names(std::uint32_t number, const XrefName& name) const {
-    return paragraphs_[number - 1].name.View() == name.View();
-  }
-
-  const Paragraphs& paragraphs_;
-  HashIndex<std::uint32_t> index_;
-};
-
 // Paragraphs `from` up to `to`, a line each, with their edges, which
-// lead only to paragraphs there are.
-void WriteParagraphLines(const XrefModel& model, const ParagraphNames& names,
+// lead only to paragraphs there are (each to its index) or are ambiguous.
+void WriteParagraphLines(const XrefModel& model,
+                         const ParagraphResolver& resolver,
                          std::size_t from, std::size_t to, JsonText& j) {
   const auto& paragraphs = model.paragraphs();
   // The edges come in the order of the paragraphs they leave: the first of
@@ -348,16 +317,25 @@ void WriteParagraphLines(const XrefModel& model, const ParagraphNames& names,
     j.Key("first_line").Number(p.first_line);
     j.Key("last_line").Number(p.last_line);
     IndexOrNull(j, "procedure", p.procedure);
+    IndexOrNull(j, "in_section", p.in_section);
     j.Key("edges").Open('[');
     for (; next_edge < edges.size() &&
            edges[next_edge].from == static_cast<int>(i);
          ++next_edge) {
       const Edge* edge = &edges[next_edge];
-      if (!names.Contains(edge->target)) continue;
+      const EdgeSections* sections = model.FindEdgeSections(next_edge);
+      const EdgeTarget target = resolver.Resolve(*edge, sections);
+      if (target.to < 0 && !target.ambiguous) continue;
       j.Element().Open('{');
       j.Key("kind").String(EdgeName(edge->kind));
       j.Key("target").String(edge->target.Trimmed());
+      if (sections != nullptr && !sections->target.IsBlank())
+        j.Key("of").String(sections->target.Trimmed());
+      IndexOrNull(j, "to", target.to);
+      if (target.ambiguous) j.Key("ambiguous").Bool(true);
       if (!edge->thru.IsBlank()) j.Key("thru").String(edge->thru.Trimmed());
+      if (sections != nullptr && !sections->thru.IsBlank())
+        j.Key("thru_of").String(sections->thru.Trimmed());
       if (!edge->depending_on.IsBlank())
         j.Key("depending_on").String(edge->depending_on.Trimmed());
       j.Key("line").Number(edge->line);
@@ -369,14 +347,14 @@ void WriteParagraphLines(const XrefModel& model, const ParagraphNames& names,
 }
 
 void WriteParagraphs(const XrefModel& model, DocumentOut& doc) {
-  const ParagraphNames names(model.paragraphs());
+  const ParagraphResolver resolver(model.paragraphs());
   JsonText& j = doc.json();
   j.Key("paragraphs").Open('[');
   doc.EndLine();
   WriteInChunks(
       doc, EvenBounds(model.paragraphs().size(), kChunkParagraphs),
-      [&model, &names](std::size_t from, std::size_t to, JsonText& text) {
-        WriteParagraphLines(model, names, from, to, text);
+      [&model, &resolver](std::size_t from, std::size_t to, JsonText& text) {
+        WriteParagraphLines(model, resolver, from, to, text);
       });
   j.Close(']');
   doc.EndLine();

@@ -1,5 +1,7 @@
 #include "report/xref_model.h"
 
+#include <algorithm>
+
 namespace kelpran {
 
 namespace {
@@ -109,6 +111,23 @@ void XrefModel::StartParagraph(const XrefName& name, std::uint32_t line) {
   started.name = name;
   started.first_line = started.last_line = line;
   started.procedure = open_procedure_;
+  started.in_section = open_section_;
+}
+
+void XrefModel::QualifyLastEdge(bool thru, const XrefName& name) {
+  if (edges_.empty()) return;
+  const std::size_t last = edges_.size() - 1;
+  if (edge_sections_.empty() || edge_sections_.back().edge != last)
+    edge_sections_.push_back({last, {}, {}});
+  (thru ? edge_sections_.back().thru : edge_sections_.back().target) = name;
+}
+
+const EdgeSections* XrefModel::FindEdgeSections(std::size_t edge) const {
+  const auto found = std::lower_bound(
+      edge_sections_.begin(), edge_sections_.end(), edge,
+      [](const EdgeSections& s, std::size_t e) { return s.edge < e; });
+  return found != edge_sections_.end() && found->edge == edge ? &*found
+                                                              : nullptr;
 }
 
 }  // namespace kelpran

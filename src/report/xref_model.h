@@ -50,6 +50,9 @@ struct Paragraph {
   std::uint32_t last_line = 0;
   /// Index into the procedures; -1 outside every procedure.
   int procedure = -1;
+  /// Index of the section it stands in (a section stands in its own); -1
+  /// before the first section.
+  int in_section = -1;
 };
 
 enum class EdgeKind : std::uint8_t {
@@ -59,9 +62,9 @@ enum class EdgeKind : std::uint8_t {
   kFallThrough
 };
 
-/// A way control leaves a paragraph. The target is a name as written; a
-/// target that names no paragraph (PERFORM N TIMES) is dropped when the
-/// report is written.
+/// A way control leaves a paragraph. The target is a name as written (a
+/// fall-through's is the next paragraph); a target that names no paragraph
+/// (PERFORM N TIMES) is dropped when the report is written.
 struct Edge {
   /// Index into the paragraphs.
   int from = 0;
@@ -72,6 +75,17 @@ struct Edge {
   /// The data name of GO TO ... DEPENDING ON.
   XrefName depending_on;
   std::uint32_t line = 0;
+};
+
+/// The sections that qualify the names of an edge (P OF S, P IN S), for the
+/// few edges that have them: kept beside the edges, not in each.
+struct EdgeSections {
+  /// Index into the edges.
+  std::size_t edge = 0;
+  /// The section of the target; blank for none.
+  XrefName target;
+  /// The section of the end of THRU; blank for none.
+  XrefName thru;
 };
 
 struct Procedure {
@@ -158,7 +172,12 @@ class XrefModel : public StructureObserver,
   /// A paragraph (or section) header: ends the paragraph before it.
   void StartParagraph(const XrefName& name, std::uint32_t line);
   /// The header just started is a section's.
-  void MarkSection() { paragraphs_.back().section = true; }
+  void MarkSection() {
+    Paragraph& header = paragraphs_.back();
+    header.section = true;
+    open_section_ = current_paragraph();
+    header.in_section = open_section_;
+  }
   /// The current paragraph reaches `line`.
   void ExtendParagraph(std::uint32_t line) {
     if (!paragraphs_.empty() && procedure_division_open_)
@@ -169,6 +188,11 @@ class XrefModel : public StructureObserver,
     return static_cast<int>(paragraphs_.size()) - 1;
   }
   void AddEdge(const Edge& edge) { edges_.Add(edge); }
+  /// The section `name` qualifies the last edge's target, or the end of its
+  /// THRU.
+  void QualifyLastEdge(bool thru, const XrefName& name);
+  /// The sections of the edge numbered `edge`; null when it has none.
+  const EdgeSections* FindEdgeSections(std::size_t edge) const;
   Edges& edges() { return edges_; }
   /// No paragraph is open any more (the end of input).
   void EndParagraphs() { procedure_division_open_ = false; }
@@ -198,12 +222,15 @@ class XrefModel : public StructureObserver,
   DataDefinitions data_;
   Paragraphs paragraphs_;
   Edges edges_;
+  // In the order of their edges.
+  std::vector<EdgeSections> edge_sections_;
   std::vector<Procedure> procedures_;
   std::vector<Structure> structures_;
   std::vector<MacroCall> macro_calls_;
   std::vector<DiagnosticRecord> diagnostic_records_;
   int open_procedure_ = -1;
   int open_structure_ = -1;
+  int open_section_ = -1;
   bool procedure_division_open_ = true;
 };
 

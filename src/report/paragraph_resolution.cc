@@ -1,0 +1,51 @@
+#include "report/paragraph_resolution.h"
+
+namespace kelpran {
+
+ParagraphResolver::ParagraphResolver(const Paragraphs& paragraphs)
+    : paragraphs_(paragraphs), next_(paragraphs.size(), 0) {
+  std::size_t slots = 16;
+  while (slots < 2 * paragraphs.size()) slots *= 2;
+  first_.Reset(slots);
+  // Each name's chain is made from its last paragraph back, so that it
+  // runs in program order.
+  for (std::size_t i = paragraphs.size(); i-- > 0;) {
+    const XrefName& name = paragraphs[i].name;
+    std::uint32_t& slot =
+        first_.Slot(name.View().data(), kXrefNameWidth,
+                    [&](std::uint32_t number) {
+                      return At(number).name.View() == name.View();
+                    });
+    next_[i] = slot;
+    slot = static_cast<std::uint32_t>(i + 1);
+  }
+}
+
+EdgeTarget ParagraphResolver::Resolve(const Edge& edge,
+                                      const EdgeSections* sections) const {
+  if (edge.kind == EdgeKind::kFallThrough) return {edge.from + 1, false};
+  const std::uint32_t first = first_.Find(
+      edge.target.View().data(), kXrefNameWidth, [&](std::uint32_t number) {
+        return At(number).name.View() == edge.target.View();
+      });
+  if (first == 0) return {};
+  auto index = [](std::uint32_t number) { return static_cast<int>(number - 1); };
+  if (sections != nullptr && !sections->target.IsBlank()) {
+    for (std::uint32_t n = first; n != 0; n = next_[n - 1]) {
+      const int section = At(n).in_section;
+      if (section >= 0 && section != index(n) &&
+          paragraphs_[static_cast<std::size_t>(section)].name.View() ==
+              sections->target.View())
+        return {index(n), false};
+    }
+    return {};
+  }
+  const int from_section =
+      paragraphs_[static_cast<std::size_t>(edge.from)].in_section;
+  for (std::uint32_t n = first; n != 0; n = next_[n - 1])
+    if (At(n).in_section == from_section) return {index(n), false};
+  if (next_[first - 1] == 0) return {index(first), false};
+  return {-1, true};
+}
+
+}  // namespace kelpran
