@@ -9,6 +9,7 @@
 #include "report/html_assets.h"
 #include "report/html_text.h"
 #include "report/listed_names.h"
+#include "report/name_class.h"
 #include "report/reached_paragraphs.h"
 #include "xref/listing.h"
 
@@ -47,8 +48,16 @@ class ReportPage {
         texts_(texts),
         settings_(settings),
         graph_(graph),
-        entries_(xref.listed_entries()),
+        classes_(xref, model),
         reached_(model) {
+    // The names the page lists: no literals, and a host variable as an
+    // occurrence of its name.
+    std::vector<NameReference> references;
+    for (std::uint32_t e : xref.listed_entries()) {
+      if (!classes_.IsListedName(e)) continue;
+      classes_.ListedReferences(e, references);
+      if (!references.empty()) entries_.push_back(e);
+    }
     IndexNames();
     // The first translated line of each source line, for the source's line
     // numbers.
@@ -69,10 +78,12 @@ class ReportPage {
 
  private:
   void IndexNames() {
+    std::vector<NameReference> references;
     for (std::uint32_t e : entries_) {
       NameTarget target;
       target.entry = e;
-      for (const NameReference& r : xref_.ReferencesOf(e)) {
+      classes_.ListedReferences(e, references);
+      for (const NameReference& r : references) {
         const LineOccurrence o = OccurrenceOf(xref_, model_, r.number);
         if (o.kind == OccurrenceKind::kDefinition) {
           target.definition_line = o.line;
@@ -80,7 +91,7 @@ class ReportPage {
           break;
         }
       }
-      std::string key(xref_.entry(e).name.Trimmed());
+      std::string key(classes_.ListedName(e));
       for (char& c : key) c = Upper(c);
       names_.emplace(std::move(key), target);
     }
@@ -311,23 +322,25 @@ class ReportPage {
         "heading; filter by name, class and kind.</p>\n";
     std::string body;
     std::size_t row_count = 0;
+    std::vector<NameReference> references;
     for (std::uint32_t e : entries_) {
-      const XrefEntry& entry = xref_.entry(e);
-      const std::string label(TrimRight(XrefClassLabel(entry.item_class)));
-      const std::string class_key = label.empty() ? "none" : label;
+      const std::string label(NameClassWord(classes_.Of(e)));
+      const std::string& class_key = label;
       if (std::find(classes.begin(), classes.end(), class_key) == classes.end())
         classes.push_back(class_key);
       // The occurrences by kind, in the listing's order.
       std::array<std::vector<LineOccurrence>, 3> by_kind;
-      for (const NameReference& r : xref_.ReferencesOf(e)) {
+      classes_.ListedReferences(e, references);
+      for (const NameReference& r : references) {
         const LineOccurrence o = OccurrenceOf(xref_, model_, r.number);
         by_kind[static_cast<std::size_t>(o.kind)].push_back(o);
       }
       const bool defined = !by_kind[2].empty();
+      const std::string_view name = classes_.ListedName(e);
       // A paragraph control falls into or runs through is used unnamed.
       const bool unused = defined && by_kind[0].empty() && by_kind[1].empty() &&
-                          !reached_.Reached(entry.name.Trimmed());
-      std::string key(entry.name.Trimmed());
+                          !reached_.Reached(name);
+      std::string key(name);
       for (char& c : key) c = Upper(c);
       bool first_row = true;
       for (std::size_t k : {2, 1, 0}) {
@@ -340,7 +353,7 @@ class ReportPage {
                 std::string(kKindNames[k]) + "\" data-line=\"" +
                 Number(by_kind[k].front().line) + "\" data-count=\"" +
                 Number(by_kind[k].size()) + "\"><td class=\"name\">" +
-                HtmlText(entry.name.Trimmed());
+                HtmlText(name);
         if (unused) body += " <span class=\"unused\">never used</span>";
         body += "</td><td>" + HtmlText(label) + "</td><td>" +
                 std::string(kKindNames[k]) + "</td><td class=\"count\">" +
@@ -363,9 +376,8 @@ class ReportPage {
         "type=\"checkbox\"> whole name</label> <label>Class <select "
         "id=\"filter-class\"><option value=\"\">all</option>";
     for (const std::string& c : classes)
-      head += "<option value=\"" + HtmlText(c) + "\">" +
-              (c == "none" ? std::string("(no class)") : HtmlText(c)) +
-              "</option>";
+      head +=
+          "<option value=\"" + HtmlText(c) + "\">" + HtmlText(c) + "</option>";
     head +=
         "</select></label> <label>Kind <select id=\"filter-kind\"><option "
         "value=\"\">all</option><option>definition</option><option>"
@@ -409,8 +421,10 @@ class ReportPage {
   const ReportTexts& texts_;
   const Settings& settings_;
   const GraphPicture& graph_;
-  const std::vector<std::uint32_t>& entries_;
+  const NameClasses classes_;
   const ReachedParagraphs reached_;
+  // The names listed, in the listing's order.
+  std::vector<std::uint32_t> entries_;
   std::unordered_map<std::string, NameTarget> names_;
   std::unordered_map<std::uint32_t, std::uint32_t> first_translated_;
   std::string out_;

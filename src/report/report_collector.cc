@@ -14,7 +14,7 @@ namespace {
 // in a table made at compile time, and the rules below compare the
 // numbers: the compares of every item against every word of every rule
 // were a third of the collector's time.
-constexpr std::array<std::string_view, 57> kKnownWords{
+constexpr std::array<std::string_view, 58> kKnownWords{
     // Verbs.
     "MOVE", "SET", "ADD", "SUBTRACT", "MULTIPLY", "DIVIDE", "COMPUTE",
     "INITIALIZE", "ACCEPT", "READ", "STRING", "UNSTRING", "IF", "EVALUATE",
@@ -28,7 +28,9 @@ constexpr std::array<std::string_view, 57> kKnownWords{
     "SECTION", "RUN", "PROGRAM", "END-IF", "END-EVALUATE", "END-SEARCH", "(",
     ")", "FD", "SD", "PIC", "PICTURE", "IS", "THRU", "THROUGH", "DEPENDING",
     // Qualification.
-    "OF", "IN"};
+    "OF", "IN",
+    // The program's name follows.
+    "PROGRAM-ID"};
 constexpr int kNoWord = -1;
 
 // The number of a known word, checked when the program is compiled.
@@ -294,6 +296,9 @@ void ReportCollector::Receive(Item& item) {
     last_occurrence_ = 0;
     qualified_ = 0;
   }
+  picture_ = false;
+  program_name_ = false;
+  if (!item.IsSubtype(item_subtype::kLevelNumber)) data_name_next_ = false;
 }
 
 bool ReportCollector::IsHeader(const Item& item) const {
@@ -407,6 +412,14 @@ void ReportCollector::Word(const Item& item, int known, std::uint32_t line) {
     in_phrase_ = true;
   }
 
+  // The name after PROGRAM-ID is the program's.
+  if (known == W("PROGRAM-ID")) {
+    program_name_next_ = true;
+  } else if (program_name_next_ && IsUserWord(item)) {
+    program_name_next_ = false;
+    program_name_ = true;
+  }
+
   // The data description: its level number and PICTURE; the name after FD
   // or SD is the file's definition.
   if (state_.division.letter() == division_letter::kData) {
@@ -415,10 +428,12 @@ void ReportCollector::Word(const Item& item, int known, std::uint32_t line) {
     if (item.IsSubtype(item_subtype::kLevelNumber) && IsWordType(item)) {
       level_.Assign(item.text.First(2));
       in_data_entry_ = true;
+      data_name_next_ = true;
     } else if (in_data_entry_ && (known == W("PIC") || known == W("PICTURE"))) {
       picture_next_ = true;
     } else if (picture_next_ && known != W("IS")) {
       picture_next_ = false;
+      picture_ = true;
       if (DataDefinition* data = model_.last_data_definition())
         if (data->picture.IsBlank())
           data->picture.Assign(item.text.UpToSpace());
@@ -505,7 +520,13 @@ void ReportCollector::Occurred(const Item& item, std::uint32_t reference,
                                bool header) {
   Occurrence& occurrence = model_.AddOccurrence(reference);
   occurrence.output_line = item.output_line;
-  if (item.IsSubtype(item_subtype::kDataName)) {
+  // The word after a level number is the data name, also where a name
+  // &DEFINE made stands for it.
+  const bool data_name =
+      item.IsSubtype(item_subtype::kDataName) ||
+      (data_name_next_ && item.IsSubtype(item_subtype::kDefinedName) &&
+       IsUserWord(item));
+  if (data_name) {
     occurrence.kind = OccurrenceKind::kDefinition;
     DataDefinition data;
     data.occurrence = reference;
@@ -515,6 +536,7 @@ void ReportCollector::Occurred(const Item& item, std::uint32_t reference,
     in_data_entry_ = true;
   } else if (header || file_name_) {
     occurrence.kind = OccurrenceKind::kDefinition;
+    if (file_name_) occurrence.role = NameRole::kFile;
   } else if (qualified_ != 0) {
     model_.AddOccurrence(qualified_).qualifier = reference;
   } else if (receiving_ && parentheses_ == 0) {
@@ -522,6 +544,8 @@ void ReportCollector::Occurred(const Item& item, std::uint32_t reference,
     if (statement_modifications_.size() < kMostHeldModifications)
       statement_modifications_.push_back(reference);
   }
+  if (picture_) occurrence.role = NameRole::kPicture;
+  if (program_name_) occurrence.role = NameRole::kProgram;
   file_name_ = false;
   qualified_ = 0;
   last_occurrence_ = reference;

@@ -95,6 +95,12 @@ class ReportCollector : public ItemSink {
   FixedText<2> level_;
   bool in_data_entry_ = false;
   bool picture_next_ = false;
+  // The current item is a PICTURE string, or the program's name.
+  bool picture_ = false;
+  bool program_name_next_ = false;
+  bool program_name_ = false;
+  // The item before was a level number.
+  bool data_name_next_ = false;
 
   // Whether the paragraph's control leaves it at its end.
   int conditions_ = 0;

@@ -12,6 +12,7 @@
 #include "base/prefetch.h"
 #include "report/json_text.h"
 #include "report/listed_names.h"
+#include "report/name_class.h"
 #include "report/paragraph_resolution.h"
 #include "report/reached_paragraphs.h"
 #include "xref/listing.h"
@@ -155,13 +156,24 @@ std::vector<std::size_t> EvenBounds(std::size_t count, std::size_t per_chunk) {
 
 class NamesWriter {
  public:
+  // The names of `names`, or with `literals` the literals of `literals`.
   NamesWriter(const CrossReference& xref, const XrefModel& model,
-              DocumentOut& doc)
-      : model_(model), xref_(xref), doc_(doc), reached_(model) {}
+              const NameClasses& classes, bool literals, DocumentOut& doc)
+      : model_(model),
+        xref_(xref),
+        classes_(classes),
+        literals_(literals),
+        doc_(doc),
+        reached_(model) {
+    for (std::uint32_t e : xref.listed_entries())
+      if (literals ? classes.Of(e) == NameClass::kLiteral
+                   : classes.IsListedName(e))
+        entries_.push_back(e);
+  }
 
   void Write() {
     JsonText& j = doc_.json();
-    j.Key("names").Open('[');
+    j.Key(literals_ ? "literals" : "names").Open('[');
     doc_.EndLine();
     WriteInChunks(doc_, ChunkBounds(),
                   [this](std::size_t from, std::size_t to, JsonText& text) {
@@ -174,7 +186,7 @@ class NamesWriter {
  private:
   // Where the chunks start in the listed names, and the end of the last.
   std::vector<std::size_t> ChunkBounds() const {
-    const std::vector<std::uint32_t>& entries = xref_.listed_entries();
+    const std::vector<std::uint32_t>& entries = entries_;
     std::vector<std::size_t> bounds{0};
     std::size_t occurrences = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -191,10 +203,12 @@ class NamesWriter {
   // The listed names `from` up to `to`, a line each, as elements of the
   // array (a comma before each but the first).
   void WriteNames(std::size_t from, std::size_t to, JsonText& j) const {
-    const std::vector<std::uint32_t>& entries = xref_.listed_entries();
+    std::vector<NameReference> references;
     for (std::size_t i = from; i < to; ++i) {
+      const std::uint32_t e = entries_[i];
+      classes_.ListedReferences(e, references);
       j.Element();
-      WriteName(entries[i], j);
+      WriteName(e, references, j);
       j.NewLine();
     }
   }
@@ -206,15 +220,18 @@ class NamesWriter {
                : 0;
   }
 
-  void WriteName(std::uint32_t e, JsonText& j) const {
-    const XrefEntry& entry = xref_.entry(e);
+  void WriteName(std::uint32_t e, std::span<const NameReference> references,
+                 JsonText& j) const {
     j.Open('{');
-    j.Key("name").String(entry.name.Trimmed());
-    j.Key("class").String(TrimRight(XrefClassLabel(entry.item_class)));
+    if (literals_) {
+      j.Key("text").String(classes_.ListedName(e));
+    } else {
+      j.Key("name").String(classes_.ListedName(e));
+      j.Key("class").String(NameClassWord(classes_.Of(e)));
+    }
     bool defined = false;
     bool referred = false;
     j.Key("occurrences").Open('[');
-    const std::span<const NameReference> references = xref_.ReferencesOf(e);
     for (std::size_t i = 0; i < references.size(); ++i) {
       const NameReference& reference = references[i];
       // The occurrences are read in the order of the names, from all over
@@ -256,17 +273,23 @@ class NamesWriter {
       j.Raw("]");
     }
     j.Close(']');
-    j.Key("defined").Bool(defined);
-    // A paragraph control falls into or runs through is used unnamed.
-    j.Key("unused").Bool(defined && !referred &&
-                         !reached_.Reached(entry.name.Trimmed()));
+    if (!literals_) {
+      j.Key("defined").Bool(defined);
+      // A paragraph control falls into or runs through is used unnamed.
+      j.Key("unused").Bool(defined && !referred &&
+                           !reached_.Reached(classes_.ListedName(e)));
+    }
     j.Close('}');
   }
 
   const XrefModel& model_;
   const CrossReference& xref_;
+  const NameClasses& classes_;
+  const bool literals_;
   DocumentOut& doc_;
   const ReachedParagraphs reached_;
+  // The entries written, in the listing's order.
+  std::vector<std::uint32_t> entries_;
 };
 
 void WriteData(const CrossReference& xref, const XrefModel& model,
@@ -446,7 +469,9 @@ FileStatus WriteXrefJson(const CrossReference& xref, const XrefModel& model,
   j.Key("schema").Number(kXrefJsonSchema);
   doc.EndLine();
   WriteProgram(run, doc);
-  NamesWriter(xref, model, doc).Write();
+  const NameClasses classes(xref, model);
+  NamesWriter(xref, model, classes, false, doc).Write();
+  NamesWriter(xref, model, classes, true, doc).Write();
   WriteData(xref, model, doc);
   WriteParagraphs(model, doc);
   WriteProcedures(model, doc);

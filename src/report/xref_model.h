@@ -18,6 +18,17 @@ namespace kelpran {
 /// What an occurrence of a name does there.
 enum class OccurrenceKind : std::uint8_t { kUse, kModification, kDefinition };
 
+/// What an occurrence tells of the name beside its kind.
+enum class NameRole : std::uint8_t {
+  kNone,
+  /// The PICTURE string of a data description entry.
+  kPicture,
+  /// The name after FD or SD.
+  kFile,
+  /// The name after PROGRAM-ID.
+  kProgram,
+};
+
 /// What the end of the output stream sees of an occurrence of a name the
 /// cross-reference recorded, numbered as the cross-reference numbers its
 /// references (whose source line it does not repeat).
@@ -25,6 +36,7 @@ struct Occurrence {
   /// The line of the translated file where it stands; 0 without one.
   std::uint32_t output_line = 0;
   OccurrenceKind kind = OccurrenceKind::kUse;
+  NameRole role = NameRole::kNone;
   /// The occurrence of the name that qualifies this one (OF or IN); 0 for
   /// none.
   std::uint32_t qualifier = 0;

@@ -126,9 +126,9 @@ try {
   // A data name, a paragraph and a name that is part of another, where the
   // program has them.
   const picks = [];
-  const dataName = xref.names.find((n) => n.class === 'Dataname');
+  const dataName = xref.names.find((n) => n.class === 'data');
   if (dataName) picks.push(dataName);
-  const paragraph = xref.names.find((n) => n.class === 'Paragrph');
+  const paragraph = xref.names.find((n) => n.class === 'paragraph');
   if (paragraph) picks.push(paragraph);
   const part = xref.names.find((n) => n.name.length > 3 &&
     xref.names.some((m) => m !== n && m.name.includes(n.name)));
@@ -153,16 +153,16 @@ try {
           rows.every((r) => r.name.includes(part.name.toUpperCase())));
   }
   await filterByName('', false);
-  await page.select('#filter-class', 'Dataname');
+  await page.select('#filter-class', 'data');
   await page.select('#filter-kind', 'modification');
   {
     const rows = await shown();
-    const expected = xref.names.filter((n) => n.class === 'Dataname' &&
+    const expected = xref.names.filter((n) => n.class === 'data' &&
       n.occurrences.some((o) => o[2] === 'modification')).length;
     check('filtering by class and kind shows the ' + expected +
-          ' Dataname modification rows',
+          ' data modification rows',
           rows.length === expected && rows.every((r) =>
-            r.class === 'Dataname' && r.kind === 'modification'));
+            r.class === 'data' && r.kind === 'modification'));
   }
   // A link to an entry the filters hide shows it again.
   const hiddenEntry = await page.$eval('#xref-table tbody tr[hidden][id]',

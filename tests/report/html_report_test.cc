@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,31 @@ TEST_F(HtmlReportTest, TheTableHasARowPerNameAndKind) {
                       "11\">11</a> ",
                       "use <a href=\"#s12\" title=\"translated line "
                       "12\">12</a> "}));
+}
+
+// The table lists names only (no picture 9(6), no number 7) with their
+// classes in words, and the class filter offers those words in the order
+// the table meets them.
+TEST_F(HtmlReportTest, TheTableListsNamesWithClassesInWords) {
+  const std::string page = Page("-o PROG.COB --html=REPORT PROG");
+  std::set<std::string> rows;
+  for (std::size_t at = page.find("<tr id=\"x"); at != std::string::npos;
+       at = page.find("<tr", at + 1)) {
+    const std::string row = page.substr(at, page.find('\n', at) - at);
+    const std::size_t name = row.find("data-name=\"") + 11;
+    const std::size_t name_class = row.find("data-class=\"") + 12;
+    rows.insert(row.substr(name, row.find('"', name) - name) + " " +
+                row.substr(name_class, row.find('"', name_class) - name_class));
+  }
+  EXPECT_EQ(rows,
+            (std::set<std::string>{"MAIN-PARA paragraph", "P-ONE paragraph",
+                                   "SHOWHTML program", "W-TOTAL data"}));
+  EXPECT_NE(page.find("<select id=\"filter-class\"><option value=\"\">all"
+                      "</option><option value=\"paragraph\">paragraph</option>"
+                      "<option value=\"program\">program</option><option "
+                      "value=\"data\">data</option></select>"),
+            std::string::npos)
+      << LineWith(page, "filter-class");
 }
 
 TEST_F(HtmlReportTest, TheGraphSaysHowItIsShown) {

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -138,7 +140,7 @@ TEST_F(SmallProgramTest, TellsDefinitionModificationAndUse) {
   EXPECT_EQ(
       Occurrences("W-TOTAL"),
       (std::vector<std::string>{"12:definition", "30:modification", "31:use"}));
-  EXPECT_EQ(Name("W-TOTAL")["class"], "Dataname");
+  EXPECT_EQ(Name("W-TOTAL")["class"], "data");
   // The receiving item keeps its qualifier; a subscript is a use.
   EXPECT_EQ(Occurrences("AMOUNT"),
             (std::vector<std::string>{"6:definition", "17:modification"}));
@@ -504,25 +506,70 @@ TEST(XrefJsonFile, ThatCannotBeWrittenFailsTheRun) {
             "directory\n");
 }
 
-// The listing's names with their class labels and lines.
-std::map<std::string, std::vector<int>> ListingNames(const std::string& text) {
-  std::map<std::string, std::vector<int>> names;
+// The listing's names with their lines, and the class label of each.
+struct ListedName {
+  std::vector<int> lines;
+  std::string label;
+};
+std::map<std::string, ListedName> ListingNames(const std::string& text) {
+  std::map<std::string, ListedName> names;
   std::istringstream in(text);
   std::string current;
   for (std::string line; std::getline(in, line);) {
     line.resize(std::max<std::size_t>(line.size(), 132), ' ');
     std::string name = line.substr(0, 30);
     name.erase(name.find_last_not_of(' ') + 1);
-    if (!name.empty()) current = name;
+    if (!name.empty()) {
+      current = name;
+      std::string label = line.substr(31, 8);
+      label.erase(label.find_last_not_of(' ') + 1);
+      names[current].label = label;
+    }
     std::istringstream numbers(line.substr(40));
-    for (int n; numbers >> n;) names[current].push_back(n);
+    for (int n; numbers >> n;) names[current].lines.push_back(n);
   }
   return names;
 }
 
+// A sign, digits and at most one decimal point or comma.
+bool IsNumberText(std::string_view text) {
+  if (!text.empty() && (text[0] == '+' || text[0] == '-'))
+    text.remove_prefix(1);
+  const std::size_t points = std::count(text.begin(), text.end(), '.') +
+                             std::count(text.begin(), text.end(), ',');
+  return points <= 1 &&
+         std::any_of(text.begin(), text.end(),
+                     [](char c) { return std::isdigit(c); }) &&
+         std::all_of(text.begin(), text.end(), [](char c) {
+           return std::isdigit(c) || c == '.' || c == ',';
+         });
+}
+
+// Letters, digits, hyphens and underscores, a letter among them, no hyphen
+// at either end; a name of &DEFINE or a %-symbol may start with its mark.
+bool IsWordText(std::string_view text) {
+  if (!text.empty() && (text[0] == '&' || text[0] == '%'))
+    text.remove_prefix(1);
+  return !text.empty() && text.front() != '-' && text.back() != '-' &&
+         std::any_of(text.begin(), text.end(),
+                     [](char c) { return std::isalpha(c); }) &&
+         std::all_of(text.begin(), text.end(), [](char c) {
+           return std::isalnum(c) || c == '-' || c == '_';
+         });
+}
+
+const std::set<std::string> kClassWords = {
+    "data",      "condition", "file",    "paragraph", "section",
+    "procedure", "label",     "program", "macro",     "defined",
+    "reserved",  "verb",      "keyword", "word"};
+
 // Runs kelpran with `arguments` and --xref-json in `work`; compares every
-// name of the listing with the document. False when there is no complete
-// listing to compare with.
+// name of the listing with the document: a number or literal is in
+// `literals` with the listing's lines; punctuation, operators, pictures and
+// other texts that are no COBOL word are in neither; a host variable's
+// lines are its name's; every other word has the listing's lines but those
+// where it is the PICTURE string of a data entry, and a class in words.
+// False when there is no complete listing to compare with.
 bool CompareWithListing(const fs::path& work, const std::string& arguments,
                         const std::string& console_input) {
   KelpranCall call;
@@ -535,18 +582,74 @@ bool CompareWithListing(const fs::path& work, const std::string& arguments,
   if (!fs::exists(listing) ||
       console.find("CROSS REFERENCE INCOMPLETE") != std::string::npos)
     return false;
-  std::map<std::string, std::vector<int>> in_json;
-  for (const json& entry : doc["names"]) {
-    std::vector<int>& lines = in_json[entry["name"].get<std::string>()];
-    for (const json& o : entry["occurrences"])
-      lines.push_back(o[0].get<int>() % 100000);
+  auto lines_of = [](const json& names, const char* key) {
+    std::map<std::string, std::vector<int>> lines;
+    for (const json& entry : names) {
+      std::vector<int>& these = lines[entry[key].get<std::string>()];
+      for (const json& o : entry["occurrences"])
+        these.push_back(o[0].get<int>() % 100000);
+    }
+    return lines;
+  };
+  std::map<std::string, std::vector<int>> in_json =
+      lines_of(doc["names"], "name");
+  std::map<std::string, std::vector<int>> in_literals =
+      lines_of(doc["literals"], "text");
+  for (const json& entry : doc["names"])
+    EXPECT_TRUE(kClassWords.contains(entry["class"].get<std::string>()))
+        << entry["name"] << " " << entry["class"] << " in " << work;
+  // The PICTURE strings, by text and line.
+  std::map<std::pair<std::string, int>, int> pictures;
+  for (const json& data : doc["data"])
+    if (!data["picture"].is_null())
+      ++pictures[{data["picture"].get<std::string>(),
+                  data["line"].get<int>() % 100000}];
+
+  std::map<std::string, std::vector<int>> words;
+  std::map<std::string, std::vector<int>> hosts;
+  std::size_t literals = 0;
+  for (const auto& [name, listed] : ListingNames(ReadFile(listing))) {
+    // The lines where the name is no PICTURE string.
+    std::vector<int> kept;
+    for (int line : listed.lines) {
+      auto picture = pictures.find({name, line});
+      if (picture != pictures.end() && picture->second > 0)
+        --picture->second;
+      else
+        kept.push_back(line);
+    }
+    if (name.size() > 1 && name[0] == ':' && IsWordText(name.substr(1))) {
+      hosts[name.substr(1)] = kept;
+    } else if (kept.empty() || (!IsWordText(name) && !IsNumberText(name) &&
+                                listed.label != "Literal")) {
+      EXPECT_FALSE(in_json.contains(name)) << name << " in " << work;
+      EXPECT_FALSE(in_literals.contains(name)) << name << " in " << work;
+    } else if (listed.label == "Literal" || IsNumberText(name)) {
+      auto found = in_literals.find(name);
+      EXPECT_EQ(found != in_literals.end() ? found->second : std::vector<int>{},
+                kept)
+          << name << " in " << work;
+      EXPECT_FALSE(in_json.contains(name)) << name << " in " << work;
+      ++literals;
+    } else {
+      words[name] = kept;
+    }
   }
-  const std::map<std::string, std::vector<int>> listed =
-      ListingNames(ReadFile(listing));
-  for (const auto& [name, lines] : listed) {
-    EXPECT_EQ(in_json[name], lines) << name << " in " << work;
+  for (auto& [name, lines] : hosts) {
+    std::vector<int>& all = words[name];
+    all.insert(all.end(), lines.begin(), lines.end());
+    std::sort(all.begin(), all.end());
+    if (auto found = in_json.find(name); found != in_json.end())
+      std::sort(found->second.begin(), found->second.end());
   }
-  EXPECT_EQ(in_json.size(), listed.size()) << work;
+  for (const auto& [name, lines] : words) {
+    auto found = in_json.find(name);
+    EXPECT_EQ(found != in_json.end() ? found->second : std::vector<int>{},
+              lines)
+        << name << " in " << work;
+  }
+  EXPECT_EQ(in_json.size(), words.size()) << work;
+  EXPECT_EQ(in_literals.size(), literals) << work;
   return true;
 }
 
