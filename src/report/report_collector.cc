@@ -1,10 +1,14 @@
 #include "report/report_collector.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <utility>
+
+#include "report/data_layout.h"
 
 namespace kelpran {
 
@@ -14,11 +18,11 @@ namespace {
 // in a table made at compile time, and the rules below compare the
 // numbers: the compares of every item against every word of every rule
 // were a third of the collector's time.
-constexpr std::array<std::string_view, 58> kKnownWords{
+constexpr std::array<std::string_view, 59> kKnownWords{
     // Verbs.
     "MOVE", "SET", "ADD", "SUBTRACT", "MULTIPLY", "DIVIDE", "COMPUTE",
     "INITIALIZE", "ACCEPT", "READ", "STRING", "UNSTRING", "IF", "EVALUATE",
-    "SEARCH", "GO", "GOBACK", "STOP", "EXIT", "PERFORM",
+    "SEARCH", "GO", "GOBACK", "STOP", "EXIT", "PERFORM", "CALL",
     // Phrases of the receiving rules.
     "TO", "GIVING", "FROM", "BY", "INTO", "UP", "DOWN", "=", "EQUAL",
     "REPLACING", "KEY",
@@ -369,9 +373,14 @@ void ReportCollector::Verb(int verb) {
   } else if (verb == W("PERFORM")) {
     targets_ = Targets::kPerform;
   }
+  call_target_next_ = verb == W("CALL");
 }
 
 void ReportCollector::Word(const Item& item, int known, std::uint32_t line) {
+  if (call_target_next_) {
+    call_target_next_ = false;
+    CallTarget(item, line);
+  }
   if (section_word_next_) {
     section_word_next_ = false;
     if (known == W("SECTION")) {
@@ -429,6 +438,7 @@ void ReportCollector::Word(const Item& item, int known, std::uint32_t line) {
       level_.Assign(item.text.First(2));
       in_data_entry_ = true;
       data_name_next_ = true;
+      clause_ = Clause::kNone;
     } else if (in_data_entry_ && (known == W("PIC") || known == W("PICTURE"))) {
       picture_next_ = true;
     } else if (picture_next_ && known != W("IS")) {
@@ -437,6 +447,8 @@ void ReportCollector::Word(const Item& item, int known, std::uint32_t line) {
       if (DataDefinition* data = model_.last_data_definition())
         if (data->picture.IsBlank())
           data->picture.Assign(item.text.UpToSpace());
+    } else if (in_data_entry_) {
+      DataClause(item);
     }
   }
 
@@ -500,6 +512,62 @@ void ReportCollector::Word(const Item& item, int known, std::uint32_t line) {
               item.text.First(kXrefNameWidth));
       break;
   }
+}
+
+// A word of a data entry's clauses other than its PICTURE: USAGE, OCCURS,
+// REDEFINES and SIGN ... SEPARATE.
+void ReportCollector::DataClause(const Item& item) {
+  DataDefinition* data = model_.last_data_definition();
+  if (data == nullptr) return;
+  const std::string_view word = item.text.UpToSpace();
+  const Clause clause = clause_;
+  clause_ = Clause::kNone;
+  if (clause == Clause::kRedefines) {
+    if (IsUserWord(item)) data->redefines.Assign(word);
+    return;
+  }
+  if (clause == Clause::kOccurs && !word.empty() &&
+      word.find_first_not_of("0123456789") == std::string_view::npos) {
+    std::uint64_t times = 0;
+    for (char c : word)
+      times = std::min<std::uint64_t>(times * 10 + (c - '0'), UINT32_MAX);
+    data->occurs = static_cast<std::uint32_t>(times);
+    clause_ = Clause::kOccurs;  // OCCURS m TO n: n follows
+    return;
+  }
+  if (clause == Clause::kOccurs && word == "TO") {
+    clause_ = Clause::kOccurs;
+    return;
+  }
+  if (!IsWordType(item)) return;
+  if (word == "REDEFINES") {
+    clause_ = Clause::kRedefines;
+  } else if (word == "OCCURS") {
+    clause_ = Clause::kOccurs;
+  } else if (word == "SEPARATE") {
+    data->sign_separate = true;
+  } else if (!UsageWord(word).empty()) {
+    data->usage.Assign(word);
+  }
+}
+
+// The word after CALL: the literal or data name of the program called.
+void ReportCollector::CallTarget(const Item& item, std::uint32_t line) {
+  CallStatement call;
+  call.line = line;
+  if (item.IsType(item_type::kLiteral)) {
+    std::string_view text = item.text.Trimmed();
+    if (text.size() >= 2 && (text.front() == '\'' || text.front() == '"') &&
+        text.back() == text.front())
+      text = text.substr(1, text.size() - 2);
+    call.target = text;
+    call.literal = true;
+  } else if (IsUserWord(item)) {
+    call.target = item.text.UpToSpace();
+  } else {
+    return;
+  }
+  model_.AddCall(std::move(call));
 }
 
 // An edge from the current paragraph to the name in `item`; false before

@@ -15,7 +15,9 @@ namespace kelpran {
 /// fills the model with what the items show:
 /// * each occurrence the cross-reference recorded, with its kind (below),
 ///   its qualifier and its line in the translated file;
-/// * a data name's level number and PICTURE;
+/// * a data name's level number, PICTURE, USAGE, OCCURS, REDEFINES and
+///   SIGN ... SEPARATE;
+/// * the CALL statements and the literal or data name each calls;
 /// * the paragraphs and sections of the PROCEDURE DIVISION and the lines
 ///   they span;
 /// * the edges: PERFORM (with THRU), GO TO (with DEPENDING ON) and the fall
@@ -54,6 +56,8 @@ class ReportCollector : public ItemSink {
   void Verb(int verb);
   void Word(const Item& item, int known, std::uint32_t line);
   void Header(const Item& item, std::uint32_t line);
+  void DataClause(const Item& item);
+  void CallTarget(const Item& item, std::uint32_t line);
   bool AddEdge(EdgeKind kind, const Item& item, std::uint32_t line);
   void EndSentence();
   bool IsHeader(const Item& item) const;
@@ -101,6 +105,12 @@ class ReportCollector : public ItemSink {
   bool program_name_ = false;
   // The item before was a level number.
   bool data_name_next_ = false;
+  // The clause whose operand comes next.
+  enum class Clause : std::uint8_t { kNone, kRedefines, kOccurs };
+  Clause clause_ = Clause::kNone;
+
+  // The word after CALL names the program called.
+  bool call_target_next_ = false;
 
   // Whether the paragraph's control leaves it at its end.
   int conditions_ = 0;

@@ -10,6 +10,7 @@
 #include "base/chunks_in_order.h"
 #include "base/hash_index.h"
 #include "base/prefetch.h"
+#include "report/data_layout.h"
 #include "report/json_text.h"
 #include "report/listed_names.h"
 #include "report/name_class.h"
@@ -295,10 +296,18 @@ class NamesWriter {
 void WriteData(const CrossReference& xref, const XrefModel& model,
                DocumentOut& doc) {
   JsonText& j = doc.json();
+  const DataDefinitions& entries = model.data();
+  const std::vector<DataLayout> layout = LayOutData(entries);
+  // Each entry's index in the document's `data`; -1 for one left out.
+  std::vector<int> written(entries.size(), -1);
   j.Key("data").Open('[');
   doc.EndLine();
-  for (const DataDefinition& data : model.data()) {
+  int next = 0;
+  for (std::uint32_t i = 0; i < entries.size(); ++i) {
+    const DataDefinition& data = entries[i];
     if (data.occurrence > model.occurrence_count()) continue;
+    written[i] = next++;
+    const DataLayout& laid = layout[i];
     j.Element().Open('{');
     j.Key("line").Number(xref.reference(data.occurrence).line);
     j.Key("name").String(data.name.Trimmed());
@@ -308,6 +317,49 @@ void WriteData(const CrossReference& xref, const XrefModel& model,
       j.Null();
     else
       j.String(data.picture.Trimmed());
+    j.Key("parent");
+    if (laid.parent < 0 || written[static_cast<std::size_t>(laid.parent)] < 0)
+      j.Null();
+    else
+      j.Number(static_cast<std::uint64_t>(
+          written[static_cast<std::size_t>(laid.parent)]));
+    j.Key("usage");
+    if (laid.usage.empty())
+      j.Null();
+    else
+      j.String(laid.usage);
+    j.Key("occurs");
+    if (data.occurs == 0)
+      j.Null();
+    else
+      j.Number(data.occurs);
+    j.Key("redefines");
+    if (data.redefines.IsBlank())
+      j.Null();
+    else
+      j.String(data.redefines.Trimmed());
+    j.Key("sign_separate").Bool(data.sign_separate);
+    j.Key("size");
+    if (laid.size)
+      j.Number(*laid.size);
+    else
+      j.Null();
+    j.Close('}');
+    doc.EndLine();
+  }
+  j.Close(']');
+  doc.EndLine();
+}
+
+void WriteCalls(const XrefModel& model, DocumentOut& doc) {
+  JsonText& j = doc.json();
+  j.Key("calls").Open('[');
+  doc.EndLine();
+  for (const CallStatement& call : model.calls()) {
+    j.Element().Open('{');
+    j.Key("line").Number(call.line);
+    j.Key("target").String(call.target);
+    j.Key("literal").Bool(call.literal);
     j.Close('}');
     doc.EndLine();
   }
@@ -473,6 +525,7 @@ FileStatus WriteXrefJson(const CrossReference& xref, const XrefModel& model,
   NamesWriter(xref, model, classes, false, doc).Write();
   NamesWriter(xref, model, classes, true, doc).Write();
   WriteData(xref, model, doc);
+  WriteCalls(model, doc);
   WriteParagraphs(model, doc);
   WriteProcedures(model, doc);
   WriteMacroCalls(model, doc);

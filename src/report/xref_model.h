@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/block_table.h"
@@ -50,6 +51,25 @@ struct DataDefinition {
   FixedText<2> level;
   /// The PICTURE string; blank when the source gives none.
   XrefName picture;
+  /// The word of the USAGE clause as written (COMP, COMPUTATIONAL-3,
+  /// BINARY, ...); blank when the entry has none.
+  FixedText<16> usage;
+  /// The name after REDEFINES; blank for none.
+  XrefName redefines;
+  /// The number of times of OCCURS (of OCCURS m TO n, n); 0 without
+  /// OCCURS.
+  std::uint32_t occurs = 0;
+  /// SIGN ... SEPARATE: the sign takes a byte of its own.
+  bool sign_separate = false;
+};
+
+/// A CALL statement and the program it calls.
+struct CallStatement {
+  std::uint32_t line = 0;
+  /// The literal's text without its quotes, or the data name.
+  std::string target;
+  /// Whether the target is a literal rather than a data name.
+  bool literal = false;
 };
 
 /// A paragraph or section of the PROCEDURE DIVISION: written in the source,
@@ -142,12 +162,13 @@ using Edges = BlockTable<Edge, 9>;
 
 /// Everything the run learns about the program for a report of it: the
 /// occurrences of the names the cross-reference records (with their kind
-/// and place in the translated file), the data definitions, paragraphs and
-/// control-flow edges seen at the end of the output stream, the procedures
-/// and structures the translator reports, the macro calls and the
-/// diagnostics of the program (the version banner is none of them). The names themselves, their classes and the order of their
-/// occurrences are the cross-reference's own: writers read the model beside
-/// the cross-reference, once the run has ended.
+/// and place in the translated file), the data definitions, CALL
+/// statements, paragraphs and control-flow edges seen at the end of the
+/// output stream, the procedures and structures the translator reports, the
+/// macro calls and the diagnostics of the program (the version banner is
+/// none of them). The names themselves, their classes and the order of
+/// their occurrences are the cross-reference's own: writers read the model
+/// beside the cross-reference, once the run has ended.
 class XrefModel : public StructureObserver,
                   public MacroCallObserver,
                   public DiagnosticSink {
@@ -178,6 +199,7 @@ class XrefModel : public StructureObserver,
   void AddDataDefinition(const DataDefinition& definition) {
     data_.Add(definition);
   }
+  void AddCall(CallStatement call) { calls_.push_back(std::move(call)); }
   DataDefinition* last_data_definition() {
     return data_.empty() ? nullptr : &data_.back();
   }
@@ -217,6 +239,7 @@ class XrefModel : public StructureObserver,
     return reference <= occurrence_count() ? &occurrences_[reference] : nullptr;
   }
   const DataDefinitions& data() const { return data_; }
+  const std::vector<CallStatement>& calls() const { return calls_; }
   const Paragraphs& paragraphs() const { return paragraphs_; }
   const Edges& edges() const { return edges_; }
   const std::vector<Procedure>& procedures() const { return procedures_; }
@@ -232,6 +255,7 @@ class XrefModel : public StructureObserver,
   // Occurrence 0 stands for "none", as reference 0 does.
   BlockTable<Occurrence> occurrences_;
   DataDefinitions data_;
+  std::vector<CallStatement> calls_;
   Paragraphs paragraphs_;
   Edges edges_;
   // In the order of their edges.
