@@ -168,5 +168,38 @@ TEST_F(DataEntriesTest, SizesAreThoseOfCobcsSymbolListing) {
   EXPECT_EQ(compared, 17);
 }
 
+// OCCURS m TO n ... DEPENDING ON: the entry occurs n times at most, and
+// its group is as large as then (cobc's listing gives 22 for W-LIST).
+TEST(DataEntriesVarying, TakeTheLargestNumberOfTimes) {
+  const fs::path work = disk_files::WorkFolder("json-data-varying");
+  WriteFile(work / "VARY.CBL",
+            kAreaA.Text({
+                "IDENTIFICATION DIVISION.",
+                "PROGRAM-ID. VARY.",
+                "DATA DIVISION.",
+                "WORKING-STORAGE SECTION.",
+                "01  W-N               PIC 9 COMP.",
+                "01  W-LIST.",
+                "    05  W-HEAD        PIC X(2).",
+                "    05  W-ITEM        PIC S9(3) SIGN TRAILING SEPARATE",
+                "                      OCCURS 1 TO 5 DEPENDING ON W-N.",
+                "PROCEDURE DIVISION.",
+                "MAIN-PARA.",
+                "    STOP RUN.",
+            }));
+  const KelpranOutcome run = RunKelpran(work, "--xref-json=VARY.JSON VARY");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const json doc = json::parse(ReadFile(work / "VARY.JSON"));
+  fs::remove_all(work);
+  std::vector<std::string> got;
+  for (const json& d : doc["data"])
+    got.push_back(d["name"].get<std::string>() + " " + d["occurs"].dump() +
+                  " " + d["sign_separate"].dump() + " " + d["size"].dump());
+  EXPECT_EQ(got, (std::vector<std::string>{
+                     "W-N null false 2", "W-LIST null false 22",
+                     "W-HEAD null false 2", "W-ITEM 5 true 4"}));
+  EXPECT_EQ(doc["calls"], json::array());
+}
+
 }  // namespace
 }  // namespace kelpran
