@@ -520,6 +520,15 @@ void ReportCollector::Occurred(const Item& item, std::uint32_t reference,
                                bool header) {
   Occurrence& occurrence = model_.AddOccurrence(reference);
   occurrence.output_line = item.output_line;
+  // A host variable's colon is not part of its name.
+  const bool host_variable = item.First() == ':' && item.source_column != 0;
+  occurrence.column = item.source_column + (host_variable ? 1 : 0);
+  occurrence.end_column = item.source_column != 0 ? item.source_end_column : 0;
+  occurrence.source_line = item.line;
+  if (item.macro_line != 0) {
+    occurrence.file = model_.MacroFileAt(item.line);
+    occurrence.source_line = item.macro_line;
+  }
   // The word after a level number is the data name, also where a name
   // &DEFINE made stands for it.
   const bool data_name =

@@ -40,6 +40,17 @@ struct Occurrence {
   /// The occurrence of the name that qualifies this one (OF or IN); 0 for
   /// none.
   std::uint32_t qualifier = 0;
+  /// The line of its file it stands on: of the source, the record a word
+  /// starts on (the listing takes the last of a line continued); of a macro
+  /// file, the record of the body.
+  std::uint32_t source_line = 0;
+  /// Its first and last columns in that line, as the reader of its file
+  /// sees them (tabs expanded); 0 for a word the translation made.
+  std::uint16_t column = 0;
+  std::uint16_t end_column = 0;
+  /// The file it stands in: 0 for the source, n for the model's nth macro
+  /// file.
+  std::uint16_t file = 0;
 };
 
 /// A data name at its level number.
@@ -123,6 +134,8 @@ struct MacroCall {
   std::string name;
   std::string file;
   std::uint32_t line = 0;
+  /// The number of its file among the macro files (from 1).
+  std::uint16_t file_number = 0;
 };
 
 struct DiagnosticRecord {
@@ -206,6 +219,10 @@ class XrefModel : public StructureObserver,
   /// The sections of the edge numbered `edge`; null when it has none.
   const EdgeSections* FindEdgeSections(std::size_t edge) const;
   Edges& edges() { return edges_; }
+  /// The file a word of a macro body stands in, the body called at
+  /// `line`: the number of its macro file (from 1); 0 when no macro was
+  /// called there.
+  std::uint16_t MacroFileAt(std::uint32_t line) const;
   /// No paragraph is open any more (the end of input).
   void EndParagraphs() { procedure_division_open_ = false; }
 
@@ -222,6 +239,8 @@ class XrefModel : public StructureObserver,
   const std::vector<Procedure>& procedures() const { return procedures_; }
   const std::vector<Structure>& structures() const { return structures_; }
   const std::vector<MacroCall>& macro_calls() const { return macro_calls_; }
+  /// Each macro file called, once, in the order of its first call.
+  const std::vector<std::string>& macro_files() const { return macro_files_; }
   const std::vector<DiagnosticRecord>& diagnostics() const {
     return diagnostic_records_;
   }
@@ -239,6 +258,7 @@ class XrefModel : public StructureObserver,
   std::vector<Procedure> procedures_;
   std::vector<Structure> structures_;
   std::vector<MacroCall> macro_calls_;
+  std::vector<std::string> macro_files_;
   std::vector<DiagnosticRecord> diagnostic_records_;
   int open_procedure_ = -1;
   int open_structure_ = -1;
