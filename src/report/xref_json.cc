@@ -284,11 +284,14 @@ class NamesWriter {
       p = std::to_chars(p, p + 5, occurrence.file).ptr;
       if (occurrence.column != 0) {
         *p++ = ',';
-        p = std::to_chars(p, p + 10, occurrence.source_line).ptr;
+        const std::uint32_t line_there =
+            occurrence.file == 0 ? reference.line - occurrence.line_there
+                                 : occurrence.line_there;
+        p = std::to_chars(p, p + 10, line_there).ptr;
         *p++ = ',';
-        p = std::to_chars(p, p + 5, occurrence.column).ptr;
+        p = std::to_chars(p, p + 3, occurrence.column).ptr;
         *p++ = ',';
-        p = std::to_chars(p, p + 5, occurrence.end_column).ptr;
+        p = std::to_chars(p, p + 3, occurrence.end_column).ptr;
       } else {
         std::memcpy(p, ",null,null,null", 15);
         p += 15;

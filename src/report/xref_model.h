@@ -35,22 +35,25 @@ enum class NameRole : std::uint8_t {
 struct Occurrence {
   /// The line of the translated file where it stands; 0 without one.
   std::uint32_t output_line = 0;
-  OccurrenceKind kind = OccurrenceKind::kUse;
-  NameRole role = NameRole::kNone;
   /// The occurrence of the name that qualifies this one (OF or IN); 0 for
   /// none.
   std::uint32_t qualifier = 0;
-  /// The line of its file it stands on: of the source, the record a word
-  /// starts on (the listing takes the last of a line continued); of a macro
-  /// file, the record of the body.
-  std::uint32_t source_line = 0;
-  /// Its first and last columns in that line, as the reader of its file
-  /// sees them (tabs expanded); 0 for a word the translation made.
-  std::uint16_t column = 0;
-  std::uint16_t end_column = 0;
   /// The file it stands in: 0 for the source, n for the model's nth macro
   /// file.
   std::uint16_t file = 0;
+  /// The line of its file it stands on. In the source, the record a word
+  /// starts on, given as the number of lines before the listed one (the
+  /// listing takes a continued line's last record); in a macro file, the
+  /// record of the body.
+  std::uint16_t line_there = 0;
+  /// Its first and last columns in that line, as the reader of its file
+  /// sees them (tabs expanded; a record holds at most 132); 0 for a word the
+  /// translation made, and for one whose line is past what `line_there`
+  /// holds.
+  std::uint8_t column = 0;
+  std::uint8_t end_column = 0;
+  OccurrenceKind kind = OccurrenceKind::kUse;
+  NameRole role = NameRole::kNone;
 };
 
 /// A data name at its level number.
