@@ -82,7 +82,12 @@ void MacroScanner::ScanItem(Item& item) {
       case State::kInLine:
         // The end of a macro line makes no item: scanning goes on with the
         // next line.
-        if (ScanInLine(item)) return;
+        if (ScanInLine(item)) {
+          // A macro line is a record as it stands.
+          item.source_column = item.input_column;
+          item.source_end_column = static_cast<std::uint16_t>(position_ - 1);
+          return;
+        }
         state_ = State::kNextLine;
         continue;
     }

@@ -67,6 +67,7 @@ void OutputStage::EmitWordFrom(std::uint16_t input_column) {
   current_.type = item_type::kWord;
   current_.size = LengthUpToSpace(current_);
   current_.input_column = input_column;
+  current_.source_column = 0;
   current_.new_position = 0;
   table_.PlaceWord(current_);
   OutputItem();
@@ -111,6 +112,7 @@ void OutputStage::EmitLineBreak() {
 void OutputStage::EmitAreaAName(std::string_view name) {
   current_.text.Assign(name);
   current_.type = item_type::kAreaAName;
+  current_.source_column = 0;
   current_.new_position = 8;
   current_.indent = 0;
   current_.size = LengthUpToSpace(current_);

@@ -82,6 +82,7 @@ void PathTraceInserter::ProduceWord(std::string_view word) {
   current_.text.Assign(word);
   current_.size = static_cast<std::uint16_t>(word.size());
   current_.input_column = 0;
+  current_.source_column = 0;
   current_.new_position = 0;
   table_.PlaceWord(current_);
   after_divisions_.Receive(current_);
@@ -102,6 +103,7 @@ void PathTraceInserter::ProduceLiteral(std::string_view text) {
   current_.text[text.size() + 1] = kQuote;
   current_.size = static_cast<std::uint16_t>(text.size() + 2);
   current_.input_column = 0;
+  current_.source_column = 0;
   current_.new_position = 0;
   after_divisions_.Receive(current_);
 }

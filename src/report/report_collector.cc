@@ -37,6 +37,9 @@ constexpr std::array<std::string_view, 59> kKnownWords{
     "PROGRAM-ID"};
 constexpr int kNoWord = -1;
 
+// An occurrence's line in its file that the model cannot hold.
+constexpr std::uint32_t kNoLineThere = 0x10000;
+
 // The number of a known word, checked when the program is compiled.
 consteval int W(std::string_view word) {
   for (std::size_t i = 0; i < kKnownWords.size(); ++i)
@@ -588,6 +591,23 @@ void ReportCollector::Occurred(const Item& item, std::uint32_t reference,
                                bool header) {
   Occurrence& occurrence = model_.AddOccurrence(reference);
   occurrence.output_line = item.output_line;
+  // A host variable's colon is not part of its name.
+  const bool host_variable = item.First() == ':';
+  std::uint32_t line_there = item.line;
+  if (item.macro_line != 0) {
+    occurrence.file = model_.MacroFileAt(item.line);
+    line_there = item.macro_line;
+  } else {
+    // A word of a continued line is listed at its last record.
+    const std::uint32_t listed = xref_.ListingLine();
+    line_there = listed >= item.line ? listed - item.line : kNoLineThere;
+  }
+  if (item.source_column != 0 && line_there < kNoLineThere) {
+    occurrence.line_there = static_cast<std::uint16_t>(line_there);
+    occurrence.column =
+        static_cast<std::uint8_t>(item.source_column + (host_variable ? 1 : 0));
+    occurrence.end_column = static_cast<std::uint8_t>(item.source_end_column);
+  }
   // The word after a level number is the data name, also where a name
   // &DEFINE made stands for it.
   const bool data_name =

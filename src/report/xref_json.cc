@@ -110,9 +110,23 @@ void WriteProgram(const ReportedRun& run, DocumentOut& doc) {
   doc.EndLine();
 }
 
+// The files the occurrences stand in: the source first, then each macro
+// file, so that an occurrence names its file by its place here.
+void WriteFiles(const ReportedRun& run, const XrefModel& model,
+                DocumentOut& doc) {
+  JsonText& j = doc.json();
+  j.Key("files").Open('[');
+  j.Element().String(run.source);
+  for (const std::string& file : model.macro_files()) j.Element().String(file);
+  j.Close(']');
+  doc.EndLine();
+}
+
 // The most an occurrence takes before its qualifiers: "[", a line, a comma,
-// a translated line or null, and the longest kind after its comma.
-constexpr std::size_t kOccurrenceRoom = 1 + 10 + 1 + 10 + 15;
+// a translated line or null, the longest kind after its comma, and, each
+// after a comma, its file, its line there and its columns (or nulls).
+constexpr std::size_t kOccurrenceRoom = 1 + 10 + 1 + 10 + 15 + 1 + 5 + 1 +
+                                        10 + 2 * (1 + 5);
 
 // How many occurrences ahead of the one written the next is fetched.
 constexpr std::size_t kReadAhead = 64;
@@ -248,7 +262,9 @@ class NamesWriter {
         defined = true;
       else
         referred = true;
-      // [line, translated line or null, kind, qualifiers...]: an array,
+      // [line, translated line or null, kind, file, line there, first
+      // column, last column (the three null for a word the translation
+      // made), qualifiers...]: an array,
       // as the occurrences are most of the document, and written straight
       // into the text.
       j.Element();
@@ -264,7 +280,24 @@ class NamesWriter {
       }
       const std::string_view kind = KindJson(occurrence.kind);
       std::memcpy(p, kind.data(), kind.size());
-      j.Commit(p + kind.size());
+      p += kind.size();
+      *p++ = ',';
+      p = std::to_chars(p, p + 5, occurrence.file).ptr;
+      if (occurrence.column != 0) {
+        *p++ = ',';
+        const std::uint32_t line_there =
+            occurrence.file == 0 ? reference.line - occurrence.line_there
+                                 : occurrence.line_there;
+        p = std::to_chars(p, p + 10, line_there).ptr;
+        *p++ = ',';
+        p = std::to_chars(p, p + 3, occurrence.column).ptr;
+        *p++ = ',';
+        p = std::to_chars(p, p + 3, occurrence.end_column).ptr;
+      } else {
+        std::memcpy(p, ",null,null,null", 15);
+        p += 15;
+      }
+      j.Commit(p);
       for (std::uint32_t q = occurrence.qualifier; q != 0;) {
         if (std::uint32_t owner = Owner(q); owner != 0)
           j.Raw(",").String(xref_.entry(owner).name.Trimmed());
@@ -521,6 +554,7 @@ FileStatus WriteXrefJson(const CrossReference& xref, const XrefModel& model,
   j.Key("schema").Number(kXrefJsonSchema);
   doc.EndLine();
   WriteProgram(run, doc);
+  WriteFiles(run, model, doc);
   const NameClasses classes(xref, model);
   NamesWriter(xref, model, classes, false, doc).Write();
   NamesWriter(xref, model, classes, true, doc).Write();

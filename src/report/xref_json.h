@@ -12,7 +12,7 @@ namespace kelpran {
 
 /// The version of the document's layout, written into it; it changes when
 /// a member changes its meaning or goes.
-inline constexpr int kXrefJsonSchema = 1;
+inline constexpr int kXrefJsonSchema = 2;
 
 /// The run a report is about.
 struct ReportedRun {

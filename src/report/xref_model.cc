@@ -78,7 +78,23 @@ void XrefModel::StructureClosed(bool abandoned) {
 
 void XrefModel::MacroCalled(std::string_view name, std::string_view file,
                             std::uint32_t line) {
-  macro_calls_.push_back({std::string(name), std::string(file), line});
+  auto known = std::find(macro_files_.begin(), macro_files_.end(), file);
+  if (known == macro_files_.end())
+    known = macro_files_.insert(macro_files_.end(), std::string(file));
+  const auto number =
+      static_cast<std::uint16_t>(known - macro_files_.begin() + 1);
+  macro_calls_.push_back({std::string(name), std::string(file), line, number});
+}
+
+// The items of a body come after its call and carry its line: the latest
+// call at that line is theirs.
+std::uint16_t XrefModel::MacroFileAt(std::uint32_t line) const {
+  for (auto call = macro_calls_.rbegin(); call != macro_calls_.rend();
+       ++call) {
+    if (call->line == line) return call->file_number;
+    if (call->line < line) break;
+  }
+  return 0;
 }
 
 // The entry's text is taken now: the macro call note rewrites its entry at

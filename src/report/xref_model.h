@@ -36,11 +36,25 @@ enum class NameRole : std::uint8_t {
 struct Occurrence {
   /// The line of the translated file where it stands; 0 without one.
   std::uint32_t output_line = 0;
-  OccurrenceKind kind = OccurrenceKind::kUse;
-  NameRole role = NameRole::kNone;
   /// The occurrence of the name that qualifies this one (OF or IN); 0 for
   /// none.
   std::uint32_t qualifier = 0;
+  /// The file it stands in: 0 for the source, n for the model's nth macro
+  /// file.
+  std::uint16_t file = 0;
+  /// The line of its file it stands on. In the source, the record a word
+  /// starts on, given as the number of lines before the listed one (the
+  /// listing takes a continued line's last record); in a macro file, the
+  /// record of the body.
+  std::uint16_t line_there = 0;
+  /// Its first and last columns in that line, as the reader of its file
+  /// sees them (tabs expanded; a record holds at most 132); 0 for a word the
+  /// translation made, and for one whose line is past what `line_there`
+  /// holds.
+  std::uint8_t column = 0;
+  std::uint8_t end_column = 0;
+  OccurrenceKind kind = OccurrenceKind::kUse;
+  NameRole role = NameRole::kNone;
 };
 
 /// A data name at its level number.
@@ -143,6 +157,8 @@ struct MacroCall {
   std::string name;
   std::string file;
   std::uint32_t line = 0;
+  /// The number of its file among the macro files (from 1).
+  std::uint16_t file_number = 0;
 };
 
 struct DiagnosticRecord {
@@ -228,6 +244,10 @@ class XrefModel : public StructureObserver,
   /// The sections of the edge numbered `edge`; null when it has none.
   const EdgeSections* FindEdgeSections(std::size_t edge) const;
   Edges& edges() { return edges_; }
+  /// The file a word of a macro body stands in, the body called at
+  /// `line`: the number of its macro file (from 1); 0 when no macro was
+  /// called there.
+  std::uint16_t MacroFileAt(std::uint32_t line) const;
   /// No paragraph is open any more (the end of input).
   void EndParagraphs() { procedure_division_open_ = false; }
 
@@ -245,6 +265,8 @@ class XrefModel : public StructureObserver,
   const std::vector<Procedure>& procedures() const { return procedures_; }
   const std::vector<Structure>& structures() const { return structures_; }
   const std::vector<MacroCall>& macro_calls() const { return macro_calls_; }
+  /// Each macro file called, once, in the order of its first call.
+  const std::vector<std::string>& macro_files() const { return macro_files_; }
   const std::vector<DiagnosticRecord>& diagnostics() const {
     return diagnostic_records_;
   }
@@ -263,6 +285,7 @@ class XrefModel : public StructureObserver,
   std::vector<Procedure> procedures_;
   std::vector<Structure> structures_;
   std::vector<MacroCall> macro_calls_;
+  std::vector<std::string> macro_files_;
   std::vector<DiagnosticRecord> diagnostic_records_;
   int open_procedure_ = -1;
   int open_structure_ = -1;

@@ -85,6 +85,12 @@ struct Item {
   std::uint16_t input_column = 0;
   std::uint16_t new_position = 0;
   std::uint16_t indent = 0;
+  /// Where the text of a scanned word or literal stands in its line of the
+  /// source (or of the macro file) as its reader sees it, tabs expanded:
+  /// its first and last columns (1-based). 0 for an item the translation
+  /// made.
+  std::uint16_t source_column = 0;
+  std::uint16_t source_end_column = 0;
   char type = ' ';
   char subtype = item_subtype::kNone;
   FixedText<kItemTextWidth> text;
@@ -173,6 +179,7 @@ inline void MakeSpace(Item& item) {
   item.text.Clear();
   item.size = 1;
   item.input_column = 0;
+  item.source_column = 0;
   item.new_position = 0;
 }
 
@@ -180,6 +187,7 @@ inline void MakeSpace(Item& item) {
 /// classed, indented by `indent`.
 inline void StartScannedItem(Item& item, int column, int indent) {
   item.input_column = static_cast<std::uint16_t>(column);
+  item.source_column = 0;
   item.new_position = 0;
   item.indent = static_cast<std::uint16_t>(indent);
   item.size = 0;

@@ -311,6 +311,8 @@ void Scanner::ScanLiteral() {
   item_.size = static_cast<std::uint16_t>(size);
   item_.text.Assign(buffer.First(kLiteralTextWidth));
   item_.literal = literals_.HandleFor(size);
+  reader_.RecordColumns(item_.input_column, position_ - 1, item_.source_column,
+                        item_.source_end_column);
 }
 
 // The literal is named by its start, as a word is shown elsewhere: its first
@@ -350,6 +352,8 @@ void Scanner::ScanWord() {
       std::min(static_cast<std::size_t>(p - start), kItemTextWidth);
   CopyWord(static_cast<std::size_t>(start - 1), length);
   item_.size = static_cast<std::uint16_t>(length);
+  reader_.RecordColumns(start, p - 1, item_.source_column,
+                        item_.source_end_column);
 }
 
 // Into the blank text of the item, eight characters at a time: a word is

@@ -218,10 +218,33 @@ void SourceReader::JoinContinuation() {
     DropTrailingSpaces();
   }
   const int start = end_position_;
+  const int first_column = column;
   for (; column <= last; ++column) AppendToLine(ImageColumn(column));
   if (end_position_ > start && joined_count_ < kLogicalLineWidth)
     joined_[static_cast<std::size_t>(joined_count_++)] = {
-        start + 1, position_.SourceRecordCount()};
+        start + 1, position_.SourceRecordCount(), first_column};
+}
+
+// A position of the line's first record is the column of its line image;
+// the image shifts the record by the sequence area's missing columns.
+void SourceReader::RecordColumns(int first, int last, std::uint16_t& start,
+                                 std::uint16_t& end) const {
+  const int shift = 6 - settings_.input_layout.sequence_width;
+  int from = 1;
+  int from_column = 1;
+  int to = kLogicalLineWidth;
+  for (int i = joined_count_; i > 0; --i) {
+    const JoinedRecord& joined = joined_[static_cast<std::size_t>(i - 1)];
+    if (joined.first_position <= first) {
+      from = joined.first_position;
+      from_column = joined.first_column;
+      break;
+    }
+    to = joined.first_position - 1;
+  }
+  last = std::min(last, to);
+  start = static_cast<std::uint16_t>(first - from + from_column - shift);
+  end = static_cast<std::uint16_t>(last - from + from_column - shift);
 }
 
 // Quotation marks pair from area A on; a doubled one inside a literal closes

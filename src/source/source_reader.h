@@ -74,6 +74,12 @@ class SourceReader {
     }
     return first_record_;
   }
+  /// Where positions `first` to `last` of the logical line stand in their
+  /// source record as its reader sees it, tabs expanded (1-based): the
+  /// columns of `first` and of `last`, or of the last position that the
+  /// record of `first` gave when the text runs on into a continuation line.
+  void RecordColumns(int first, int last, std::uint16_t& start,
+                     std::uint16_t& end) const;
 
  private:
   enum class RecordState { kOpen, kRead, kAtEnd, kEnded };
@@ -82,6 +88,8 @@ class SourceReader {
   struct JoinedRecord {
     int first_position = 0;
     std::uint32_t record = 0;
+    /// The column of the line image its text starts at.
+    int first_column = 0;
   };
   enum class LineState { kFirst, kNextLine, kLastBlankLine, kEnded };
 

@@ -237,6 +237,7 @@ void InvertedProcedures::EmitComma() {
   item.text.Assign(",");
   item.size = 1;
   item.input_column = 0;
+  item.source_column = 0;
   item.new_position = 0;
   output_.OutputItem();
 }

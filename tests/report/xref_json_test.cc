@@ -136,7 +136,7 @@ class SmallProgramTest : public ::testing::Test {
 };
 
 TEST_F(SmallProgramTest, TellsDefinitionModificationAndUse) {
-  EXPECT_EQ(doc_["schema"], 1);
+  EXPECT_EQ(doc_["schema"], 2);
   EXPECT_EQ(
       Occurrences("W-TOTAL"),
       (std::vector<std::string>{"12:definition", "30:modification", "31:use"}));
@@ -145,7 +145,7 @@ TEST_F(SmallProgramTest, TellsDefinitionModificationAndUse) {
   EXPECT_EQ(Occurrences("AMOUNT"),
             (std::vector<std::string>{"6:definition", "17:modification"}));
   EXPECT_EQ(Name("AMOUNT")["occurrences"][1],
-            json::array({17, 17, "modification", "REC-A"}));
+            json::array({17, 17, "modification", 0, 17, 22, 27, "REC-A"}));
   EXPECT_EQ(Occurrences("REC-A"),
             (std::vector<std::string>{"5:definition", "17:use"}));
   EXPECT_EQ(Occurrences("W-TAB"),
@@ -223,6 +223,89 @@ TEST_F(SmallProgramTest, GivesProceduresStructuresAndDiagnostics) {
   EXPECT_EQ(doc_["program"]["source"], "PROG.CBL");
   EXPECT_EQ(doc_["program"]["translated"], "PROG.COB");
   EXPECT_EQ(doc_["program"]["parameters"]["XREF"], "1");
+}
+
+// Lines 1 to 20, as they stand in the file: line 9 has tabs (to columns 9
+// and 25), line 10 goes on in the continuation line 11 in the middle of
+// W-LONG-NAME, line 12 calls BUMP, whose body is lines 3 and 4 of
+// BUMP.DEF, and P1's loop makes labels of its own.
+constexpr char kPlacesProgram[] =
+    "       IDENTIFICATION DIVISION.\n"       // 1
+    "       PROGRAM-ID. COLS.\n"              // 2
+    "       DATA DIVISION.\n"                 // 3
+    "       WORKING-STORAGE SECTION.\n"       // 4
+    "       01  W-COUNT         PIC 9(4).\n"  // 5
+    "       01  W-LONG-NAME     PIC X(8).\n"  // 6
+    "       PROCEDURE DIVISION.\n"            // 7
+    "       MAIN-PARA.\n"                     // 8
+    "\tMOVE 1 TO\tW-COUNT.\n"                 // 9
+    "           MOVE \"AB\" TO W-LO\n"        // 10
+    "      -        NG-NAME W-COUNT.\n"       // 11
+    "           !BUMP W-COUNT.\n"             // 12
+    "           PERFORM P1\n"                 // 13
+    "           STOP RUN.\n"                  // 14
+    "       PROC P1\n"                        // 15
+    "       PROCBEGIN\n"                      // 16
+    "           WHILE W-COUNT < 9\n"          // 17
+    "             ADD 1 TO W-COUNT\n"         // 18
+    "           FI\n"                         // 19
+    "       EPROC\n";                         // 20
+constexpr char kBumpMacro[] =
+    "       MACRO CTR\n"
+    "       MACBEGIN\n"
+    "           ADD 1 TO &CTR\n"
+    "             W-LONG-NAME\n"
+    "       MACEND\n";
+
+// Each occurrence names its file (an index into `files`) and, unless the
+// translation made it, its line there and its first and last columns, tabs
+// expanded: a word a continuation line carries on ends with its first
+// line, and a word of a macro body stands in the macro file, a parameter
+// where the body names it.
+TEST(XrefJsonPlaces, EveryOccurrenceHasItsFileLineAndColumns) {
+  const fs::path work = WorkFolder("places");
+  WriteFile(work / "PROG.CBL", kPlacesProgram);
+  WriteFile(work / "BUMP.DEF", kBumpMacro);
+  const KelpranOutcome run =
+      RunKelpran(work, "-o PROG.COB --xref-json=PROG.JSON PROG");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const json doc = json::parse(ReadFile(work / "PROG.JSON"));
+  EXPECT_EQ(doc["files"], json::array({"PROG.CBL", "BUMP.DEF"}));
+  std::map<std::string, json> occurrences;
+  for (const char* section : {"names", "literals"})
+    for (const json& entry : doc[section])
+      occurrences[entry.contains("name") ? entry["name"].get<std::string>()
+                                         : entry["text"].get<std::string>()] =
+          entry["occurrences"];
+  const json null;
+  struct PlaceCase {
+    const char* name;
+    json occurrences;
+  };
+  const PlaceCase cases[] = {
+      {"W-COUNT",
+       json::array({json::array({5, 5, "definition", 0, 5, 12, 18}),
+                    json::array({9, 9, "modification", 0, 9, 25, 31}),
+                    json::array({11, 10, "modification", 0, 11, 24, 30}),
+                    json::array({12, 11, "modification", 1, 3, 21, 24}),
+                    json::array({17, 18, "use", 0, 17, 18, 24}),
+                    json::array({18, 19, "modification", 0, 18, 23, 29})})},
+      {"W-LONG-NAME",
+       json::array({json::array({6, 6, "definition", 0, 6, 12, 22}),
+                    json::array({11, 10, "modification", 0, 10, 25, 28}),
+                    json::array({12, 11, "modification", 1, 4, 14, 24})})},
+      {"1", json::array({json::array({9, 9, "use", 0, 9, 14, 14}),
+                         json::array({12, 11, "use", 1, 3, 16, 16}),
+                         json::array({18, 19, "use", 0, 18, 18, 18})})},
+      {"P1", json::array({json::array({13, 12, "use", 0, 13, 20, 21}),
+                          json::array({15, 15, "definition", 0, 15, 13, 14})})},
+      {"AAA-WHILE",
+       json::array({json::array({17, 18, "definition", 0, null, null, null}),
+                    json::array({19, 20, "use", 0, null, null, null})})},
+  };
+  for (const PlaceCase& c : cases)
+    EXPECT_EQ(occurrences[c.name], c.occurrences) << c.name;
+  fs::remove_all(work);
 }
 
 // One statement or definition a line, for the kind of each occurrence.
@@ -563,6 +646,98 @@ const std::set<std::string> kClassWords = {
     "procedure", "label",     "program", "macro",     "defined",
     "reserved",  "verb",      "keyword", "word"};
 
+// The lines of `file`, tabs expanded to every eighth column as the
+// readers expand them.
+std::vector<std::string> ExpandedLines(const fs::path& file) {
+  std::vector<std::string> lines;
+  std::istringstream in(ReadFile(file));
+  for (std::string line; std::getline(in, line);) {
+    std::string expanded;
+    for (char c : line) {
+      if (c == '\t')
+        expanded.append(8 - expanded.size() % 8, ' ');
+      else
+        expanded.push_back(c);
+    }
+    lines.push_back(expanded);
+  }
+  return lines;
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// Every occurrence of `doc` names a file of its `files` and, but for a word
+// the translation made, a line of it and a column range where the name (or
+// the start of it, for a word a continuation line carries on) stands, or a
+// word that stands for it: a %-symbol, a word with a parameter or directive
+// in it, a name &DEFINE made. The number of occurrences whose text was
+// looked at.
+std::size_t CheckPlaces(const fs::path& work, const json& doc) {
+  std::set<std::string> defined;
+  for (const json& entry : doc["names"])
+    if (entry["class"] == "defined")
+      defined.insert(Upper(entry["name"].get<std::string>()));
+  const fs::path source = work / doc["files"][0].get<std::string>();
+  if (fs::exists(source))
+    for (const std::string& line : ExpandedLines(source)) {
+      const std::string upper = Upper(line);
+      const std::size_t at = upper.find("&DEFINE ");
+      if (at == std::string::npos) continue;
+      std::istringstream words(upper.substr(at + 8));
+      std::string word;
+      if (words >> word) defined.insert(word);
+    }
+  auto stands_for = [&defined](const std::string& there) {
+    return there.starts_with('%') || there.find('&') != std::string::npos ||
+           defined.contains(there);
+  };
+  std::map<int, std::vector<std::string>> files;
+  std::size_t checked = 0;
+  for (const char* section : {"names", "literals"}) {
+    for (const json& entry : doc[section]) {
+      const std::string name = Upper(
+          entry.contains("name") ? entry["name"].get<std::string>()
+                                 : entry["text"].get<std::string>());
+      for (const json& o : entry["occurrences"]) {
+        EXPECT_GE(o.size(), 7u) << name << " " << o << " in " << work;
+        if (o.size() < 7) continue;
+        const int file = o[3].get<int>();
+        EXPECT_LT(file, static_cast<int>(doc["files"].size())) << o;
+        if (o[5].is_null()) {
+          EXPECT_TRUE(o[4].is_null() && o[6].is_null()) << o;
+          continue;
+        }
+        const int line = o[4].get<int>();
+        const int first = o[5].get<int>();
+        const int last = o[6].get<int>();
+        EXPECT_LE(first, last) << name << " " << o << " in " << work;
+        if (!files.contains(file)) {
+          const fs::path path = work / doc["files"][file].get<std::string>();
+          files[file] = fs::exists(path) ? ExpandedLines(path)
+                                         : std::vector<std::string>{};
+        }
+        const std::vector<std::string>& lines = files[file];
+        if (line < 1 || line > static_cast<int>(lines.size()) || first < 1)
+          continue;
+        const std::string& text = lines[static_cast<std::size_t>(line - 1)];
+        const std::string there =
+            Upper(text.substr(std::min(text.size(),
+                                       static_cast<std::size_t>(first - 1)),
+                              static_cast<std::size_t>(last - first + 1)));
+        EXPECT_TRUE(name.starts_with(there) || there.starts_with(name) ||
+                    stands_for(there))
+            << name << " " << o << " shows " << there << " in " << work;
+        ++checked;
+      }
+    }
+  }
+  return checked;
+}
+
 // Runs kelpran with `arguments` and --xref-json in `work`; compares every
 // name of the listing with the document: a number or literal is in
 // `literals` with the listing's lines; punctuation, operators, pictures and
@@ -595,6 +770,7 @@ bool CompareWithListing(const fs::path& work, const std::string& arguments,
       lines_of(doc["names"], "name");
   std::map<std::string, std::vector<int>> in_literals =
       lines_of(doc["literals"], "text");
+  CheckPlaces(work, doc);
   for (const json& entry : doc["names"])
     EXPECT_TRUE(kClassWords.contains(entry["class"].get<std::string>()))
         << entry["name"] << " " << entry["class"] << " in " << work;
