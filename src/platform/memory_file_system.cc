@@ -1,5 +1,6 @@
 #include "platform/memory_file_system.h"
 
+#include <filesystem>
 #include <string_view>
 
 #include "platform/memory_input.h"
@@ -60,6 +61,15 @@ FileStatus MemoryFileSystem::Remove(const std::string& name) {
   if (failing != failing_.end()) return failing->second;
   files_.erase(name);
   return FileStatus::Ok();
+}
+
+FileIdentity MemoryFileSystem::IdentityOf(const std::string& name) {
+  FileIdentity identity;
+  identity.path = std::filesystem::path(name).lexically_normal().string();
+  identity.kind = Has(name) && failing_.count(name) == 0
+                      ? FileIdentity::Kind::kRegular
+                      : FileIdentity::Kind::kNothing;
+  return identity;
 }
 
 }  // namespace kelpran

@@ -30,6 +30,8 @@ class MemoryFileSystem : public FileSystem {
   FileStatus OpenOutput(const std::string& name,
                         std::unique_ptr<TextOutput>* file) override;
   FileStatus Remove(const std::string& name) override;
+  /// A file held, and not made to fail, exists; asking copies nothing.
+  FileIdentity IdentityOf(const std::string& name) override;
 
  private:
   std::map<std::string, std::string> files_;
