@@ -1,0 +1,142 @@
+#include "lsp/features/symbol_index.h"
+
+#include <algorithm>
+
+namespace kelpran {
+
+bool IsProcedureNameClass(NameClass name_class) {
+  return name_class == NameClass::kParagraph ||
+         name_class == NameClass::kSection ||
+         name_class == NameClass::kProcedure ||
+         name_class == NameClass::kLabel;
+}
+
+SymbolIndex::SymbolIndex(const DocumentAnalysis& analysis)
+    : analysis_(analysis),
+      names_(analysis.names),
+      resolver_(analysis.model.paragraphs()),
+      by_entry_(analysis.names.names.size()) {
+  for (std::uint32_t r = 1; r < names_.occurrences.size(); ++r) {
+    const std::uint32_t entry = names_.occurrences[r].entry;
+    if (entry != 0 && entry < by_entry_.size()) by_entry_[entry].push_back(r);
+  }
+  IndexParagraphUses();
+}
+
+void SymbolIndex::IndexParagraphUses() {
+  const XrefModel& model = analysis_.model;
+  const Edges& edges = model.edges();
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    const Edge& edge = edges[i];
+    if (edge.kind == EdgeKind::kFallThrough) continue;
+    const EdgeSections* sections = model.FindEdgeSections(i);
+    uses_.push_back(
+        {edge.line, edge.target, resolver_.Resolve(edge, sections).to});
+    if (edge.thru.IsBlank()) continue;
+    // The end of a THRU is found as a target of its own.
+    Edge thru = edge;
+    thru.target = edge.thru;
+    EdgeSections thru_sections;
+    if (sections != nullptr) thru_sections.target = sections->thru;
+    uses_.push_back({edge.line, edge.thru,
+                     resolver_.Resolve(thru, sections != nullptr
+                                                 ? &thru_sections
+                                                 : nullptr)
+                         .to});
+  }
+  std::stable_sort(uses_.begin(), uses_.end(),
+                   [](const ParagraphUse& a, const ParagraphUse& b) {
+                     return a.line < b.line;
+                   });
+}
+
+std::uint32_t SymbolIndex::OccurrenceAt(std::uint32_t line,
+                                        std::uint32_t column) const {
+  for (std::uint32_t r = 1; r < names_.occurrences.size(); ++r) {
+    const PlacedOccurrence& o = names_.occurrences[r];
+    if (o.file == 0 && o.line == line && o.first_column <= column &&
+        column <= o.last_column && o.entry != 0)
+      return r;
+  }
+  return 0;
+}
+
+bool SymbolIndex::NamesParagraph(std::uint32_t entry,
+                                 const Paragraph& paragraph) const {
+  return paragraph.name.Trimmed() == names_.names[entry].text;
+}
+
+std::vector<int> SymbolIndex::ParagraphsNamed(std::uint32_t entry) const {
+  std::vector<int> found;
+  const Paragraphs& paragraphs = analysis_.model.paragraphs();
+  for (std::size_t p = 0; p < paragraphs.size(); ++p)
+    if (NamesParagraph(entry, paragraphs[p])) found.push_back(static_cast<int>(p));
+  return found;
+}
+
+// A header names the paragraph it starts; a target the paragraph its edge
+// leads to; any other use (a section that qualifies a name) the one
+// paragraph of its name, if there is one.
+NamedSymbol SymbolIndex::SymbolOf(std::uint32_t reference) const {
+  const PlacedOccurrence& o = names_.occurrences[reference];
+  NamedSymbol symbol{o.entry, -1};
+  if (!IsProcedureNameClass(names_.names[o.entry].name_class)) return symbol;
+  const Paragraphs& paragraphs = analysis_.model.paragraphs();
+  if (o.kind == OccurrenceKind::kDefinition) {
+    for (std::size_t p = 0; p < paragraphs.size(); ++p)
+      if (paragraphs[p].first_line == o.listed_line &&
+          NamesParagraph(o.entry, paragraphs[p])) {
+        symbol.paragraph = static_cast<int>(p);
+        return symbol;
+      }
+  }
+  auto use = std::lower_bound(
+      uses_.begin(), uses_.end(), o.listed_line,
+      [](const ParagraphUse& u, std::uint32_t line) { return u.line < line; });
+  for (; use != uses_.end() && use->line == o.listed_line; ++use)
+    if (use->name.Trimmed() == names_.names[o.entry].text) {
+      symbol.paragraph = use->paragraph;
+      return symbol;
+    }
+  const std::vector<int> named = ParagraphsNamed(o.entry);
+  if (named.size() == 1) symbol.paragraph = named.front();
+  return symbol;
+}
+
+std::vector<std::uint32_t> SymbolIndex::OccurrencesOf(
+    const NamedSymbol& symbol) const {
+  std::vector<std::uint32_t> found;
+  if (symbol.entry == 0 || symbol.entry >= by_entry_.size()) return found;
+  const bool by_paragraph =
+      IsProcedureNameClass(names_.names[symbol.entry].name_class);
+  for (std::uint32_t r : by_entry_[symbol.entry])
+    if (!by_paragraph || SymbolOf(r) == symbol) found.push_back(r);
+  return found;
+}
+
+std::uint32_t SymbolIndex::HeaderOf(int paragraph) const {
+  const Paragraphs& paragraphs = analysis_.model.paragraphs();
+  if (paragraph < 0 || static_cast<std::size_t>(paragraph) >= paragraphs.size())
+    return 0;
+  const Paragraph& p = paragraphs[static_cast<std::size_t>(paragraph)];
+  for (std::uint32_t r = 1; r < names_.occurrences.size(); ++r) {
+    const PlacedOccurrence& o = names_.occurrences[r];
+    if (o.kind == OccurrenceKind::kDefinition && o.listed_line == p.first_line &&
+        o.entry != 0 && NamesParagraph(o.entry, p))
+      return r;
+  }
+  return 0;
+}
+
+std::string SymbolIndex::FilePath(std::uint16_t file) const {
+  const std::vector<std::string>& macros = analysis_.model.macro_files();
+  if (file == 0 || file > macros.size()) return analysis_.path;
+  return macros[file - 1U];
+}
+
+SourceSpot SymbolIndex::SpotOf(std::uint32_t reference) const {
+  const PlacedOccurrence& o = names_.occurrences[reference];
+  return {FilePath(o.file), o.line, o.first_column, o.last_column};
+}
+
+}  // namespace kelpran
