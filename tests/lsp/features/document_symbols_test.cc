@@ -1,0 +1,124 @@
+#include "lsp/features/document_symbols.h"
+#include "lsp/features/folding_ranges.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lsp/features/analysed_program.h"
+
+namespace kelpran {
+namespace {
+
+using testing_support::AnalysedProgram;
+
+constexpr const char* kProgram =
+    "       IDENTIFICATION DIVISION.\n"                 // 1
+    "       PROGRAM-ID. OUTLINE.\n"                     // 2
+    "       DATA DIVISION.\n"                           // 3
+    "       WORKING-STORAGE SECTION.\n"                 // 4
+    "       01  TOTALS.\n"                              // 5
+    "           05  T-COUNT             PIC 99.\n"      // 6
+    "           05  T-SUM               PIC 999.\n"     // 7
+    "       01  X                       PIC 9.\n"       // 8
+    "       PROCEDURE DIVISION.\n"                      // 9
+    "       MAIN SECTION.\n"                            // 10
+    "       M-START.\n"                                 // 11
+    "           PERFORM CLASSIFY\n"                     // 12
+    "           STOP RUN.\n"                            // 13
+    "       PROC CLASSIFY\n"                            // 14
+    "       PROCBEGIN\n"                                // 15
+    "       :ROWS\n"                                    // 16
+    "           WHILE X < 4\n"                          // 17
+    "           BEGIN\n"                                // 18
+    "               SELECT\n"                           // 19
+    "               CASE X = 1\n"                       // 20
+    "               BEGIN\n"                            // 21
+    "                   DISPLAY 'ONE'\n"                // 22
+    "               OTHERWISE\n"                        // 23
+    "               BEGIN\n"                            // 24
+    "                   POSIT\n"                        // 25
+    "                       QUIT\n"                     // 26
+    "                   ADMIT\n"                        // 27
+    "                       DISPLAY 'MORE'\n"           // 28
+    "                   FI\n"                           // 29
+    "               FI\n"                               // 30
+    "               ADD 1 TO X\n"                       // 31
+    "           FI\n"                                   // 32
+    "           SEQUENCE\n"                             // 33
+    "               DISPLAY 'DONE'\n"                   // 34
+    "           FI\n"                                   // 35
+    "       EPROC\n";                                   // 36
+
+// The outline as indented lines: "NAME (DETAIL) FIRST-LAST @COLUMNS".
+void Show(const std::vector<OutlineSymbol>& symbols, int depth,
+          std::vector<std::string>& out) {
+  for (const OutlineSymbol& s : symbols) {
+    std::string line(static_cast<std::size_t>(depth) * 2, ' ');
+    line += s.name;
+    if (!s.detail.empty()) line += " (" + s.detail + ")";
+    line += " " + std::to_string(s.first_line) + "-" +
+            std::to_string(s.last_line) + " @" +
+            std::to_string(s.selection.line) + ":" +
+            std::to_string(s.selection.first_column) + "-" +
+            std::to_string(s.selection.last_column);
+    out.push_back(line);
+    Show(s.children, depth + 1, out);
+  }
+}
+
+TEST(DocumentSymbolsTest, ProcedureHoldsItsStructuresNested) {
+  AnalysedProgram program(kProgram);
+  std::vector<std::string> shown;
+  Show(DocumentOutline(program.analysis()), 0, shown);
+  EXPECT_EQ(shown, (std::vector<std::string>{
+                       "IDENTIFICATION DIVISION 1-2 @1:8-21",
+                       "DATA DIVISION 3-8 @3:8-11",
+                       "  WORKING-STORAGE SECTION 4-8 @4:8-22",
+                       "    TOTALS (01) 5-7 @5:12-17",
+                       "      T-COUNT (05 PIC 99) 6-6 @6:16-22",
+                       "      T-SUM (05 PIC 999) 7-7 @7:16-20",
+                       "    X (01 PIC 9) 8-8 @8:12-12",
+                       "PROCEDURE DIVISION 9-36 @9:8-16",
+                       "  MAIN 10-13 @10:8-11",
+                       "    M-START 11-13 @11:8-14",
+                       "  CLASSIFY (PROC) 14-36 @14:13-20",
+                       "    WHILE :ROWS (AAA-ROWS-WHILE) 17-32 @17:12-16",
+                       "      SELECT (ABA-SELECT) 19-30 @19:16-21",
+                       "        CASE 20-22 @20:16-19",
+                       "        OTHERWISE 23-29 @23:16-24",
+                       "          POSIT (ACA-POSIT) 25-29 @25:20-24",
+                       "            ADMIT 27-28 @27:20-24",
+                       "    SEQUENCE (AAB-SEQUENCE) 33-35 @33:12-19",
+                   }));
+}
+
+TEST(FoldingRangesTest, StructuresProceduresParagraphsAndExecBlocksFold) {
+  AnalysedProgram program(
+      "       IDENTIFICATION DIVISION.\n"               // 1
+      "       PROGRAM-ID. FOLDS.\n"                     // 2
+      "       DATA DIVISION.\n"                         // 3
+      "       WORKING-STORAGE SECTION.\n"               // 4
+      "       01  X                       PIC 9.\n"     // 5
+      "       PROCEDURE DIVISION.\n"                    // 6
+      "       M-START.\n"                               // 7
+      "           EXEC SQL\n"                           // 8
+      "               SELECT 1 INTO :X FROM DUAL\n"     // 9
+      "           END-EXEC\n"                           // 10
+      "           PERFORM WORK\n"                       // 11
+      "           STOP RUN.\n"                          // 12
+      "       ONE-LINE. EXIT.\n"                        // 13
+      "       PROC WORK\n"                              // 14
+      "       PROCBEGIN\n"                              // 15
+      "           UNTIL X = 3\n"                        // 16
+      "           BEGIN\n"                              // 17
+      "               ADD 1 TO X\n"                     // 18
+      "           FI\n"                                 // 19
+      "       EPROC\n");                                // 20
+  EXPECT_EQ(FoldingRanges(program.analysis()),
+            (std::vector<FoldingLines>{{7, 12}, {8, 10}, {14, 20}, {16, 19}}));
+}
+
+}  // namespace
+}  // namespace kelpran
