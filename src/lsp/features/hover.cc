@@ -1,0 +1,92 @@
+#include "lsp/features/hover.h"
+
+#include <vector>
+
+#include "lsp/features/source_words.h"
+#include "lsp/features/symbol_index.h"
+#include "lsp/features/translation.h"
+#include "report/data_layout.h"
+
+namespace kelpran {
+
+namespace {
+
+// One entry: "**NAME**: level 05, PIC S9(5), COMP-3, 3 bytes (line 8)".
+std::string DataEntryText(const DocumentAnalysis& analysis,
+                          const std::vector<DataLayout>& layout,
+                          std::size_t i) {
+  const DataDefinition& d = analysis.model.data()[i];
+  std::string text = "**" + std::string(d.name.Trimmed()) + "**: level " +
+                     std::string(d.level.Trimmed());
+  if (!d.picture.IsBlank()) text += ", PIC " + std::string(d.picture.Trimmed());
+  if (!layout[i].usage.empty()) text += ", " + std::string(layout[i].usage);
+  if (layout[i].size)
+    text += ", " + std::to_string(*layout[i].size) +
+            (*layout[i].size == 1 ? " byte" : " bytes");
+  if (d.occurs != 0) text += ", OCCURS " + std::to_string(d.occurs);
+  if (!d.redefines.IsBlank())
+    text += ", REDEFINES " + std::string(d.redefines.Trimmed());
+  if (layout[i].parent >= 0)
+    text += ", in " + std::string(analysis.model
+                                      .data()[static_cast<std::size_t>(
+                                          layout[i].parent)]
+                                      .name.Trimmed());
+  const PlacedOccurrence& o = analysis.names.occurrences[d.occurrence];
+  if (o.line != 0)
+    text += " (line " + std::to_string(o.line) +
+            (o.file != 0 ? " of " + analysis.model.macro_files()[o.file - 1U]
+                         : std::string()) +
+            ")";
+  return text;
+}
+
+std::optional<HoverText> DataHover(const DocumentAnalysis& analysis,
+                                   const SymbolIndex& index,
+                                   std::uint32_t reference) {
+  const std::uint32_t entry = index.occurrence(reference).entry;
+  const NameClass name_class = index.name(entry).name_class;
+  if (name_class != NameClass::kData && name_class != NameClass::kCondition)
+    return std::nullopt;
+  const std::vector<DataLayout> layout = LayOutData(analysis.model.data());
+  std::string markdown;
+  const DataDefinitions& data = analysis.model.data();
+  for (std::size_t i = 0; i < data.size(); ++i) {
+    if (analysis.names.occurrences[data[i].occurrence].entry != entry) continue;
+    if (!markdown.empty()) markdown += "\n\n";
+    markdown += DataEntryText(analysis, layout, i);
+  }
+  if (markdown.empty()) return std::nullopt;
+  return HoverText{markdown, index.SpotOf(reference)};
+}
+
+std::string TranslationText(const DocumentAnalysis& analysis,
+                            std::uint32_t line) {
+  const std::vector<std::string> lines = TranslatedLinesOf(analysis, line);
+  if (lines.empty()) return "No COBOL line comes from this line.";
+  std::string markdown = "```cobol\n";
+  for (const std::string& l : lines) markdown += l + "\n";
+  return markdown + "```";
+}
+
+}  // namespace
+
+std::optional<HoverText> HoverAt(const DocumentAnalysis& analysis,
+                                 DocumentPlace place) {
+  const std::vector<std::string>& source = analysis.texts.source_lines;
+  if (place.line == 0 || place.line > source.size() ||
+      analysis.texts.translated_lines.empty())
+    return std::nullopt;
+  const SymbolIndex index(analysis);
+  if (const std::uint32_t r = index.OccurrenceAt(place.line, place.column))
+    if (std::optional<HoverText> data = DataHover(analysis, index, r))
+      return data;
+  SourceSpot spot{analysis.path, place.line, 1,
+                  static_cast<std::uint32_t>(
+                      ExpandedLine(source[place.line - 1]).size())};
+  if (const std::optional<SourceWord> word =
+          DocumentWordAt(analysis, place.line, place.column))
+    spot = {analysis.path, place.line, word->first_column, word->last_column};
+  return HoverText{TranslationText(analysis, place.line), spot};
+}
+
+}  // namespace kelpran

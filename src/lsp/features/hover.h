@@ -1,0 +1,31 @@
+#ifndef KELPRAN_LSP_FEATURES_HOVER_H_
+#define KELPRAN_LSP_FEATURES_HOVER_H_
+
+#include <optional>
+#include <string>
+
+#include "lsp/document_analysis.h"
+#include "lsp/features/navigation.h"
+#include "lsp/source_spot.h"
+
+namespace kelpran {
+
+/// What a hover shows, as Markdown, and the word (or line) it is about.
+struct HoverText {
+  std::string markdown;
+  SourceSpot spot;
+};
+
+/// The hover at `place`:
+/// * on a data or condition name, each entry that defines it: its level,
+///   PICTURE, USAGE, size in bytes and line;
+/// * anywhere else on a line the translation read, the COBOL lines that
+///   come from it, as a cobol code block (or that none does).
+/// None outside the document's lines, and where the translated program is
+/// not at hand.
+std::optional<HoverText> HoverAt(const DocumentAnalysis& analysis,
+                                 DocumentPlace place);
+
+}  // namespace kelpran
+
+#endif  // KELPRAN_LSP_FEATURES_HOVER_H_
