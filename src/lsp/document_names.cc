@@ -1,6 +1,6 @@
 #include "lsp/document_names.h"
 
-namespace kelpran {
+namespace kelpran::lsp {
 
 namespace {
 
@@ -46,4 +46,9 @@ DocumentNames TakeDocumentNames(const CrossReference& xref,
   return taken;
 }
 
-}  // namespace kelpran
+DocumentNames NamesOf(const DocumentAnalysis& analysis) {
+  if (analysis.xref() == nullptr) return {{{}}, {{}}};
+  return TakeDocumentNames(*analysis.xref(), analysis.model);
+}
+
+}  // namespace kelpran::lsp

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "lsp/document_analysis.h"
 #include "report/name_class.h"
 #include "report/xref_model.h"
 #include "xref/cross_reference.h"
 
-namespace kelpran {
+namespace kelpran::lsp {
 
 /// A name of the cross-reference: its text and its class.
 struct DocumentName {
@@ -48,6 +49,10 @@ struct DocumentNames {
 DocumentNames TakeDocumentNames(const CrossReference& xref,
                                 const XrefModel& model);
 
-}  // namespace kelpran
+/// The names of the analysed document; none when its translation could not
+/// be built.
+DocumentNames NamesOf(const DocumentAnalysis& analysis);
+
+}  // namespace kelpran::lsp
 
 #endif  // KELPRAN_LSP_DOCUMENT_NAMES_H_

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
-namespace kelpran {
+namespace kelpran::lsp {
 
-/// A place in a file as the model counts: the line is the file's record
-/// number (from 1), the columns are those of the line as the user sees it
-/// with its tabs expanded (from 1), first to last inclusive.
+/// A place in a file as the translation sees it: the line from 1, and the
+/// first and last columns (from 1, inclusive) as the line reads with its
+/// tabs expanded.
 struct SourceSpot {
   std::string file;
   std::uint32_t line = 0;
@@ -18,6 +18,6 @@ struct SourceSpot {
   friend bool operator==(const SourceSpot&, const SourceSpot&) = default;
 };
 
-}  // namespace kelpran
+}  // namespace kelpran::lsp
 
 #endif  // KELPRAN_LSP_SOURCE_SPOT_H_

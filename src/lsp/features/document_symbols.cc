@@ -8,7 +8,7 @@
 #include "lsp/features/symbol_index.h"
 #include "report/data_layout.h"
 
-namespace kelpran {
+namespace kelpran::lsp {
 
 namespace {
 
@@ -49,13 +49,14 @@ std::vector<HeaderLine> HeaderLines(const DocumentAnalysis& analysis,
 }
 
 // The data entries as an outline, nested by their groups.
-Outline DataEntries(const DocumentAnalysis& analysis, std::uint32_t last_line) {
+Outline DataEntries(const DocumentAnalysis& analysis, const SymbolIndex& index,
+                    std::uint32_t last_line) {
   const DataDefinitions& data = analysis.model.data();
   const std::vector<DataLayout> layout = LayOutData(data);
   std::vector<OutlineSymbol> entries(data.size());
   for (std::size_t i = 0; i < data.size(); ++i) {
     const DataDefinition& d = data[i];
-    const PlacedOccurrence& o = analysis.names.occurrences[d.occurrence];
+    const PlacedOccurrence& o = index.occurrence(d.occurrence);
     OutlineSymbol& entry = entries[i];
     entry.name = std::string(d.name.Trimmed());
     entry.detail = std::string(d.level.Trimmed());
@@ -106,8 +107,8 @@ OutlineSymbol SymbolOfHeader(const DocumentAnalysis& analysis,
 // it and holds its line, or else among `outer`.
 void NestByLines(Outline& outer, Outline inner) {
   for (OutlineSymbol& symbol : inner) {
-    auto holder = std::find_if(
-        outer.rbegin(), outer.rend(), [&](const OutlineSymbol& o) {
+    auto holder =
+        std::find_if(outer.rbegin(), outer.rend(), [&](const OutlineSymbol& o) {
           return o.first_line <= symbol.first_line &&
                  symbol.first_line <= o.last_line;
         });
@@ -122,8 +123,8 @@ void NestByLines(Outline& outer, Outline inner) {
 // What the procedure division holds.
 class ProcedureOutline {
  public:
-  explicit ProcedureOutline(const DocumentAnalysis& analysis)
-      : analysis_(analysis), index_(analysis) {}
+  ProcedureOutline(const DocumentAnalysis& analysis, const SymbolIndex& index)
+      : analysis_(analysis), index_(index) {}
 
   Outline Make() {
     Outline symbols = Procedures();
@@ -196,7 +197,8 @@ class ProcedureOutline {
       for (std::size_t p = 0; p < paragraphs.size(); ++p)
         if (paragraphs[p].procedure == static_cast<int>(i) &&
             paragraphs[p].name.Trimmed() == symbol.name) {
-          symbol.selection = NameSpot(static_cast<int>(p), procedure.first_line);
+          symbol.selection =
+              NameSpot(static_cast<int>(p), procedure.first_line);
           break;
         }
       symbol.children = Structures(static_cast<int>(i), -1);
@@ -265,7 +267,7 @@ class ProcedureOutline {
   }
 
   const DocumentAnalysis& analysis_;
-  const SymbolIndex index_;
+  const SymbolIndex& index_;
 };
 
 }  // namespace
@@ -298,15 +300,16 @@ std::vector<OutlineSymbol> DocumentOutline(const DocumentAnalysis& analysis) {
           section.first_line <= division.last_line)
         section.last_line = std::min(section.last_line, division.last_line);
 
+  const SymbolIndex index(analysis);
   Outline data = DataEntries(
-      analysis, procedure_division != 0 ? procedure_division - 1 : last);
+      analysis, index, procedure_division != 0 ? procedure_division - 1 : last);
   NestByLines(sections, std::move(data));
   NestByLines(divisions, std::move(sections));
   if (procedure_division != 0) {
-    Outline procedure = ProcedureOutline(analysis).Make();
+    Outline procedure = ProcedureOutline(analysis, index).Make();
     NestByLines(divisions, std::move(procedure));
   }
   return divisions;
 }
 
-}  // namespace kelpran
+}  // namespace kelpran::lsp

@@ -8,7 +8,7 @@
 #include "lsp/document_analysis.h"
 #include "lsp/source_spot.h"
 
-namespace kelpran {
+namespace kelpran::lsp {
 
 enum class OutlineKind : std::uint8_t {
   kDivision,
@@ -47,6 +47,6 @@ struct OutlineSymbol {
 /// backtracking with its alternative. Generated labels are no entries.
 std::vector<OutlineSymbol> DocumentOutline(const DocumentAnalysis& analysis);
 
-}  // namespace kelpran
+}  // namespace kelpran::lsp
 
 #endif  // KELPRAN_LSP_FEATURES_DOCUMENT_SYMBOLS_H_

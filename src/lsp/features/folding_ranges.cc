@@ -5,7 +5,7 @@
 #include "lsp/features/document_symbols.h"
 #include "lsp/features/source_words.h"
 
-namespace kelpran {
+namespace kelpran::lsp {
 
 namespace {
 
@@ -63,4 +63,4 @@ std::vector<FoldingLines> FoldingRanges(const DocumentAnalysis& analysis) {
   return folds;
 }
 
-}  // namespace kelpran
+}  // namespace kelpran::lsp

@@ -6,7 +6,7 @@
 
 #include "lsp/document_analysis.h"
 
-namespace kelpran {
+namespace kelpran::lsp {
 
 /// Lines that fold into the first of them.
 struct FoldingLines {
@@ -21,6 +21,6 @@ struct FoldingLines {
 /// than one line.
 std::vector<FoldingLines> FoldingRanges(const DocumentAnalysis& analysis);
 
-}  // namespace kelpran
+}  // namespace kelpran::lsp
 
 #endif  // KELPRAN_LSP_FEATURES_FOLDING_RANGES_H_

@@ -7,12 +7,13 @@
 #include "lsp/features/translation.h"
 #include "report/data_layout.h"
 
-namespace kelpran {
+namespace kelpran::lsp {
 
 namespace {
 
 // One entry: "**NAME**: level 05, PIC S9(5), COMP-3, 3 bytes (line 8)".
 std::string DataEntryText(const DocumentAnalysis& analysis,
+                          const SymbolIndex& index,
                           const std::vector<DataLayout>& layout,
                           std::size_t i) {
   const DataDefinition& d = analysis.model.data()[i];
@@ -27,11 +28,11 @@ std::string DataEntryText(const DocumentAnalysis& analysis,
   if (!d.redefines.IsBlank())
     text += ", REDEFINES " + std::string(d.redefines.Trimmed());
   if (layout[i].parent >= 0)
-    text += ", in " + std::string(analysis.model
-                                      .data()[static_cast<std::size_t>(
-                                          layout[i].parent)]
-                                      .name.Trimmed());
-  const PlacedOccurrence& o = analysis.names.occurrences[d.occurrence];
+    text += ", in " +
+            std::string(analysis.model
+                            .data()[static_cast<std::size_t>(layout[i].parent)]
+                            .name.Trimmed());
+  const PlacedOccurrence& o = index.occurrence(d.occurrence);
   if (o.line != 0)
     text += " (line " + std::to_string(o.line) +
             (o.file != 0 ? " of " + analysis.model.macro_files()[o.file - 1U]
@@ -51,9 +52,9 @@ std::optional<HoverText> DataHover(const DocumentAnalysis& analysis,
   std::string markdown;
   const DataDefinitions& data = analysis.model.data();
   for (std::size_t i = 0; i < data.size(); ++i) {
-    if (analysis.names.occurrences[data[i].occurrence].entry != entry) continue;
+    if (index.occurrence(data[i].occurrence).entry != entry) continue;
     if (!markdown.empty()) markdown += "\n\n";
-    markdown += DataEntryText(analysis, layout, i);
+    markdown += DataEntryText(analysis, index, layout, i);
   }
   if (markdown.empty()) return std::nullopt;
   return HoverText{markdown, index.SpotOf(reference)};
@@ -71,22 +72,22 @@ std::string TranslationText(const DocumentAnalysis& analysis,
 }  // namespace
 
 std::optional<HoverText> HoverAt(const DocumentAnalysis& analysis,
-                                 DocumentPlace place) {
+                                 const SourceSpot& at) {
   const std::vector<std::string>& source = analysis.texts.source_lines;
-  if (place.line == 0 || place.line > source.size() ||
+  if (at.line == 0 || at.line > source.size() ||
       analysis.texts.translated_lines.empty())
     return std::nullopt;
   const SymbolIndex index(analysis);
-  if (const std::uint32_t r = index.OccurrenceAt(place.line, place.column))
+  if (const std::uint32_t r = index.OccurrenceAt(at.line, at.first_column))
     if (std::optional<HoverText> data = DataHover(analysis, index, r))
       return data;
-  SourceSpot spot{analysis.path, place.line, 1,
-                  static_cast<std::uint32_t>(
-                      ExpandedLine(source[place.line - 1]).size())};
+  SourceSpot spot{
+      analysis.path, at.line, 1,
+      static_cast<std::uint32_t>(ExpandedLine(source[at.line - 1]).size())};
   if (const std::optional<SourceWord> word =
-          DocumentWordAt(analysis, place.line, place.column))
-    spot = {analysis.path, place.line, word->first_column, word->last_column};
-  return HoverText{TranslationText(analysis, place.line), spot};
+          DocumentWordAt(analysis, at.line, at.first_column))
+    spot = {analysis.path, at.line, word->first_column, word->last_column};
+  return HoverText{TranslationText(analysis, at.line), spot};
 }
 
-}  // namespace kelpran
+}  // namespace kelpran::lsp

@@ -8,7 +8,7 @@
 #include "lsp/features/navigation.h"
 #include "lsp/source_spot.h"
 
-namespace kelpran {
+namespace kelpran::lsp {
 
 /// What a hover shows, as Markdown, and the word (or line) it is about.
 struct HoverText {
@@ -16,7 +16,7 @@ struct HoverText {
   SourceSpot spot;
 };
 
-/// The hover at `place`:
+/// The hover at `at` (a line and column of the document):
 /// * on a data or condition name, each entry that defines it: its level,
 ///   PICTURE, USAGE, size in bytes and line;
 /// * anywhere else on a line the translation read, the COBOL lines that
@@ -24,8 +24,8 @@ struct HoverText {
 /// None outside the document's lines, and where the translated program is
 /// not at hand.
 std::optional<HoverText> HoverAt(const DocumentAnalysis& analysis,
-                                 DocumentPlace place);
+                                 const SourceSpot& at);
 
-}  // namespace kelpran
+}  // namespace kelpran::lsp
 
 #endif  // KELPRAN_LSP_FEATURES_HOVER_H_

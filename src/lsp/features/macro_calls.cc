@@ -2,7 +2,7 @@
 
 #include "lsp/features/source_words.h"
 
-namespace kelpran {
+namespace kelpran::lsp {
 
 namespace {
 
@@ -44,4 +44,4 @@ std::vector<SourceSpot> MacroCallWords(const DocumentAnalysis& analysis,
   return spots;
 }
 
-}  // namespace kelpran
+}  // namespace kelpran::lsp

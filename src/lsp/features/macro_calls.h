@@ -8,7 +8,7 @@
 #include "lsp/document_analysis.h"
 #include "lsp/source_spot.h"
 
-namespace kelpran {
+namespace kelpran::lsp {
 
 /// The macro call whose call word `!NAME` holds `column` of `line`; null
 /// for none.
@@ -25,6 +25,6 @@ std::vector<SourceSpot> MacroCallWords(const DocumentAnalysis& analysis,
 SourceSpot MacroCallWord(const DocumentAnalysis& analysis,
                          const MacroCall& call);
 
-}  // namespace kelpran
+}  // namespace kelpran::lsp
 
 #endif  // KELPRAN_LSP_FEATURES_MACRO_CALLS_H_

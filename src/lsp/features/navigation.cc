@@ -4,7 +4,7 @@
 #include "lsp/features/structure_labels.h"
 #include "lsp/features/symbol_index.h"
 
-namespace kelpran {
+namespace kelpran::lsp {
 
 namespace {
 
@@ -35,24 +35,24 @@ std::vector<SourceSpot> DefinitionsOf(const SymbolIndex& index,
 }  // namespace
 
 std::vector<SourceSpot> FindDefinition(const DocumentAnalysis& analysis,
-                                       DocumentPlace place) {
+                                       const SourceSpot& at) {
   const SymbolIndex index(analysis);
-  if (const std::uint32_t r = index.OccurrenceAt(place.line, place.column))
+  if (const std::uint32_t r = index.OccurrenceAt(at.line, at.first_column))
     return DefinitionsOf(index, r);
-  if (const int s = LabelledStructureAt(analysis, place.line, place.column);
+  if (const int s = LabelledStructureAt(analysis, at.line, at.first_column);
       s >= 0)
     return {StructureKeywordSpot(analysis, s)};
-  if (const MacroCall* call = MacroCallAt(analysis, place.line, place.column))
+  if (const MacroCall* call = MacroCallAt(analysis, at.line, at.first_column))
     return {{call->file, 1, 1, 1}};
   return {};
 }
 
 std::vector<SourceSpot> FindReferences(const DocumentAnalysis& analysis,
-                                       DocumentPlace place,
+                                       const SourceSpot& at,
                                        bool include_declaration) {
   const SymbolIndex index(analysis);
   std::vector<SourceSpot> spots;
-  if (const std::uint32_t r = index.OccurrenceAt(place.line, place.column)) {
+  if (const std::uint32_t r = index.OccurrenceAt(at.line, at.first_column)) {
     for (std::uint32_t o : index.OccurrencesOf(index.SymbolOf(r))) {
       const PlacedOccurrence& occurrence = index.occurrence(o);
       if (occurrence.line == 0) continue;
@@ -63,23 +63,23 @@ std::vector<SourceSpot> FindReferences(const DocumentAnalysis& analysis,
     }
     return spots;
   }
-  if (const int s = LabelledStructureAt(analysis, place.line, place.column);
+  if (const int s = LabelledStructureAt(analysis, at.line, at.first_column);
       s >= 0) {
     spots = LabelWords(analysis, s);
     // The word that names the structure is its declaration.
     if (!include_declaration && !spots.empty()) spots.erase(spots.begin());
     return spots;
   }
-  if (const MacroCall* call = MacroCallAt(analysis, place.line, place.column))
+  if (const MacroCall* call = MacroCallAt(analysis, at.line, at.first_column))
     return MacroCallWords(analysis, call->name);
   return spots;
 }
 
 std::vector<Highlight> FindHighlights(const DocumentAnalysis& analysis,
-                                      DocumentPlace place) {
+                                      const SourceSpot& at) {
   const SymbolIndex index(analysis);
   std::vector<Highlight> highlights;
-  if (const std::uint32_t r = index.OccurrenceAt(place.line, place.column)) {
+  if (const std::uint32_t r = index.OccurrenceAt(at.line, at.first_column)) {
     for (std::uint32_t o : index.OccurrencesOf(index.SymbolOf(r))) {
       const PlacedOccurrence& occurrence = index.occurrence(o);
       if (occurrence.line == 0 || occurrence.file != 0) continue;
@@ -91,12 +91,12 @@ std::vector<Highlight> FindHighlights(const DocumentAnalysis& analysis,
   }
   std::vector<SourceSpot> words;
   bool first_writes = false;
-  if (const int s = LabelledStructureAt(analysis, place.line, place.column);
+  if (const int s = LabelledStructureAt(analysis, at.line, at.first_column);
       s >= 0) {
     words = LabelWords(analysis, s);
     first_writes = true;
   } else if (const MacroCall* call =
-                 MacroCallAt(analysis, place.line, place.column)) {
+                 MacroCallAt(analysis, at.line, at.first_column)) {
     words = MacroCallWords(analysis, call->name);
   }
   for (std::size_t i = 0; i < words.size(); ++i)
@@ -106,4 +106,4 @@ std::vector<Highlight> FindHighlights(const DocumentAnalysis& analysis,
   return highlights;
 }
 
-}  // namespace kelpran
+}  // namespace kelpran::lsp

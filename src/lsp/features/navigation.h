@@ -7,16 +7,9 @@
 #include "lsp/document_analysis.h"
 #include "lsp/source_spot.h"
 
-namespace kelpran {
+namespace kelpran::lsp {
 
-/// A place in the document, as the editor asks about it: a line and a
-/// column of the source (from 1, tabs expanded).
-struct DocumentPlace {
-  std::uint32_t line = 0;
-  std::uint32_t column = 0;
-};
-
-/// Where what stands at `place` is defined:
+/// Where what stands at `at` (a line and column of the document) is defined:
 /// * a data, condition or file name: the entries that define it;
 /// * the name of a paragraph, section or procedure: the header of the one
 ///   it names (of the right section), or of each of that name when the
@@ -26,13 +19,13 @@ struct DocumentPlace {
 /// * a macro call: the start of its macro file.
 /// Empty for anything else.
 std::vector<SourceSpot> FindDefinition(const DocumentAnalysis& analysis,
-                                       DocumentPlace place);
+                                       const SourceSpot& at);
 
-/// Every place the symbol at `place` stands, in the source and in macro
+/// Every place the symbol at `at` stands, in the source and in macro
 /// bodies, in the order the translation met them; its definitions only
 /// when `include_declaration`.
 std::vector<SourceSpot> FindReferences(const DocumentAnalysis& analysis,
-                                       DocumentPlace place,
+                                       const SourceSpot& at,
                                        bool include_declaration);
 
 enum class HighlightKind : std::uint8_t { kRead, kWrite };
@@ -45,10 +38,10 @@ struct Highlight {
   friend bool operator==(const Highlight&, const Highlight&) = default;
 };
 
-/// The places in the document itself where the symbol at `place` stands.
+/// The places in the document itself where the symbol at `at` stands.
 std::vector<Highlight> FindHighlights(const DocumentAnalysis& analysis,
-                                      DocumentPlace place);
+                                      const SourceSpot& at);
 
-}  // namespace kelpran
+}  // namespace kelpran::lsp
 
 #endif  // KELPRAN_LSP_FEATURES_NAVIGATION_H_

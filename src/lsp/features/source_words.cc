@@ -4,15 +4,14 @@
 
 #include "base/tab_stops.h"
 
-namespace kelpran {
+namespace kelpran::lsp {
 
 namespace {
 
 bool IsQuote(char c) { return c == '\'' || c == '"'; }
 
 bool EndsWord(char c) {
-  return c == ' ' || c == '(' || c == ')' || c == ';' || c == '%' ||
-         IsQuote(c);
+  return c == ' ' || c == '(' || c == ')' || c == ';' || c == '%' || IsQuote(c);
 }
 
 // A full stop or a comma ends a word when a space or the line's end
@@ -43,8 +42,7 @@ std::size_t LiteralEnd(std::string_view text, std::size_t at) {
 std::size_t WordEnd(std::string_view text, std::size_t at) {
   // A `%` begins a word of its own: it ends the word before it.
   std::size_t end = at + 1;
-  while (end < text.size() && !EndsWord(text[end]) &&
-         !IsSeparatorAt(text, end))
+  while (end < text.size() && !EndsWord(text[end]) && !IsSeparatorAt(text, end))
     ++end;
   return end;
 }
@@ -82,8 +80,8 @@ std::vector<SourceWord> SourceLineWords(std::string_view expanded,
   if (!IsTextLine(expanded, settings)) return words;
   const Layout& layout = settings.input_layout;
   const auto start = static_cast<std::size_t>(layout.indicator_column());
-  const auto end = static_cast<std::size_t>(layout.sequence_width + 5 +
-                                            layout.text_width);
+  const auto end =
+      static_cast<std::size_t>(layout.sequence_width + 5 + layout.text_width);
   if (expanded.size() <= start) return words;
   const std::string_view text =
       expanded.substr(0, std::min(end, expanded.size()));
@@ -138,4 +136,4 @@ std::uint32_t ProcedureDivisionLine(const DocumentAnalysis& analysis) {
   return 0;
 }
 
-}  // namespace kelpran
+}  // namespace kelpran::lsp

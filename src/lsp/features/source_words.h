@@ -10,7 +10,7 @@
 #include "base/settings.h"
 #include "lsp/document_analysis.h"
 
-namespace kelpran {
+namespace kelpran::lsp {
 
 /// A word or literal of a source line, where it stands in the line as the
 /// user sees it (tabs expanded).
@@ -51,6 +51,6 @@ std::optional<SourceWord> DocumentWordAt(const DocumentAnalysis& analysis,
 /// The source line the PROCEDURE DIVISION header stands on; 0 without one.
 std::uint32_t ProcedureDivisionLine(const DocumentAnalysis& analysis);
 
-}  // namespace kelpran
+}  // namespace kelpran::lsp
 
 #endif  // KELPRAN_LSP_FEATURES_SOURCE_WORDS_H_

@@ -2,7 +2,7 @@
 
 #include "lsp/features/source_words.h"
 
-namespace kelpran {
+namespace kelpran::lsp {
 
 namespace {
 
@@ -121,4 +121,4 @@ SourceSpot StructureKeywordSpot(const DocumentAnalysis& analysis,
   return {analysis.path, s.first_line, 1, 1};
 }
 
-}  // namespace kelpran
+}  // namespace kelpran::lsp

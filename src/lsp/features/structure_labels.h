@@ -9,7 +9,7 @@
 #include "lsp/document_analysis.h"
 #include "lsp/source_spot.h"
 
-namespace kelpran {
+namespace kelpran::lsp {
 
 /// The name a `:NAME` word before a structure gave it, as its generated
 /// labels carry it (AAA-SCAN-WHILE: SCAN); empty for an unnamed one.
@@ -32,6 +32,6 @@ std::vector<SourceSpot> LabelWords(const DocumentAnalysis& analysis,
 SourceSpot StructureKeywordSpot(const DocumentAnalysis& analysis,
                                 int structure);
 
-}  // namespace kelpran
+}  // namespace kelpran::lsp
 
 #endif  // KELPRAN_LSP_FEATURES_STRUCTURE_LABELS_H_

@@ -2,20 +2,19 @@
 
 #include <algorithm>
 
-namespace kelpran {
+namespace kelpran::lsp {
 
 bool IsProcedureNameClass(NameClass name_class) {
   return name_class == NameClass::kParagraph ||
          name_class == NameClass::kSection ||
-         name_class == NameClass::kProcedure ||
-         name_class == NameClass::kLabel;
+         name_class == NameClass::kProcedure || name_class == NameClass::kLabel;
 }
 
 SymbolIndex::SymbolIndex(const DocumentAnalysis& analysis)
     : analysis_(analysis),
-      names_(analysis.names),
+      names_(NamesOf(analysis)),
       resolver_(analysis.model.paragraphs()),
-      by_entry_(analysis.names.names.size()) {
+      by_entry_(names_.names.size()) {
   for (std::uint32_t r = 1; r < names_.occurrences.size(); ++r) {
     const std::uint32_t entry = names_.occurrences[r].entry;
     if (entry != 0 && entry < by_entry_.size()) by_entry_[entry].push_back(r);
@@ -38,11 +37,10 @@ void SymbolIndex::IndexParagraphUses() {
     thru.target = edge.thru;
     EdgeSections thru_sections;
     if (sections != nullptr) thru_sections.target = sections->thru;
-    uses_.push_back({edge.line, edge.thru,
-                     resolver_.Resolve(thru, sections != nullptr
-                                                 ? &thru_sections
-                                                 : nullptr)
-                         .to});
+    uses_.push_back(
+        {edge.line, edge.thru,
+         resolver_.Resolve(thru, sections != nullptr ? &thru_sections : nullptr)
+             .to});
   }
   std::stable_sort(uses_.begin(), uses_.end(),
                    [](const ParagraphUse& a, const ParagraphUse& b) {
@@ -70,7 +68,8 @@ std::vector<int> SymbolIndex::ParagraphsNamed(std::uint32_t entry) const {
   std::vector<int> found;
   const Paragraphs& paragraphs = analysis_.model.paragraphs();
   for (std::size_t p = 0; p < paragraphs.size(); ++p)
-    if (NamesParagraph(entry, paragraphs[p])) found.push_back(static_cast<int>(p));
+    if (NamesParagraph(entry, paragraphs[p]))
+      found.push_back(static_cast<int>(p));
   return found;
 }
 
@@ -121,8 +120,9 @@ std::uint32_t SymbolIndex::HeaderOf(int paragraph) const {
   const Paragraph& p = paragraphs[static_cast<std::size_t>(paragraph)];
   for (std::uint32_t r = 1; r < names_.occurrences.size(); ++r) {
     const PlacedOccurrence& o = names_.occurrences[r];
-    if (o.kind == OccurrenceKind::kDefinition && o.listed_line == p.first_line &&
-        o.entry != 0 && NamesParagraph(o.entry, p))
+    if (o.kind == OccurrenceKind::kDefinition &&
+        o.listed_line == p.first_line && o.entry != 0 &&
+        NamesParagraph(o.entry, p))
       return r;
   }
   return 0;
@@ -139,4 +139,4 @@ SourceSpot SymbolIndex::SpotOf(std::uint32_t reference) const {
   return {FilePath(o.file), o.line, o.first_column, o.last_column};
 }
 
-}  // namespace kelpran
+}  // namespace kelpran::lsp

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "lsp/document_analysis.h"
+#include "lsp/document_names.h"
 #include "lsp/source_spot.h"
 #include "report/name_class.h"
 #include "report/paragraph_resolution.h"
 
-namespace kelpran {
+namespace kelpran::lsp {
 
 /// What a name stands for: its entry and, for the name of a paragraph,
 /// section or procedure, the paragraph it names (the model's index; -1
@@ -67,7 +68,7 @@ class SymbolIndex {
   bool NamesParagraph(std::uint32_t entry, const Paragraph& paragraph) const;
 
   const DocumentAnalysis& analysis_;
-  const DocumentNames& names_;
+  const DocumentNames names_;
   ParagraphResolver resolver_;
   // The references of each entry, by entry number.
   std::vector<std::vector<std::uint32_t>> by_entry_;
@@ -75,6 +76,6 @@ class SymbolIndex {
   std::vector<ParagraphUse> uses_;
 };
 
-}  // namespace kelpran
+}  // namespace kelpran::lsp
 
 #endif  // KELPRAN_LSP_FEATURES_SYMBOL_INDEX_H_

@@ -1,6 +1,6 @@
 #include "lsp/features/translation.h"
 
-namespace kelpran {
+namespace kelpran::lsp {
 
 ProgramTranslation TranslationOf(const DocumentAnalysis& analysis) {
   ProgramTranslation translation;
@@ -18,12 +18,12 @@ std::vector<std::string> TranslatedLinesOf(const DocumentAnalysis& analysis,
                                            std::uint32_t line) {
   std::vector<std::string> lines;
   const ReportTexts& texts = analysis.texts;
-  for (std::size_t i = 0; i < texts.translated_sources.size() &&
-                          i < texts.translated_lines.size();
+  for (std::size_t i = 0;
+       i < texts.translated_sources.size() && i < texts.translated_lines.size();
        ++i)
     if (texts.translated_sources[i] == line)
       lines.push_back(texts.translated_lines[i]);
   return lines;
 }
 
-}  // namespace kelpran
+}  // namespace kelpran::lsp

@@ -7,7 +7,7 @@
 
 #include "lsp/document_analysis.h"
 
-namespace kelpran {
+namespace kelpran::lsp {
 
 /// The translated program of a document and where its lines come from.
 struct ProgramTranslation {
@@ -23,6 +23,6 @@ ProgramTranslation TranslationOf(const DocumentAnalysis& analysis);
 std::vector<std::string> TranslatedLinesOf(const DocumentAnalysis& analysis,
                                            std::uint32_t line);
 
-}  // namespace kelpran
+}  // namespace kelpran::lsp
 
 #endif  // KELPRAN_LSP_FEATURES_TRANSLATION_H_

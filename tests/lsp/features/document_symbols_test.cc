@@ -1,5 +1,4 @@
 #include "lsp/features/document_symbols.h"
-#include "lsp/features/folding_ranges.h"
 
 #include <gtest/gtest.h>
 
@@ -7,49 +6,50 @@
 #include <vector>
 
 #include "lsp/features/analysed_program.h"
+#include "lsp/features/folding_ranges.h"
 
-namespace kelpran {
+namespace kelpran::lsp {
 namespace {
 
 using testing_support::AnalysedProgram;
 
 constexpr const char* kProgram =
-    "       IDENTIFICATION DIVISION.\n"                 // 1
-    "       PROGRAM-ID. OUTLINE.\n"                     // 2
-    "       DATA DIVISION.\n"                           // 3
-    "       WORKING-STORAGE SECTION.\n"                 // 4
-    "       01  TOTALS.\n"                              // 5
-    "           05  T-COUNT             PIC 99.\n"      // 6
-    "           05  T-SUM               PIC 999.\n"     // 7
-    "       01  X                       PIC 9.\n"       // 8
-    "       PROCEDURE DIVISION.\n"                      // 9
-    "       MAIN SECTION.\n"                            // 10
-    "       M-START.\n"                                 // 11
-    "           PERFORM CLASSIFY\n"                     // 12
-    "           STOP RUN.\n"                            // 13
-    "       PROC CLASSIFY\n"                            // 14
-    "       PROCBEGIN\n"                                // 15
-    "       :ROWS\n"                                    // 16
-    "           WHILE X < 4\n"                          // 17
-    "           BEGIN\n"                                // 18
-    "               SELECT\n"                           // 19
-    "               CASE X = 1\n"                       // 20
-    "               BEGIN\n"                            // 21
-    "                   DISPLAY 'ONE'\n"                // 22
-    "               OTHERWISE\n"                        // 23
-    "               BEGIN\n"                            // 24
-    "                   POSIT\n"                        // 25
-    "                       QUIT\n"                     // 26
-    "                   ADMIT\n"                        // 27
-    "                       DISPLAY 'MORE'\n"           // 28
-    "                   FI\n"                           // 29
-    "               FI\n"                               // 30
-    "               ADD 1 TO X\n"                       // 31
-    "           FI\n"                                   // 32
-    "           SEQUENCE\n"                             // 33
-    "               DISPLAY 'DONE'\n"                   // 34
-    "           FI\n"                                   // 35
-    "       EPROC\n";                                   // 36
+    "       IDENTIFICATION DIVISION.\n"              // 1
+    "       PROGRAM-ID. OUTLINE.\n"                  // 2
+    "       DATA DIVISION.\n"                        // 3
+    "       WORKING-STORAGE SECTION.\n"              // 4
+    "       01  TOTALS.\n"                           // 5
+    "           05  T-COUNT             PIC 99.\n"   // 6
+    "           05  T-SUM               PIC 999.\n"  // 7
+    "       01  X                       PIC 9.\n"    // 8
+    "       PROCEDURE DIVISION.\n"                   // 9
+    "       MAIN SECTION.\n"                         // 10
+    "       M-START.\n"                              // 11
+    "           PERFORM CLASSIFY\n"                  // 12
+    "           STOP RUN.\n"                         // 13
+    "       PROC CLASSIFY\n"                         // 14
+    "       PROCBEGIN\n"                             // 15
+    "       :ROWS\n"                                 // 16
+    "           WHILE X < 4\n"                       // 17
+    "           BEGIN\n"                             // 18
+    "               SELECT\n"                        // 19
+    "               CASE X = 1\n"                    // 20
+    "               BEGIN\n"                         // 21
+    "                   DISPLAY 'ONE'\n"             // 22
+    "               OTHERWISE\n"                     // 23
+    "               BEGIN\n"                         // 24
+    "                   POSIT\n"                     // 25
+    "                       QUIT\n"                  // 26
+    "                   ADMIT\n"                     // 27
+    "                       DISPLAY 'MORE'\n"        // 28
+    "                   FI\n"                        // 29
+    "               FI\n"                            // 30
+    "               ADD 1 TO X\n"                    // 31
+    "           FI\n"                                // 32
+    "           SEQUENCE\n"                          // 33
+    "               DISPLAY 'DONE'\n"                // 34
+    "           FI\n"                                // 35
+    "       EPROC\n";                                // 36
 
 // The outline as indented lines: "NAME (DETAIL) FIRST-LAST @COLUMNS".
 void Show(const std::vector<OutlineSymbol>& symbols, int depth,
@@ -96,29 +96,29 @@ TEST(DocumentSymbolsTest, ProcedureHoldsItsStructuresNested) {
 
 TEST(FoldingRangesTest, StructuresProceduresParagraphsAndExecBlocksFold) {
   AnalysedProgram program(
-      "       IDENTIFICATION DIVISION.\n"               // 1
-      "       PROGRAM-ID. FOLDS.\n"                     // 2
-      "       DATA DIVISION.\n"                         // 3
-      "       WORKING-STORAGE SECTION.\n"               // 4
-      "       01  X                       PIC 9.\n"     // 5
-      "       PROCEDURE DIVISION.\n"                    // 6
-      "       M-START.\n"                               // 7
-      "           EXEC SQL\n"                           // 8
-      "               SELECT 1 INTO :X FROM DUAL\n"     // 9
-      "           END-EXEC\n"                           // 10
-      "           PERFORM WORK\n"                       // 11
-      "           STOP RUN.\n"                          // 12
-      "       ONE-LINE. EXIT.\n"                        // 13
-      "       PROC WORK\n"                              // 14
-      "       PROCBEGIN\n"                              // 15
-      "           UNTIL X = 3\n"                        // 16
-      "           BEGIN\n"                              // 17
-      "               ADD 1 TO X\n"                     // 18
-      "           FI\n"                                 // 19
-      "       EPROC\n");                                // 20
+      "       IDENTIFICATION DIVISION.\n"            // 1
+      "       PROGRAM-ID. FOLDS.\n"                  // 2
+      "       DATA DIVISION.\n"                      // 3
+      "       WORKING-STORAGE SECTION.\n"            // 4
+      "       01  X                       PIC 9.\n"  // 5
+      "       PROCEDURE DIVISION.\n"                 // 6
+      "       M-START.\n"                            // 7
+      "           EXEC SQL\n"                        // 8
+      "               SELECT 1 INTO :X FROM DUAL\n"  // 9
+      "           END-EXEC\n"                        // 10
+      "           PERFORM WORK\n"                    // 11
+      "           STOP RUN.\n"                       // 12
+      "       ONE-LINE. EXIT.\n"                     // 13
+      "       PROC WORK\n"                           // 14
+      "       PROCBEGIN\n"                           // 15
+      "           UNTIL X = 3\n"                     // 16
+      "           BEGIN\n"                           // 17
+      "               ADD 1 TO X\n"                  // 18
+      "           FI\n"                              // 19
+      "       EPROC\n");                             // 20
   EXPECT_EQ(FoldingRanges(program.analysis()),
             (std::vector<FoldingLines>{{7, 12}, {8, 10}, {14, 20}, {16, 19}}));
 }
 
 }  // namespace
-}  // namespace kelpran
+}  // namespace kelpran::lsp

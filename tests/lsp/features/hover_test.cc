@@ -9,31 +9,32 @@
 #include "lsp/features/analysed_program.h"
 #include "lsp/features/translation.h"
 
-namespace kelpran {
+namespace kelpran::lsp {
 namespace {
 
 using testing_support::AnalysedProgram;
+using testing_support::Place;
 
 constexpr const char* kProgram =
-    "       IDENTIFICATION DIVISION.\n"                  // 1
-    "       PROGRAM-ID. SHOWN.\n"                        // 2
-    "       DATA DIVISION.\n"                            // 3
-    "       WORKING-STORAGE SECTION.\n"                  // 4
-    "       01  TOTALS.\n"                               // 5
-    "           05  T-SUM   PIC S9(5) COMP-3.\n"         // 6
-    "           05  T-FLAG  PIC X.\n"                    // 7
-    "               88  T-ON VALUE 'Y'.\n"               // 8
-    "       PROCEDURE DIVISION.\n"                       // 9
-    "           PERFORM ADD-UP\n"                        // 10
-    "           STOP RUN.\n"                             // 11
-    "       PROC ADD-UP\n"                               // 12
-    "       PROCBEGIN\n"                                 // 13
-    "           WHILE T-SUM < 3\n"                       // 14
-    "           BEGIN\n"                                 // 15
-    "               ADD 1 TO T-SUM\n"                    // 16
-    "           FI\n"                                    // 17
-    "       EPROC\n"                                     // 18
-    "           &DEFINE DONE\n";                         // 19
+    "       IDENTIFICATION DIVISION.\n"           // 1
+    "       PROGRAM-ID. SHOWN.\n"                 // 2
+    "       DATA DIVISION.\n"                     // 3
+    "       WORKING-STORAGE SECTION.\n"           // 4
+    "       01  TOTALS.\n"                        // 5
+    "           05  T-SUM   PIC S9(5) COMP-3.\n"  // 6
+    "           05  T-FLAG  PIC X.\n"             // 7
+    "               88  T-ON VALUE 'Y'.\n"        // 8
+    "       PROCEDURE DIVISION.\n"                // 9
+    "           PERFORM ADD-UP\n"                 // 10
+    "           STOP RUN.\n"                      // 11
+    "       PROC ADD-UP\n"                        // 12
+    "       PROCBEGIN\n"                          // 13
+    "           WHILE T-SUM < 3\n"                // 14
+    "           BEGIN\n"                          // 15
+    "               ADD 1 TO T-SUM\n"             // 16
+    "           FI\n"                             // 17
+    "       EPROC\n"                              // 18
+    "           &DEFINE DONE\n";                  // 19
 
 class HoverTest : public ::testing::Test {
  protected:
@@ -43,16 +44,18 @@ class HoverTest : public ::testing::Test {
 
 TEST_F(HoverTest, DataNameShowsItsEntry) {
   struct Case {
-    DocumentPlace place;
+    SourceSpot place;
     std::string markdown;
     SourceSpot spot;
   } cases[] = {
-      {{16, 26},
+      {Place(16, 26),
        "**T-SUM**: level 05, PIC S9(5), COMP-3, 3 bytes, in TOTALS (line 6)",
        {"PROG.CBL", 16, 25, 29}},
-      {{5, 12}, "**TOTALS**: level 01, DISPLAY, 4 bytes (line 5)",
+      {Place(5, 12),
+       "**TOTALS**: level 01, DISPLAY, 4 bytes (line 5)",
        {"PROG.CBL", 5, 12, 17}},
-      {{8, 21}, "**T-ON**: level 88, in T-FLAG (line 8)",
+      {Place(8, 21),
+       "**T-ON**: level 88, in T-FLAG (line 8)",
        {"PROG.CBL", 8, 20, 23}},
   };
   for (const Case& c : cases) {
@@ -64,7 +67,7 @@ TEST_F(HoverTest, DataNameShowsItsEntry) {
 }
 
 TEST_F(HoverTest, StructureKeywordShowsWhatItsLineBecomes) {
-  const std::optional<HoverText> hover = HoverAt(analysis_, {14, 13});
+  const std::optional<HoverText> hover = HoverAt(analysis_, Place(14, 13));
   ASSERT_TRUE(hover.has_value());
   EXPECT_EQ(hover->markdown,
             "```cobol\n"
@@ -72,9 +75,9 @@ TEST_F(HoverTest, StructureKeywordShowsWhatItsLineBecomes) {
             "```");
   EXPECT_EQ(hover->spot, (SourceSpot{"PROG.CBL", 14, 12, 16}));
   // A directive leaves nothing in the translation.
-  EXPECT_EQ(HoverAt(analysis_, {19, 13})->markdown,
+  EXPECT_EQ(HoverAt(analysis_, Place(19, 13))->markdown,
             "No COBOL line comes from this line.");
-  EXPECT_FALSE(HoverAt(analysis_, {20, 1}).has_value());
+  EXPECT_FALSE(HoverAt(analysis_, Place(20, 1)).has_value());
 }
 
 TEST_F(HoverTest, TranslationMapsEachLineToItsSource) {
@@ -116,4 +119,4 @@ TEST_F(HoverTest, TranslationMapsEachLineToItsSource) {
 }
 
 }  // namespace
-}  // namespace kelpran
+}  // namespace kelpran::lsp

@@ -7,7 +7,7 @@
 
 #include "lsp/features/analysed_program.h"
 
-namespace kelpran {
+namespace kelpran::lsp {
 
 void PrintTo(const Highlight& highlight, std::ostream* out) {
   PrintTo(highlight.spot, out);
@@ -18,43 +18,44 @@ namespace {
 
 using testing_support::AnalysedProgram;
 using testing_support::MacroFile;
+using testing_support::Place;
 
 // Two sections that each hold a P-EXIT, a procedure with a named loop
 // left by QUIT, a macro call and a data name written, read and qualified.
 constexpr const char* kProgram =
-    "       IDENTIFICATION DIVISION.\n"                 // 1
-    "       PROGRAM-ID. NAV.\n"                         // 2
-    "       DATA DIVISION.\n"                           // 3
-    "       WORKING-STORAGE SECTION.\n"                 // 4
-    "       01  COUNTER                 PIC 99.\n"      // 5
-    "       01  TOTAL                   PIC 999.\n"     // 6
-    "       PROCEDURE DIVISION.\n"                      // 7
-    "       MAIN SECTION.\n"                            // 8
-    "       M-START.\n"                                 // 9
-    "           MOVE 0 TO COUNTER\n"                    // 10
-    "           PERFORM P-EXIT\n"                       // 11
-    "           PERFORM P-EXIT OF OTHER-S\n"            // 12
-    "           PERFORM COUNT-UP\n"                     // 13
-    "           STOP RUN.\n"                            // 14
-    "       P-EXIT.\n"                                  // 15
-    "           EXIT.\n"                                // 16
-    "       OTHER-S SECTION.\n"                         // 17
-    "       O-START.\n"                                 // 18
-    "           GO TO P-EXIT.\n"                        // 19
-    "       P-EXIT.\n"                                  // 20
-    "           EXIT.\n"                                // 21
-    "       PROC COUNT-UP\n"                            // 22
-    "       PROCBEGIN\n"                                // 23
-    "       :SCAN\n"                                    // 24
-    "           WHILE COUNTER < 9\n"                    // 25
-    "           BEGIN\n"                                // 26
-    "               ADD 1 TO COUNTER\n"                 // 27
-    "               IF COUNTER = 5\n"                   // 28
-    "                   QUIT :SCAN\n"                   // 29
-    "               !BUMP TOTAL\n"                      // 30
-    "           FI\n"                                   // 31
-    "           DISPLAY 'COUNTER' COUNTER\n"            // 32
-    "       EPROC\n";                                   // 33
+    "       IDENTIFICATION DIVISION.\n"              // 1
+    "       PROGRAM-ID. NAV.\n"                      // 2
+    "       DATA DIVISION.\n"                        // 3
+    "       WORKING-STORAGE SECTION.\n"              // 4
+    "       01  COUNTER                 PIC 99.\n"   // 5
+    "       01  TOTAL                   PIC 999.\n"  // 6
+    "       PROCEDURE DIVISION.\n"                   // 7
+    "       MAIN SECTION.\n"                         // 8
+    "       M-START.\n"                              // 9
+    "           MOVE 0 TO COUNTER\n"                 // 10
+    "           PERFORM P-EXIT\n"                    // 11
+    "           PERFORM P-EXIT OF OTHER-S\n"         // 12
+    "           PERFORM COUNT-UP\n"                  // 13
+    "           STOP RUN.\n"                         // 14
+    "       P-EXIT.\n"                               // 15
+    "           EXIT.\n"                             // 16
+    "       OTHER-S SECTION.\n"                      // 17
+    "       O-START.\n"                              // 18
+    "           GO TO P-EXIT.\n"                     // 19
+    "       P-EXIT.\n"                               // 20
+    "           EXIT.\n"                             // 21
+    "       PROC COUNT-UP\n"                         // 22
+    "       PROCBEGIN\n"                             // 23
+    "       :SCAN\n"                                 // 24
+    "           WHILE COUNTER < 9\n"                 // 25
+    "           BEGIN\n"                             // 26
+    "               ADD 1 TO COUNTER\n"              // 27
+    "               IF COUNTER = 5\n"                // 28
+    "                   QUIT :SCAN\n"                // 29
+    "               !BUMP TOTAL\n"                   // 30
+    "           FI\n"                                // 31
+    "           DISPLAY 'COUNTER' COUNTER\n"         // 32
+    "       EPROC\n";                                // 33
 
 constexpr const char* kBumpMacro =
     "       MACRO FIELD\n"
@@ -72,32 +73,33 @@ SourceSpot At(std::uint32_t line, std::uint32_t first, std::uint32_t last) {
   return {"PROG.CBL", line, first, last};
 }
 
-SourceSpot InBump(std::uint32_t line, std::uint32_t first,
-                  std::uint32_t last) {
+SourceSpot InBump(std::uint32_t line, std::uint32_t first, std::uint32_t last) {
   return {"BUMP.DEF", line, first, last};
 }
 
 TEST_F(NavigationTest, DataNameLeadsToItsEntry) {
   // COUNTER in ADD 1 TO COUNTER.
-  EXPECT_EQ(FindDefinition(analysis_, {27, 26}),
+  EXPECT_EQ(FindDefinition(analysis_, Place(27, 26)),
             (std::vector<SourceSpot>{At(5, 12, 18)}));
 }
 
 TEST_F(NavigationTest, ReferencesOfADataNameReachIntoTheMacroBody) {
-  const std::vector<SourceSpot> uses{At(10, 22, 28), At(25, 18, 24),
-                                     At(27, 25, 31), At(28, 19, 25),
+  const std::vector<SourceSpot> uses{At(10, 22, 28),    At(25, 18, 24),
+                                     At(27, 25, 31),    At(28, 19, 25),
                                      InBump(3, 16, 22), At(32, 30, 36)};
-  EXPECT_EQ(FindReferences(analysis_, {10, 25}, /*include_declaration=*/false),
-            uses);
+  EXPECT_EQ(
+      FindReferences(analysis_, Place(10, 25), /*include_declaration=*/false),
+      uses);
   std::vector<SourceSpot> with_definition{At(5, 12, 18)};
   with_definition.insert(with_definition.end(), uses.begin(), uses.end());
-  EXPECT_EQ(FindReferences(analysis_, {5, 12}, /*include_declaration=*/true),
-            with_definition);
+  EXPECT_EQ(
+      FindReferences(analysis_, Place(5, 12), /*include_declaration=*/true),
+      with_definition);
 }
 
 TEST_F(NavigationTest, HighlightsWriteWhereTheNameIsDefinedOrChanged) {
   using enum HighlightKind;
-  EXPECT_EQ(FindHighlights(analysis_, {28, 20}),
+  EXPECT_EQ(FindHighlights(analysis_, Place(28, 20)),
             (std::vector<Highlight>{{At(5, 12, 18), kWrite},
                                     {At(10, 22, 28), kWrite},
                                     {At(25, 18, 24), kRead},
@@ -110,49 +112,51 @@ TEST_F(NavigationTest, HighlightsWriteWhereTheNameIsDefinedOrChanged) {
 // one of its own section, or of the section OF names.
 TEST_F(NavigationTest, ParagraphTargetsLeadToTheRightSection) {
   struct Case {
-    DocumentPlace place;
+    SourceSpot place;
     std::vector<SourceSpot> definition;
   } cases[] = {
-      {{11, 22}, {At(15, 8, 13)}},  // PERFORM P-EXIT in MAIN
-      {{12, 22}, {At(20, 8, 13)}},  // PERFORM P-EXIT OF OTHER-S
-      {{19, 19}, {At(20, 8, 13)}},  // GO TO P-EXIT in OTHER-S
-      {{12, 32}, {At(17, 8, 14)}},  // OTHER-S
-      {{13, 24}, {At(22, 13, 20)}},  // the procedure COUNT-UP
-      {{15, 9}, {At(15, 8, 13)}},   // a header leads to itself
+      {Place(11, 22), {At(15, 8, 13)}},   // PERFORM P-EXIT in MAIN
+      {Place(12, 22), {At(20, 8, 13)}},   // PERFORM P-EXIT OF OTHER-S
+      {Place(19, 19), {At(20, 8, 13)}},   // GO TO P-EXIT in OTHER-S
+      {Place(12, 32), {At(17, 8, 14)}},   // OTHER-S
+      {Place(13, 24), {At(22, 13, 20)}},  // the procedure COUNT-UP
+      {Place(15, 9), {At(15, 8, 13)}},    // a header leads to itself
   };
   for (const Case& c : cases)
     EXPECT_EQ(FindDefinition(analysis_, c.place), c.definition)
-        << c.place.line << ":" << c.place.column;
-  EXPECT_EQ(FindReferences(analysis_, {20, 8}, /*include_declaration=*/true),
-            (std::vector<SourceSpot>{At(12, 20, 25), At(19, 18, 23),
-                                     At(20, 8, 13)}));
+        << c.place.line << ":" << c.place.first_column;
+  EXPECT_EQ(
+      FindReferences(analysis_, Place(20, 8), /*include_declaration=*/true),
+      (std::vector<SourceSpot>{At(12, 20, 25), At(19, 18, 23), At(20, 8, 13)}));
 }
 
 TEST_F(NavigationTest, QuitLabelLeadsToItsStructure) {
-  EXPECT_EQ(FindDefinition(analysis_, {29, 26}),
+  EXPECT_EQ(FindDefinition(analysis_, Place(29, 26)),
             (std::vector<SourceSpot>{At(25, 12, 16)}));
-  EXPECT_EQ(FindReferences(analysis_, {24, 9}, /*include_declaration=*/true),
-            (std::vector<SourceSpot>{At(24, 8, 12), At(29, 25, 29)}));
-  EXPECT_EQ(FindReferences(analysis_, {24, 9}, /*include_declaration=*/false),
-            (std::vector<SourceSpot>{At(29, 25, 29)}));
+  EXPECT_EQ(
+      FindReferences(analysis_, Place(24, 9), /*include_declaration=*/true),
+      (std::vector<SourceSpot>{At(24, 8, 12), At(29, 25, 29)}));
+  EXPECT_EQ(
+      FindReferences(analysis_, Place(24, 9), /*include_declaration=*/false),
+      (std::vector<SourceSpot>{At(29, 25, 29)}));
 }
 
 TEST_F(NavigationTest, MacroCallLeadsToItsFile) {
-  EXPECT_EQ(FindDefinition(analysis_, {30, 17}),
+  EXPECT_EQ(FindDefinition(analysis_, Place(30, 17)),
             (std::vector<SourceSpot>{{"BUMP.DEF", 1, 1, 1}}));
-  EXPECT_EQ(FindReferences(analysis_, {30, 17}, true),
+  EXPECT_EQ(FindReferences(analysis_, Place(30, 17), true),
             (std::vector<SourceSpot>{At(30, 16, 20)}));
 }
 
 TEST_F(NavigationTest, NothingIsDefinedInLiteralsOrKeywords) {
-  for (DocumentPlace place : {DocumentPlace{32, 25},  // 'COUNTER'
-                              DocumentPlace{25, 13},  // WHILE
-                              DocumentPlace{40, 1}}) {
+  for (SourceSpot place : {Place(32, 25),  // 'COUNTER'
+                           Place(25, 13),  // WHILE
+                           Place(40, 1)}) {
     EXPECT_EQ(FindDefinition(analysis_, place), std::vector<SourceSpot>{})
-        << place.line << ":" << place.column;
+        << place.line << ":" << place.first_column;
     EXPECT_EQ(FindHighlights(analysis_, place), std::vector<Highlight>{});
   }
 }
 
 }  // namespace
-}  // namespace kelpran
+}  // namespace kelpran::lsp

@@ -1,0 +1,345 @@
+#include "lsp/server.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "lsp/document_store.h"
+#include "lsp_client.h"
+#include "support/disk_files.h"
+
+namespace kelpran::lsp {
+namespace {
+
+using Json = nlohmann::json;
+using std::chrono::milliseconds;
+using testing_support::LspClient;
+
+// A program whose WHILE lacks its FI: the procedure ends inside the loop.
+const std::string kMissingFi =
+    "       IDENTIFICATION DIVISION.\n"
+    "       PROGRAM-ID. COUNTER.\n"
+    "       DATA DIVISION.\n"
+    "       WORKING-STORAGE SECTION.\n"
+    "       01  N                       PIC 9 VALUE 0.\n"
+    "       PROCEDURE DIVISION.\n"
+    "       PROC MAIN\n"
+    "       PROCBEGIN\n"
+    "           WHILE N < 3\n"
+    "           BEGIN\n"
+    "               ADD 1 TO N\n"
+    "       EPROC\n";
+const std::string kUri = "file:///nowhere/PROG.CBL";
+
+Json ErrorOf(const Json& reply) { return reply.value("error", Json()); }
+
+TEST(ServerLifecycle, InitializeNamesTheCapabilities) {
+  LspClient client;
+  const Json reply = client.Initialize();
+  EXPECT_EQ(reply["id"], 1);
+  const Json& capabilities = reply["result"]["capabilities"];
+  EXPECT_EQ(capabilities["positionEncoding"], "utf-16");
+  EXPECT_EQ(capabilities["textDocumentSync"]["change"], 2);
+  EXPECT_EQ(capabilities["textDocumentSync"]["openClose"], true);
+  EXPECT_EQ(reply["result"]["serverInfo"]["name"], "kelpran");
+}
+
+TEST(ServerLifecycle, Utf8WhereTheClientOffersIt) {
+  LspClient client;
+  const Json reply = client.Initialize(
+      {{"capabilities",
+        {{"general", {{"positionEncodings", {"utf-16", "utf-8"}}}}}}});
+  EXPECT_EQ(reply["result"]["capabilities"]["positionEncoding"], "utf-8");
+  EXPECT_EQ(client.server().encoding(), PositionEncoding::kUtf8);
+}
+
+struct ErrorCase {
+  const char* name;
+  bool initialize_first;
+  std::string bytes;
+  Json expected_id;
+  int expected_code;
+};
+
+class ServerErrorTest : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(ServerErrorTest, AnswersWithTheError) {
+  LspClient client;
+  if (GetParam().initialize_first) client.Initialize();
+  client.SendBytes(GetParam().bytes);
+  const Json reply = client.TakeOne();
+  EXPECT_EQ(reply["id"], GetParam().expected_id);
+  EXPECT_EQ(ErrorOf(reply)["code"], GetParam().expected_code);
+  // The server goes on: a request after the error is answered.
+  client.Request(7, "shutdown");
+  const Json next = client.TakeOne();
+  EXPECT_EQ(next["id"], 7);
+}
+
+std::string Framed(const std::string& body) { return FrameMessage(body); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, ServerErrorTest,
+    ::testing::Values(
+        ErrorCase{
+            "BeforeInitialize", false,
+            Framed(
+                R"({"jsonrpc":"2.0","id":3,"method":"textDocument/hover","params":{}})"),
+            3, rpc_error::kServerNotInitialized},
+        ErrorCase{
+            "UnknownMethod", true,
+            Framed(
+                R"({"jsonrpc":"2.0","id":"x","method":"no/such","params":{}})"),
+            "x", rpc_error::kMethodNotFound},
+        ErrorCase{"NoJson", true, Framed("{not json"), nullptr,
+                  rpc_error::kParseError},
+        ErrorCase{"BadHeader", true, "Content-Length: x\r\n\r\n", nullptr,
+                  rpc_error::kParseError},
+        ErrorCase{"NoMethod", true, Framed(R"({"jsonrpc":"2.0","id":4})"), 4,
+                  rpc_error::kInvalidRequest},
+        ErrorCase{"NoObject", true, Framed("[1]"), nullptr,
+                  rpc_error::kInvalidRequest},
+        ErrorCase{
+            "InitializeTwice", true,
+            Framed(
+                R"({"jsonrpc":"2.0","id":5,"method":"initialize","params":{}})"),
+            5, rpc_error::kInvalidRequest},
+        ErrorCase{
+            "BadParameters", true,
+            Framed(
+                R"({"jsonrpc":"2.0","id":6,"method":"initialize","params":[]})"),
+            6, rpc_error::kInvalidRequest}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ServerLifecycle, UnknownNotificationsArePassedBy) {
+  LspClient client;
+  client.Initialize();
+  client.Notify("no/such");
+  client.Notify("$/setTrace", {{"value", "off"}});
+  EXPECT_TRUE(client.Take().empty());
+}
+
+TEST(ServerLifecycle, ExitAfterShutdownIsStatusZero) {
+  LspClient client;
+  client.Initialize();
+  client.Request(2, "shutdown");
+  EXPECT_EQ(client.TakeOne()["result"], nullptr);
+  // After shutdown a request is refused.
+  client.Request(3, "shutdown");
+  EXPECT_EQ(ErrorOf(client.TakeOne())["code"], rpc_error::kInvalidRequest);
+  client.Notify("exit");
+  EXPECT_TRUE(client.server().exited());
+  EXPECT_EQ(client.server().exit_status(), 0);
+}
+
+TEST(ServerLifecycle, ExitWithoutShutdownIsStatusOne) {
+  LspClient client;
+  client.Notify("exit");
+  EXPECT_TRUE(client.server().exited());
+  EXPECT_EQ(client.server().exit_status(), 1);
+}
+
+TEST(ServerLifecycle, ACancelledRequestIsAnsweredAsCancelled) {
+  LspClient client;
+  client.Initialize();
+  // The cancellation came with the request, before it was answered.
+  client.SendBytes(
+      Framed(R"({"jsonrpc":"2.0","id":9,"method":"shutdown"})") +
+      Framed(
+          R"({"jsonrpc":"2.0","method":"$/cancelRequest","params":{"id":9}})"));
+  EXPECT_EQ(ErrorOf(client.TakeOne())["code"], rpc_error::kRequestCancelled);
+}
+
+TEST(ServerDiagnostics, PublishesTheCauseWithItsNote) {
+  LspClient client;
+  client.Initialize();
+  client.Open(kUri, kMissingFi);
+  client.RunAfter(milliseconds(0));
+  const Json diagnostics = client.Published(kUri);
+  ASSERT_EQ(diagnostics.size(), 1u);
+  const Json& d = diagnostics[0];
+  EXPECT_EQ(d["code"], "0311E");
+  EXPECT_EQ(d["severity"], 1);
+  EXPECT_EQ(d["source"], "kelpran");
+  EXPECT_EQ(d["message"], "End of procedure before end of structure");
+  EXPECT_EQ(d["range"], Json::parse(R"({"start":{"line":11,"character":7},)"
+                                    R"("end":{"line":11,"character":12}})"));
+  ASSERT_EQ(d["relatedInformation"].size(), 1u);
+  const Json& note = d["relatedInformation"][0];
+  EXPECT_EQ(note["message"], "WHILE opened here");
+  EXPECT_EQ(note["location"]["uri"], kUri);
+  EXPECT_EQ(note["location"]["range"]["start"]["line"], 8);
+  EXPECT_EQ(note["location"]["range"]["start"]["character"], 11);
+}
+
+TEST(ServerDiagnostics, AFixClearsThemAfterTheWait) {
+  LspClient client;
+  client.Initialize();
+  client.Open(kUri, kMissingFi);
+  client.RunAfter(milliseconds(0));
+  ASSERT_EQ(client.Published(kUri).size(), 1u);
+  // FI typed before EPROC, as an edit of the line.
+  client.Notify("textDocument/didChange",
+                {{"textDocument", {{"uri", kUri}, {"version", 2}}},
+                 {"contentChanges",
+                  Json::array({{{"range",
+                                 {{"start", {{"line", 11}, {"character", 0}}},
+                                  {"end", {{"line", 11}, {"character", 0}}}}},
+                                {"text", "           FI\n"}}})}});
+  client.RunAfter(milliseconds(149));
+  EXPECT_EQ(client.Published(kUri), nullptr);
+  client.RunAfter(milliseconds(1));
+  EXPECT_EQ(client.Published(kUri), Json::array());
+}
+
+TEST(ServerDiagnostics, EveryChangeStartsTheWaitAnew) {
+  LspClient client;
+  client.Initialize();
+  client.Open(kUri, kMissingFi);
+  client.RunAfter(milliseconds(0));
+  client.Take();
+  for (int version = 2; version < 6; ++version) {
+    client.ChangeWhole(kUri, kMissingFi, version);
+    client.RunAfter(milliseconds(100));
+    EXPECT_TRUE(client.Take().empty()) << version;
+  }
+  client.RunAfter(milliseconds(50));
+  const std::vector<Json> sent = client.Take();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]["params"]["version"], 5);
+}
+
+TEST(ServerDiagnostics, ATranslationOvertakenByAChangeIsDropped) {
+  LspClient client;
+  client.Initialize();
+  client.Open(kUri, kMissingFi);
+  bool changed = false;
+  // While version 1 is translated, version 2 arrives with the fix.
+  client.server().RunDue(client.now(), [&] {
+    if (changed) return;
+    changed = true;
+    client.ChangeWhole(kUri, "       IDENTIFICATION DIVISION.\n", 2);
+  });
+  EXPECT_EQ(client.Published(kUri), nullptr);
+  client.RunAfter(milliseconds(150));
+  const Json latest = client.Published(kUri);
+  ASSERT_TRUE(latest.is_array());
+  for (const Json& d : latest) EXPECT_NE(d["code"], "0311E");
+}
+
+TEST(ServerDiagnostics, ClosingClearsThem) {
+  LspClient client;
+  client.Initialize();
+  client.Open(kUri, kMissingFi);
+  client.RunAfter(milliseconds(0));
+  client.Take();
+  client.Notify("textDocument/didClose", {{"textDocument", {{"uri", kUri}}}});
+  EXPECT_EQ(client.Published(kUri), Json::array());
+  EXPECT_EQ(client.server().DocumentOf(kUri), nullptr);
+}
+
+// A macro library in the workspace folder, named by the settings.
+class ServerWorkspaceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    work_ = disk_files::WorkFolder("lsp");
+    disk_files::WriteFile(work_ / "macros" / "HELO.DEF",
+                          "       MACBEGIN\n"
+                          "           DISPLAY 'HELLO'\n"
+                          "       MACEND\n");
+    uri_ = UriOfPath((work_ / "PROG.CBL").string());
+  }
+  void TearDown() override { std::filesystem::remove_all(work_); }
+
+  // The codes published for a program that calls HELO.
+  std::vector<std::string> CodesFor(LspClient& client) {
+    client.Open(uri_,
+                "       IDENTIFICATION DIVISION.\n"
+                "       PROGRAM-ID. P.\n"
+                "       PROCEDURE DIVISION.\n"
+                "           !HELO\n"
+                "           STOP RUN.\n");
+    client.RunAfter(milliseconds(0));
+    std::vector<std::string> codes;
+    for (const Json& d : client.Published(uri_))
+      codes.push_back(d.value("code", std::string("-")));
+    return codes;
+  }
+
+  std::filesystem::path work_;
+  std::string uri_;
+};
+
+TEST_F(ServerWorkspaceTest, WithoutTheLibraryTheMacroIsMissing) {
+  LspClient client;
+  client.Initialize({{"rootUri", UriOfPath(work_.string())}});
+  EXPECT_EQ(CodesFor(client), std::vector<std::string>{"-"});
+}
+
+TEST_F(ServerWorkspaceTest, InitializationOptionsNameTheLibrary) {
+  LspClient client;
+  client.Initialize({{"rootUri", UriOfPath(work_.string())},
+                     {"initializationOptions",
+                      {{"kelpran", {{"parameters", {"MDIR=macros"}}}}}}});
+  EXPECT_EQ(CodesFor(client), std::vector<std::string>{});
+}
+
+TEST_F(ServerWorkspaceTest, TheArgsFileNamesTheLibrary) {
+  disk_files::WriteFile(work_ / "kelpran.args", "# the macros\nMDIR=macros\n");
+  LspClient client;
+  client.Initialize({{"workspaceFolders",
+                      {{{"uri", UriOfPath(work_.string())}, {"name", "w"}}}}});
+  EXPECT_EQ(CodesFor(client), std::vector<std::string>{});
+}
+
+TEST_F(ServerWorkspaceTest, AChangedConfigurationTranslatesAgain) {
+  LspClient client;
+  client.Initialize({{"rootUri", UriOfPath(work_.string())}});
+  EXPECT_EQ(CodesFor(client), std::vector<std::string>{"-"});
+  client.Notify(
+      "workspace/didChangeConfiguration",
+      {{"settings", {{"kelpran", {{"parameters", {"MDIR=macros"}}}}}}});
+  client.RunAfter(milliseconds(0));
+  EXPECT_EQ(client.Published(uri_), Json::array());
+}
+
+TEST_F(ServerWorkspaceTest, AnOpenMacroBufferIsReadAsItStands) {
+  LspClient client;
+  client.Initialize(
+      {{"rootUri", UriOfPath(work_.string())},
+       {"initializationOptions", {{"parameters", {"MDIR=macros"}}}}});
+  EXPECT_EQ(CodesFor(client), std::vector<std::string>{});
+  // The macro's buffer loses its MACBEGIN: the program is translated again.
+  const std::string macro_uri =
+      UriOfPath((work_ / "macros" / "HELO.DEF").string());
+  client.Open(macro_uri, "           DISPLAY 'X'\n");
+  client.RunAfter(milliseconds(150));
+  const Json published = client.Published(uri_);
+  ASSERT_TRUE(published.is_array());
+  EXPECT_FALSE(published.empty());
+  // The file on the disk is as it was.
+  EXPECT_NE(
+      disk_files::ReadFile(work_ / "macros" / "HELO.DEF").find("MACBEGIN"),
+      std::string::npos);
+}
+
+TEST_F(ServerWorkspaceTest, BadParametersAreShownAndTheRestUsed) {
+  LspClient client;
+  client.Request(
+      1, "initialize",
+      {{"capabilities", Json::object()},
+       {"rootUri", UriOfPath(work_.string())},
+       {"initializationOptions", {{"parameters", {"FST=Q", "MDIR=macros"}}}}});
+  std::vector<Json> sent = client.Take();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0]["method"], "window/showMessage");
+  EXPECT_EQ(sent[0]["params"]["type"], 2);
+  EXPECT_EQ(sent[0]["params"]["message"], "kelpran: FST=Q: not Y or N; N used");
+  client.Notify("initialized");
+  EXPECT_EQ(CodesFor(client), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace kelpran::lsp
