@@ -45,6 +45,10 @@ class SymbolIndex {
   /// The paragraphs of the name of `entry`, in the order of the program.
   std::vector<int> ParagraphsNamed(std::uint32_t entry) const;
 
+  /// The occurrences are numbered 1 to this.
+  std::uint32_t occurrence_count() const {
+    return static_cast<std::uint32_t>(names_.occurrences.size()) - 1;
+  }
   const PlacedOccurrence& occurrence(std::uint32_t reference) const {
     return names_.occurrences[reference];
   }

@@ -7,6 +7,7 @@
 
 #include "lsp/features/analysed_program.h"
 #include "lsp/features/folding_ranges.h"
+#include "lsp/features/workspace_symbols.h"
 
 namespace kelpran::lsp {
 namespace {
@@ -118,6 +119,46 @@ TEST(FoldingRangesTest, StructuresProceduresParagraphsAndExecBlocksFold) {
       "       EPROC\n");                             // 20
   EXPECT_EQ(FoldingRanges(program.analysis()),
             (std::vector<FoldingLines>{{7, 12}, {8, 10}, {14, 20}, {16, 19}}));
+}
+
+TEST(WorkspaceSymbolsTest, QueryMatchesAPartOrTheLettersInOrder) {
+  struct Case {
+    std::string name;
+    std::string query;
+    bool matches;
+  } cases[] = {
+      {"T-COUNT", "count", true}, {"T-COUNT", "tcnt", true},
+      {"T-COUNT", "ctn", false},  {"CLASSIFY", "", true},
+      {"CLASSIFY", "sify", true}, {"X", "XX", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(MatchesQuery(c.name, c.query), c.matches)
+        << c.name << " " << c.query;
+}
+
+TEST(WorkspaceSymbolsTest, NamesOfEveryDocumentWholeMatchesFirst) {
+  AnalysedProgram outline(kProgram);
+  AnalysedProgram second(
+      "       IDENTIFICATION DIVISION.\n"
+      "       PROGRAM-ID. SECOND.\n"
+      "       DATA DIVISION.\n"
+      "       WORKING-STORAGE SECTION.\n"
+      "       01  COUNT-SUM               PIC 99.\n"
+      "       PROCEDURE DIVISION.\n"
+      "       CLASS-UP.\n"
+      "           STOP RUN.\n");
+  std::vector<std::string> shown;
+  for (const WorkspaceSymbol& s :
+       FindWorkspaceSymbols({&outline.analysis(), &second.analysis()}, "su"))
+    shown.push_back(s.name + " in " + s.container + " @" +
+                    std::to_string(s.spot.line) + ":" +
+                    std::to_string(s.spot.first_column));
+  // T-SUM and COUNT-SUM hold SU; CLASS-UP has its letters in order.
+  EXPECT_EQ(shown, (std::vector<std::string>{"T-SUM in TOTALS @7:16",
+                                             "COUNT-SUM in  @5:12",
+                                             "CLASS-UP in  @7:8"}));
+  EXPECT_EQ(FindWorkspaceSymbols({&outline.analysis()}, "rows").size(), 1u);
+  EXPECT_EQ(FindWorkspaceSymbols({&outline.analysis()}, "t-").size(), 2u);
 }
 
 }  // namespace

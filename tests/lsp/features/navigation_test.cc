@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lsp/features/analysed_program.h"
+#include "lsp/features/call_hierarchy.h"
 
 namespace kelpran::lsp {
 
@@ -156,6 +157,44 @@ TEST_F(NavigationTest, NothingIsDefinedInLiteralsOrKeywords) {
         << place.line << ":" << place.first_column;
     EXPECT_EQ(FindHighlights(analysis_, place), std::vector<Highlight>{});
   }
+}
+
+// A call as "NAME (DETAIL) FIRST-LAST from LINE:FIRST-LAST ...".
+std::vector<std::string> Shown(const std::vector<CallOfItem>& calls) {
+  std::vector<std::string> shown;
+  for (const CallOfItem& call : calls) {
+    std::string line = call.item.name + " (" + call.item.detail + ") " +
+                       std::to_string(call.item.first_line) + "-" +
+                       std::to_string(call.item.last_line) + " from";
+    for (const SourceSpot& s : call.from)
+      line += " " + std::to_string(s.line) + ":" +
+              std::to_string(s.first_column) + "-" +
+              std::to_string(s.last_column);
+    shown.push_back(line);
+  }
+  return shown;
+}
+
+TEST_F(NavigationTest, CallHierarchyFollowsPerformGoToAndFallThrough) {
+  const std::optional<CallItem> item =
+      PrepareCallHierarchy(analysis_, Place(19, 19));
+  ASSERT_TRUE(item.has_value());
+  EXPECT_EQ(item->name, "P-EXIT");
+  EXPECT_EQ(item->selection, At(20, 8, 13));
+  EXPECT_EQ(
+      Shown(IncomingCalls(analysis_, item->selection)),
+      (std::vector<std::string>{"M-START (paragraph) 9-14 from 12:20-25",
+                                "O-START (paragraph) 18-19 from 19:18-23"}));
+  EXPECT_EQ(Shown(OutgoingCalls(analysis_, Place(9, 8))),
+            (std::vector<std::string>{"P-EXIT (paragraph) 15-16 from 11:20-25",
+                                      "P-EXIT (paragraph) 20-21 from 12:20-25",
+                                      "COUNT-UP (PROC) 22-33 from 13:20-27"}));
+  EXPECT_EQ(Shown(OutgoingCalls(analysis_, Place(22, 13))),
+            std::vector<std::string>{});
+  EXPECT_EQ(Shown(IncomingCalls(analysis_, Place(22, 13))),
+            (std::vector<std::string>{"M-START (paragraph) 9-14 from 13:20-27",
+                                      "P-EXIT (paragraph) 20-21 from"}));
+  EXPECT_FALSE(PrepareCallHierarchy(analysis_, Place(10, 23)).has_value());
 }
 
 }  // namespace
