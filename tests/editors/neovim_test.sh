@@ -4,7 +4,7 @@
 # Exits 77 (skipped) where nvim is missing; in CI (CI=true) that fails
 # instead.
 set -euo pipefail
-kelpran=$(realpath "$1")
+kelpran=$(realpath "${KELPRAN_EXECUTABLE:-$1}")
 source_dir=$(realpath "$2")
 
 if ! command -v nvim >/dev/null; then

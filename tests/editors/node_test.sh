@@ -6,7 +6,7 @@
 # Exits 77 (skipped) where node or the client's packages (npm ci in
 # tests/editors/node) are missing; in CI (CI=true) that fails instead.
 set -euo pipefail
-kelpran=$(realpath "$1")
+kelpran=$(realpath "${KELPRAN_EXECUTABLE:-$1}")
 source_dir=$(realpath "$2")
 client=$source_dir/tests/editors/node
 

@@ -24,7 +24,8 @@ class RangeTest : public ::testing::TestWithParam<RangeCase> {};
 
 TEST_P(RangeTest, NamesTheWord) {
   const RangeCase& c = GetParam();
-  const Json range = DiagnosticRange(c.text, c.line, c.word, c.encoding);
+  const Json range =
+      DiagnosticRange(LineIndex(c.text), c.line, c.word, c.encoding);
   EXPECT_EQ(range["start"]["line"], c.line_index);
   EXPECT_EQ(range["end"]["line"], c.line_index);
   EXPECT_EQ(range["start"]["character"], c.start);
@@ -67,7 +68,7 @@ TEST(DiagnosticsJson, GivesCodeSeverityAndNotes) {
   found.notes = {{"", 1, "did you mean 'OTHERWISE'?"},
                  {"MAC/HELO.DEF", 2, "in macro HELO called here"}};
   const auto find_file = [](const std::string& file) {
-    if (file.empty()) return NoteFile{"file:///w/P.CBL", "   WHILE\n"};
+    if (file.empty()) return NoteFile{"file:///w/P.CBL", ""};
     return NoteFile{"file:///w/" + file, "A\n  BODY\n"};
   };
   const Json list = DiagnosticsJson({found}, "   WHILE\n   OTHERWSE\n",
