@@ -19,8 +19,9 @@ void DiagnosticCollector::Raised(std::string_view code,
   diagnostic.severity = EntrySeverity(shown);
   const std::string text = ShownEntry(shown);
   diagnostic.code = text.substr(0, kCodeWidth);
-  if (text.size() > kCodeWidth + 1)
-    diagnostic.text = text.substr(kCodeWidth + 1);
+  // The macro processor writes its call trace into 0100 a column early.
+  const std::size_t words = text.find_first_not_of(' ', kCodeWidth);
+  if (words != std::string::npos) diagnostic.text = text.substr(words);
   Collect(std::move(diagnostic), detail);
 }
 

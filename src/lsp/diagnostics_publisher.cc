@@ -48,11 +48,11 @@ Json Range(std::uint32_t line, std::uint32_t first, std::uint32_t end) {
 
 }  // namespace
 
-Json DiagnosticRange(std::string_view text, std::uint32_t line,
+Json DiagnosticRange(const LineIndex& lines, std::uint32_t line,
                      std::string_view word, PositionEncoding encoding) {
   if (line == 0) return Range(0, 0, 0);
   const std::uint32_t index = line - 1;
-  const std::string_view shown = LineOf(text, index);
+  const std::string_view shown = lines.Line(index);
   std::size_t first = FindWord(shown, word);
   std::size_t end = first + word.size();
   if (first == std::string_view::npos) {
@@ -80,8 +80,9 @@ Json DiagnosticsJson(const std::vector<FoundDiagnostic>& found,
                      std::string_view text, PositionEncoding encoding,
                      const NoteFileFinder& find_file) {
   Json list = Json::array();
+  const LineIndex lines(text);
   for (const FoundDiagnostic& diagnostic : found) {
-    Json one{{"range", DiagnosticRange(text, diagnostic.line, diagnostic.word,
+    Json one{{"range", DiagnosticRange(lines, diagnostic.line, diagnostic.word,
                                        encoding)},
              {"severity", ProtocolSeverity(diagnostic.severity)},
              {"source", "kelpran"}};
@@ -93,11 +94,12 @@ Json DiagnosticsJson(const std::vector<FoundDiagnostic>& found,
       Json related = Json::array();
       for (const DiagnosticNote& note : diagnostic.notes) {
         const NoteFile file = find_file(note.file);
-        related.push_back(
-            {{"location",
-              {{"uri", file.uri},
-               {"range", DiagnosticRange(file.text, note.line, "", encoding)}}},
-             {"message", note.text}});
+        const Json range = note.file.empty()
+                               ? DiagnosticRange(lines, note.line, "", encoding)
+                               : DiagnosticRange(LineIndex(file.text),
+                                                 note.line, "", encoding);
+        related.push_back({{"location", {{"uri", file.uri}, {"range", range}}},
+                           {"message", note.text}});
       }
       one["relatedInformation"] = std::move(related);
     }

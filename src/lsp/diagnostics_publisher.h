@@ -14,7 +14,8 @@
 namespace kelpran::lsp {
 
 /// Where a note's file is for the client: its URI and its text (empty when
-/// it cannot be read). An empty file name is the document's own.
+/// it cannot be read). An empty file name is the document's own, whose
+/// text is the document's: only its URI is asked for.
 struct NoteFile {
   std::string uri;
   std::string text;
@@ -25,7 +26,7 @@ using NoteFileFinder = std::function<NoteFile(const std::string& file)>;
 /// names: the first whole occurrence of `word` on the line (letters in
 /// either case), else the line's text from its first to its last character
 /// that is no space; line 0 is the start of the text.
-nlohmann::json DiagnosticRange(std::string_view text, std::uint32_t line,
+nlohmann::json DiagnosticRange(const LineIndex& lines, std::uint32_t line,
                                std::string_view word,
                                PositionEncoding encoding);
 

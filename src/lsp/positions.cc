@@ -91,8 +91,10 @@ std::size_t ByteOfColumn(std::string_view line, std::uint32_t column) {
 // A line ends at "\n", "\r\n" or a "\r" alone, for the reader of the
 // source as for the protocol.
 std::size_t LineEnd(std::string_view text, std::size_t from) {
-  const std::size_t end = text.find_first_of("\r\n", from);
-  return end == std::string_view::npos ? text.size() : end;
+  for (std::size_t at = from; at < text.size(); ++at) {
+    if (text[at] == '\n' || text[at] == '\r') return at;
+  }
+  return text.size();
 }
 
 std::size_t NextLineStart(std::string_view text, std::size_t end) {
@@ -112,6 +114,19 @@ std::size_t LineStart(std::string_view text, std::uint32_t line) {
 std::string_view LineOf(std::string_view text, std::uint32_t line) {
   const std::size_t start = LineStart(text, line);
   return text.substr(start, LineEnd(text, start) - start);
+}
+
+LineIndex::LineIndex(std::string_view text) : text_(text) {
+  for (std::size_t at = 0; at < text.size();) {
+    starts_.push_back(at);
+    at = NextLineStart(text, LineEnd(text, at));
+  }
+}
+
+std::string_view LineIndex::Line(std::uint32_t line) const {
+  if (line >= starts_.size()) return {};
+  const std::size_t start = starts_[line];
+  return text_.substr(start, LineEnd(text_, start) - start);
 }
 
 }  // namespace kelpran::lsp

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace kelpran::lsp {
 
@@ -57,6 +58,22 @@ std::string_view LineOf(std::string_view text, std::uint32_t line);
 /// The byte of `text` where line `line` (from 0) starts; the text's length
 /// past the last line.
 std::size_t LineStart(std::string_view text, std::uint32_t line);
+
+/// The lines of a text, found once: line `n` (from 0) of a long text in
+/// one step. The text must outlive the index.
+class LineIndex {
+ public:
+  explicit LineIndex(std::string_view text);
+  /// The number of lines: a text that ends with a line end has no empty
+  /// line after it.
+  std::size_t size() const { return starts_.size(); }
+  /// The text of line `line` without its terminator; empty past the last.
+  std::string_view Line(std::uint32_t line) const;
+
+ private:
+  std::string_view text_;
+  std::vector<std::size_t> starts_;
+};
 
 }  // namespace kelpran::lsp
 

@@ -384,7 +384,7 @@ const DocumentAnalysis* Server::AnalysisOf(std::string_view uri) {
 void Server::Publish(const OpenDocument& document,
                      const DocumentAnalysis& analysis) {
   const auto find_file = [this, &document](const std::string& file) {
-    if (file.empty()) return NoteFile{document.uri, document.text};
+    if (file.empty()) return NoteFile{document.uri, ""};
     return NoteFile{UriOfFile(file), TextOfFile(file)};
   };
   Json params{

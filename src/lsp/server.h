@@ -29,7 +29,7 @@ namespace kelpran::lsp {
 
 /// How long a changed document waits for the next change before it is
 /// translated.
-inline constexpr std::chrono::milliseconds kChangeWait{150};
+inline constexpr std::chrono::milliseconds kChangeWait{50};
 
 /// The language server: the lifecycle, the open documents, the settings,
 /// and the diagnostics of each document, published a while after its last

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -27,19 +28,24 @@ FileStatus ReadDiskFile(const std::string& path, std::size_t most,
   // Only regular files are read: a device or a pipe could block the
   // server.
   if (!S_ISREG(about.st_mode)) return StatusFromErrno(EACCES);
-  if (static_cast<std::size_t>(about.st_size) > most)
-    return StatusFromErrno(EFBIG);
+  const auto size = static_cast<std::size_t>(about.st_size);
+  if (size > most) return StatusFromErrno(EFBIG);
+  text->clear();
+  // A file that says it is empty is not read: the files of the kernel
+  // (/proc) say so, and some of them wait for data that never comes.
+  if (size == 0) return FileStatus::Ok();
+  most = size;
   errno = 0;
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (f == nullptr) return StatusFromErrno(errno);
-  text->clear();
   char block[65536];
   std::size_t n;
-  while ((n = std::fread(block, 1, sizeof block, f)) > 0) {
+  // A file that grew since is read as far as its size was.
+  while (text->size() < most &&
+         (n = std::fread(block, 1, std::min(sizeof block, most - text->size()),
+                         f)) > 0)
     text->append(block, n);
-    if (text->size() > most) break;
-  }
-  const bool failed = std::ferror(f) != 0 || text->size() > most;
+  const bool failed = std::ferror(f) != 0;
   std::fclose(f);
   if (failed) return StatusFromErrno(EIO);
   return FileStatus::Ok();

@@ -188,7 +188,7 @@ TEST(ServerDiagnostics, AFixClearsThemAfterTheWait) {
                                  {{"start", {{"line", 11}, {"character", 0}}},
                                   {"end", {{"line", 11}, {"character", 0}}}}},
                                 {"text", "           FI\n"}}})}});
-  client.RunAfter(milliseconds(149));
+  client.RunAfter(milliseconds(49));
   EXPECT_EQ(client.Published(kUri), nullptr);
   client.RunAfter(milliseconds(1));
   EXPECT_EQ(client.Published(kUri), Json::array());
@@ -202,10 +202,10 @@ TEST(ServerDiagnostics, EveryChangeStartsTheWaitAnew) {
   client.Take();
   for (int version = 2; version < 6; ++version) {
     client.ChangeWhole(kUri, kMissingFi, version);
-    client.RunAfter(milliseconds(100));
+    client.RunAfter(milliseconds(40));
     EXPECT_TRUE(client.Take().empty()) << version;
   }
-  client.RunAfter(milliseconds(50));
+  client.RunAfter(milliseconds(10));
   const std::vector<Json> sent = client.Take();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0]["params"]["version"], 5);
@@ -223,7 +223,7 @@ TEST(ServerDiagnostics, ATranslationOvertakenByAChangeIsDropped) {
     client.ChangeWhole(kUri, "       IDENTIFICATION DIVISION.\n", 2);
   });
   EXPECT_EQ(client.Published(kUri), nullptr);
-  client.RunAfter(milliseconds(150));
+  client.RunAfter(kChangeWait);
   const Json latest = client.Published(kUri);
   ASSERT_TRUE(latest.is_array());
   for (const Json& d : latest) EXPECT_NE(d["code"], "0311E");
@@ -315,7 +315,7 @@ TEST_F(ServerWorkspaceTest, AnOpenMacroBufferIsReadAsItStands) {
   const std::string macro_uri =
       UriOfPath((work_ / "macros" / "HELO.DEF").string());
   client.Open(macro_uri, "           DISPLAY 'X'\n");
-  client.RunAfter(milliseconds(150));
+  client.RunAfter(kChangeWait);
   const Json published = client.Published(uri_);
   ASSERT_TRUE(published.is_array());
   EXPECT_FALSE(published.empty());
