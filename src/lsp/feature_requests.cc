@@ -31,19 +31,48 @@ FeatureRequest ReadFeatureRequest(Server& server, const Json& params,
   return request;
 }
 
-Json LinesRange(Server& server, const std::string& uri,
-                std::uint32_t first_line, std::uint32_t last_line) {
-  const OpenDocument* document = server.DocumentOf(uri);
+DocumentRanges::DocumentRanges(Server& server, const std::string& uri)
+    : server_(server),
+      uri_(uri),
+      document_(server.DocumentOf(uri)),
+      lines_(document_ != nullptr ? std::string_view(document_->text)
+                                  : std::string_view()) {}
+
+std::uint32_t DocumentRanges::Character(std::uint32_t line,
+                                        std::uint32_t column) const {
+  return CharacterOfColumn(lines_.Line(line > 0 ? line - 1 : 0), column,
+                           server_.encoding());
+}
+
+Json DocumentRanges::Of(const SourceSpot& spot) const {
+  if (document_ == nullptr || spot.file != document_->path)
+    return server_.RangeOf(spot);
+  const std::uint32_t line = spot.line > 0 ? spot.line - 1 : 0;
+  return Json{{"start",
+               {{"line", line},
+                {"character", Character(spot.line, spot.first_column)}}},
+              {"end",
+               {{"line", line},
+                {"character", Character(spot.line, spot.last_column + 1)}}}};
+}
+
+Json DocumentRanges::LocationOf(const SourceSpot& spot) const {
+  if (document_ == nullptr || spot.file != document_->path)
+    return server_.LocationOf(spot);
+  return Json{{"uri", uri_}, {"range", Of(spot)}};
+}
+
+Json DocumentRanges::Lines(std::uint32_t first_line,
+                           std::uint32_t last_line) const {
   const std::uint32_t last = last_line > 0 ? last_line - 1 : 0;
-  const std::string_view shown =
-      document != nullptr ? LineOf(document->text, last) : std::string_view();
+  const std::string_view shown = lines_.Line(last);
   return Json{
       {"start",
        {{"line", first_line > 0 ? first_line - 1 : 0}, {"character", 0}}},
       {"end",
        {{"line", last},
         {"character",
-         CharacterOfByte(shown, shown.size(), server.encoding())}}}};
+         CharacterOfByte(shown, shown.size(), server_.encoding())}}}};
 }
 
 }  // namespace kelpran::lsp

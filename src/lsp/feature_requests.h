@@ -7,6 +7,7 @@
 
 #include "lsp/document_analysis.h"
 #include "lsp/json_rpc.h"
+#include "lsp/positions.h"
 #include "lsp/server.h"
 #include "lsp/source_spot.h"
 
@@ -31,11 +32,29 @@ FeatureRequest ReadFeatureRequest(Server& server, const Json& params,
 std::optional<SourceSpot> PlaceOf(Server& server, const std::string& uri,
                                   const Json& position);
 
-/// The protocol range of whole lines `first_line` to `last_line` (from 1)
-/// of the open document `uri`: from the start of the first to the end of
-/// the last.
-Json LinesRange(Server& server, const std::string& uri,
-                std::uint32_t first_line, std::uint32_t last_line);
+/// The protocol ranges of places in one open document, its lines found
+/// once for an answer that gives many; a place in another file is the
+/// server's to convert.
+class DocumentRanges {
+ public:
+  DocumentRanges(Server& server, const std::string& uri);
+
+  /// The range of `spot`.
+  Json Of(const SourceSpot& spot) const;
+  /// The location (`{"uri", "range"}`) of `spot`.
+  Json LocationOf(const SourceSpot& spot) const;
+  /// Whole lines `first_line` to `last_line` (from 1): from the start of
+  /// the first to the end of the last.
+  Json Lines(std::uint32_t first_line, std::uint32_t last_line) const;
+  /// The protocol's character of column `column` (from 1) of line `line`.
+  std::uint32_t Character(std::uint32_t line, std::uint32_t column) const;
+
+ private:
+  Server& server_;
+  std::string uri_;
+  const OpenDocument* document_;
+  LineIndex lines_;
+};
 
 /// `object[name]` when it is there, else null.
 const Json& MemberOf(const Json& object, const char* name);

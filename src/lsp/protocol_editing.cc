@@ -19,7 +19,7 @@ Json Hover(Server& server, const Json& params) {
       HoverAt(*request.analysis, *request.at);
   if (!hover) return nullptr;
   return {{"contents", {{"kind", "markdown"}, {"value", hover->markdown}}},
-          {"range", server.RangeOf(hover->spot)}};
+          {"range", DocumentRanges(server, request.uri).Of(hover->spot)}};
 }
 
 // {text: the translated program, lines: each line's source line (0 for
@@ -38,7 +38,8 @@ Json PrepareRenameJson(Server& server, const Json& params) {
   const RenameTarget target = PrepareRename(*request.analysis, *request.at);
   if (!target.refusal.empty())
     throw RpcError(rpc_error::kRequestFailed, target.refusal);
-  return {{"range", server.RangeOf(target.spot)}, {"placeholder", target.name}};
+  return {{"range", DocumentRanges(server, request.uri).Of(target.spot)},
+          {"placeholder", target.name}};
 }
 
 Json Rename(Server& server, const Json& params) {
@@ -51,9 +52,10 @@ Json Rename(Server& server, const Json& params) {
       RenameAt(*request.analysis, *request.at, new_name.get<std::string>());
   if (!edits.refusal.empty())
     throw RpcError(rpc_error::kRequestFailed, edits.refusal);
+  const DocumentRanges ranges(server, request.uri);
   Json changes = Json::array();
   for (const SourceSpot& spot : edits.spots)
-    changes.push_back({{"range", server.RangeOf(spot)}, {"newText", new_name}});
+    changes.push_back({{"range", ranges.Of(spot)}, {"newText", new_name}});
   return {{"changes", {{request.uri, std::move(changes)}}}};
 }
 

@@ -18,17 +18,19 @@ constexpr int kFunctionSymbol = 12;
 constexpr int kMethodSymbol = 6;
 constexpr int kNamespaceSymbol = 3;
 
-Json Locations(Server& server, const std::vector<SourceSpot>& spots) {
+Json Locations(const DocumentRanges& ranges,
+               const std::vector<SourceSpot>& spots) {
   Json locations = Json::array();
   for (const SourceSpot& spot : spots)
-    locations.push_back(server.LocationOf(spot));
+    locations.push_back(ranges.LocationOf(spot));
   return locations;
 }
 
 Json Definition(Server& server, const Json& params) {
   const FeatureRequest request = ReadFeatureRequest(server, params, true);
   if (request.analysis == nullptr || !request.at) return nullptr;
-  return Locations(server, FindDefinition(*request.analysis, *request.at));
+  return Locations(DocumentRanges(server, request.uri),
+                   FindDefinition(*request.analysis, *request.at));
 }
 
 Json References(Server& server, const Json& params) {
@@ -36,24 +38,26 @@ Json References(Server& server, const Json& params) {
   if (request.analysis == nullptr || !request.at) return nullptr;
   const Json& declaration =
       MemberOf(MemberOf(params, "context"), "includeDeclaration");
-  return Locations(server, FindReferences(*request.analysis, *request.at,
-                                          declaration.is_boolean() &&
-                                              declaration.get<bool>()));
+  return Locations(
+      DocumentRanges(server, request.uri),
+      FindReferences(*request.analysis, *request.at,
+                     declaration.is_boolean() && declaration.get<bool>()));
 }
 
 Json DocumentHighlight(Server& server, const Json& params) {
   const FeatureRequest request = ReadFeatureRequest(server, params, true);
   if (request.analysis == nullptr || !request.at) return nullptr;
+  const DocumentRanges ranges(server, request.uri);
   Json highlights = Json::array();
   for (const Highlight& h : FindHighlights(*request.analysis, *request.at))
     highlights.push_back(
-        {{"range", server.RangeOf(h.spot)},
+        {{"range", ranges.Of(h.spot)},
          {"kind",
           h.kind == HighlightKind::kWrite ? kWriteHighlight : kReadHighlight}});
   return highlights;
 }
 
-Json CallItemJson(Server& server, const std::string& uri,
+Json CallItemJson(const DocumentRanges& ranges, const std::string& uri,
                   const CallItem& item) {
   const int kind = item.kind == OutlineKind::kProcedure ? kMethodSymbol
                    : item.kind == OutlineKind::kSection ? kNamespaceSymbol
@@ -62,8 +66,8 @@ Json CallItemJson(Server& server, const std::string& uri,
           {"detail", item.detail},
           {"kind", kind},
           {"uri", uri},
-          {"range", LinesRange(server, uri, item.first_line, item.last_line)},
-          {"selectionRange", server.RangeOf(item.selection)}};
+          {"range", ranges.Lines(item.first_line, item.last_line)},
+          {"selectionRange", ranges.Of(item.selection)}};
 }
 
 Json PrepareCalls(Server& server, const Json& params) {
@@ -72,7 +76,8 @@ Json PrepareCalls(Server& server, const Json& params) {
   const std::optional<CallItem> item =
       PrepareCallHierarchy(*request.analysis, *request.at);
   if (!item) return nullptr;
-  return Json::array({CallItemJson(server, request.uri, *item)});
+  return Json::array(
+      {CallItemJson(DocumentRanges(server, request.uri), request.uri, *item)});
 }
 
 // An item of an earlier answer is found again by where its name stands.
@@ -86,15 +91,16 @@ Json Calls(Server& server, const Json& params, bool incoming) {
       server, document, MemberOf(MemberOf(item, "selectionRange"), "start"));
   const DocumentAnalysis* analysis = server.AnalysisOf(document);
   if (analysis == nullptr || !at) return nullptr;
+  const DocumentRanges ranges(server, document);
   Json calls = Json::array();
   for (const CallOfItem& call : incoming ? IncomingCalls(*analysis, *at)
                                          : OutgoingCalls(*analysis, *at)) {
-    Json ranges = Json::array();
+    Json from_ranges = Json::array();
     for (const SourceSpot& from : call.from)
-      ranges.push_back(server.RangeOf(from));
+      from_ranges.push_back(ranges.Of(from));
     calls.push_back(
-        {{incoming ? "from" : "to", CallItemJson(server, document, call.item)},
-         {"fromRanges", std::move(ranges)}});
+        {{incoming ? "from" : "to", CallItemJson(ranges, document, call.item)},
+         {"fromRanges", std::move(from_ranges)}});
   }
   return calls;
 }

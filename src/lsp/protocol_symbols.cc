@@ -1,5 +1,9 @@
 #include "lsp/protocol_symbols.h"
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "lsp/feature_requests.h"
 #include "lsp/features/document_symbols.h"
 #include "lsp/features/folding_ranges.h"
@@ -35,17 +39,15 @@ int SymbolKindOf(OutlineKind kind, bool group) {
   return 13;
 }
 
-Json SymbolJson(Server& server, const std::string& uri,
-                const OutlineSymbol& symbol) {
+Json SymbolJson(const DocumentRanges& ranges, const OutlineSymbol& symbol) {
   Json children = Json::array();
   for (const OutlineSymbol& child : symbol.children)
-    children.push_back(SymbolJson(server, uri, child));
-  Json json{
-      {"name", symbol.name},
-      {"kind", SymbolKindOf(symbol.kind, !symbol.children.empty())},
-      {"range", LinesRange(server, uri, symbol.first_line, symbol.last_line)},
-      {"selectionRange", server.RangeOf(symbol.selection)},
-      {"children", std::move(children)}};
+    children.push_back(SymbolJson(ranges, child));
+  Json json{{"name", symbol.name},
+            {"kind", SymbolKindOf(symbol.kind, !symbol.children.empty())},
+            {"range", ranges.Lines(symbol.first_line, symbol.last_line)},
+            {"selectionRange", ranges.Of(symbol.selection)},
+            {"children", std::move(children)}};
   if (!symbol.detail.empty()) json["detail"] = symbol.detail;
   return json;
 }
@@ -53,9 +55,10 @@ Json SymbolJson(Server& server, const std::string& uri,
 Json DocumentSymbols(Server& server, const Json& params) {
   const FeatureRequest request = ReadFeatureRequest(server, params, false);
   if (request.analysis == nullptr) return nullptr;
+  const DocumentRanges ranges(server, request.uri);
   Json symbols = Json::array();
   for (const OutlineSymbol& symbol : DocumentOutline(*request.analysis))
-    symbols.push_back(SymbolJson(server, request.uri, symbol));
+    symbols.push_back(SymbolJson(ranges, symbol));
   return symbols;
 }
 
@@ -73,15 +76,20 @@ Json FoldingRangesJson(Server& server, const Json& params) {
 Json WorkspaceSymbols(Server& server, const Json& params) {
   const Json& query = MemberOf(params, "query");
   std::vector<const DocumentAnalysis*> documents;
+  // The ranges of each document, by its path.
+  std::map<std::string, DocumentRanges> ranges;
   for (const std::string& uri : server.OpenUris())
-    if (const DocumentAnalysis* analysis = server.AnalysisOf(uri))
+    if (const DocumentAnalysis* analysis = server.AnalysisOf(uri)) {
       documents.push_back(analysis);
+      ranges.try_emplace(analysis->path, server, uri);
+    }
   Json symbols = Json::array();
   for (const WorkspaceSymbol& symbol : FindWorkspaceSymbols(
            documents, query.is_string() ? query.get<std::string>() : "")) {
-    Json json{{"name", symbol.name},
-              {"kind", SymbolKindOf(symbol.kind, false)},
-              {"location", server.LocationOf(symbol.spot)}};
+    Json json{
+        {"name", symbol.name},
+        {"kind", SymbolKindOf(symbol.kind, false)},
+        {"location", ranges.at(symbol.spot.file).LocationOf(symbol.spot)}};
     if (!symbol.container.empty()) json["containerName"] = symbol.container;
     symbols.push_back(std::move(json));
   }

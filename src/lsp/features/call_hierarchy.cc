@@ -18,18 +18,29 @@ class CallGraph {
       : analysis_(analysis),
         index_(analysis),
         resolver_(analysis.model.paragraphs()),
-        outline_(DocumentOutline(analysis)) {}
+        outline_(DocumentOutline(analysis)) {
+    // The first paragraph of each procedure is its section header.
+    const Paragraphs& paragraphs = analysis.model.paragraphs();
+    procedure_heads_.assign(analysis.model.procedures().size(), -1);
+    for (std::size_t p = paragraphs.size(); p-- > 0;) {
+      const int procedure = paragraphs[p].procedure;
+      if (procedure >= 0 &&
+          static_cast<std::size_t>(procedure) < procedure_heads_.size())
+        procedure_heads_[static_cast<std::size_t>(procedure)] =
+            static_cast<int>(p);
+    }
+  }
 
   // The item the paragraph `p` belongs to: a paragraph of its own, or the
   // first paragraph of its procedure (its section header).
   int NodeOf(int p) const {
-    const Paragraphs& paragraphs = analysis_.model.paragraphs();
     if (p < 0) return -1;
-    const int procedure = paragraphs[static_cast<std::size_t>(p)].procedure;
-    if (procedure < 0) return p;
-    for (std::size_t q = 0; q < paragraphs.size(); ++q)
-      if (paragraphs[q].procedure == procedure) return static_cast<int>(q);
-    return p;
+    const int procedure =
+        analysis_.model.paragraphs()[static_cast<std::size_t>(p)].procedure;
+    if (procedure < 0 ||
+        static_cast<std::size_t>(procedure) >= procedure_heads_.size())
+      return p;
+    return procedure_heads_[static_cast<std::size_t>(procedure)];
   }
 
   int NodeAt(const SourceSpot& at) const {
@@ -130,6 +141,8 @@ class CallGraph {
   const SymbolIndex index_;
   const ParagraphResolver resolver_;
   const std::vector<OutlineSymbol> outline_;
+  // The item of each procedure's paragraphs, by procedure.
+  std::vector<int> procedure_heads_;
 };
 
 }  // namespace

@@ -20,6 +20,40 @@ SymbolIndex::SymbolIndex(const DocumentAnalysis& analysis)
     if (entry != 0 && entry < by_entry_.size()) by_entry_[entry].push_back(r);
   }
   IndexParagraphUses();
+  IndexHeaders();
+}
+
+// The paragraphs stand in the order of their lines: the one a header
+// starts is found by its line.
+int SymbolIndex::ParagraphHeadedBy(const PlacedOccurrence& o) const {
+  if (o.kind != OccurrenceKind::kDefinition || o.entry == 0) return -1;
+  const Paragraphs& paragraphs = analysis_.model.paragraphs();
+  std::size_t low = 0;
+  std::size_t high = paragraphs.size();
+  while (low < high) {
+    const std::size_t middle = low + (high - low) / 2;
+    if (paragraphs[middle].first_line < o.listed_line)
+      low = middle + 1;
+    else
+      high = middle;
+  }
+  for (std::size_t p = low;
+       p < paragraphs.size() && paragraphs[p].first_line == o.listed_line; ++p)
+    if (NamesParagraph(o.entry, paragraphs[p])) return static_cast<int>(p);
+  return -1;
+}
+
+void SymbolIndex::IndexHeaders() {
+  headers_.assign(analysis_.model.paragraphs().size(), 0);
+  for (std::uint32_t r = 1; r < names_.occurrences.size(); ++r) {
+    const PlacedOccurrence& o = names_.occurrences[r];
+    if (o.kind != OccurrenceKind::kDefinition ||
+        !IsProcedureNameClass(names_.names[o.entry].name_class))
+      continue;
+    const int p = ParagraphHeadedBy(o);
+    if (p >= 0 && headers_[static_cast<std::size_t>(p)] == 0)
+      headers_[static_cast<std::size_t>(p)] = r;
+  }
 }
 
 void SymbolIndex::IndexParagraphUses() {
@@ -80,14 +114,9 @@ NamedSymbol SymbolIndex::SymbolOf(std::uint32_t reference) const {
   const PlacedOccurrence& o = names_.occurrences[reference];
   NamedSymbol symbol{o.entry, -1};
   if (!IsProcedureNameClass(names_.names[o.entry].name_class)) return symbol;
-  const Paragraphs& paragraphs = analysis_.model.paragraphs();
-  if (o.kind == OccurrenceKind::kDefinition) {
-    for (std::size_t p = 0; p < paragraphs.size(); ++p)
-      if (paragraphs[p].first_line == o.listed_line &&
-          NamesParagraph(o.entry, paragraphs[p])) {
-        symbol.paragraph = static_cast<int>(p);
-        return symbol;
-      }
+  if (const int p = ParagraphHeadedBy(o); p >= 0) {
+    symbol.paragraph = p;
+    return symbol;
   }
   auto use = std::lower_bound(
       uses_.begin(), uses_.end(), o.listed_line,
@@ -114,18 +143,9 @@ std::vector<std::uint32_t> SymbolIndex::OccurrencesOf(
 }
 
 std::uint32_t SymbolIndex::HeaderOf(int paragraph) const {
-  const Paragraphs& paragraphs = analysis_.model.paragraphs();
-  if (paragraph < 0 || static_cast<std::size_t>(paragraph) >= paragraphs.size())
+  if (paragraph < 0 || static_cast<std::size_t>(paragraph) >= headers_.size())
     return 0;
-  const Paragraph& p = paragraphs[static_cast<std::size_t>(paragraph)];
-  for (std::uint32_t r = 1; r < names_.occurrences.size(); ++r) {
-    const PlacedOccurrence& o = names_.occurrences[r];
-    if (o.kind == OccurrenceKind::kDefinition &&
-        o.listed_line == p.first_line && o.entry != 0 &&
-        NamesParagraph(o.entry, p))
-      return r;
-  }
-  return 0;
+  return headers_[static_cast<std::size_t>(paragraph)];
 }
 
 std::string SymbolIndex::FilePath(std::uint16_t file) const {

@@ -69,7 +69,10 @@ class SymbolIndex {
   };
 
   void IndexParagraphUses();
+  void IndexHeaders();
   bool NamesParagraph(std::uint32_t entry, const Paragraph& paragraph) const;
+  // The paragraph a header occurrence starts; -1 for none.
+  int ParagraphHeadedBy(const PlacedOccurrence& occurrence) const;
 
   const DocumentAnalysis& analysis_;
   const DocumentNames names_;
@@ -78,6 +81,8 @@ class SymbolIndex {
   std::vector<std::vector<std::uint32_t>> by_entry_;
   // By line.
   std::vector<ParagraphUse> uses_;
+  // The header occurrence of each paragraph, by index; 0 for none.
+  std::vector<std::uint32_t> headers_;
 };
 
 }  // namespace kelpran::lsp
