@@ -122,6 +122,26 @@ TEST(ServerLifecycle, UnknownNotificationsArePassedBy) {
   EXPECT_TRUE(client.Take().empty());
 }
 
+// Parameters nested 200,000 deep are taken as they come, never copied
+// or written out, so they cannot exhaust the stack.
+TEST(ServerLifecycle, DeeplyNestedParametersAreNoDanger) {
+  LspClient client;
+  client.Initialize();
+  const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+  client.SendBytes(
+      Framed(R"({"jsonrpc":"2.0","method":"textDocument/didOpen","params":)" +
+             deep + "}"));
+  client.SendBytes(Framed(
+      R"({"jsonrpc":"2.0","method":"workspace/didChangeConfiguration","params":{"settings":{"parameters":)" +
+      deep + "}}}"));
+  client.SendBytes(Framed(
+      R"({"jsonrpc":"2.0","id":2,"method":"shutdown","params":)" + deep + "}"));
+  const std::vector<Json> sent = client.Take();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back()["id"], 2);
+  EXPECT_EQ(sent.back()["result"], nullptr);
+}
+
 TEST(ServerLifecycle, ExitAfterShutdownIsStatusZero) {
   LspClient client;
   client.Initialize();
