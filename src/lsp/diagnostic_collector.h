@@ -13,6 +13,8 @@ namespace kelpran::lsp {
 
 /// A diagnostic of a translation, as an editor shows it.
 struct FoundDiagnostic {
+  /// Who says it: the translation, or the compiler.
+  std::string source = "kelpran";
   Severity severity = Severity::kError;
   /// The code and its severity letter ("0311E"); empty for a message
   /// without a catalogue entry.

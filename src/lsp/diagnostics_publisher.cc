@@ -85,9 +85,12 @@ Json DiagnosticsJson(const std::vector<FoundDiagnostic>& found,
     Json one{{"range", DiagnosticRange(lines, diagnostic.line, diagnostic.word,
                                        encoding)},
              {"severity", ProtocolSeverity(diagnostic.severity)},
-             {"source", "kelpran"}};
+             {"source", diagnostic.source}};
     std::string message = diagnostic.text;
-    if (!diagnostic.word.empty()) message += " '" + diagnostic.word + "'";
+    // The word is named after the text, unless the text names it.
+    const std::string quoted = "'" + diagnostic.word + "'";
+    if (!diagnostic.word.empty() && message.find(quoted) == std::string::npos)
+      message += " " + quoted;
     one["message"] = message;
     if (!diagnostic.code.empty()) one["code"] = diagnostic.code;
     if (!diagnostic.notes.empty()) {

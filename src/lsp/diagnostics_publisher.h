@@ -31,7 +31,7 @@ nlohmann::json DiagnosticRange(const LineIndex& lines, std::uint32_t line,
                                PositionEncoding encoding);
 
 /// The diagnostics of a document as the protocol's list: each with its
-/// range, severity, code ("0311E"), source "kelpran", message, and its
+/// range, severity, code ("0311E"), source ("kelpran"), message, and its
 /// notes as related information at their files and lines.
 nlohmann::json DiagnosticsJson(const std::vector<FoundDiagnostic>& found,
                                std::string_view text, PositionEncoding encoding,

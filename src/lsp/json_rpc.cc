@@ -45,8 +45,11 @@ void JsonRpcDispatcher::DispatchMessage(const Json& message) {
               rpc_error::kInvalidRequest, "the message names no method");
     return;
   }
+  // The parameters are handed on as they are, never copied: a copy of a
+  // deeply nested value would recurse as deep.
+  static const Json kNoParams;
   const auto params_at = message.find("params");
-  const Json params = params_at == message.end() ? Json(nullptr) : *params_at;
+  const Json& params = params_at == message.end() ? kNoParams : *params_at;
   if (!has_id) {
     DispatchNotification(method->get<std::string>(), params);
     return;

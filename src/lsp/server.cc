@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "kelpran_version.h"
+#include "lsp/compiler_check.h"
 #include "lsp/diagnostics_publisher.h"
 #include "lsp/feature_handlers.h"
 #include "platform/observed_files.h"
@@ -58,10 +59,11 @@ class InputRecorder : public InputListener {
 }  // namespace
 
 Server::Server(std::function<void(std::string_view)> write,
-               std::chrono::milliseconds change_wait)
+               std::chrono::milliseconds change_wait, FilterRunner* programs)
     : write_(std::move(write)),
       dispatcher_([this](const Json& message) { Send(message); }),
-      schedule_(change_wait) {
+      schedule_(change_wait),
+      programs_(programs != nullptr ? *programs : system_programs_) {
   dispatcher_.SetGate([this](std::string_view method, bool is_request) {
     Gate(method, is_request);
   });
@@ -292,6 +294,8 @@ void Server::DidChange(const Json& params) {
   const Json& version = Member(item, "version");
   if (version.is_number_integer())
     document->version = version.get<std::int64_t>();
+  // The compiler's messages were about the saved text.
+  compiled_.erase(document->uri);
   schedule_.Changed(document->uri, now_);
   ScheduleDependents(document->path);
 }
@@ -313,6 +317,8 @@ void Server::DidClose(const Json& params) {
   schedule_.Forget(uri);
   auto analysed = analysed_.find(uri);
   if (analysed != analysed_.end()) analysed_.erase(analysed);
+  auto compiled = compiled_.find(uri);
+  if (compiled != compiled_.end()) compiled_.erase(compiled);
   // A closed document's problems are no longer shown.
   PublishEmpty(uri);
   ScheduleDependents(path);
@@ -323,6 +329,38 @@ void Server::DidSave(const Json& params) {
   const std::string path = PathOfUri(uri);
   if (!path.empty() && std::filesystem::path(path).filename() == kArgsFileName)
     SettleRunSettings();
+  const OpenDocument* document = documents_.Find(uri);
+  if (document != nullptr && client_settings_.cobc)
+    CheckWithCompiler(*document);
+}
+
+// The saved text translated with line directives and checked by the
+// compiler, whose messages are shown beside the translation's own until
+// the document changes.
+void Server::CheckWithCompiler(const OpenDocument& document) {
+  AnalysisRequest request;
+  request.uri = document.uri;
+  request.path = document.path;
+  request.version = document.version;
+  request.text = document.text;
+  request.settings = &run_settings_.settings;
+  request.today = today_;
+  request.line_directives = true;
+  const std::unique_ptr<DocumentAnalysis> translated =
+      AnalyseDocument(request, files_);
+  std::vector<std::string> includes;
+  if (!document.path.empty())
+    includes.push_back(std::filesystem::path(document.path).parent_path());
+  if (!files_.root().empty()) includes.push_back(files_.root());
+  compiled_[document.uri] =
+      lsp::CheckWithCompiler(*translated, includes, programs_);
+  // The translation's own, translated now (and published) when it is old.
+  const DocumentAnalysis* current = CurrentAnalysis(document);
+  if (current != nullptr) {
+    Publish(document, *current);
+  } else {
+    AnalysisOf(document.uri);
+  }
 }
 
 std::unique_ptr<DocumentAnalysis> Server::Analyse(
@@ -364,14 +402,21 @@ void Server::RunAll(TimePoint now) {
   while (NextDue().has_value()) RunDue(std::max(now, *NextDue()));
 }
 
+const DocumentAnalysis* Server::CurrentAnalysis(
+    const OpenDocument& document) const {
+  const auto it = analysed_.find(document.uri);
+  if (it == analysed_.end() ||
+      it->second.analysis->version != document.version ||
+      schedule_.Pending(document.uri))
+    return nullptr;
+  return it->second.analysis.get();
+}
+
 const DocumentAnalysis* Server::AnalysisOf(std::string_view uri) {
   const OpenDocument* document = documents_.Find(uri);
   if (document == nullptr) return nullptr;
-  auto it = analysed_.find(uri);
-  if (it != analysed_.end() &&
-      it->second.analysis->version == document->version &&
-      !schedule_.Pending(uri))
-    return it->second.analysis.get();
+  const DocumentAnalysis* current = CurrentAnalysis(*document);
+  if (current != nullptr) return current;
   Analysed analysed;
   analysed.analysis = Analyse(*document, &analysed.inputs);
   schedule_.Forget(uri);
@@ -387,11 +432,14 @@ void Server::Publish(const OpenDocument& document,
     if (file.empty()) return NoteFile{document.uri, ""};
     return NoteFile{UriOfFile(file), TextOfFile(file)};
   };
-  Json params{
-      {"uri", document.uri},
-      {"version", document.version},
-      {"diagnostics", DiagnosticsJson(analysis.found.found(), document.text,
-                                      encoding_, find_file)}};
+  std::vector<FoundDiagnostic> found = analysis.found.found();
+  const auto compiled = compiled_.find(document.uri);
+  if (compiled != compiled_.end())
+    found.insert(found.end(), compiled->second.begin(), compiled->second.end());
+  Json params{{"uri", document.uri},
+              {"version", document.version},
+              {"diagnostics",
+               DiagnosticsJson(found, document.text, encoding_, find_file)}};
   dispatcher_.Notify("textDocument/publishDiagnostics", std::move(params));
 }
 

@@ -15,6 +15,7 @@
 
 #include "base/settings.h"
 #include "lsp/change_schedule.h"
+#include "lsp/diagnostic_collector.h"
 #include "lsp/document_analysis.h"
 #include "lsp/document_store.h"
 #include "lsp/json_rpc.h"
@@ -24,6 +25,7 @@
 #include "lsp/source_spot.h"
 #include "lsp/workspace_files.h"
 #include "platform/clock.h"
+#include "platform/filter_program.h"
 
 namespace kelpran::lsp {
 
@@ -39,8 +41,11 @@ inline constexpr std::chrono::milliseconds kChangeWait{50};
 class Server {
  public:
   /// `write` takes each framed message the server sends.
+  /// `programs` runs the compiler for the check of a saved document (the
+  /// machine's own programs when null).
   explicit Server(std::function<void(std::string_view)> write,
-                  std::chrono::milliseconds change_wait = kChangeWait);
+                  std::chrono::milliseconds change_wait = kChangeWait,
+                  FilterRunner* programs = nullptr);
   Server(const Server&) = delete;
   Server& operator=(const Server&) = delete;
 
@@ -122,6 +127,10 @@ class Server {
   void ScheduleDependents(const std::string& path);
   std::unique_ptr<DocumentAnalysis> Analyse(const OpenDocument& document,
                                             std::set<std::string>* inputs);
+  void CheckWithCompiler(const OpenDocument& document);
+  /// The last analysis of the document when its text has not changed
+  /// since; null otherwise.
+  const DocumentAnalysis* CurrentAnalysis(const OpenDocument& document) const;
   void Publish(const OpenDocument& document, const DocumentAnalysis& analysis);
   void PublishEmpty(const std::string& uri);
   void Send(const Json& message);
@@ -135,6 +144,10 @@ class Server {
   WorkspaceFiles files_{documents_};
   ChangeSchedule schedule_;
   std::map<std::string, Analysed, std::less<>> analysed_;
+  // The compiler's messages about each saved document, until it changes.
+  std::map<std::string, std::vector<FoundDiagnostic>, std::less<>> compiled_;
+  SystemFilterRunner system_programs_;
+  FilterRunner& programs_;
   std::set<Json> cancelled_;
   TimePoint now_{};
   PositionEncoding encoding_ = PositionEncoding::kUtf16;

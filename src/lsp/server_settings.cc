@@ -39,7 +39,8 @@ ClientSettings ReadClientSettings(const nlohmann::json& value) {
         if (one.is_string()) {
           read.parameters.push_back(one.get<std::string>());
         } else {
-          read.problems.push_back("a parameter that is no text: " + one.dump());
+          read.problems.push_back(std::string("a parameter that is no text (") +
+                                  one.type_name() + ")");
         }
       }
     } else {

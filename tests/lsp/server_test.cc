@@ -8,6 +8,7 @@
 
 #include "lsp/document_store.h"
 #include "lsp_client.h"
+#include "platform/filter_program.h"
 #include "support/disk_files.h"
 
 namespace kelpran::lsp {
@@ -119,6 +120,26 @@ TEST(ServerLifecycle, UnknownNotificationsArePassedBy) {
   client.Notify("no/such");
   client.Notify("$/setTrace", {{"value", "off"}});
   EXPECT_TRUE(client.Take().empty());
+}
+
+// Parameters nested 200,000 deep are taken as they come, never copied
+// or written out, so they cannot exhaust the stack.
+TEST(ServerLifecycle, DeeplyNestedParametersAreNoDanger) {
+  LspClient client;
+  client.Initialize();
+  const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+  client.SendBytes(
+      Framed(R"({"jsonrpc":"2.0","method":"textDocument/didOpen","params":)" +
+             deep + "}"));
+  client.SendBytes(Framed(
+      R"({"jsonrpc":"2.0","method":"workspace/didChangeConfiguration","params":{"settings":{"parameters":)" +
+      deep + "}}}"));
+  client.SendBytes(Framed(
+      R"({"jsonrpc":"2.0","id":2,"method":"shutdown","params":)" + deep + "}"));
+  const std::vector<Json> sent = client.Take();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back()["id"], 2);
+  EXPECT_EQ(sent.back()["result"], nullptr);
 }
 
 TEST(ServerLifecycle, ExitAfterShutdownIsStatusZero) {
@@ -339,6 +360,59 @@ TEST_F(ServerWorkspaceTest, BadParametersAreShownAndTheRestUsed) {
   EXPECT_EQ(sent[0]["params"]["message"], "kelpran: FST=Q: not Y or N; N used");
   client.Notify("initialized");
   EXPECT_EQ(CodesFor(client), std::vector<std::string>{});
+}
+
+// With the compiler's check on, a saved document is compiled: the
+// compiler's messages stand at the structured source's lines beside the
+// translation's, until the next change.
+TEST(ServerCompilerCheck, ASavedDocumentIsCompiled) {
+  if (SystemFilterRunner().Find("cobc").empty())
+    GTEST_SKIP() << "cobc (GnuCOBOL) is not on PATH";
+  const std::filesystem::path work = disk_files::WorkFolder("lsp-cobc");
+  const std::string uri = UriOfPath((work / "P.CBL").string());
+  LspClient client;
+  client.Initialize(
+      {{"rootUri", UriOfPath(work.string())},
+       {"initializationOptions", {{"kelpran", {{"cobc", true}}}}}});
+  client.Open(uri,
+              "       IDENTIFICATION DIVISION.\n"
+              "       PROGRAM-ID. P.\n"
+              "       DATA DIVISION.\n"
+              "       WORKING-STORAGE SECTION.\n"
+              "       01  N PIC 9.\n"
+              "       PROCEDURE DIVISION.\n"
+              "       PROC MAIN\n"
+              "       PROCBEGIN\n"
+              "           WHILE N < 3\n"
+              "           BEGIN\n"
+              "               ADD 1 TO TOTL\n"
+              "           FI\n"
+              "       EPROC\n");
+  client.RunAfter(milliseconds(0));
+  EXPECT_EQ(client.Published(uri), Json::array());
+  client.Notify("textDocument/didSave", {{"textDocument", {{"uri", uri}}}});
+  const Json published = client.Published(uri);
+  ASSERT_EQ(published.size(), 1u) << published.dump();
+  EXPECT_EQ(published[0]["source"], "cobc");
+  EXPECT_EQ(published[0]["message"], "'TOTL' is not defined");
+  EXPECT_EQ(published[0]["range"]["start"]["line"], 10);
+  EXPECT_EQ(published[0]["range"]["start"]["character"], 24);
+  // Nothing was written in the workspace.
+  EXPECT_TRUE(std::filesystem::is_empty(work));
+  client.ChangeWhole(uri, "       IDENTIFICATION DIVISION.\n", 2);
+  client.RunAfter(kChangeWait);
+  for (const Json& d : client.Published(uri)) EXPECT_NE(d["source"], "cobc");
+  std::filesystem::remove_all(work);
+}
+
+TEST(ServerCompilerCheck, OffUnlessAskedFor) {
+  LspClient client;
+  client.Initialize();
+  client.Open(kUri, kMissingFi);
+  client.RunAfter(milliseconds(0));
+  client.Take();
+  client.Notify("textDocument/didSave", {{"textDocument", {{"uri", kUri}}}});
+  EXPECT_TRUE(client.Take().empty());
 }
 
 }  // namespace
