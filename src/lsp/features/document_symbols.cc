@@ -63,8 +63,14 @@ Outline DataEntries(const DocumentAnalysis& analysis, const SymbolIndex& index,
     if (!d.picture.IsBlank())
       entry.detail += " PIC " + std::string(d.picture.Trimmed());
     entry.kind = OutlineKind::kDataEntry;
-    entry.first_line = entry.last_line = o.line;
-    entry.selection = {analysis.path, o.line, o.first_column, o.last_column};
+    // An entry a macro body writes stands at its call.
+    if (o.file == 0 && o.line != 0) {
+      entry.first_line = entry.last_line = o.line;
+      entry.selection = {analysis.path, o.line, o.first_column, o.last_column};
+    } else {
+      entry.first_line = entry.last_line = std::max(o.listed_line, 1u);
+      entry.selection = {analysis.path, entry.first_line, 1, 1};
+    }
   }
   // An entry spans the lines up to the next entry that is not its member.
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -176,8 +182,11 @@ class ProcedureOutline {
   }
 
   SourceSpot NameSpot(int paragraph, std::uint32_t line) const {
+    // A header a macro body writes stands at its call.
     if (const std::uint32_t header = index_.HeaderOf(paragraph); header != 0)
-      if (index_.occurrence(header).line != 0) return index_.SpotOf(header);
+      if (index_.occurrence(header).line != 0 &&
+          index_.occurrence(header).file == 0)
+        return index_.SpotOf(header);
     return {analysis_.path, line, 1, 1};
   }
 

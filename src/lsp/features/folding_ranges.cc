@@ -24,7 +24,8 @@ bool Folds(OutlineKind kind) {
 void AddFolds(const std::vector<OutlineSymbol>& symbols,
               std::vector<FoldingLines>& folds) {
   for (const OutlineSymbol& symbol : symbols) {
-    if (Folds(symbol.kind) && symbol.last_line > symbol.first_line)
+    if (Folds(symbol.kind) && symbol.first_line > 0 &&
+        symbol.last_line > symbol.first_line)
       folds.push_back({symbol.first_line, symbol.last_line});
     AddFolds(symbol.children, folds);
   }

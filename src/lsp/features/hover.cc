@@ -35,8 +35,7 @@ std::string DataEntryText(const DocumentAnalysis& analysis,
   const PlacedOccurrence& o = index.occurrence(d.occurrence);
   if (o.line != 0)
     text += " (line " + std::to_string(o.line) +
-            (o.file != 0 ? " of " + analysis.model.macro_files()[o.file - 1U]
-                         : std::string()) +
+            (o.file != 0 ? " of " + index.FilePath(o.file) : std::string()) +
             ")";
   return text;
 }

@@ -49,11 +49,14 @@ class SymbolIndex {
   std::uint32_t occurrence_count() const {
     return static_cast<std::uint32_t>(names_.occurrences.size()) - 1;
   }
+  /// Occurrence `reference`; occurrence 0 (none) for a number past the
+  /// last.
   const PlacedOccurrence& occurrence(std::uint32_t reference) const {
-    return names_.occurrences[reference];
+    return names_
+        .occurrences[reference < names_.occurrences.size() ? reference : 0];
   }
   const DocumentName& name(std::uint32_t entry) const {
-    return names_.names[entry];
+    return names_.names[entry < names_.names.size() ? entry : 0];
   }
   /// Where occurrence `reference` stands.
   SourceSpot SpotOf(std::uint32_t reference) const;

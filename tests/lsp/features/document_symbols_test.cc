@@ -95,6 +95,32 @@ TEST(DocumentSymbolsTest, ProcedureHoldsItsStructuresNested) {
                    }));
 }
 
+TEST(DocumentSymbolsTest, AnEntryAMacroBodyWritesStandsAtItsCall) {
+  AnalysedProgram program(
+      "       IDENTIFICATION DIVISION.\n"            // 1
+      "       PROGRAM-ID. MACDATA.\n"                // 2
+      "       DATA DIVISION.\n"                      // 3
+      "       WORKING-STORAGE SECTION.\n"            // 4
+      "       01  FIRST-ONE               PIC 9.\n"  // 5
+      "       !FIELDS\n"                             // 6
+      "       PROCEDURE DIVISION.\n"                 // 7
+      "           STOP RUN.\n",                      // 8
+      {testing_support::MacroFile{"FIELDS.DEF",
+                                  "       MACBEGIN\n"
+                                  "       01  FROM-MACRO              PIC X.\n"
+                                  "       MACEND\n"}});
+  std::vector<std::string> shown;
+  Show(DocumentOutline(program.analysis()), 0, shown);
+  EXPECT_EQ(shown, (std::vector<std::string>{
+                       "IDENTIFICATION DIVISION 1-2 @1:8-21",
+                       "DATA DIVISION 3-6 @3:8-11",
+                       "  WORKING-STORAGE SECTION 4-6 @4:8-22",
+                       "    FIRST-ONE (01 PIC 9) 5-5 @5:12-20",
+                       "    FROM-MACRO (01 PIC X) 6-6 @6:1-1",
+                       "PROCEDURE DIVISION 7-8 @7:8-16",
+                   }));
+}
+
 TEST(FoldingRangesTest, StructuresProceduresParagraphsAndExecBlocksFold) {
   AnalysedProgram program(
       "       IDENTIFICATION DIVISION.\n"            // 1
