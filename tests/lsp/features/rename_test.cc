@@ -146,5 +146,25 @@ TEST_F(RenameTest, TheNewNameMustBeAWordTheProgramMayDefine) {
         << c.new_name;
 }
 
+// A host variable of an EXEC block is an occurrence of its name: its
+// colon stays.
+TEST(RenameHostVariableTest, TheColonOfAHostVariableStays) {
+  AnalysedProgram program(
+      "       IDENTIFICATION DIVISION.\n"                         // 1
+      "       PROGRAM-ID. HOSTED.\n"                              // 2
+      "       DATA DIVISION.\n"                                   // 3
+      "       WORKING-STORAGE SECTION.\n"                         // 4
+      "       01  WS-NAME                 PIC X(9).\n"            // 5
+      "       PROCEDURE DIVISION.\n"                              // 6
+      "           EXEC SQL SELECT NAME INTO :WS-NAME END-EXEC\n"  // 7
+      "           DISPLAY WS-NAME\n"                              // 8
+      "           STOP RUN.\n");                                  // 9
+  const RenameEdits edits =
+      RenameAt(program.analysis(), Place(8, 21), "CUSTOMER");
+  EXPECT_EQ(edits.refusal, "");
+  EXPECT_EQ(edits.spots, (std::vector<SourceSpot>{At(5, 12, 18), At(7, 39, 45),
+                                                  At(8, 20, 26)}));
+}
+
 }  // namespace
 }  // namespace kelpran::lsp
