@@ -262,7 +262,10 @@ class ProcedureOutline {
       symbol.first_line = part.line;
       symbol.last_line =
           std::max(part.line, s.last_line > 0 ? s.last_line - 1 : 0);
-      symbol.selection = KeywordSpot(part.line, symbol.name);
+      // The first case of a SELECTCASE is its keyword.
+      symbol.selection = part.line == s.first_line
+                             ? StructureKeywordSpot(analysis_, structure)
+                             : KeywordSpot(part.line, symbol.name);
       parts.push_back(std::move(symbol));
     }
     return parts;

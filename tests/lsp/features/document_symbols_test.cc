@@ -121,6 +121,37 @@ TEST(DocumentSymbolsTest, AnEntryAMacroBodyWritesStandsAtItsCall) {
                    }));
 }
 
+TEST(DocumentSymbolsTest, TheFirstCaseOfASelectcaseIsItsKeyword) {
+  AnalysedProgram program(
+      "       IDENTIFICATION DIVISION.\n"            // 1
+      "       PROGRAM-ID. CASES.\n"                  // 2
+      "       DATA DIVISION.\n"                      // 3
+      "       WORKING-STORAGE SECTION.\n"            // 4
+      "       01  X                       PIC 9.\n"  // 5
+      "       PROCEDURE DIVISION.\n"                 // 6
+      "           PERFORM PICK\n"                    // 7
+      "           STOP RUN.\n"                       // 8
+      "       PROC PICK\n"                           // 9
+      "       PROCBEGIN\n"                           // 10
+      "           SELECTCASE X = 1\n"                // 11
+      "           BEGIN\n"                           // 12
+      "               DISPLAY 'ONE'\n"               // 13
+      "           UNLESS X = 2\n"                    // 14
+      "           BEGIN\n"                           // 15
+      "               DISPLAY 'NOT TWO'\n"           // 16
+      "           FI\n"                              // 17
+      "       EPROC\n");                             // 18
+  std::vector<std::string> shown;
+  Show(DocumentOutline(program.analysis()), 0, shown);
+  EXPECT_EQ(std::vector<std::string>(shown.end() - 4, shown.end()),
+            (std::vector<std::string>{
+                "  PICK (PROC) 9-18 @9:13-16",
+                "    SELECTCASE (AAA-SELECTCASE) 11-17 @11:12-21",
+                "      CASE 11-13 @11:12-21",
+                "      UNLESS 14-16 @14:12-17",
+            }));
+}
+
 TEST(FoldingRangesTest, StructuresProceduresParagraphsAndExecBlocksFold) {
   AnalysedProgram program(
       "       IDENTIFICATION DIVISION.\n"            // 1
