@@ -6,9 +6,27 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "lsp/server.h"
+#include "platform/filter_program.h"
+
+namespace {
+
+// The machine has no programs for the fuzz target: a saved document with
+// the compiler's check asked for is not compiled, and nothing is started.
+class NoPrograms : public kelpran::FilterRunner {
+ public:
+  std::string Find(std::string_view) override { return ""; }
+  kelpran::FilterResult Run(const std::string&, const std::vector<std::string>&,
+                            std::string_view, int) override {
+    return {};
+  }
+};
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
@@ -24,8 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   }
   if (count == 0) sizes[count++] = input.size() + 1;
   std::size_t written = 0;
+  NoPrograms programs;
   kelpran::lsp::Server server(
-      [&written](std::string_view bytes) { written += bytes.size(); });
+      [&written](std::string_view bytes) { written += bytes.size(); },
+      kelpran::lsp::kChangeWait, &programs);
   kelpran::lsp::TimePoint now{};
   for (std::size_t piece = 0; !input.empty() && !server.exited(); ++piece) {
     const std::size_t n = std::min(input.size(), sizes[piece % count]);

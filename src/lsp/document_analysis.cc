@@ -48,7 +48,7 @@ void NameFiles(const AnalysisRequest& request, DocumentAnalysis& analysis) {
   if (settings.table_name.IsBlank())
     settings.table_name = FileName("STRTABLE.TXT");
   settings.line_directives = request.line_directives;
-  SettleFileNames(analysis.console, settings);
+  SettleFileNames(analysis.quiet_console, settings);
 }
 
 // A translation stopped by its platform: what its console said, as one
@@ -100,11 +100,11 @@ std::unique_ptr<DocumentAnalysis> AnalyseDocument(
     consumers.keep_program_lines = true;
     consumers.model = &analysis->model;
     analysis->pipeline = std::make_unique<Pipeline>(
-        PipelinePlatform{analysis->console, files, *analysis->source,
+        PipelinePlatform{analysis->quiet_console, files, *analysis->source,
                          request.today},
         analysis->settings, analysis->diagnostics, analysis->state,
         analysis->position, consumers);
-    LoadFormatTable(files, analysis->console, analysis->settings,
+    LoadFormatTable(files, analysis->quiet_console, analysis->settings,
                     analysis->pipeline->table);
     analysis->pipeline->Translate();
   } catch (const RunStop&) {

@@ -50,8 +50,11 @@ struct DocumentAnalysis {
   /// The source lines as read, the translated lines and each one's source
   /// line.
   ReportTexts texts;
-  /// What the translation said on its console (a file it could not open).
+  /// What the translation said on its console's error stream (a file it
+  /// could not open). Its dialogue, and the traces of a DIAG level above 1,
+  /// are dropped as they come.
   MemoryConsole console;
+  QuietConsole quiet_console{console};
   /// The document's text as the source file the pipeline reads.
   std::unique_ptr<SourceOpener> source;
   std::unique_ptr<Pipeline> pipeline;

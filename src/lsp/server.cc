@@ -103,10 +103,9 @@ void Server::Receive(std::string_view bytes, TimePoint now) {
     if (Member(message, "method") == "$/cancelRequest")
       CancelRequest(Member(message, "params"));
     messages.push_back(std::move(message));
-    if (exited_) break;
   }
   for (const Json& message : messages) {
-    if (exited_) return;
+    if (exited_) break;
     const Json& id = Member(message, "id");
     if (!id.is_null() && cancelled_.erase(id) > 0 &&
         Member(message, "method").is_string()) {
@@ -116,13 +115,14 @@ void Server::Receive(std::string_view bytes, TimePoint now) {
     }
     dispatcher_.DispatchParsed(message);
   }
+  // Every request is answered before the next bytes are read: a
+  // cancellation that found none of them comes too late.
+  cancelled_.clear();
 }
 
 void Server::CancelRequest(const Json& params) {
   const Json& id = Member(params, "id");
-  // Only the cancellations of requests not yet answered are kept.
-  if ((id.is_number_integer() || id.is_string()) && cancelled_.size() < 1024)
-    cancelled_.insert(id);
+  if (id.is_number_integer() || id.is_string()) cancelled_.insert(id);
 }
 
 // Before initialize only initialize is taken (and exit); after shutdown
@@ -142,8 +142,6 @@ void Server::Gate(std::string_view method, bool is_request) const {
 void Server::RegisterLifecycle() {
   dispatcher_.OnRequest(
       "initialize", [this](const Json& params) { return Initialize(params); });
-  dispatcher_.OnNotification("initialized",
-                             [this](const Json&) { Initialized(); });
   dispatcher_.OnRequest("shutdown", [this](const Json&) {
     shutdown_ = true;
     return Json(nullptr);
@@ -216,8 +214,6 @@ void Server::TakeEncoding(const Json& params) {
   }
 }
 
-void Server::Initialized() {}
-
 void Server::AddCapabilities(const Json& capabilities) {
   extra_capabilities_.update(capabilities, /*merge_objects=*/true);
 }
@@ -276,6 +272,9 @@ void Server::DidChange(const Json& params) {
   if (document == nullptr) return;
   const Json& changes = Member(params, "contentChanges");
   if (!changes.is_array()) return;
+  // The edits are taken whole or not at all: one that cannot be read
+  // leaves the text as it was.
+  std::string text = document->text;
   for (const Json& change : changes) {
     TextEdit edit;
     edit.text = TextMember(change, "text");
@@ -289,8 +288,9 @@ void Server::DidChange(const Json& params) {
       edit.end_line = CountMember(end, "line");
       edit.end_character = CountMember(end, "character");
     }
-    ApplyEdit(edit, encoding_, &document->text);
+    ApplyEdit(edit, encoding_, &text);
   }
+  document->text = std::move(text);
   const Json& version = Member(item, "version");
   if (version.is_number_integer())
     document->version = version.get<std::int64_t>();

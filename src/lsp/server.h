@@ -114,7 +114,6 @@ class Server {
   Json Initialize(const Json& params);
   void TakeRoot(const Json& params);
   void TakeEncoding(const Json& params);
-  void Initialized();
   void DidOpen(const Json& params);
   void DidChange(const Json& params);
   void DidClose(const Json& params);

@@ -83,8 +83,10 @@ TEST(DocumentAnalysis, CommentsOnlyAtATraceLevelThatShowsThem) {
       "       PROCEDURE DIVISION.\n           !AA\n           STOP RUN.\n";
   EXPECT_EQ(Shown(*Analyse(files, program, {"MDIR=M"})),
             std::vector<std::string>{});
-  EXPECT_EQ(Shown(*Analyse(files, program, {"MDIR=M", "DIAG=3"})),
-            std::vector<std::string>{"2 0100C MACRO  AA"});
+  const auto traced = Analyse(files, program, {"MDIR=M", "DIAG=3"});
+  EXPECT_EQ(Shown(*traced), std::vector<std::string>{"2 0100C MACRO  AA"});
+  // The trace of every output item is not kept.
+  EXPECT_TRUE(traced->console.lines().empty());
 }
 
 TEST(DocumentAnalysis, ATableOfTheWorkspaceServes) {

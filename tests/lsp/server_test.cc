@@ -250,6 +250,30 @@ TEST(ServerDiagnostics, ATranslationOvertakenByAChangeIsDropped) {
   for (const Json& d : latest) EXPECT_NE(d["code"], "0311E");
 }
 
+TEST(ServerDocuments, EditsAreTakenWholeOrNotAtAll) {
+  LspClient client;
+  client.Initialize();
+  client.Open(kUri, "AB\nCD\n");
+  const Json insert{{"range",
+                     {{"start", {{"line", 1}, {"character", 1}}},
+                      {"end", {{"line", 1}, {"character", 1}}}}},
+                    {"text", "x"}};
+  const Json unreadable{{"range", {{"start", {{"line", -1}}}}}, {"text", ""}};
+  client.Notify("textDocument/didChange",
+                {{"textDocument", {{"uri", kUri}, {"version", 2}}},
+                 {"contentChanges", Json::array({insert, unreadable})}});
+  EXPECT_EQ(client.server().DocumentOf(kUri)->text, "AB\nCD\n");
+  EXPECT_EQ(client.server().DocumentOf(kUri)->version, 1);
+  client.Notify("textDocument/didChange",
+                {{"textDocument", {{"uri", kUri}, {"version", 3}}},
+                 {"contentChanges", Json::array({insert, insert})}});
+  EXPECT_EQ(client.server().DocumentOf(kUri)->text, "AB\nCxxD\n");
+  EXPECT_EQ(client.server().DocumentOf(kUri)->version, 3);
+  // A change of a document that is not open is passed by.
+  client.ChangeWhole("file:///not/open.CBL", "X", 2);
+  EXPECT_EQ(client.server().DocumentOf("file:///not/open.CBL"), nullptr);
+}
+
 TEST(ServerDiagnostics, ClosingClearsThem) {
   LspClient client;
   client.Initialize();
