@@ -24,24 +24,40 @@ ParagraphResolver::ParagraphResolver(const Paragraphs& paragraphs)
 EdgeTarget ParagraphResolver::Resolve(const Edge& edge,
                                       const EdgeSections* sections) const {
   if (edge.kind == EdgeKind::kFallThrough) return {edge.from + 1, false};
+  return ResolveName(edge.target,
+                     sections != nullptr ? sections->target : XrefName(),
+                     edge.from);
+}
+
+EdgeTarget ParagraphResolver::ResolveThru(const Edge& edge,
+                                          const EdgeSections* sections) const {
+  if (edge.thru.IsBlank()) return {};
+  return ResolveName(edge.thru,
+                     sections != nullptr ? sections->thru : XrefName(),
+                     edge.from);
+}
+
+EdgeTarget ParagraphResolver::ResolveName(const XrefName& name,
+                                          const XrefName& section,
+                                          int from) const {
   const std::uint32_t first = first_.Find(
-      edge.target.View().data(), kXrefNameWidth, [&](std::uint32_t number) {
-        return At(number).name.View() == edge.target.View();
+      name.View().data(), kXrefNameWidth, [&](std::uint32_t number) {
+        return At(number).name.View() == name.View();
       });
   if (first == 0) return {};
   auto index = [](std::uint32_t number) { return static_cast<int>(number - 1); };
-  if (sections != nullptr && !sections->target.IsBlank()) {
+  if (!section.IsBlank()) {
     for (std::uint32_t n = first; n != 0; n = next_[n - 1]) {
-      const int section = At(n).in_section;
-      if (section >= 0 && section != index(n) &&
-          paragraphs_[static_cast<std::size_t>(section)].name.View() ==
-              sections->target.View())
+      const int holder = At(n).in_section;
+      if (holder >= 0 && holder != index(n) &&
+          paragraphs_[static_cast<std::size_t>(holder)].name.View() ==
+              section.View())
         return {index(n), false};
     }
     return {};
   }
   const int from_section =
-      paragraphs_[static_cast<std::size_t>(edge.from)].in_section;
+      paragraphs_[static_cast<std::size_t>(from)].in_section;
   for (std::uint32_t n = first; n != 0; n = next_[n - 1])
     if (At(n).in_section == from_section) return {index(n), false};
   if (next_[first - 1] == 0) return {index(first), false};

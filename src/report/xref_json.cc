@@ -444,6 +444,12 @@ void WriteParagraphLines(const XrefModel& model,
       if (!edge->thru.IsBlank()) j.Key("thru").String(edge->thru.Trimmed());
       if (sections != nullptr && !sections->thru.IsBlank())
         j.Key("thru_of").String(sections->thru.Trimmed());
+      if (!edge->thru.IsBlank()) {
+        // The end of THRU leads to its paragraph as the target does.
+        const EdgeTarget thru = resolver.ResolveThru(*edge, sections);
+        IndexOrNull(j, "thru_to", thru.to);
+        if (thru.ambiguous) j.Key("thru_ambiguous").Bool(true);
+      }
       if (!edge->depending_on.IsBlank())
         j.Key("depending_on").String(edge->depending_on.Trimmed());
       j.Key("line").Number(edge->line);
