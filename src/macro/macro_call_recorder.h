@@ -47,12 +47,11 @@ class MacroCallRecorder : public MacroSource {
     // before the macro starts.
     const std::uint32_t line = lines_.CurrentLine();
     // The name stands after the call's "!".
-    MacroCallPlace place{
-        item.line,
-        static_cast<std::uint16_t>(item.source_column != 0
-                                       ? item.source_column + 1
-                                       : 0),
-        item.source_end_column, false};
+    MacroCallPlace place{item.line,
+                         static_cast<std::uint16_t>(item.source_column != 0
+                                                        ? item.source_column + 1
+                                                        : 0),
+                         item.source_end_column, false};
     macros_.StartMacro(item, source);
     place.file_opened = macros_.file_opened();
     observer_.MacroCalled(macros_.macro_name().UpToSpace(), macros_.file_name(),

@@ -25,4 +25,34 @@ std::vector<NamedMacro> NamedMacros(const XrefModel& model) {
   return macros;
 }
 
+std::vector<NameRow> WithMacroNames(const CrossReference& xref,
+                                    const std::vector<std::uint32_t>& entries,
+                                    const std::vector<NamedMacro>& macros) {
+  std::vector<NameRow> rows;
+  rows.reserve(entries.size() + macros.size());
+  auto macro = macros.cbegin();
+  for (std::uint32_t e : entries) {
+    // The listing's order is that of the entries' own names.
+    const std::string_view name = xref.entry(e).name.Trimmed();
+    for (; macro != macros.cend() && macro->name < name; ++macro)
+      rows.push_back({0, &*macro});
+    const bool same = macro != macros.cend() && macro->name == name;
+    rows.push_back({e, same ? &*macro++ : nullptr});
+  }
+  for (; macro != macros.cend(); ++macro) rows.push_back({0, &*macro});
+  return rows;
+}
+
+std::vector<LineOccurrence> MacroOccurrences(const XrefModel& model,
+                                             const NamedMacro& macro) {
+  std::vector<LineOccurrence> occurrences;
+  for (std::uint32_t k : macro.calls) {
+    const std::uint32_t line = model.macro_calls()[k].line;
+    if (occurrences.empty() && macro.file_read != 0)
+      occurrences.push_back({line, 0, OccurrenceKind::kDefinition});
+    occurrences.push_back({line, 0, OccurrenceKind::kUse});
+  }
+  return occurrences;
+}
+
 }  // namespace kelpran

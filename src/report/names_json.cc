@@ -1,6 +1,7 @@
 #include "report/names_json.h"
 
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -20,15 +21,6 @@ constexpr std::size_t kReadAhead = 64;
 // A chunk of names holds about this many occurrences.
 constexpr std::size_t kChunkOccurrences = 1 << 13;
 
-// A line of `names` or `literals`: a name the cross-reference lists, a
-// name called as a macro, or a name that is both.
-struct NameRow {
-  // The cross-reference's entry; 0 for none.
-  std::uint32_t entry = 0;
-  // The macro of that name; null for none.
-  const NamedMacro* macro = nullptr;
-};
-
 class NamesWriter {
  public:
   // The names of `names`, or with `literals` the literals of `literals`.
@@ -40,21 +32,14 @@ class NamesWriter {
         literals_(literals),
         doc_(doc),
         reached_(model) {
+    std::vector<std::uint32_t> entries;
+    for (std::uint32_t e : xref.listed_entries())
+      if (literals ? classes.Of(e) == NameClass::kLiteral
+                   : classes.IsListedName(e))
+        entries.push_back(e);
     if (!literals) macros_ = NamedMacros(model);
     // The macros go in among the listed names in the listing's order.
-    auto macro = macros_.cbegin();
-    for (std::uint32_t e : xref.listed_entries()) {
-      if (literals ? classes.Of(e) != NameClass::kLiteral
-                   : !classes.IsListedName(e))
-        continue;
-      const std::string_view name = xref.entry(e).name.Trimmed();
-      for (; macro != macros_.cend() && macro->name < name; ++macro)
-        rows_.push_back({0, &*macro});
-      const bool same = macro != macros_.cend() && macro->name == name &&
-                        classes.ListedName(e) == name;
-      rows_.push_back({e, same ? &*macro++ : nullptr});
-    }
-    for (; macro != macros_.cend(); ++macro) rows_.push_back({0, &*macro});
+    rows_ = WithMacroNames(xref, entries, macros_);
   }
 
   void Write() {
@@ -126,19 +111,20 @@ class NamesWriter {
     bool defined = false;
     bool referred = false;
     j.Key("occurrences").Open('[');
-    // A macro is defined by its file; its calls come in among the
-    // occurrences by their lines.
+    // A macro's calls, and before them its file, which defines it, come in
+    // among the occurrences by their lines.
     std::size_t call = 0;
-    const std::size_t calls = row.macro != nullptr ? row.macro->calls.size() : 0;
-    if (row.macro != nullptr && row.macro->file_read != 0) {
-      WriteMacroFile(*row.macro, j);
-      defined = true;
-    }
-    for (std::size_t i = 0; i < references.size(); ++i) {
-      for (; call < calls &&
-             CallOf(*row.macro, call).line < references[i].line;
-           ++call)
+    const std::size_t calls =
+        row.macro != nullptr ? row.macro->calls.size() : 0;
+    auto write_calls_before = [&](std::uint32_t line) {
+      for (; call < calls && CallOf(*row.macro, call).line < line; ++call) {
+        if (call == 0 && row.macro->file_read != 0)
+          WriteMacroFile(*row.macro, j);
         WriteCall(CallOf(*row.macro, call), j);
+      }
+    };
+    for (std::size_t i = 0; i < references.size(); ++i) {
+      write_calls_before(references[i].line);
       // The occurrences are read in the order of the names, from all over
       // the model: each is asked for a few ahead of its turn.
       if (i + kReadAhead < references.size())
@@ -151,8 +137,9 @@ class NamesWriter {
       else
         referred = true;
     }
-    for (; call < calls; ++call) WriteCall(CallOf(*row.macro, call), j);
+    write_calls_before(std::numeric_limits<std::uint32_t>::max());
     if (calls > 0) referred = true;
+    if (row.macro != nullptr && row.macro->file_read != 0) defined = true;
     j.Close(']');
     if (!literals_) {
       j.Key("defined").Bool(defined);

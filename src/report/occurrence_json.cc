@@ -23,8 +23,8 @@ std::string_view KindJson(OccurrenceKind kind) {
 // The most an occurrence takes before its qualifiers: "[", a line, a comma,
 // a translated line or null, the longest kind after its comma, and, each
 // after a comma, its file, its line there and its columns (or nulls).
-constexpr std::size_t kOccurrenceRoom = 1 + 10 + 1 + 10 + 15 + 1 + 5 + 1 +
-                                        10 + 2 * (1 + 5);
+constexpr std::size_t kOccurrenceRoom =
+    1 + 10 + 1 + 10 + 15 + 1 + 5 + 1 + 10 + 2 * (1 + 5);
 
 }  // namespace
 

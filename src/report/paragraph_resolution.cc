@@ -11,11 +11,10 @@ ParagraphResolver::ParagraphResolver(const Paragraphs& paragraphs)
   // runs in program order.
   for (std::size_t i = paragraphs.size(); i-- > 0;) {
     const XrefName& name = paragraphs[i].name;
-    std::uint32_t& slot =
-        first_.Slot(name.View().data(), kXrefNameWidth,
-                    [&](std::uint32_t number) {
-                      return At(number).name.View() == name.View();
-                    });
+    std::uint32_t& slot = first_.Slot(
+        name.View().data(), kXrefNameWidth, [&](std::uint32_t number) {
+          return At(number).name.View() == name.View();
+        });
     next_[i] = slot;
     slot = static_cast<std::uint32_t>(i + 1);
   }
@@ -32,9 +31,8 @@ EdgeTarget ParagraphResolver::Resolve(const Edge& edge,
 EdgeTarget ParagraphResolver::ResolveThru(const Edge& edge,
                                           const EdgeSections* sections) const {
   if (edge.thru.IsBlank()) return {};
-  return ResolveName(edge.thru,
-                     sections != nullptr ? sections->thru : XrefName(),
-                     edge.from);
+  return ResolveName(
+      edge.thru, sections != nullptr ? sections->thru : XrefName(), edge.from);
 }
 
 EdgeTarget ParagraphResolver::ResolveName(const XrefName& name,
@@ -45,7 +43,9 @@ EdgeTarget ParagraphResolver::ResolveName(const XrefName& name,
         return At(number).name.View() == name.View();
       });
   if (first == 0) return {};
-  auto index = [](std::uint32_t number) { return static_cast<int>(number - 1); };
+  auto index = [](std::uint32_t number) {
+    return static_cast<int>(number - 1);
+  };
   if (!section.IsBlank()) {
     for (std::uint32_t n = first; n != 0; n = next_[n - 1]) {
       const int holder = At(n).in_section;

@@ -6,6 +6,7 @@
 // after the tests validates them all against the schema. Without the
 // variable nothing is handed in.
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -14,8 +15,6 @@
 #include <regex>
 #include <string>
 #include <system_error>
-
-#include <gtest/gtest.h>
 
 #include "support/disk_files.h"
 
@@ -78,8 +77,8 @@ class XrefDocumentWatch {
     std::filesystem::copy_file(
         document_, copy, std::filesystem::copy_options::overwrite_existing,
         error);
-    EXPECT_FALSE(error) << "could not hand in " << document_ << " as "
-                        << copy << ": " << error.message();
+    EXPECT_FALSE(error) << "could not hand in " << document_ << " as " << copy
+                        << ": " << error.message();
   }
 
  private:

@@ -76,9 +76,8 @@ TEST_F(XrefDocumentWatchTest, HandsInADocumentTheRunWrote) {
 
 TEST_F(XrefDocumentWatchTest, HandsInADocumentTheRunWroteAnew) {
   WriteFile(work_ / "P.JSON", "OLD DOCUMENT\n");
-  fs::last_write_time(work_ / "P.JSON",
-                      fs::last_write_time(work_ / "P.JSON") -
-                          std::chrono::seconds(10));
+  fs::last_write_time(work_ / "P.JSON", fs::last_write_time(work_ / "P.JSON") -
+                                            std::chrono::seconds(10));
   const XrefDocumentWatch watch(work_, "--xref-json=P.JSON P");
   WriteFile(work_ / "P.JSON", "{\"schema\":2}\n");
   watch.HandIn();
