@@ -33,4 +33,14 @@ command -v node >/dev/null || missing "node is not installed (Debian package nod
 [ -d "$checker/node_modules/ajv" ] ||
   missing "the validator's packages are not installed (npm ci in tests/schema)"
 
-exec node "$checker/validate_documents.mjs" "$source_dir/docs/xref-schema.json" "$@"
+status=0
+node "$checker/validate_documents.mjs" "$source_dir/docs/xref-schema.json" "$@" ||
+  status=$?
+for folder in "$@"; do
+  if [ "$status" != 0 ] && [ -z "$(ls -A "$folder" 2>/dev/null)" ]; then
+    echo "(a run of tests that write no document leaves this check out:" \
+      "ctest -R PATTERN -FA XrefDocuments)"
+    break
+  fi
+done
+exit "$status"
