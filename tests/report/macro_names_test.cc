@@ -42,6 +42,30 @@ TEST(NamedMacrosTest, EachNameOnceInByteOrderWithItsCalls) {
                      "SHOW file 1 calls 0 4", "SHOW-2 file 3 calls 2"}));
 }
 
+// The file defines the name at its first call, when a call could open it;
+// each call uses it and leaves no translated line.
+TEST(NamedMacrosTest, OccurrencesAreTheFileAndTheCalls) {
+  DiagnosticCatalogue catalogue;
+  HandSetLine lines;
+  RecordingDiagnostics recorded;
+  Diagnostics diagnostics{catalogue, lines, recorded};
+  XrefModel model{diagnostics};
+  model.MacroCalled("SHOW", "SHOW.DEF", 10, {10, 13, 16, true});
+  model.MacroCalled("GONE", "GONE.DEF", 11, {11, 13, 16, false});
+  model.MacroCalled("SHOW", "SHOW.DEF", 14, {14, 13, 16, true});
+  auto text = [&model](const NamedMacro& macro) {
+    std::string out;
+    for (const LineOccurrence& o : MacroOccurrences(model, macro))
+      out += std::to_string(o.line) + "/" + std::to_string(o.output_line) +
+             (o.kind == OccurrenceKind::kDefinition ? "D " : "U ");
+    return out;
+  };
+  const std::vector<NamedMacro> macros = NamedMacros(model);
+  ASSERT_EQ(macros.size(), 2u);
+  EXPECT_EQ(text(macros[0]), "11/0U ");
+  EXPECT_EQ(text(macros[1]), "10/0D 10/0U 14/0U ");
+}
+
 TEST(NamedMacrosTest, NoneWithoutCalls) {
   DiagnosticCatalogue catalogue;
   HandSetLine lines;
