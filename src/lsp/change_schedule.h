@@ -14,17 +14,17 @@ using TimePoint = std::chrono::steady_clock::time_point;
 
 /// When each changed document is translated again: a while after its last
 /// change, so that a burst of keystrokes costs one translation. Every
-/// change starts the wait anew; the time is handed in, never read.
+/// change starts the wait anew, but a document that keeps changing is due
+/// ten waits after the first change not yet translated, so that it is
+/// never put off for good. The time is handed in, never read.
 class ChangeSchedule {
  public:
   explicit ChangeSchedule(std::chrono::milliseconds wait) : wait_(wait) {}
 
   /// `uri` changed at `now`.
-  void Changed(const std::string& uri, TimePoint now) {
-    due_[uri] = now + wait_;
-  }
+  void Changed(const std::string& uri, TimePoint now);
   /// `uri` is due at once (it was opened, or the settings changed).
-  void DueNow(const std::string& uri, TimePoint now) { due_[uri] = now; }
+  void DueNow(const std::string& uri, TimePoint now) { due_[uri] = {now, now}; }
   void Forget(std::string_view uri);
   bool Pending(std::string_view uri) const { return due_.count(uri) > 0; }
   /// The earliest time a document is due; none while nothing waits.
@@ -33,8 +33,14 @@ class ChangeSchedule {
   std::vector<std::string> TakeDue(TimePoint now);
 
  private:
+  struct Waiting {
+    // The first change not yet translated, and when the document is due.
+    TimePoint first;
+    TimePoint due;
+  };
+
   std::chrono::milliseconds wait_;
-  std::map<std::string, TimePoint, std::less<>> due_;
+  std::map<std::string, Waiting, std::less<>> due_;
 };
 
 }  // namespace kelpran::lsp

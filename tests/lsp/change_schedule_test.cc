@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,22 @@ TEST(ChangeSchedule, DueDocumentsComeEarliestFirst) {
   EXPECT_EQ(schedule.NextDue(), kStart + milliseconds(20));
   EXPECT_EQ(schedule.TakeDue(kStart + milliseconds(60)), (Uris{"c", "b", "a"}));
   EXPECT_EQ(schedule.NextDue(), kStart + milliseconds(150));
+}
+
+TEST(ChangeSchedule, ADocumentThatKeepsChangingIsDueAfterTenWaits) {
+  ChangeSchedule schedule(milliseconds(50));
+  // A change every 40 ms, from 0 to 480: each would put it off by 50.
+  for (int at = 0; at <= 480; at += 40) {
+    schedule.Changed("a", kStart + milliseconds(at));
+    EXPECT_EQ(schedule.TakeDue(kStart + milliseconds(std::min(at + 39, 499))),
+              Uris{})
+        << at;
+  }
+  EXPECT_EQ(schedule.NextDue(), kStart + milliseconds(500));
+  EXPECT_EQ(schedule.TakeDue(kStart + milliseconds(500)), Uris{"a"});
+  // The next change waits from itself again.
+  schedule.Changed("a", kStart + milliseconds(510));
+  EXPECT_EQ(schedule.NextDue(), kStart + milliseconds(560));
 }
 
 TEST(ChangeSchedule, AForgottenDocumentIsNotDue) {

@@ -68,3 +68,27 @@ test('the initialize result names the sync and the position encoding', async () 
     (error) => error.code === -32601);
   assert.equal(await server.stop(), 0);
 });
+
+test('a burst of changes is published at its last version', async () => {
+  const server = await startServer();
+  const uri = await server.open('PROG.CBL');
+  await server.diagnostics(uri);
+  const before = server.count(uri);
+  // Twenty keystrokes with no wait between them: the last one types the FI.
+  for (let version = 2; version <= 21; version += 1) {
+    const text = version === 21 ? '           FI\n' : '';
+    await server.change(uri, version, [{
+      range: { start: { line: 11, character: 0 }, end: { line: 11, character: 0 } },
+      text,
+    }]);
+  }
+  const last = await server.diagnostics(uri, (p) => p.version === 21, 10000, before);
+  assert.deepEqual(last.diagnostics, []);
+  // Each publication is of the version then current: none older follows.
+  await new Promise((resolve) => setTimeout(resolve, 200));
+  const after = server.published.get(uri).slice(before);
+  assert.equal(after.at(-1).version, 21);
+  const versions = after.map((p) => p.version);
+  assert.deepEqual(versions, [...versions].sort((a, b) => a - b));
+  assert.equal(await server.stop(), 0);
+});
