@@ -15,13 +15,13 @@ namespace kelpran::lsp {
 const MacroCall* MacroCallAt(const DocumentAnalysis& analysis,
                              std::uint32_t line, std::uint32_t column);
 
-/// The call words of the calls of macro `name`, in the order of the
-/// source.
+/// Where the calls of macro `name` name it (without their `!`), in the
+/// order of the source.
 std::vector<SourceSpot> MacroCallWords(const DocumentAnalysis& analysis,
                                        std::string_view name);
 
-/// Where the call word of `call` stands; a spot of line 0 when the line
-/// does not show it.
+/// Where `call` names its macro (without the `!`); a spot of line 0 for a
+/// call the translation made.
 SourceSpot MacroCallWord(const DocumentAnalysis& analysis,
                          const MacroCall& call);
 

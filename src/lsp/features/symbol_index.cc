@@ -65,16 +65,9 @@ void SymbolIndex::IndexParagraphUses() {
     const EdgeSections* sections = model.FindEdgeSections(i);
     uses_.push_back(
         {edge.line, edge.target, resolver_.Resolve(edge, sections).to});
-    if (edge.thru.IsBlank()) continue;
-    // The end of a THRU is found as a target of its own.
-    Edge thru = edge;
-    thru.target = edge.thru;
-    EdgeSections thru_sections;
-    if (sections != nullptr) thru_sections.target = sections->thru;
-    uses_.push_back(
-        {edge.line, edge.thru,
-         resolver_.Resolve(thru, sections != nullptr ? &thru_sections : nullptr)
-             .to});
+    if (!edge.thru.IsBlank())
+      uses_.push_back(
+          {edge.line, edge.thru, resolver_.ResolveThru(edge, sections).to});
   }
   std::stable_sort(uses_.begin(), uses_.end(),
                    [](const ParagraphUse& a, const ParagraphUse& b) {

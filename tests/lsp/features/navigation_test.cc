@@ -143,10 +143,10 @@ TEST_F(NavigationTest, QuitLabelLeadsToItsStructure) {
 }
 
 TEST_F(NavigationTest, MacroCallLeadsToItsFile) {
-  EXPECT_EQ(FindDefinition(analysis_, Place(30, 17)),
+  EXPECT_EQ(FindDefinition(analysis_, Place(30, 16)),
             (std::vector<SourceSpot>{{"BUMP.DEF", 1, 1, 1}}));
   EXPECT_EQ(FindReferences(analysis_, Place(30, 17), true),
-            (std::vector<SourceSpot>{At(30, 16, 20)}));
+            (std::vector<SourceSpot>{At(30, 17, 20)}));
 }
 
 TEST_F(NavigationTest, NothingIsDefinedInLiteralsOrKeywords) {
