@@ -103,6 +103,21 @@ NameSpots OccurrenceSpots(const SymbolIndex& index, std::uint32_t reference) {
   return found;
 }
 
+// Whether the word at `column` of `line` is a PICTURE string: it follows
+// PIC or PICTURE, perhaps with IS between.
+bool IsPictureAt(const DocumentAnalysis& analysis, std::uint32_t line,
+                 std::uint32_t column) {
+  const std::vector<SourceWord> words = DocumentLineWords(analysis, line);
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    if (column < words[i].first_column || column > words[i].last_column)
+      continue;
+    std::size_t before = i - 1;
+    if (words[before].text == "IS" && before > 0) --before;
+    return words[before].text == "PIC" || words[before].text == "PICTURE";
+  }
+  return false;
+}
+
 NameSpots SpotsAt(const DocumentAnalysis& analysis, const SourceSpot& at) {
   const SymbolIndex index(analysis);
   if (const std::uint32_t r = index.OccurrenceAt(at.line, at.first_column))
@@ -123,6 +138,8 @@ NameSpots SpotsAt(const DocumentAnalysis& analysis, const SourceSpot& at) {
       DocumentWordAt(analysis, at.line, at.first_column);
   if (!word || word->literal) {
     found.refusal = "There is no name here to rename";
+  } else if (IsPictureAt(analysis, at.line, at.first_column)) {
+    found.refusal = word->text + " is a PICTURE string, not a name";
   } else if (MacroCallAt(analysis, at.line, at.first_column) != nullptr) {
     found.refusal = word->text + " calls a macro: rename its file instead";
   } else if (IsTableWord(word->text)) {

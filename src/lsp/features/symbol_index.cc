@@ -15,9 +15,13 @@ SymbolIndex::SymbolIndex(const DocumentAnalysis& analysis)
       names_(NamesOf(analysis)),
       resolver_(analysis.model.paragraphs()),
       by_entry_(names_.names.size()) {
+  // A PICTURE string spelt as a name (PIC X beside a data name X) is no
+  // occurrence of it.
   for (std::uint32_t r = 1; r < names_.occurrences.size(); ++r) {
-    const std::uint32_t entry = names_.occurrences[r].entry;
-    if (entry != 0 && entry < by_entry_.size()) by_entry_[entry].push_back(r);
+    const PlacedOccurrence& o = names_.occurrences[r];
+    if (o.entry != 0 && o.entry < by_entry_.size() &&
+        o.role != NameRole::kPicture)
+      by_entry_[o.entry].push_back(r);
   }
   IndexParagraphUses();
   IndexHeaders();
@@ -80,7 +84,7 @@ std::uint32_t SymbolIndex::OccurrenceAt(std::uint32_t line,
   for (std::uint32_t r = 1; r < names_.occurrences.size(); ++r) {
     const PlacedOccurrence& o = names_.occurrences[r];
     if (o.file == 0 && o.line == line && o.first_column <= column &&
-        column <= o.last_column && o.entry != 0)
+        column <= o.last_column && o.entry != 0 && o.role != NameRole::kPicture)
       return r;
   }
   return 0;

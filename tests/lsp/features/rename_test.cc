@@ -146,6 +146,24 @@ TEST_F(RenameTest, TheNewNameMustBeAWordTheProgramMayDefine) {
         << c.new_name;
 }
 
+// A data name spelt as a PICTURE string keeps the pictures.
+TEST(RenamePictureTest, APictureSpeltAsTheNameStays) {
+  AnalysedProgram program(
+      "       IDENTIFICATION DIVISION.\n"            // 1
+      "       PROGRAM-ID. PICTURES.\n"               // 2
+      "       DATA DIVISION.\n"                      // 3
+      "       WORKING-STORAGE SECTION.\n"            // 4
+      "       01  X                       PIC X.\n"  // 5
+      "       01  Y                       PIC X.\n"  // 6
+      "       PROCEDURE DIVISION.\n"                 // 7
+      "           MOVE X TO Y\n"                     // 8
+      "           STOP RUN.\n");                     // 9
+  EXPECT_EQ(RenameAt(program.analysis(), Place(8, 17), "FLAG").spots,
+            (std::vector<SourceSpot>{At(5, 12, 12), At(8, 17, 17)}));
+  EXPECT_EQ(PrepareRename(program.analysis(), Place(5, 40)).refusal,
+            "X is a PICTURE string, not a name");
+}
+
 // A host variable of an EXEC block is an occurrence of its name: its
 // colon stays.
 TEST(RenameHostVariableTest, TheColonOfAHostVariableStays) {
