@@ -31,8 +31,8 @@ void AddFolds(const std::vector<OutlineSymbol>& symbols,
   }
 }
 
-// From EXEC to its END-EXEC; a block whose END-EXEC is missing does not
-// fold.
+// From EXEC to its END-EXEC, or to the full stop that ends a block whose
+// END-EXEC is missing.
 void AddExecBlocks(const DocumentAnalysis& analysis,
                    std::vector<FoldingLines>& folds) {
   const auto count =
@@ -41,9 +41,8 @@ void AddExecBlocks(const DocumentAnalysis& analysis,
   for (std::uint32_t line = 1; line <= count; ++line) {
     for (const SourceWord& word : DocumentLineWords(analysis, line)) {
       if (word.literal) continue;
-      if (word.text == "EXEC" && open == 0) {
-        open = line;
-      } else if (word.text == "END-EXEC" && open != 0) {
+      if (word.text == "EXEC" && open == 0) open = line;
+      if (open != 0 && (word.text == "END-EXEC" || word.full_stop)) {
         if (line > open) folds.push_back({open, line});
         open = 0;
       }

@@ -79,7 +79,8 @@ std::vector<SemanticToken> SemanticTokens(const DocumentAnalysis& analysis) {
       // An EXEC block is another language.
       if (word.text == "EXEC") in_exec = true;
       if (in_exec) {
-        if (word.text == "END-EXEC") in_exec = false;
+        // A full stop ends a block whose END-EXEC is missing.
+        if (word.text == "END-EXEC" || word.full_stop) in_exec = false;
         continue;
       }
       if (std::optional<SemanticToken> token =

@@ -89,6 +89,8 @@ std::vector<SourceWord> SourceLineWords(std::string_view expanded,
   for (std::size_t at = start; at < text.size();) {
     const char c = text[at];
     if (c == ' ' || c == ';' || IsSeparatorAt(text, at)) {
+      if (c == '.' && IsSeparatorAt(text, at) && !words.empty())
+        words.back().full_stop = true;
       ++at;
       continue;
     }

@@ -21,6 +21,8 @@ struct SourceWord {
   bool literal = false;
   /// Inside parentheses (a subscript or a reference modification).
   bool in_parentheses = false;
+  /// A full stop that ends a sentence comes after it.
+  bool full_stop = false;
 };
 
 /// `line` with each tab replaced by the spaces up to the next tab stop.

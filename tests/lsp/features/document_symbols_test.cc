@@ -173,9 +173,15 @@ TEST(FoldingRangesTest, StructuresProceduresParagraphsAndExecBlocksFold) {
       "           BEGIN\n"                           // 17
       "               ADD 1 TO X\n"                  // 18
       "           FI\n"                              // 19
-      "       EPROC\n");                             // 20
+      "       EPROC\n"                               // 20
+      "       NO-END-EXEC.\n"                        // 21
+      "           EXEC SQL\n"                        // 22
+      "               DELETE FROM T.\n"              // 23
+      "           EXIT.\n");                         // 24
+  // The full stop ends the block whose END-EXEC is missing.
   EXPECT_EQ(FoldingRanges(program.analysis()),
-            (std::vector<FoldingLines>{{7, 12}, {8, 10}, {14, 20}, {16, 19}}));
+            (std::vector<FoldingLines>{
+                {7, 12}, {8, 10}, {14, 20}, {16, 19}, {21, 24}, {22, 23}}));
 }
 
 TEST(WorkspaceSymbolsTest, QueryMatchesAPartOrTheLettersInOrder) {

@@ -34,7 +34,13 @@ constexpr const char* kProgram =
     "               !NOTE\n"                               // 18
     "               QUIT :ROWS\n"                          // 19
     "           FI\n"                                      // 20
-    "       EPROC\n";                                      // 21
+    "       EPROC\n"                                       // 21
+    "       AFTER-IT.\n"                                   // 22
+    "           EXEC SQL DELETE FROM T.\n"                 // 23
+    "           PERFORM WORK.\n"                           // 24
+    "       PROC AGAIN\n"                                  // 25
+    "       PROCBEGIN\n"                                   // 26
+    "       EPROC\n";                                      // 27
 
 std::string Shown(const SemanticToken& t) {
   return std::to_string(t.line) + ":" + std::to_string(t.first_column) + "-" +
@@ -64,6 +70,10 @@ TEST(SemanticTokensTest, KeywordsLabelsMacroCallsDirectivesAndSymbols) {
                        "19:21-25 label 0",     // :ROWS
                        "20:12-13 keyword 0",   // FI
                        "21:8-12 keyword 0",    // EPROC
+                       // After the full stop that ends the EXEC block.
+                       "25:8-11 keyword 0",  // PROC
+                       "26:8-16 keyword 0",  // PROCBEGIN
+                       "27:8-12 keyword 0",  // EPROC
                    }));
 }
 
