@@ -1,7 +1,7 @@
 #include "lsp/features/document_symbols.h"
 
 #include <algorithm>
-#include <limits>
+#include <map>
 
 #include "lsp/features/source_words.h"
 #include "lsp/features/structure_labels.h"
@@ -136,15 +136,21 @@ class ProcedureOutline {
     Outline symbols = Procedures();
     Outline sections;
     Outline loose;
+    // The place among `sections` of each section written in the source, by
+    // its paragraph; a paragraph after a procedure's end stands in the
+    // procedure's section, which is none of them.
+    std::map<int, std::size_t> section_at;
     const Paragraphs& paragraphs = analysis_.model.paragraphs();
     for (std::size_t p = 0; p < paragraphs.size(); ++p) {
       const Paragraph& paragraph = paragraphs[p];
       if (paragraph.procedure >= 0) continue;
       OutlineSymbol symbol = ParagraphSymbol(static_cast<int>(p));
+      const auto holder = section_at.find(paragraph.in_section);
       if (paragraph.section) {
+        section_at[static_cast<int>(p)] = sections.size();
         sections.push_back(std::move(symbol));
-      } else if (paragraph.in_section >= 0 && !sections.empty()) {
-        OutlineSymbol& section = sections.back();
+      } else if (holder != section_at.end()) {
+        OutlineSymbol& section = sections[holder->second];
         section.last_line = std::max(section.last_line, symbol.last_line);
         section.children.push_back(std::move(symbol));
       } else {

@@ -50,7 +50,9 @@ constexpr const char* kProgram =
     "           SEQUENCE\n"                          // 33
     "               DISPLAY 'DONE'\n"                // 34
     "           FI\n"                                // 35
-    "       EPROC\n";                                // 36
+    "       EPROC\n"                                 // 36
+    "       AFTER-IT.\n"                             // 37
+    "           EXIT.\n";                            // 38
 
 // The outline as indented lines: "NAME (DETAIL) FIRST-LAST @COLUMNS".
 void Show(const std::vector<OutlineSymbol>& symbols, int depth,
@@ -81,7 +83,7 @@ TEST(DocumentSymbolsTest, ProcedureHoldsItsStructuresNested) {
                        "      T-COUNT (05 PIC 99) 6-6 @6:16-22",
                        "      T-SUM (05 PIC 999) 7-7 @7:16-20",
                        "    X (01 PIC 9) 8-8 @8:12-12",
-                       "PROCEDURE DIVISION 9-36 @9:8-16",
+                       "PROCEDURE DIVISION 9-38 @9:8-16",
                        "  MAIN 10-13 @10:8-11",
                        "    M-START 11-13 @11:8-14",
                        "  CLASSIFY (PROC) 14-36 @14:13-20",
@@ -92,6 +94,8 @@ TEST(DocumentSymbolsTest, ProcedureHoldsItsStructuresNested) {
                        "          POSIT (ACA-POSIT) 25-29 @25:20-24",
                        "            ADMIT 27-28 @27:20-24",
                        "    SEQUENCE (AAB-SEQUENCE) 33-35 @33:12-19",
+                       // In the procedure's section, not in MAIN.
+                       "  AFTER-IT 37-38 @37:8-15",
                    }));
 }
 
@@ -178,6 +182,14 @@ TEST(FoldingRangesTest, StructuresProceduresParagraphsAndExecBlocksFold) {
       "           EXEC SQL\n"                        // 22
       "               DELETE FROM T.\n"              // 23
       "           EXIT.\n");                         // 24
+  // A paragraph after a procedure's end stands beside it.
+  std::vector<std::string> shown;
+  Show(DocumentOutline(program.analysis()), 0, shown);
+  EXPECT_EQ(std::vector<std::string>(shown.end() - 4, shown.end()),
+            (std::vector<std::string>{"  ONE-LINE 13-13 @13:8-15",
+                                      "  WORK (PROC) 14-20 @14:13-16",
+                                      "    UNTIL (AAA-UNTIL) 16-19 @16:12-16",
+                                      "  NO-END-EXEC 21-24 @21:8-18"}));
   // The full stop ends the block whose END-EXEC is missing.
   EXPECT_EQ(FoldingRanges(program.analysis()),
             (std::vector<FoldingLines>{
