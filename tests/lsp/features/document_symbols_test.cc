@@ -233,7 +233,11 @@ TEST(WorkspaceSymbolsTest, NamesOfEveryDocumentWholeMatchesFirst) {
                                              "COUNT-SUM in  @5:12",
                                              "CLASS-UP in  @7:8"}));
   EXPECT_EQ(FindWorkspaceSymbols({&outline.analysis()}, "rows").size(), 1u);
-  EXPECT_EQ(FindWorkspaceSymbols({&outline.analysis()}, "t-").size(), 2u);
+  std::vector<std::string> names;
+  for (const WorkspaceSymbol& s :
+       FindWorkspaceSymbols({&outline.analysis()}, "t-"))
+    names.push_back(s.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"T-COUNT", "T-SUM", "AFTER-IT"}));
 }
 
 }  // namespace
