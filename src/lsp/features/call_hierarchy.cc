@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "lsp/features/source_words.h"
 #include "lsp/features/symbol_index.h"
 
 namespace kelpran::lsp {
@@ -84,14 +85,27 @@ class CallGraph {
           resolver_.Resolve(edges[e], analysis_.model.FindEdgeSections(e)).to;
       const int from_node = NodeOf(edges[e].from);
       const int to_node = NodeOf(to);
-      // A procedure's jumps among its own labels are no calls.
-      if (to_node < 0 || from_node == to_node) continue;
+      // A procedure's jumps among its own labels are no calls, but for the
+      // recursive call of an RPROC.
+      if (to_node < 0 || (from_node == to_node && !IsRecursiveCall(to)))
+        continue;
       calls.push_back({from_node, to_node, e});
     }
     return calls;
   }
 
-  // Where the call of edge `e` names its target in the document.
+  // RCALL goes back to the label after the RPROC's header, its start.
+  bool IsRecursiveCall(int to) const {
+    const Paragraphs& paragraphs = analysis_.model.paragraphs();
+    const int procedure = paragraphs[static_cast<std::size_t>(to)].procedure;
+    if (procedure < 0) return false;
+    const std::size_t p = static_cast<std::size_t>(procedure);
+    return analysis_.model.procedures()[p].kind.Trimmed() == "RPROC" &&
+           to == procedure_heads_[p] + 1;
+  }
+
+  // Where the call of edge `e` names its target in the document; for a
+  // recursive call, its RCALL.
   std::vector<SourceSpot> CallSites(std::size_t e) const {
     std::vector<SourceSpot> sites;
     const Edge& edge = analysis_.model.edges()[e];
@@ -103,6 +117,11 @@ class CallGraph {
           index_.name(o.entry).text == edge.target.Trimmed())
         sites.push_back(index_.SpotOf(r));
     }
+    if (sites.empty())
+      for (const SourceWord& word : DocumentLineWords(analysis_, edge.line))
+        if (!word.literal && word.text == "RCALL")
+          sites.push_back(
+              {analysis_.path, edge.line, word.first_column, word.last_column});
     return sites;
   }
 

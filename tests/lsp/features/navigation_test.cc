@@ -197,5 +197,37 @@ TEST_F(NavigationTest, CallHierarchyFollowsPerformGoToAndFallThrough) {
   EXPECT_FALSE(PrepareCallHierarchy(analysis_, Place(10, 23)).has_value());
 }
 
+// RCALL calls the RPROC it stands in: the procedure calls itself.
+TEST(CallHierarchyTest, RcallIsARecursiveCall) {
+  AnalysedProgram program(
+      "       IDENTIFICATION DIVISION.\n"                        // 1
+      "       PROGRAM-ID. DOWN.\n"                               // 2
+      "       DATA DIVISION.\n"                                  // 3
+      "       WORKING-STORAGE SECTION.\n"                        // 4
+      "       01  RECURSION-STACK.\n"                            // 5
+      "           05  W-PSV               PIC 9(4) OCCURS 9.\n"  // 6
+      "       01  W-SP                    PIC 9 VALUE 0.\n"      // 7
+      "       PROCEDURE DIVISION.\n"                             // 8
+      "           PERFORM COUNT-DOWN\n"                          // 9
+      "           STOP RUN.\n"                                   // 10
+      "       RPROC COUNT-DOWN\n"                                // 11
+      "           PSVNAME W-PSV\n"                               // 12
+      "           PSVTHREAD W-SP\n"                              // 13
+      "       PROCBEGIN\n"                                       // 14
+      "           SELECT\n"                                      // 15
+      "           CASE W-SP = 3\n"                               // 16
+      "           BEGIN\n"                                       // 17
+      "               RETURN\n"                                  // 18
+      "           FI\n"                                          // 19
+      "           RCALL\n"                                       // 20
+      "       EPROC\n");                                         // 21
+  EXPECT_EQ(
+      Shown(OutgoingCalls(program.analysis(), Place(11, 14))),
+      (std::vector<std::string>{"COUNT-DOWN (RPROC) 11-21 from 20:12-16"}));
+  EXPECT_EQ(
+      Shown(IncomingCalls(program.analysis(), Place(11, 14))),
+      (std::vector<std::string>{"COUNT-DOWN (RPROC) 11-21 from 20:12-16"}));
+}
+
 }  // namespace
 }  // namespace kelpran::lsp
