@@ -33,10 +33,16 @@ class ParagraphResolver {
   /// `sections`: the sections that qualify the edge's names, or null.
   EdgeTarget Resolve(const Edge& edge, const EdgeSections* sections) const;
 
+  /// The paragraphs named `name`, in program order: those an ambiguous
+  /// reference could mean.
+  std::vector<int> ParagraphsNamed(const XrefName& name) const;
+
  private:
   const Paragraph& At(std::uint32_t number) const {
     return paragraphs_[number - 1];
   }
+  // The number of the first paragraph named `name`; 0 for none.
+  std::uint32_t First(const XrefName& name) const;
 
   const Paragraphs& paragraphs_;
   // Paragraph i is number i + 1 (0 is none). The index holds the first

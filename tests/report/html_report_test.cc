@@ -84,8 +84,9 @@ TEST_F(HtmlReportTest,
   for (const auto& entry : fs::directory_iterator(folder))
     files.push_back(entry.path().filename().string());
   std::sort(files.begin(), files.end());
-  EXPECT_EQ(files, (std::vector<std::string>{"index.html", "report.css",
-                                             "report.js"}));
+  EXPECT_EQ(files,
+            (std::vector<std::string>{"graph.css", "graph.js", "index.html",
+                                      "report.css", "report.js"}));
   for (const std::string& file : files) {
     const std::string text = ReadFile(folder / file);
     EXPECT_EQ(text.find("http"), std::string::npos) << file;
@@ -95,6 +96,10 @@ TEST_F(HtmlReportTest,
   EXPECT_NE(index.find("<link rel=\"stylesheet\" href=\"report.css\">"),
             std::string::npos);
   EXPECT_NE(index.find("<script src=\"report.js\" defer></script>"),
+            std::string::npos);
+  EXPECT_NE(index.find("<link rel=\"stylesheet\" href=\"graph.css\">"),
+            std::string::npos);
+  EXPECT_NE(index.find("<script src=\"graph.js\" defer></script>"),
             std::string::npos);
 }
 
@@ -209,7 +214,10 @@ TEST_F(HtmlReportTest, TheGraphSaysHowItIsShown) {
   if (dot) {
     EXPECT_NE(how.find("Laid out by Graphviz&#39;s dot"), std::string::npos)
         << how;
-    EXPECT_NE(page.find("<div class=\"graph picture\">\n<svg"),
+    EXPECT_NE(page.find("<div class=\"graph picture\">\n<div "
+                        "class=\"graph-viewer\" id=\"graph-viewer\">"),
+              std::string::npos);
+    EXPECT_NE(page.find("<div class=\"graph-view\" id=\"graph-view\"><svg"),
               std::string::npos);
   } else {
     EXPECT_NE(how.find("not found on PATH"), std::string::npos) << how;
