@@ -70,7 +70,8 @@ std::string Viewer(std::string_view picture) {
          "title=\"Fit the picture to the view\">Fit</button> <span "
          "id=\"graph-caption\"></span> <span id=\"graph-status\" "
          "role=\"status\"></span></div>\n"
-         "<div class=\"graph-view\" id=\"graph-view\">" +
+         "<div class=\"graph-view\" id=\"graph-view\" tabindex=\"0\" "
+         "aria-label=\"the call graph: +, - and 0 zoom, arrows move\">" +
          std::string(picture) + "</div>\n</div>\n";
 }
 
@@ -108,11 +109,11 @@ GraphPicture Listed(const GraphModel& graph, const std::string& why) {
 
 // Why dot gave no pictures.
 std::string DotFailure(const FilterResult& result) {
-  std::string why =
-      result.outcome == FilterResult::Outcome::kTimedOut
-          ? "Graphviz&#39;s dot did not answer in " +
-                Number(kGraphLayoutSeconds) + " seconds and was stopped"
-          : "Graphviz&#39;s dot failed";
+  std::string why = result.outcome == FilterResult::Outcome::kTimedOut
+                        ? "Graphviz&#39;s dot did not answer in " +
+                              Number(kGraphLayoutSeconds) +
+                              " seconds and was stopped"
+                        : "Graphviz&#39;s dot failed";
   const std::string first_error =
       result.error.substr(0, result.error.find('\n'));
   if (!first_error.empty()) why += " (" + HtmlText(first_error) + ")";
@@ -154,8 +155,8 @@ GraphPicture Pictured(const GraphModel& graph, const Plan& plan,
   picture.how = SplitHow(graph, plan, dot);
   picture.html = HowParagraph(picture.how) + Legend(true) +
                  "<div class=\"graph picture split\">\n" + Viewer("") +
-                 Templates(graph, plan, svgs) + GraphList(graph, plan.pictured) +
-                 "</div>\n";
+                 Templates(graph, plan, svgs) +
+                 GraphList(graph, plan.pictured) + "</div>\n";
   return picture;
 }
 

@@ -2,7 +2,8 @@
 
 namespace kelpran {
 
-const std::string_view kGraphStyleText = R"css(/* KELPRAN report: the call graph */
+const std::string_view kGraphStyleText =
+    R"css(/* KELPRAN report: the call graph */
 .how { color: var(--muted); }
 .legend { font-size: 13px; }
 .legend span { margin-right: 14px; }
@@ -25,6 +26,7 @@ const std::string_view kGraphStyleText = R"css(/* KELPRAN report: the call graph
 #graph-status { color: var(--muted); }
 #graph-status.missing { color: var(--error); font-weight: 600; }
 .graph-view { height: 70vh; overflow: auto; background: var(--paper); }
+.graph-view:focus-visible { outline: 2px solid var(--link); outline-offset: -2px; }
 .graph-view.live { overflow: hidden; cursor: grab; touch-action: none; user-select: none; }
 .graph-view.live.dragging { cursor: grabbing; }
 .graph-view.live svg { display: block; width: 100%; height: 100%; }
@@ -309,6 +311,21 @@ const std::string_view kGraphScriptText =
     find(findBox.value);
   });
   window.addEventListener('resize', () => { if (svg) apply(); });
+  // With the view focused, + and - zoom, 0 fits, the arrows move.
+  const steps = { ArrowLeft: [-1, 0], ArrowRight: [1, 0],
+                  ArrowUp: [0, -1], ArrowDown: [0, 1] };
+  view.addEventListener('keydown', (event) => {
+    if (!svg || event.ctrlKey || event.metaKey || event.altKey) return;
+    if (event.key === '+' || event.key === '=') zoom(1.25);
+    else if (event.key === '-') zoom(0.8);
+    else if (event.key === '0') fit();
+    else if (steps[event.key]) {
+      const [dx, dy] = steps[event.key];
+      centre = { x: centre.x + dx * 60 / scale, y: centre.y + dy * 60 / scale };
+      apply();
+    } else return;
+    event.preventDefault();
+  });
 
   if (split && list) {
     list.addEventListener('click', (event) => {

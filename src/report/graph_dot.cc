@@ -35,9 +35,9 @@ void AppendBox(std::string& dot, const GraphModel& graph, int i,
   const Paragraph& p = graph.paragraph(i);
   const std::string name(p.name.Trimmed());
   dot += std::string(indent) + "n" + Number(static_cast<std::size_t>(i)) +
-         " [id=\"" + std::string(anchor) +
-         Number(static_cast<std::size_t>(i)) + "\", label=" + DotString(name) +
-         ", URL=\"#s" + Number(p.first_line) + "\", tooltip=" +
+         " [id=\"" + std::string(anchor) + Number(static_cast<std::size_t>(i)) +
+         "\", label=" + DotString(name) + ", URL=\"#s" + Number(p.first_line) +
+         "\", tooltip=" +
          DotString(name + (p.section ? " SECTION, " : ", ") +
                    LineSpan(p.first_line, p.last_line)) +
          "];\n";
@@ -49,8 +49,8 @@ void AppendOtherBox(std::string& dot, const GraphModel& graph, int i) {
   const std::string where = graph.Where(graph.groups()[graph.group_of(i)]);
   dot += "  x" + Number(static_cast<std::size_t>(i)) +
          " [label=" + DotString(name + "\n(" + where + ")") + ", URL=\"#g" +
-         Number(static_cast<std::size_t>(i)) + "\", tooltip=" +
-         DotString(name + " " + where) +
+         Number(static_cast<std::size_t>(i)) +
+         "\", tooltip=" + DotString(name + " " + where) +
          ", style=\"rounded,dashed\", color=\"#8795a8\", fontcolor=\"#4b5868\","
          " fontsize=9];\n";
 }
@@ -70,8 +70,7 @@ void OpenFrame(std::string& dot, const GraphModel& graph,
 // An arrow from box `from` to box `to` (their names in the dot text).
 void AppendArrow(std::string& dot, const GraphEdge& arrow,
                  const std::string& from, const std::string& to) {
-  dot += "  " + from + " -> " + to + " [" +
-         std::string(ArrowStyle(arrow.kind));
+  dot += "  " + from + " -> " + to + " [" + std::string(ArrowStyle(arrow.kind));
   if (!arrow.note.empty())
     dot += ", label=" + DotString(arrow.note) + ", fontsize=8";
   if (arrow.ambiguous)

@@ -104,8 +104,9 @@ class ListWriter {
              HtmlText(graph_.paragraph(arrow.to).name.Trimmed()) + "</a>";
     if (!arrow.note.empty()) html_ += " " + HtmlText(arrow.note);
     if (leaves)
-      html_ += " " + HtmlText(graph_.Where(
-                         graph_.groups()[graph_.group_of(arrow.to)]));
+      html_ +=
+          " " +
+          HtmlText(graph_.Where(graph_.groups()[graph_.group_of(arrow.to)]));
     if (arrow.ambiguous)
       html_ += " (ambiguous: one of the " + Number(arrow.candidates) +
                " paragraphs named " + HtmlText(arrow.edge->target.Trimmed()) +

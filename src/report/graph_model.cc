@@ -71,8 +71,13 @@ void GraphModel::FormEdges() {
     std::set<std::tuple<int, EdgeKind, std::string, bool>> seen;
     for (std::size_t k = 0; k < leaving.size(); ++k) {
       const ResolvedEdge& e = leaving[k];
-      GraphEdge arrow{e.edge,       e.edge->from,      e.to,
-                      e.edge->kind, EdgeNote(*e.edge), e.ambiguous, 0};
+      GraphEdge arrow;
+      arrow.edge = e.edge;
+      arrow.from = e.edge->from;
+      arrow.to = e.to;
+      arrow.kind = e.edge->kind;
+      arrow.note = EdgeNote(*e.edge);
+      arrow.ambiguous = e.ambiguous;
       if (!seen.emplace(arrow.to, arrow.kind, arrow.note, arrow.ambiguous)
                .second)
         continue;
@@ -134,8 +139,7 @@ std::uint32_t GraphModel::FirstLine(const GraphGroup& group) const {
 
 std::uint32_t GraphModel::LastLine(const GraphGroup& group) const {
   if (group.kind == GroupKind::kProcedure)
-    return model_.procedures()[static_cast<std::size_t>(group.index)]
-        .last_line;
+    return model_.procedures()[static_cast<std::size_t>(group.index)].last_line;
   return paragraph(group.paragraphs.back()).last_line;
 }
 

@@ -4,8 +4,8 @@
 // REPORT_DIR holds the report, XREF_JSON the --xref-json document of the same
 // run; picture|split says whether the graph is one picture or a picture per
 // section and procedure. The first view must show boxes whose names can be
-// read; the buttons and the wheel zoom, dragging moves the picture, Fit
-// fits it again; the find box centres and marks the paragraph named, says
+// read; the buttons, the wheel and the keys zoom, dragging and the arrow
+// keys move the picture, Fit fits it again; the find box centres and marks the paragraph named, says
 // when nothing matches and steps through several matches; a box's link
 // leads to its source line; ambiguous arrows are drawn dashed and titled.
 // Where the graph is split, a box of another group and a group's "picture"
@@ -118,6 +118,22 @@ await withChromium(async (browser) => {
   check('Fit shows the picture as it first was',
         near(now.scale, first.scale, 0.0001) &&
         near(boxAt(now, measured.id).x, measured.x, 0.5), String(now.scale));
+
+  // The keys, with the view focused.
+  await page.focus('#graph-view');
+  await page.keyboard.press('+');
+  now = await state();
+  check('+ on the focused view zooms in',
+        near(now.scale, first.scale * 1.25, 0.001), String(now.scale));
+  await page.keyboard.press('0');
+  await page.keyboard.press('ArrowRight');
+  now = await state();
+  const shifted = boxAt(now, measured.id);
+  check('0 fits again and an arrow key moves the picture',
+        near(now.scale, first.scale, 0.0001) && shifted &&
+        near(shifted.x, measured.x - 60, 1) && near(shifted.y, measured.y, 1),
+        JSON.stringify(shifted));
+  await page.keyboard.press('0');
 
   // Dragging from a box moves the picture and does not follow its link.
   await page.mouse.move(measured.x, measured.y);

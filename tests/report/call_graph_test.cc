@@ -92,7 +92,9 @@ TEST_F(CallGraphTest, ASmallGraphIsOnePictureInTheView) {
       "title=\"Fit the picture to the view\">Fit</button> <span "
       "id=\"graph-caption\"></span> <span id=\"graph-status\" "
       "role=\"status\"></span></div>\n<div class=\"graph-view\" "
-      "id=\"graph-view\"><svg width=\"8pt\">\n\n<g id=\"g0\"><a "
+      "id=\"graph-view\" tabindex=\"0\" "
+      "aria-label=\"the call graph: +, - and 0 zoom, arrows move\"><svg "
+      "width=\"8pt\">\n\n<g id=\"g0\"><a "
       "xlink:href=\"#s10\"><text>MAIN</text></a></g>\n</svg></div>\n"
       "</div>\n</div>\n";
   EXPECT_EQ(picture.html.rfind("<p class=\"how\">" + picture.how + "</p>\n" +
@@ -128,7 +130,9 @@ TEST_F(CallGraphTest, ALargerGraphHasAPictureForEachGroup) {
            std::string("<div class=\"graph picture split\">\n<div "
                        "class=\"graph-viewer\" id=\"graph-viewer\">\n"),
            std::string("<div class=\"graph-view\" "
-                       "id=\"graph-view\"></div>\n</div>\n"
+                       "id=\"graph-view\" tabindex=\"0\" "
+                       "aria-label=\"the call graph: +, - and 0 zoom, arrows "
+                       "move\"></div>\n</div>\n"
                        "<template id=\"gt0\" data-title=\"S0 SECTION, lines "
                        "100-109\"><svg width=\"8pt\"><g "
                        "id=\"p0\"/></svg></template>\n"),
@@ -139,8 +143,7 @@ TEST_F(CallGraphTest, ALargerGraphHasAPictureForEachGroup) {
                        "</div>\n"),
        })
     EXPECT_NE(picture.html.find(expected), std::string::npos) << expected;
-  EXPECT_NE(picture.html.find("<span class=\"other-box\">"),
-            std::string::npos);
+  EXPECT_NE(picture.html.find("<span class=\"other-box\">"), std::string::npos);
 }
 
 // 20 paragraphs each performing all of them: few boxes, too many arrows.
@@ -155,8 +158,7 @@ TEST_F(CallGraphTest, ManyArrowsAlsoSplitTheGraph) {
   const GraphPicture picture = DrawCallGraph(model_, dot_);
   EXPECT_EQ(picture.form, Form::kSplit);
   EXPECT_EQ(dot_.input, GroupGraphDot(GraphModel(model_), 0));
-  EXPECT_EQ(picture.how.rfind("The graph has 20 boxes and 400 arrows, ", 0),
-            0u)
+  EXPECT_EQ(picture.how.rfind("The graph has 20 boxes and 400 arrows, ", 0), 0u)
       << picture.how;
 }
 
@@ -259,7 +261,8 @@ TEST_F(CallGraphTest, AProgramWithoutParagraphsHasNoGraph) {
   const GraphPicture picture = DrawCallGraph(model_, dot_);
   EXPECT_EQ(picture.form, Form::kNothing);
   EXPECT_EQ(dot_.found, std::vector<std::string>{});
-  EXPECT_EQ(picture.html, "<p class=\"how\">The program has no paragraphs.</p>\n");
+  EXPECT_EQ(picture.html,
+            "<p class=\"how\">The program has no paragraphs.</p>\n");
 }
 
 TEST(InlineSvgTest, KeepsTheSvgElementWithoutCommentsOrNamespaces) {
@@ -270,10 +273,11 @@ TEST(InlineSvgTest, KeepsTheSvgElementWithoutCommentsOrNamespaces) {
 }
 
 TEST(InlineSvgTest, SplitsDotsDocumentsOneAfterAnother) {
-  EXPECT_EQ(SplitSvgDocuments("<?xml?>\n<svg xmlns=\"x\"><g/></svg>\n"
-                              "<?xml?>\n<!-- b -->\n<svg><text>b</text></svg>\n"),
-            (std::vector<std::string>{"<svg><g/></svg>",
-                                      "<svg><text>b</text></svg>"}));
+  EXPECT_EQ(
+      SplitSvgDocuments("<?xml?>\n<svg xmlns=\"x\"><g/></svg>\n"
+                        "<?xml?>\n<!-- b -->\n<svg><text>b</text></svg>\n"),
+      (std::vector<std::string>{"<svg><g/></svg>",
+                                "<svg><text>b</text></svg>"}));
   EXPECT_EQ(SplitSvgDocuments("no picture"), std::vector<std::string>{});
   EXPECT_EQ(SplitSvgDocuments("<p></svg>"), std::vector<std::string>{""});
 }

@@ -138,9 +138,8 @@ TEST_F(GraphDotTest, AGroupsPictureShowsTheBoxesOfOtherGroupsItMeets) {
            "  x8 -> n0 [color=\"#2f5d9b\"];\n",
            "  n1 -> x2 [color=\"#b03a2e\", label=\"DEPENDING ON W-X\"",
        })
-    EXPECT_NE(outside.find(expected), std::string::npos)
-        << expected << "\n"
-        << outside;
+    EXPECT_NE(outside.find(expected), std::string::npos) << expected << "\n"
+                                                         << outside;
   EXPECT_EQ(outside.find("x1"), std::string::npos) << outside;
   EXPECT_EQ(outside.find("id=\"gn2\""), std::string::npos) << outside;
 }

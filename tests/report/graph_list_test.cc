@@ -116,9 +116,8 @@ TEST_F(GraphListTest, BesideThePicturesOnlyTheArrowsBetweenGroups) {
            "<li class=\"edge-perform\">performs <a href=\"#g0\">MAIN</a> "
            "outside every section</li>\n",
        })
-    EXPECT_NE(list.find(expected), std::string::npos)
-        << expected << "\n"
-        << list;
+    EXPECT_NE(list.find(expected), std::string::npos) << expected << "\n"
+                                                      << list;
   EXPECT_EQ(list.find("falls through to <a href=\"#g1\">"), std::string::npos);
   EXPECT_EQ(list.find("falls through to <a href=\"#g4\">"), std::string::npos);
   EXPECT_NE(list.find("falls through to <a href=\"#g6\">"), std::string::npos);

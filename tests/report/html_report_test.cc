@@ -217,7 +217,9 @@ TEST_F(HtmlReportTest, TheGraphSaysHowItIsShown) {
     EXPECT_NE(page.find("<div class=\"graph picture\">\n<div "
                         "class=\"graph-viewer\" id=\"graph-viewer\">"),
               std::string::npos);
-    EXPECT_NE(page.find("<div class=\"graph-view\" id=\"graph-view\"><svg"),
+    EXPECT_NE(page.find("<div class=\"graph-view\" id=\"graph-view\" "
+                        "tabindex=\"0\" aria-label=\"the call graph: +, - "
+                        "and 0 zoom, arrows move\"><svg"),
               std::string::npos);
   } else {
     EXPECT_NE(how.find("not found on PATH"), std::string::npos) << how;
