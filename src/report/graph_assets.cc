@@ -125,9 +125,11 @@ const std::string_view kGraphScriptText =
   }
 
   // The tooltip of a box, frame or arrow is the title of its link; dot's
-  // own titles name its boxes by their numbers.
+  // own titles name the graph and its boxes by their numbers.
   function nameTitles() {
-    for (const title of svg.querySelectorAll('g > title')) {
+    for (const title of svg.querySelectorAll('g.graph > title')) title.remove();
+    for (const title of svg.querySelectorAll(
+      'g.node > title, g.edge > title, g.cluster > title')) {
       const link = title.parentElement.querySelector('a');
       const text = link && link.getAttribute('xlink:title');
       if (text) title.textContent = text;

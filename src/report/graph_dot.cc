@@ -34,8 +34,8 @@ void AppendBox(std::string& dot, const GraphModel& graph, int i,
                std::string_view anchor, std::string_view indent) {
   const Paragraph& p = graph.paragraph(i);
   const std::string name(p.name.Trimmed());
-  dot += std::string(indent) + "n" + Number(static_cast<std::size_t>(i)) +
-         " [id=\"" + std::string(anchor) + Number(static_cast<std::size_t>(i)) +
+  dot += std::string(indent) + "n" + std::to_string(i) + " [id=\"" +
+         std::string(anchor) + std::to_string(i) +
          "\", label=" + DotString(name) + ", URL=\"#s" + Number(p.first_line) +
          "\", tooltip=" +
          DotString(name + (p.section ? " SECTION, " : ", ") +
@@ -47,10 +47,9 @@ void AppendBox(std::string& dot, const GraphModel& graph, int i,
 void AppendOtherBox(std::string& dot, const GraphModel& graph, int i) {
   const std::string name(graph.paragraph(i).name.Trimmed());
   const std::string where = graph.Where(graph.groups()[graph.group_of(i)]);
-  dot += "  x" + Number(static_cast<std::size_t>(i)) +
+  dot += "  x" + std::to_string(i) +
          " [label=" + DotString(name + "\n(" + where + ")") + ", URL=\"#g" +
-         Number(static_cast<std::size_t>(i)) +
-         "\", tooltip=" + DotString(name + " " + where) +
+         std::to_string(i) + "\", tooltip=" + DotString(name + " " + where) +
          ", style=\"rounded,dashed\", color=\"#8795a8\", fontcolor=\"#4b5868\","
          " fontsize=9];\n";
 }
@@ -81,9 +80,7 @@ void AppendArrow(std::string& dot, const GraphEdge& arrow,
   dot += "];\n";
 }
 
-std::string BoxName(char prefix, int i) {
-  return prefix + Number(static_cast<std::size_t>(i));
-}
+std::string BoxName(char prefix, int i) { return prefix + std::to_string(i); }
 
 }  // namespace
 

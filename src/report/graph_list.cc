@@ -78,7 +78,7 @@ class ListWriter {
 
   void Entry(std::size_t g, int i) {
     const Paragraph& p = graph_.paragraph(i);
-    html_ += "<li id=\"g" + Number(static_cast<std::size_t>(i)) +
+    html_ += "<li id=\"g" + std::to_string(i) +
              "\"><a class=\"node\" href=\"#s" + Number(p.first_line) + "\">" +
              HtmlText(p.name.Trimmed()) + "</a>";
     if (p.section) html_ += " SECTION";
@@ -100,7 +100,7 @@ class ListWriter {
     html_ += "<li class=\"" + std::string(ClassOf(arrow.kind));
     if (arrow.ambiguous) html_ += " ambiguous";
     html_ += "\">" + std::string(Phrase(arrow.kind)) + " <a href=\"#g" +
-             Number(static_cast<std::size_t>(arrow.to)) + "\">" +
+             std::to_string(arrow.to) + "\">" +
              HtmlText(graph_.paragraph(arrow.to).name.Trimmed()) + "</a>";
     if (!arrow.note.empty()) html_ += " " + HtmlText(arrow.note);
     if (leaves)

@@ -89,6 +89,23 @@ await withChromium(async (browser) => {
           first.caption);
   }
   if (screenshot) await page.screenshot({ path: screenshot });
+  const titles = await page.evaluate((prefix) => ({
+    boxes: Array.from(document.querySelectorAll('#graph-view g.node'))
+      .filter((g) => new RegExp('^' + prefix + '\\d+$').test(g.id))
+      .map((g) => ({ index: Number(g.id.slice(prefix.length)),
+                     title: g.querySelector('title').textContent })),
+    graph: document.querySelectorAll('#graph-view g.graph > title').length,
+  }), boxPrefix);
+  const wrongTitles = titles.boxes.filter((b) => {
+    const p = xref.paragraphs[b.index];
+    const lines = p.first_line === p.last_line ? 'line ' + p.first_line
+      : 'lines ' + p.first_line + '-' + p.last_line;
+    return b.title !== p.name + (p.section ? ' SECTION, ' : ', ') + lines;
+  });
+  check('each of the ' + titles.boxes.length + ' boxes is titled with its ' +
+        'name and lines, the picture itself not at all',
+        titles.boxes.length > 0 && wrongTitles.length === 0 &&
+        titles.graph === 0, JSON.stringify(wrongTitles.slice(0, 3)));
 
   // Zooming by the buttons and the wheel, and fitting again.
   const measured = first.boxes[0];
@@ -217,9 +234,13 @@ await withChromium(async (browser) => {
 
   if (split) {
     // A box of another group shows that group's picture.
+    await page.goto('about:blank');
     await open('#graph');
-    await page.reload({ waitUntil: 'load' });
-    const other = await page.evaluate(() => {
+    const other = await page.evaluate(async () => {
+      // Where the window stands once the page has settled.
+      document.getElementById('graph-viewer').scrollIntoView();
+      await new Promise((done) => requestAnimationFrame(() =>
+        requestAnimationFrame(done)));
       const frame = document.getElementById('graph-view').getBoundingClientRect();
       const link = Array.from(
         document.querySelectorAll('#graph-view g.node:not([id^="gn"]) a'))
