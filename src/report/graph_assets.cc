@@ -87,7 +87,15 @@ const std::string_view kGraphScriptText =
                     view.clientHeight / bounds.height, MOST_FITTED);
   }
 
+  // A view not laid out (hidden, say) has no size to fit to: the picture
+  // is fitted when it gets one.
+  let fitted = false;
+
   function apply() {
+    if (!fitted) {
+      fit();
+      return;
+    }
     const width = view.clientWidth / scale;
     const height = view.clientHeight / scale;
     svg.setAttribute('viewBox', [centre.x - width / 2, centre.y - height / 2,
@@ -97,6 +105,8 @@ const std::string_view kGraphScriptText =
 
   function fit() {
     if (!svg) return;
+    fitted = view.clientWidth > 0 && view.clientHeight > 0;
+    if (!fitted) return;
     scale = fittedScale();
     centre = { x: bounds.x + bounds.width / 2, y: bounds.y + bounds.height / 2 };
     apply();
@@ -150,6 +160,7 @@ const std::string_view kGraphScriptText =
     svg.removeAttribute('height');
     nameTitles();
     view.classList.add('live');
+    fitted = false;
     fit();
   }
 
@@ -312,7 +323,7 @@ const std::string_view kGraphScriptText =
     event.preventDefault();
     find(findBox.value);
   });
-  window.addEventListener('resize', () => { if (svg) apply(); });
+  new ResizeObserver(() => { if (svg) apply(); }).observe(view);
   // With the view focused, + and - zoom, 0 fits, the arrows move.
   const steps = { ArrowLeft: [-1, 0], ArrowRight: [1, 0],
                   ArrowUp: [0, -1], ArrowDown: [0, 1] };
@@ -345,6 +356,17 @@ const std::string_view kGraphScriptText =
   } else {
     show(view.querySelector('svg'));
   }
+
+  // A paragraph's entry reached by its address ("#g" and its index) is
+  // shown in its picture too.
+  function revealAddressed() {
+    const target = /^#g(\d+)$/.exec(location.hash);
+    if (!target) return;
+    const paragraph = paragraphs().find((p) => p.index === target[1]);
+    if (paragraph && (!split || paragraph.picture !== null)) reveal(paragraph);
+  }
+  window.addEventListener('hashchange', revealAddressed);
+  revealAddressed();
 })();
 )js";
 

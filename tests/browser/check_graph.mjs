@@ -4,13 +4,15 @@
 // REPORT_DIR holds the report, XREF_JSON the --xref-json document of the same
 // run; picture|split says whether the graph is one picture or a picture per
 // section and procedure. The first view must show boxes whose names can be
-// read; the buttons, the wheel and the keys zoom, dragging and the arrow
-// keys move the picture, Fit fits it again; the find box centres and marks the paragraph named, says
-// when nothing matches and steps through several matches; a box's link
-// leads to its source line; ambiguous arrows are drawn dashed and titled.
-// Where the graph is split, a box of another group and a group's "picture"
-// button show that group. With SCREENSHOT, the first view is left there as
-// a PNG. Prints one line per check and a closing "N passed, N failed".
+// read, each titled with its name and lines; the buttons, the wheel and the
+// keys zoom, dragging and the arrow keys move the picture, Fit fits it
+// again; the find box centres and marks the paragraph named, says when
+// nothing matches and steps through several matches; so does the address
+// of a paragraph's entry ("#g" and its index); a box's link leads to its
+// source line; ambiguous arrows are drawn dashed and titled. Where the graph
+// is split, a box of another group and a group's "picture" button show that
+// group. With SCREENSHOT, the first view is left there as a PNG. Prints one
+// line per check and a closing "N passed, N failed".
 import { readFileSync } from 'node:fs';
 import { Checks, reportPage, withChromium } from './browser_page.mjs';
 
@@ -210,6 +212,25 @@ await withChromium(async (browser) => {
           one.found[0] !== two.found[0],
           one.status + ' / ' + two.status);
   }
+
+  // The address of a paragraph's entry shows its box, on opening the page
+  // and on following a link.
+  await page.goto('about:blank');
+  await open('#g' + targetIndex);
+  now = await state();
+  check('opening the page at #g' + targetIndex + ' marks and centres the ' +
+        'box of ' + target.name,
+        now.found.length === 1 && now.found[0] === boxPrefix + targetIndex &&
+        (!split || now.caption.startsWith(groupTitle(targetIndex) + ', ')),
+        now.caption + ' ' + now.found.join(' '));
+  await page.evaluate(() => { location.hash = 'g0'; });
+  await page.waitForFunction((id) =>
+    document.querySelector('#graph-view g.node.found#' + id) !== null,
+  { timeout: 2000 }, boxPrefix + '0').catch(() => {});
+  now = await state();
+  check('going to #g0 marks the box of ' + xref.paragraphs[0].name,
+        now.found.length === 1 && now.found[0] === boxPrefix + '0',
+        now.found.join(' '));
 
   // A box's link leads to its source line.
   now = await find(target.name);
