@@ -35,8 +35,9 @@ inline constexpr std::string_view kGraphScript = "graph.js";
 /// translated program beside it, the diagnostics, the cross-reference table
 /// and the call graph. Anchors: "s" and the line for a source line, "t" and
 /// the line for a translated line, "x" and the entry number for a name's
-/// entry, "d" and the index for a diagnostic, "g" and the index for a box of
-/// the graph.
+/// entry, "d" and the index for a diagnostic, "g" and the index for a
+/// paragraph's box of the graph (its entry in the list, where the graph has
+/// a picture per group).
 ///
 /// In both texts every word of the text area that the cross-reference holds
 /// (outside literals and comment lines) links to the line that defines it
