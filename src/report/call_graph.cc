@@ -120,6 +120,13 @@ std::string DotFailure(const FilterResult& result) {
   return why;
 }
 
+// Whether some paragraphs stand outside every section and procedure.
+bool HasOutside(const GraphModel& graph) {
+  for (const GraphGroup& group : graph.groups())
+    if (group.kind == GroupKind::kNone) return true;
+  return false;
+}
+
 std::string SplitHow(const GraphModel& graph, const Plan& plan,
                      const std::string& dot) {
   std::string how = "The graph has " + Number(graph.box_count()) +
@@ -128,10 +135,12 @@ std::string SplitHow(const GraphModel& graph, const Plan& plan,
                     Number(kMostWholeGraphBoxes) + " boxes or " +
                     Number(kMostWholeGraphArrows) +
                     " arrows), so each section and procedure has a picture "
-                    "of its own, laid out by Graphviz&#39;s dot (" +
-                    HtmlText(dot) +
-                    "); the list below gives them with their paragraphs and "
-                    "the arrows between them.";
+                    "of its own";
+  if (HasOutside(graph))
+    how += ", and so have the paragraphs outside every section";
+  how += ", laid out by Graphviz&#39;s dot (" + HtmlText(dot) +
+         "); the list below gives them with their paragraphs and the arrows "
+         "between them.";
   const std::size_t listed = graph.groups().size() - plan.pictures;
   if (listed > 0)
     how += " " + Number(listed) + " of them, of more than " +
@@ -217,9 +226,11 @@ GraphPicture DrawCallGraph(const XrefModel& model, FilterRunner& runner) {
                              Number(kMostGraphBoxes) + ")");
   const Plan plan = PlanPictures(graph);
   if (plan.pictures == 0)
-    return Listed(graph, "Each section and procedure has more than " +
-                             Number(kMostGroupBoxes) +
-                             " boxes, more than a picture shows well");
+    return Listed(graph,
+                  "Each section and procedure, and the paragraphs outside "
+                  "every section, has more than " +
+                      Number(kMostGroupBoxes) +
+                      " boxes, more than a picture shows well");
   const std::string dot = runner.Find("dot");
   if (dot.empty())
     return Listed(graph,

@@ -158,7 +158,13 @@ TEST_F(CallGraphTest, ManyArrowsAlsoSplitTheGraph) {
   const GraphPicture picture = DrawCallGraph(model_, dot_);
   EXPECT_EQ(picture.form, Form::kSplit);
   EXPECT_EQ(dot_.input, GroupGraphDot(GraphModel(model_), 0));
-  EXPECT_EQ(picture.how.rfind("The graph has 20 boxes and 400 arrows, ", 0), 0u)
+  EXPECT_EQ(picture.how.rfind("The graph has 20 boxes and 400 arrows, more "
+                              "than one picture shows well (150 boxes or 300 "
+                              "arrows), so each section and procedure has a "
+                              "picture of its own, and so have the paragraphs "
+                              "outside every section, laid out by",
+                              0),
+            0u)
       << picture.how;
 }
 
@@ -192,8 +198,9 @@ TEST_F(CallGraphTest, WhereNoPictureFitsDotIsNotAsked) {
     std::string how_starts;
   } cases[] = {
       {1, static_cast<int>(kMostGroupBoxes) + 1,
-       "Each section and procedure has more than 1000 boxes, more than a "
-       "picture shows well, so the graph is shown as a nested list"},
+       "Each section and procedure, and the paragraphs outside every "
+       "section, has more than 1000 boxes, more than a picture shows well, so "
+       "the graph is shown as a nested list"},
       {11, 1000,
        "The graph has 11000 boxes, more than the pictures of a page carry "
        "well (10000), so the graph is shown as a nested list"},
