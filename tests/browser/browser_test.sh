@@ -53,6 +53,13 @@ run_case() {  # PROGRAM FORM
     node "$checker/check_report.mjs" "$report" "$work/$program.json" "$form" ||
       status=1
   fi
+  # The document goes to the check against the schema too.
+  if [ -n "${KELPRAN_XREF_DOCUMENTS:-}" ] && [ -f "$work/$program.json" ]; then
+    mkdir -p "$KELPRAN_XREF_DOCUMENTS"
+    local test_name=BrowserReport
+    [ "$check" = graph ] && test_name=BrowserGraph
+    cp "$work/$program.json" "$KELPRAN_XREF_DOCUMENTS/$test_name-$program-$form.json"
+  fi
 }
 if [ "$check" = graph ]; then
   for program in PAYROLL SECTIONS LARGE; do
