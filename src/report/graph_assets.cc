@@ -58,9 +58,12 @@ const std::string_view kGraphScriptText =
 // one of them at a time, and the list below leads to the others.
 'use strict';
 
-(function () {
+// The view is started once it is in the page: at once, or when the graph
+// is put into the page later (a large one may come from a file of its own).
+function kelpranStartGraphView() {
   const view = document.getElementById('graph-view');
-  if (!view) return;
+  if (!view || view.dataset.started) return Boolean(view);
+  view.dataset.started = '1';
   const viewer = document.getElementById('graph-viewer');
   const findBox = document.getElementById('graph-find');
   const caption = document.getElementById('graph-caption');
@@ -367,6 +370,17 @@ const std::string_view kGraphScriptText =
   }
   window.addEventListener('hashchange', revealAddressed);
   revealAddressed();
+  return true;
+}
+
+(function () {
+  if (kelpranStartGraphView()) return;
+  const section = document.getElementById('graph');
+  if (!section) return;
+  const watch = new MutationObserver(() => {
+    if (kelpranStartGraphView()) watch.disconnect();
+  });
+  watch.observe(section, { childList: true, subtree: true });
 })();
 )js";
 

@@ -11,7 +11,8 @@
 // of a paragraph's entry ("#g" and its index); a box's link leads to its
 // source line; ambiguous arrows are drawn dashed and titled. Where the graph
 // is split, a box of another group and a group's "picture" button show that
-// group. With SCREENSHOT, the first view is left there as a PNG. Prints one
+// group; a graph put into the page later starts its view when it arrives.
+// With SCREENSHOT, the first view is left there as a PNG. Prints one
 // line per check and a closing "N passed, N failed".
 import { readFileSync } from 'node:fs';
 import { Checks, reportPage, withChromium } from './browser_page.mjs';
@@ -310,5 +311,32 @@ await withChromium(async (browser) => {
   }
   check('nothing went wrong on the page while it was used',
         problems.length === 0, problems.join('; '));
+
+  // A graph put into the page after its scripts have run (a large one may
+  // come from a file of its own) starts its view when it arrives.
+  const later = await reportPage(browser, reportDir);
+  await later.page.evaluateOnNewDocument(() => {
+    document.addEventListener('readystatechange', () => {
+      if (document.readyState !== 'interactive') return;
+      const frame = document.querySelector('#graph .graph');
+      window.keptGraph = document.createDocumentFragment();
+      while (frame.firstChild) window.keptGraph.appendChild(frame.firstChild);
+    });
+  });
+  await later.open('#graph');
+  const arrived = await later.page.evaluate(async () => {
+    const before = document.getElementById('graph-view');
+    document.querySelector('#graph .graph').appendChild(window.keptGraph);
+    await new Promise((done) => requestAnimationFrame(() =>
+      requestAnimationFrame(done)));
+    const view = document.getElementById('graph-view');
+    return { before: before !== null, scale: Number(view.dataset.scale),
+             boxes: view.querySelectorAll('g.node').length };
+  });
+  check('a graph put into the page later is fitted to its view',
+        !arrived.before && arrived.scale > 0 && arrived.boxes > 0,
+        JSON.stringify(arrived));
+  check('nothing went wrong on the page the graph came into later',
+        later.problems.length === 0, later.problems.join('; '));
 });
 checks.finish();
