@@ -41,7 +41,9 @@ Plan PlanPictures(const GraphModel& graph) {
   return plan;
 }
 
-std::string Legend(bool split) {
+// What the page says of the picture's marks and how it is used; `split`:
+// beside the boxes of other groups, `pictured`: there is a picture.
+std::string Legend(bool split, bool pictured) {
   std::string legend =
       "<p class=\"legend\"><span class=\"edge-perform\">PERFORM</span> "
       "<span class=\"edge-goto\">GO TO</span> <span "
@@ -52,8 +54,10 @@ std::string Legend(bool split) {
         " <span class=\"other-box\">in another section or procedure</span>";
   legend +=
       " <span class=\"help\">each box leads to the line its paragraph or "
-      "procedure starts at; drag to move the picture, zoom with the wheel or "
-      "the buttons</span></p>\n";
+      "procedure starts at";
+  if (pictured)
+    legend += "; drag to move the picture, zoom with the wheel or the buttons";
+  legend += "</span></p>\n";
   return legend;
 }
 
@@ -101,7 +105,7 @@ GraphPicture Listed(const GraphModel& graph, const std::string& why) {
   picture.how = why +
                 ", so the graph is shown as a nested list: each "
                 "paragraph with the paragraphs it leads to.";
-  picture.html = HowParagraph(picture.how) + Legend(false) +
+  picture.html = HowParagraph(picture.how) + Legend(false, false) +
                  "<div class=\"graph list\">\n" + GraphList(graph, {}) +
                  "\n</div>\n";
   return picture;
@@ -155,14 +159,14 @@ GraphPicture Pictured(const GraphModel& graph, const Plan& plan,
   if (plan.whole) {
     picture.form = GraphPicture::Form::kWhole;
     picture.how = "Laid out by Graphviz&#39;s dot (" + HtmlText(dot) + ").";
-    picture.html = HowParagraph(picture.how) + Legend(false) +
+    picture.html = HowParagraph(picture.how) + Legend(false, true) +
                    "<div class=\"graph picture\">\n" + Viewer(svgs.front()) +
                    "</div>\n";
     return picture;
   }
   picture.form = GraphPicture::Form::kSplit;
   picture.how = SplitHow(graph, plan, dot);
-  picture.html = HowParagraph(picture.how) + Legend(true) +
+  picture.html = HowParagraph(picture.how) + Legend(true, true) +
                  "<div class=\"graph picture split\">\n" + Viewer("") +
                  Templates(graph, plan, svgs) +
                  GraphList(graph, plan.pictured) + "</div>\n";

@@ -104,6 +104,10 @@ TEST_F(CallGraphTest, ASmallGraphIsOnePictureInTheView) {
       << picture.html;
   EXPECT_NE(picture.html.find("<span class=\"edge-ambiguous\">ambiguous"),
             std::string::npos);
+  EXPECT_NE(picture.html.find("starts at; drag to move the picture, zoom with "
+                              "the wheel or the buttons</span></p>\n"),
+            std::string::npos);
+  EXPECT_EQ(picture.html.find("other-box"), std::string::npos);
   EXPECT_EQ(picture.html.substr(picture.html.size() - view.size()), view);
 }
 
@@ -231,6 +235,11 @@ TEST_F(CallGraphTest, WithoutDotTheGraphIsANestedList) {
                            GraphList(GraphModel(model_), {}) + "\n</div>\n";
   EXPECT_EQ(picture.html.substr(picture.html.size() - list.size()), list);
   EXPECT_EQ(picture.html.find("graph-view"), std::string::npos);
+  EXPECT_NE(picture.html.find("<span class=\"help\">each box leads to the "
+                              "line its paragraph or procedure starts "
+                              "at</span></p>\n"),
+            std::string::npos)
+      << "nothing to drag";
 }
 
 TEST_F(CallGraphTest, AFailingOrSlowDotLeavesTheList) {
