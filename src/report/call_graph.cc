@@ -1,6 +1,7 @@
 #include "report/call_graph.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "report/graph_dot.h"
 #include "report/graph_list.h"
@@ -13,32 +14,30 @@ namespace {
 
 std::string Number(std::size_t n) { return std::to_string(n); }
 
-// What dot is to lay out: the whole graph, or the groups small enough for a
-// picture of their own.
-struct Plan {
-  bool whole = false;
+// The groups small enough for a picture of their own, and what dot is to
+// lay out for them.
+struct GroupPictures {
   std::vector<bool> pictured;
-  std::size_t pictures = 0;
+  std::size_t count = 0;
   std::string input;
 };
 
-Plan PlanPictures(const GraphModel& graph) {
-  Plan plan;
-  plan.whole = graph.box_count() <= kMostWholeGraphBoxes &&
-               graph.arrow_count() <= kMostWholeGraphArrows;
-  if (plan.whole) {
-    plan.pictures = 1;
-    plan.input = WholeGraphDot(graph);
-    return plan;
-  }
+GroupPictures PlanGroupPictures(const GraphModel& graph) {
+  GroupPictures plan;
   plan.pictured.resize(graph.groups().size());
   for (std::size_t g = 0; g < graph.groups().size(); ++g) {
     if (graph.groups()[g].paragraphs.size() > kMostGroupBoxes) continue;
     plan.pictured[g] = true;
-    ++plan.pictures;
+    ++plan.count;
     plan.input += GroupGraphDot(graph, g);
   }
   return plan;
+}
+
+// A graph that may be readable as one picture: one larger never is.
+bool MayBeWhole(const GraphModel& graph) {
+  return graph.box_count() <= kMostWholeGraphBoxes &&
+         graph.arrow_count() <= kMostWholeGraphArrows;
 }
 
 // What the page says of the picture's marks and how it is used; `split`:
@@ -80,7 +79,7 @@ std::string Viewer(std::string_view picture) {
 }
 
 // The groups' pictures, each kept for the view until it is asked for.
-std::string Templates(const GraphModel& graph, const Plan& plan,
+std::string Templates(const GraphModel& graph, const GroupPictures& plan,
                       const std::vector<std::string>& svgs) {
   std::string html;
   std::size_t next = 0;
@@ -131,46 +130,66 @@ bool HasOutside(const GraphModel& graph) {
   return false;
 }
 
-std::string SplitHow(const GraphModel& graph, const Plan& plan,
-                     const std::string& dot) {
-  std::string how = "The graph has " + Number(graph.box_count()) +
-                    " boxes and " + Number(graph.arrow_count()) +
-                    " arrows, more than one picture shows well (" +
-                    Number(kMostWholeGraphBoxes) + " boxes or " +
-                    Number(kMostWholeGraphArrows) +
-                    " arrows), so each section and procedure has a picture "
-                    "of its own";
+// `why`: why the graph is not one picture.
+std::string SplitHow(const GraphModel& graph, const GroupPictures& plan,
+                     const std::string& dot, const std::string& why) {
+  std::string how = why +
+                    ", so each section and procedure has a picture of its "
+                    "own";
   if (HasOutside(graph))
     how += ", and so have the paragraphs outside every section";
   how += ", laid out by Graphviz&#39;s dot (" + HtmlText(dot) +
          "); the list below gives them with their paragraphs and the arrows "
          "between them.";
-  const std::size_t listed = graph.groups().size() - plan.pictures;
+  const std::size_t listed = graph.groups().size() - plan.count;
   if (listed > 0)
     how += " " + Number(listed) + " of them, of more than " +
            Number(kMostGroupBoxes) + " boxes, are only listed.";
   return how;
 }
 
-GraphPicture Pictured(const GraphModel& graph, const Plan& plan,
-                      const std::vector<std::string>& svgs,
-                      const std::string& dot) {
+GraphPicture Whole(const std::string& svg, const std::string& dot) {
   GraphPicture picture;
-  if (plan.whole) {
-    picture.form = GraphPicture::Form::kWhole;
-    picture.how = "Laid out by Graphviz&#39;s dot (" + HtmlText(dot) + ").";
-    picture.html = HowParagraph(picture.how) + Legend(false, true) +
-                   "<div class=\"graph picture\">\n" + Viewer(svgs.front()) +
-                   "</div>\n";
-    return picture;
-  }
+  picture.form = GraphPicture::Form::kWhole;
+  picture.how = "Laid out by Graphviz&#39;s dot (" + HtmlText(dot) + ").";
+  picture.html = HowParagraph(picture.how) + Legend(false, true) +
+                 "<div class=\"graph picture\">\n" + Viewer(svg) + "</div>\n";
+  return picture;
+}
+
+GraphPicture Split(const GraphModel& graph, const GroupPictures& plan,
+                   const std::vector<std::string>& svgs, const std::string& dot,
+                   const std::string& why) {
+  GraphPicture picture;
   picture.form = GraphPicture::Form::kSplit;
-  picture.how = SplitHow(graph, plan, dot);
+  picture.how = SplitHow(graph, plan, dot, why);
   picture.html = HowParagraph(picture.how) + Legend(true, true) +
                  "<div class=\"graph picture split\">\n" + Viewer("") +
                  Templates(graph, plan, svgs) +
                  GraphList(graph, plan.pictured) + "</div>\n";
   return picture;
+}
+
+// The pictures dot made of `graphs` graphs, or why it made none.
+struct DotPictures {
+  std::vector<std::string> svgs;
+  std::string failure;
+};
+
+DotPictures LayOut(FilterRunner& runner, const std::string& dot,
+                   const std::string& input, std::size_t graphs) {
+  const FilterResult result =
+      runner.Run(dot, {"-Tsvg"}, input, kGraphLayoutSeconds);
+  DotPictures layout;
+  if (result.outcome == FilterResult::Outcome::kDone)
+    layout.svgs = SplitSvgDocuments(result.output);
+  if (layout.svgs.size() != graphs ||
+      std::find(layout.svgs.begin(), layout.svgs.end(), std::string()) !=
+          layout.svgs.end()) {
+    layout.svgs.clear();
+    layout.failure = DotFailure(result);
+  }
+  return layout;
 }
 
 }  // namespace
@@ -215,6 +234,28 @@ std::vector<std::string> SplitSvgDocuments(std::string_view output) {
   return svgs;
 }
 
+double JudgedScale(std::string_view svg) {
+  constexpr std::string_view kViewBox = " viewBox=\"";
+  const std::size_t tag_end = svg.find('>');
+  const std::size_t at = svg.find(kViewBox);
+  if (at == std::string_view::npos || at > tag_end) return 1;
+  const std::size_t start = at + kViewBox.size();
+  const std::size_t close = svg.find('"', start);
+  if (close == std::string_view::npos) return 1;
+  // x, y, width and height, parted by spaces.
+  const std::string numbers(svg.substr(start, close - start));
+  double box[4] = {};
+  const char* next = numbers.c_str();
+  for (double& value : box) {
+    char* end = nullptr;
+    value = std::strtod(next, &end);
+    if (end == next) return 1;
+    next = end;
+  }
+  if (*next != '\0' || box[2] <= 0 || box[3] <= 0) return 1;
+  return std::min(kJudgedViewWidth / box[2], kJudgedViewHeight / box[3]);
+}
+
 GraphPicture DrawCallGraph(const XrefModel& model, FilterRunner& runner) {
   const GraphModel graph(model);
   if (graph.box_count() == 0) {
@@ -228,27 +269,40 @@ GraphPicture DrawCallGraph(const XrefModel& model, FilterRunner& runner) {
                              " boxes, more than the pictures of a page carry "
                              "well (" +
                              Number(kMostGraphBoxes) + ")");
-  const Plan plan = PlanPictures(graph);
-  if (plan.pictures == 0)
-    return Listed(graph,
-                  "Each section and procedure, and the paragraphs outside "
-                  "every section, has more than " +
-                      Number(kMostGroupBoxes) +
-                      " boxes, more than a picture shows well");
   const std::string dot = runner.Find("dot");
   if (dot.empty())
     return Listed(graph,
                   "Graphviz&#39;s dot was not found on PATH (install the "
                   "graphviz package for a picture)");
-  const FilterResult result =
-      runner.Run(dot, {"-Tsvg"}, plan.input, kGraphLayoutSeconds);
-  if (result.outcome != FilterResult::Outcome::kDone)
-    return Listed(graph, DotFailure(result));
-  const std::vector<std::string> svgs = SplitSvgDocuments(result.output);
-  if (svgs.size() != plan.pictures ||
-      std::find(svgs.begin(), svgs.end(), std::string()) != svgs.end())
-    return Listed(graph, DotFailure(result));
-  return Pictured(graph, plan, svgs, dot);
+  const std::string size = "The graph has " + Number(graph.box_count()) +
+                           " boxes and " + Number(graph.arrow_count()) +
+                           " arrows";
+  std::string why = size + ", more than one picture shows well (" +
+                    Number(kMostWholeGraphBoxes) + " boxes or " +
+                    Number(kMostWholeGraphArrows) + " arrows)";
+  if (MayBeWhole(graph)) {
+    const DotPictures whole = LayOut(runner, dot, WholeGraphDot(graph), 1);
+    if (!whole.failure.empty()) return Listed(graph, whole.failure);
+    // A single group's picture is all there is to show.
+    if (graph.groups().size() == 1 ||
+        JudgedScale(whole.svgs.front()) >= kLeastReadableScale)
+      return Whole(whole.svgs.front(), dot);
+    why = size + "; fitted to a view of " + Number(kJudgedViewWidth) + " by " +
+          Number(kJudgedViewHeight) +
+          " pixels, one picture would draw their names smaller than " +
+          Number(static_cast<std::size_t>(kLeastReadableScale * 10)) +
+          " pixels";
+  }
+  const GroupPictures plan = PlanGroupPictures(graph);
+  if (plan.count == 0)
+    return Listed(graph,
+                  "Each section and procedure, and the paragraphs outside "
+                  "every section, has more than " +
+                      Number(kMostGroupBoxes) +
+                      " boxes, more than a picture shows well");
+  const DotPictures pictures = LayOut(runner, dot, plan.input, plan.count);
+  if (!pictures.failure.empty()) return Listed(graph, pictures.failure);
+  return Split(graph, plan, pictures.svgs, dot, why);
 }
 
 }  // namespace kelpran

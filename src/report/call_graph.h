@@ -30,9 +30,15 @@ struct GraphPicture {
   std::string how;
 };
 
-/// The most boxes and arrows of a graph shown in one picture: a larger one
-/// fitted to the view would make its names too small to read, so it is
-/// shown as a picture per section and procedure.
+/// A graph is one picture when that, fitted to a view of this size (in
+/// pixels), draws its names (10 units high) at least this scale; a picture
+/// that would be smaller is not read but guessed at, and the graph is shown
+/// as a picture per section and procedure instead.
+inline constexpr std::size_t kJudgedViewWidth = 1200;
+inline constexpr std::size_t kJudgedViewHeight = 600;
+inline constexpr double kLeastReadableScale = 0.8;
+/// A graph of more boxes or arrows than these is never readable as one
+/// picture: it is not laid out whole at all.
 inline constexpr std::size_t kMostWholeGraphBoxes = 150;
 inline constexpr std::size_t kMostWholeGraphArrows = 300;
 /// The most boxes of the picture of one section or procedure; a larger one
@@ -51,6 +57,10 @@ inline constexpr int kGraphLayoutSeconds = 10;
 /// picture or as a picture per group, or shows it as the nested list where
 /// dot is missing, fails or takes too long.
 GraphPicture DrawCallGraph(const XrefModel& model, FilterRunner& runner);
+
+/// The scale at which `svg` (dot's, its extent in its viewBox) fits the
+/// view a whole graph is judged in; 1 when it gives no extent.
+double JudgedScale(std::string_view svg);
 
 /// dot's SVG document as an element of an HTML page: from the <svg> tag
 /// on, without comments and namespace declarations (an HTML page gives

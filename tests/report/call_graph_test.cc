@@ -33,8 +33,12 @@ class FakeDot : public FilterRunner {
     ran = program;
     this->arguments = arguments;
     this->input = std::string(input);
+    inputs.push_back(this->input);
     this->seconds = seconds;
-    return result;
+    if (answers.empty()) return result;
+    FilterResult next = answers.front();
+    answers.erase(answers.begin());
+    return next;
   }
   // dot's answer: a document for each graph, numbered.
   void Answer(std::size_t graphs) {
@@ -53,8 +57,22 @@ class FakeDot : public FilterRunner {
   std::string ran;
   std::vector<std::string> arguments;
   std::string input;
+  std::vector<std::string> inputs;
+  // The answers to the first runs, one each; `result` after them.
+  std::vector<FilterResult> answers;
   int seconds = 0;
 };
+
+// dot's document of one graph `width` by `height` units.
+FilterResult OnePicture(const std::string& width, const std::string& height) {
+  FilterResult result;
+  result.outcome = Outcome::kDone;
+  result.output = "<?xml version=\"1.0\"?>\n<svg width=\"" + width +
+                  "pt\" height=\"" + height + "pt\"\n viewBox=\"0.00 0.00 " +
+                  width + " " + height +
+                  "\" xmlns=\"http://www.w3.org/2000/svg\"><g/></svg>\n";
+  return result;
+}
 
 class CallGraphTest : public ::testing::Test {
  protected:
@@ -109,6 +127,65 @@ TEST_F(CallGraphTest, ASmallGraphIsOnePictureInTheView) {
             std::string::npos);
   EXPECT_EQ(picture.html.find("other-box"), std::string::npos);
   EXPECT_EQ(picture.html.substr(picture.html.size() - view.size()), view);
+}
+
+// Fitted to 1200 by 600 pixels, a picture 1500 units wide is drawn at 0.8,
+// its names 8 pixels high: as small as is read.
+TEST(JudgedScaleTest, TheScaleAPictureIsFittedAt) {
+  struct Case {
+    std::string svg;
+    double scale;
+  } cases[] = {
+      {"<svg width=\"1500pt\" viewBox=\"0.00 0.00 1500.00 300.00\">", 0.8},
+      {"<svg viewBox=\"0 0 600 1200\"><g/></svg>", 0.5},
+      {"<svg viewBox=\"10 10 100 100\">", 6},
+      // No extent, or none to read: as it is.
+      {"<svg width=\"8pt\"><g viewBox=\"0 0 9000 9000\"/></svg>", 1},
+      {"<svg viewBox=\"0 0 wide 300\">", 1},
+      {"<svg viewBox=\"0 0 0 300\">", 1},
+      {"<svg viewBox=\"0 0 300", 1},
+      {"<svg viewBox=\"0 0 300\">", 1},
+      {"<svg viewBox=\"0 0 300 300 5\">", 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(JudgedScale(c.svg), c.scale) << c.svg;
+}
+
+TEST_F(CallGraphTest, AGraphWhosePictureIsTooSmallToReadIsSplit) {
+  graph_fixture::AddSmallGraph(model_);
+  const GraphModel graph(model_);
+  dot_.answers = {OnePicture("1500.01", "300")};
+  dot_.Answer(5);
+  const GraphPicture picture = DrawCallGraph(model_, dot_);
+  std::string groups;
+  for (std::size_t g = 0; g < 5; ++g) groups += GroupGraphDot(graph, g);
+  EXPECT_EQ(dot_.inputs,
+            (std::vector<std::string>{WholeGraphDot(graph), groups}));
+  EXPECT_EQ(picture.form, Form::kSplit);
+  EXPECT_EQ(picture.how,
+            "The graph has 9 boxes and 10 arrows; fitted to a view of 1200 by "
+            "600 pixels, one picture would draw their names smaller than 8 "
+            "pixels, so each section and procedure has a picture of its own, "
+            "and so have the paragraphs outside every section, laid out by "
+            "Graphviz&#39;s dot (/usr/bin/dot); the list below gives them "
+            "with their paragraphs and the arrows between them.");
+}
+
+TEST_F(CallGraphTest, APictureReadAtTheLeastScaleOrOfOneGroupStaysWhole) {
+  graph_fixture::AddSmallGraph(model_);
+  dot_.answers = {OnePicture("1500", "750")};
+  EXPECT_EQ(DrawCallGraph(model_, dot_).form, Form::kWhole);
+  EXPECT_EQ(dot_.inputs.size(), 1u);
+  // One group: its picture is the whole graph's, however small.
+  testing_support::TestDiagnostics diagnostics;
+  XrefModel one_section(diagnostics.diagnostics);
+  graph_fixture::AddSections(one_section, 1, 20);
+  FakeDot dot;
+  dot.answers = {OnePicture("100", "9000")};
+  const GraphPicture picture = DrawCallGraph(one_section, dot);
+  EXPECT_EQ(picture.form, Form::kWhole);
+  EXPECT_EQ(dot.inputs,
+            std::vector<std::string>{WholeGraphDot(GraphModel(one_section))});
 }
 
 // Each section of 10 boxes, 16 of them: more than one picture shows well.
