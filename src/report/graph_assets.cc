@@ -52,8 +52,9 @@ const std::string_view kGraphStyleText =
 
 const std::string_view kGraphScriptText =
     R"js(// KELPRAN report: the call graph's view. A picture is fitted to the view
-// when it is shown; the wheel and the buttons zoom, dragging moves it, Fit
-// shows it whole again, and the find box goes to a paragraph by its name.
+// when it is shown; the wheel, the buttons and the keys zoom, dragging and
+// the arrow keys move it, Fit shows it whole again, and the find box (or
+// the address of a paragraph's entry) goes to a paragraph by its name.
 // Where the graph has a picture per section and procedure, the view shows
 // one of them at a time, and the list below leads to the others.
 'use strict';
@@ -77,6 +78,9 @@ function kelpranStartGraphView() {
   let svg = null;
   let bounds = null;        // the picture's extent, in its own units
   let scale = 1;            // pixels of the view per unit of the picture
+  // A view not laid out (hidden, say) has no size to fit to: the picture
+  // is fitted when it gets one.
+  let fitted = false;
   let centre = { x: 0, y: 0 };
   let shownPicture = null;  // the group whose picture is shown
   let found = null;
@@ -89,10 +93,6 @@ function kelpranStartGraphView() {
     return Math.min(view.clientWidth / bounds.width,
                     view.clientHeight / bounds.height, MOST_FITTED);
   }
-
-  // A view not laid out (hidden, say) has no size to fit to: the picture
-  // is fitted when it gets one.
-  let fitted = false;
 
   function apply() {
     if (!fitted) {
