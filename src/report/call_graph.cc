@@ -34,8 +34,10 @@ GroupPictures PlanGroupPictures(const GraphModel& graph) {
   return plan;
 }
 
-// A graph that may be readable as one picture: one larger never is.
+// A graph that may be readable as one picture: one larger never is. A
+// graph of one group is its group's picture, whatever its size.
 bool MayBeWhole(const GraphModel& graph) {
+  if (graph.groups().size() == 1) return graph.box_count() <= kMostGroupBoxes;
   return graph.box_count() <= kMostWholeGraphBoxes &&
          graph.arrow_count() <= kMostWholeGraphArrows;
 }

@@ -176,10 +176,11 @@ TEST_F(CallGraphTest, APictureReadAtTheLeastScaleOrOfOneGroupStaysWhole) {
   dot_.answers = {OnePicture("1500", "750")};
   EXPECT_EQ(DrawCallGraph(model_, dot_).form, Form::kWhole);
   EXPECT_EQ(dot_.inputs.size(), 1u);
-  // One group: its picture is the whole graph's, however small.
+  // One group: its picture is the whole graph's, however small and of
+  // however many boxes.
   testing_support::TestDiagnostics diagnostics;
   XrefModel one_section(diagnostics.diagnostics);
-  graph_fixture::AddSections(one_section, 1, 20);
+  graph_fixture::AddSections(one_section, 1, 400);
   FakeDot dot;
   dot.answers = {OnePicture("100", "9000")};
   const GraphPicture picture = DrawCallGraph(one_section, dot);
@@ -227,18 +228,24 @@ TEST_F(CallGraphTest, ALargerGraphHasAPictureForEachGroup) {
   EXPECT_NE(picture.html.find("<span class=\"other-box\">"), std::string::npos);
 }
 
-// 20 paragraphs each performing all of them: few boxes, too many arrows.
+// 20 paragraphs each performing all of them, in two sections and outside
+// them: few boxes, too many arrows.
 TEST_F(CallGraphTest, ManyArrowsAlsoSplitTheGraph) {
   for (int i = 0; i < 20; ++i) {
-    graph_fixture::Paragraph(model_, "P" + std::to_string(i), 10 + i);
+    graph_fixture::Paragraph(model_, "P" + std::to_string(i), 10 + i,
+                             i == 5 || i == 10);
     for (int j = 0; j < 20; ++j)
       graph_fixture::AddEdge(model_, EdgeKind::kPerform,
                              "P" + std::to_string(j), 10 + i);
   }
-  dot_.Answer(1);
+  const GraphModel graph(model_);
+  ASSERT_EQ(graph.groups().size(), 3u);
+  dot_.Answer(3);
   const GraphPicture picture = DrawCallGraph(model_, dot_);
   EXPECT_EQ(picture.form, Form::kSplit);
-  EXPECT_EQ(dot_.input, GroupGraphDot(GraphModel(model_), 0));
+  EXPECT_EQ(dot_.inputs, std::vector<std::string>{GroupGraphDot(graph, 0) +
+                                                  GroupGraphDot(graph, 1) +
+                                                  GroupGraphDot(graph, 2)});
   EXPECT_EQ(picture.how.rfind("The graph has 20 boxes and 400 arrows, more "
                               "than one picture shows well (150 boxes or 300 "
                               "arrows), so each section and procedure has a "
