@@ -100,6 +100,14 @@ void JsonRpcDispatcher::Notify(std::string_view method, Json params) {
              {"params", std::move(params)}});
 }
 
+void JsonRpcDispatcher::Request(const Json& id, std::string_view method,
+                                Json params) {
+  send_(Json{{"jsonrpc", "2.0"},
+             {"id", id},
+             {"method", std::string(method)},
+             {"params", std::move(params)}});
+}
+
 void JsonRpcDispatcher::SendError(const Json& id, int code,
                                   std::string_view message) {
   send_(Json{{"jsonrpc", "2.0"},

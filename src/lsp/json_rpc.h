@@ -69,6 +69,8 @@ class JsonRpcDispatcher {
   void DispatchParsed(const Json& message);
   /// Sends a notification of the server's own.
   void Notify(std::string_view method, Json params);
+  /// Sends a request of the server's own; its answer is passed by.
+  void Request(const Json& id, std::string_view method, Json params);
   /// Sends an error answer to the request `id`.
   void SendError(const Json& id, int code, std::string_view message);
 

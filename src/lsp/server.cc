@@ -146,6 +146,8 @@ void Server::RegisterLifecycle() {
     shutdown_ = true;
     return Json(nullptr);
   });
+  dispatcher_.OnNotification("initialized",
+                             [this](const Json&) { WatchFiles(); });
   dispatcher_.OnNotification("exit", [this](const Json&) { exited_ = true; });
   dispatcher_.OnNotification(
       "workspace/didChangeConfiguration",
@@ -171,6 +173,10 @@ Json Server::Initialize(const Json& params) {
   initialized_ = true;
   TakeRoot(params);
   TakeEncoding(params);
+  watch_files_ =
+      Member(Member(Member(Member(params, "capabilities"), "workspace"),
+                    "didChangeWatchedFiles"),
+             "dynamicRegistration") == true;
   client_settings_ =
       ReadClientSettings(Member(params, "initializationOptions"));
   SettleRunSettings();
@@ -202,6 +208,24 @@ void Server::TakeRoot(const Json& params) {
   if (root.empty() && root_path.is_string())
     root = root_path.get<std::string>();
   files_.SetRoot(root);
+}
+
+// A client that can watch files for the server is asked to watch those a
+// translation reads besides the document (the format table, the macro
+// files, the copybooks) and the args file: when one changes on the disk,
+// the open documents are translated again.
+void Server::WatchFiles() {
+  if (!watch_files_) return;
+  watch_files_ = false;
+  const Json watchers = Json::array(
+      {{{"globPattern", "**/kelpran.args"}},
+       {{"globPattern", "**/*.{DEF,def,TXT,txt,TBL,tbl,CPY,cpy}"}}});
+  dispatcher_.Request(
+      "kelpran-watch", "client/registerCapability",
+      {{"registrations",
+        Json::array({{{"id", "kelpran-files"},
+                      {"method", "workspace/didChangeWatchedFiles"},
+                      {"registerOptions", {{"watchers", watchers}}}}})}});
 }
 
 // UTF-8 where the client offers it, else the protocol's UTF-16.

@@ -114,6 +114,7 @@ class Server {
   Json Initialize(const Json& params);
   void TakeRoot(const Json& params);
   void TakeEncoding(const Json& params);
+  void WatchFiles();
   void DidOpen(const Json& params);
   void DidChange(const Json& params);
   void DidClose(const Json& params);
@@ -154,6 +155,8 @@ class Server {
   ResolvedSettings run_settings_;
   Json extra_capabilities_ = Json::object();
   Date today_{2024, 1, 1};
+  // The client watches files for the server once asked to.
+  bool watch_files_ = false;
   bool initialized_ = false;
   bool shutdown_ = false;
   bool exited_ = false;

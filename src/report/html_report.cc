@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "report/graph_assets.h"
 #include "report/html_assets.h"
 #include "report/html_text.h"
 #include "report/listed_names.h"
@@ -127,8 +128,10 @@ class ReportPage {
         title +
         "</title>\n<link rel=\"icon\" href=\"data:,\">\n<link "
         "rel=\"stylesheet\" href=\"" +
-        std::string(kReportStyle) + "\">\n<script src=\"" +
-        std::string(kReportScript) +
+        std::string(kReportStyle) + "\">\n<link rel=\"stylesheet\" href=\"" +
+        std::string(kGraphStyle) + "\">\n<script src=\"" +
+        std::string(kReportScript) + "\" defer></script>\n<script src=\"" +
+        std::string(kGraphScript) +
         "\" defer></script>\n</head>\n<body>\n<header>\n<h1>" + title +
         "</h1>\n<p class=\"run\">";
     out_ += run_.translated.empty()
@@ -417,19 +420,8 @@ class ReportPage {
   }
 
   void Graph() {
-    out_ += "<section id=\"graph\">\n<h2>Call graph</h2>\n<p class=\"how\">" +
-            graph_.how + "</p>\n";
-    if (!graph_.html.empty()) {
-      out_ +=
-          "<p class=\"legend\"><span class=\"edge-perform\">PERFORM</span> "
-          "<span class=\"edge-goto\">GO TO</span> <span "
-          "class=\"edge-fall\">falls through</span> &middot; each box leads "
-          "to the line its paragraph or procedure starts at</p>\n";
-      out_ += std::string("<div class=\"graph ") +
-              (graph_.laid_out ? "picture" : "list") + "\">\n" + graph_.html +
-              "\n</div>\n";
-    }
-    out_ += "</section>\n";
+    out_ += "<section id=\"graph\">\n<h2>Call graph</h2>\n" + graph_.html +
+            "</section>\n";
   }
 
   const CrossReference& xref_;
@@ -477,7 +469,8 @@ std::vector<std::string> HtmlReportFiles(const std::string& folder) {
   const std::string prefix =
       folder.empty() || folder.back() == '/' ? folder : folder + "/";
   std::vector<std::string> names;
-  for (std::string_view name : {kReportStyle, kReportScript, kReportPage})
+  for (std::string_view name :
+       {kReportStyle, kReportScript, kGraphStyle, kGraphScript, kReportPage})
     names.push_back(prefix + std::string(name));
   return names;
 }
@@ -487,7 +480,8 @@ FileStatus WriteHtmlReport(const std::string& page, FileSystem& files,
   FileStatus status = files.MakeFolder(folder);
   if (!status.ok()) return status;
   const std::vector<std::string> names = HtmlReportFiles(folder);
-  const std::string_view texts[] = {kReportStyleText, kReportScriptText, page};
+  const std::string_view texts[] = {kReportStyleText, kReportScriptText,
+                                    kGraphStyleText, kGraphScriptText, page};
   for (std::size_t i = 0; i < names.size() && status.ok(); ++i)
     status = WriteText(files, names[i], texts[i]);
   return status;

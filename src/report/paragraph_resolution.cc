@@ -20,6 +20,13 @@ ParagraphResolver::ParagraphResolver(const Paragraphs& paragraphs)
   }
 }
 
+std::uint32_t ParagraphResolver::First(const XrefName& name) const {
+  return first_.Find(name.View().data(), kXrefNameWidth,
+                     [&](std::uint32_t number) {
+                       return At(number).name.View() == name.View();
+                     });
+}
+
 EdgeTarget ParagraphResolver::Resolve(const Edge& edge,
                                       const EdgeSections* sections) const {
   if (edge.kind == EdgeKind::kFallThrough) return {edge.from + 1, false};
@@ -38,10 +45,7 @@ EdgeTarget ParagraphResolver::ResolveThru(const Edge& edge,
 EdgeTarget ParagraphResolver::ResolveName(const XrefName& name,
                                           const XrefName& section,
                                           int from) const {
-  const std::uint32_t first = first_.Find(
-      name.View().data(), kXrefNameWidth, [&](std::uint32_t number) {
-        return At(number).name.View() == name.View();
-      });
+  const std::uint32_t first = First(name);
   if (first == 0) return {};
   auto index = [](std::uint32_t number) {
     return static_cast<int>(number - 1);
@@ -62,6 +66,14 @@ EdgeTarget ParagraphResolver::ResolveName(const XrefName& name,
     if (At(n).in_section == from_section) return {index(n), false};
   if (next_[first - 1] == 0) return {index(first), false};
   return {-1, true};
+}
+
+std::vector<int> ParagraphResolver::ParagraphsNamed(
+    const XrefName& name) const {
+  std::vector<int> named;
+  for (std::uint32_t n = First(name); n != 0; n = next_[n - 1])
+    named.push_back(static_cast<int>(n - 1));
+  return named;
 }
 
 }  // namespace kelpran

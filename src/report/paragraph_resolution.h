@@ -37,6 +37,10 @@ class ParagraphResolver {
   /// The last paragraph of the edge's THRU; leads nowhere without THRU.
   EdgeTarget ResolveThru(const Edge& edge, const EdgeSections* sections) const;
 
+  /// The paragraphs named `name`, in program order: those an ambiguous
+  /// reference could mean.
+  std::vector<int> ParagraphsNamed(const XrefName& name) const;
+
  private:
   // The paragraph `name` names from paragraph `from`, in `section` when
   // that is not blank.
@@ -46,6 +50,8 @@ class ParagraphResolver {
   const Paragraph& At(std::uint32_t number) const {
     return paragraphs_[number - 1];
   }
+  // The number of the first paragraph named `name`; 0 for none.
+  std::uint32_t First(const XrefName& name) const;
 
   const Paragraphs& paragraphs_;
   // Paragraph i is number i + 1 (0 is none). The index holds the first

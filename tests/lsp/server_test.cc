@@ -285,6 +285,38 @@ TEST(ServerDiagnostics, ClosingClearsThem) {
   EXPECT_EQ(client.server().DocumentOf(kUri), nullptr);
 }
 
+TEST(ServerLifecycle, AClientThatWatchesFilesIsAskedToWatchTheInputs) {
+  LspClient client;
+  client.Initialize(
+      {{"capabilities",
+        {{"workspace",
+          {{"didChangeWatchedFiles", {{"dynamicRegistration", true}}}}}}}});
+  const Json request = client.TakeOne();
+  EXPECT_EQ(request["method"], "client/registerCapability");
+  const Json& registration = request["params"]["registrations"][0];
+  EXPECT_EQ(registration["method"], "workspace/didChangeWatchedFiles");
+  EXPECT_EQ(registration["registerOptions"]["watchers"][0]["globPattern"],
+            "**/kelpran.args");
+  // The answer is passed by; a change of a watched file translates the
+  // open documents again.
+  client.Send({{"jsonrpc", "2.0"}, {"id", request["id"]}, {"result", nullptr}});
+  EXPECT_TRUE(client.Take().empty());
+  client.Open(kUri, kMissingFi);
+  client.RunAfter(milliseconds(0));
+  ASSERT_EQ(client.Published(kUri).size(), 1u);
+  client.Notify(
+      "workspace/didChangeWatchedFiles",
+      {{"changes", {{{"uri", "file:///nowhere/M.DEF"}, {"type", 2}}}}});
+  client.RunAfter(milliseconds(0));
+  EXPECT_EQ(client.Published(kUri).size(), 1u);
+}
+
+TEST(ServerLifecycle, AClientThatCannotWatchIsNotAsked) {
+  LspClient client;
+  client.Initialize();
+  EXPECT_TRUE(client.Take().empty());
+}
+
 // A macro library in the workspace folder, named by the settings.
 class ServerWorkspaceTest : public ::testing::Test {
  protected:

@@ -229,8 +229,8 @@ TEST(ParagraphResolver, FindsByNameAndSection) {
       5);
 }
 
-// The graph draws an edge to the paragraph of the edge's section and none
-// for an ambiguous one.
+// The graph draws an edge to the paragraph of the edge's section, and an
+// ambiguous one to each paragraph of its name.
 TEST(ParagraphResolver, GraphEdgesFollowTheSections) {
   testing_support::TestDiagnostics diagnostics;
   XrefModel model(diagnostics.diagnostics);
@@ -252,8 +252,10 @@ TEST(ParagraphResolver, GraphEdgesFollowTheSections) {
   const auto outgoing = OutgoingEdges(model);
   for (std::size_t i = 0; i < outgoing.size(); ++i)
     for (const ResolvedEdge& e : outgoing[i])
-      drawn.push_back(std::to_string(i) + "->" + std::to_string(e.to));
-  EXPECT_EQ(drawn, (std::vector<std::string>{"1->1", "3->3", "3->1"}));
+      drawn.push_back(std::to_string(i) + "->" + std::to_string(e.to) +
+                      (e.ambiguous ? "?" : ""));
+  EXPECT_EQ(drawn, (std::vector<std::string>{"1->1", "3->3", "3->1", "4->1?",
+                                             "4->3?"}));
 }
 
 }  // namespace

@@ -88,6 +88,13 @@ class Session {
       this.published.get(params.uri).push(params);
       this.wake();
     });
+    /** Every registration the server asked for. */
+    this.registrations = [];
+    connection.onRequest('client/registerCapability', (params) => {
+      this.registrations.push(...params.registrations);
+      this.wake();
+      return null;
+    });
     connection.onNotification('window/showMessage', (params) => {
       this.messages.push(params);
       this.wake();
@@ -111,6 +118,29 @@ class Session {
       textDocument: { uri, languageId: 'cobol', version, text: content },
     });
     return uri;
+  }
+
+  /** Writes the workspace file `name` on the disk. */
+  write(name, text) {
+    fs.writeFileSync(path.join(this.workspace, name), text);
+  }
+
+  /** Waits until `accept` holds, letting the server's messages in. */
+  until(accept, ms = 10000) {
+    return new Promise((resolve, reject) => {
+      const look = () => {
+        if (!accept()) return false;
+        this.waiters = this.waiters.filter((w) => w !== look);
+        clearTimeout(timer);
+        resolve();
+        return true;
+      };
+      const timer = setTimeout(() => {
+        this.waiters = this.waiters.filter((w) => w !== look);
+        reject(new Error(`not as awaited in ${ms} ms`));
+      }, ms);
+      if (!look()) this.waiters.push(look);
+    });
   }
 
   /** Sends one didChange with the given content changes. */

@@ -59,3 +59,24 @@ test('a bad parameter is a warning and the others are used', async () => {
   assert.deepEqual(server.messages, [{ type: 2, message: 'kelpran: FST=Q: not Y or N; N used' }]);
   assert.equal(await server.stop(), 0);
 });
+
+test('a macro file changed on the disk translates its program again', async () => {
+  const server = await startServer({
+    initializationOptions: { kelpran: { parameters: ['MDIR=macros'] } },
+    capabilities: { workspace: { didChangeWatchedFiles: { dynamicRegistration: true } } },
+  });
+  await server.until(() => server.registrations.length > 0);
+  const [registration] = server.registrations;
+  assert.equal(registration.method, 'workspace/didChangeWatchedFiles');
+  const uri = await server.open('MACPROG.CBL');
+  assert.deepEqual((await server.diagnostics(uri)).diagnostics, []);
+  // The macro loses its MACBEGIN on the disk; the client tells the server.
+  server.write('macros/HELO.DEF', "           DISPLAY 'HELLO'\n");
+  const before = server.count(uri);
+  await server.connection.sendNotification('workspace/didChangeWatchedFiles', {
+    changes: [{ uri: server.uri('macros/HELO.DEF'), type: 2 }],
+  });
+  const published = await server.diagnostics(uri, () => true, 10000, before);
+  assert.notDeepEqual(published.diagnostics, []);
+  assert.equal(await server.stop(), 0);
+});
