@@ -56,7 +56,7 @@ class CallGraph {
     const std::uint32_t header = index_.HeaderOf(node);
     if (header == 0 || index_.occurrence(header).line == 0) return std::nullopt;
     const SourceSpot spot = index_.SpotOf(header);
-    const OutlineSymbol* symbol = Find(outline_, spot);
+    const OutlineSymbol* symbol = FindProcedureName(outline_, spot);
     if (symbol == nullptr) return std::nullopt;
     CallItem item;
     item.name = symbol->name;
@@ -144,18 +144,6 @@ class CallGraph {
   }
 
  private:
-  static const OutlineSymbol* Find(const std::vector<OutlineSymbol>& symbols,
-                                   const SourceSpot& spot) {
-    for (const OutlineSymbol& s : symbols) {
-      if (s.selection == spot && (s.kind == OutlineKind::kParagraph ||
-                                  s.kind == OutlineKind::kSection ||
-                                  s.kind == OutlineKind::kProcedure))
-        return &s;
-      if (const OutlineSymbol* found = Find(s.children, spot)) return found;
-    }
-    return nullptr;
-  }
-
   const DocumentAnalysis& analysis_;
   const SymbolIndex index_;
   const ParagraphResolver resolver_;

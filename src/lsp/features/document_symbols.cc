@@ -290,6 +290,19 @@ class ProcedureOutline {
 
 }  // namespace
 
+const OutlineSymbol* FindProcedureName(
+    const std::vector<OutlineSymbol>& outline, const SourceSpot& name) {
+  for (const OutlineSymbol& s : outline) {
+    if (s.selection == name &&
+        (s.kind == OutlineKind::kParagraph || s.kind == OutlineKind::kSection ||
+         s.kind == OutlineKind::kProcedure))
+      return &s;
+    if (const OutlineSymbol* found = FindProcedureName(s.children, name))
+      return found;
+  }
+  return nullptr;
+}
+
 std::vector<OutlineSymbol> DocumentOutline(const DocumentAnalysis& analysis) {
   const std::uint32_t last = LastLine(analysis);
   const std::uint32_t procedure_division = ProcedureDivisionLine(analysis);

@@ -47,6 +47,11 @@ struct OutlineSymbol {
 /// backtracking with its alternative. Generated labels are no entries.
 std::vector<OutlineSymbol> DocumentOutline(const DocumentAnalysis& analysis);
 
+/// The paragraph, section or procedure of `outline` whose name stands at
+/// `name`; null for none.
+const OutlineSymbol* FindProcedureName(
+    const std::vector<OutlineSymbol>& outline, const SourceSpot& name);
+
 }  // namespace kelpran::lsp
 
 #endif  // KELPRAN_LSP_FEATURES_DOCUMENT_SYMBOLS_H_

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "lsp/features/document_symbols.h"
 #include "lsp/features/source_words.h"
 #include "lsp/features/symbol_index.h"
 #include "lsp/features/translation.h"
@@ -59,6 +60,42 @@ std::optional<HoverText> DataHover(const DocumentAnalysis& analysis,
   return HoverText{markdown, index.SpotOf(reference)};
 }
 
+// A paragraph, section or procedure name: what it names and the lines it
+// spans, "**P-EXIT**: paragraph of section MAIN, lines 15-16".
+std::string ProcedureNameText(const DocumentAnalysis& analysis,
+                              const SymbolIndex& index,
+                              std::uint32_t reference) {
+  const NamedSymbol symbol = index.SymbolOf(reference);
+  const std::uint32_t header = index.HeaderOf(symbol.paragraph);
+  if (header == 0) return {};
+  const std::vector<OutlineSymbol> outline = DocumentOutline(analysis);
+  const OutlineSymbol* named = FindProcedureName(outline, index.SpotOf(header));
+  if (named == nullptr) return {};
+  std::string text = "**" + named->name + "**: ";
+  switch (named->kind) {
+    case OutlineKind::kProcedure:
+      text += named->detail;
+      break;
+    case OutlineKind::kSection:
+      text += "section";
+      break;
+    default: {
+      text += "paragraph";
+      const int section =
+          analysis.model
+              .paragraphs()[static_cast<std::size_t>(symbol.paragraph)]
+              .in_section;
+      if (section >= 0)
+        text += " of section " +
+                std::string(analysis.model
+                                .paragraphs()[static_cast<std::size_t>(section)]
+                                .name.Trimmed());
+    }
+  }
+  return text + ", lines " + std::to_string(named->first_line) + "-" +
+         std::to_string(named->last_line);
+}
+
 std::string TranslationText(const DocumentAnalysis& analysis,
                             std::uint32_t line) {
   const std::vector<std::string> lines = TranslatedLinesOf(analysis, line);
@@ -77,16 +114,22 @@ std::optional<HoverText> HoverAt(const DocumentAnalysis& analysis,
       analysis.texts.translated_lines.empty())
     return std::nullopt;
   const SymbolIndex index(analysis);
-  if (const std::uint32_t r = index.OccurrenceAt(at.line, at.first_column))
+  std::string named;
+  if (const std::uint32_t r = index.OccurrenceAt(at.line, at.first_column)) {
     if (std::optional<HoverText> data = DataHover(analysis, index, r))
       return data;
+    if (IsProcedureNameClass(index.name(index.occurrence(r).entry).name_class))
+      named = ProcedureNameText(analysis, index, r);
+  }
   SourceSpot spot{
       analysis.path, at.line, 1,
       static_cast<std::uint32_t>(ExpandedLine(source[at.line - 1]).size())};
   if (const std::optional<SourceWord> word =
           DocumentWordAt(analysis, at.line, at.first_column))
     spot = {analysis.path, at.line, word->first_column, word->last_column};
-  return HoverText{TranslationText(analysis, at.line), spot};
+  std::string markdown = TranslationText(analysis, at.line);
+  if (!named.empty()) markdown = named + "\n\n" + markdown;
+  return HoverText{std::move(markdown), spot};
 }
 
 }  // namespace kelpran::lsp

@@ -20,7 +20,9 @@ struct HoverText {
 /// * on a data or condition name, each entry that defines it: its level,
 ///   PICTURE, USAGE, size in bytes and line;
 /// * anywhere else on a line the translation read, the COBOL lines that
-///   come from it, as a cobol code block (or that none does).
+///   come from it, as a cobol code block (or that none does); on the name
+///   of a paragraph, section or procedure, after what it names and the
+///   lines it spans.
 /// None outside the document's lines, and where the translated program is
 /// not at hand.
 std::optional<HoverText> HoverAt(const DocumentAnalysis& analysis,

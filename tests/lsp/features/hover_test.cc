@@ -80,6 +80,17 @@ TEST_F(HoverTest, StructureKeywordShowsWhatItsLineBecomes) {
   EXPECT_FALSE(HoverAt(analysis_, Place(20, 1)).has_value());
 }
 
+TEST_F(HoverTest, ProcedureNameShowsWhatItNamesAndItsLine) {
+  const std::optional<HoverText> hover = HoverAt(analysis_, Place(10, 21));
+  ASSERT_TRUE(hover.has_value());
+  EXPECT_EQ(hover->markdown,
+            "**ADD-UP**: PROC, lines 12-18\n\n"
+            "```cobol\n"
+            "000010     PERFORM ADD-UP\n"
+            "```");
+  EXPECT_EQ(hover->spot, (SourceSpot{"PROG.CBL", 10, 20, 25}));
+}
+
 TEST_F(HoverTest, TranslationMapsEachLineToItsSource) {
   const ProgramTranslation translation = TranslationOf(analysis_);
   std::vector<std::string> shown;
