@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/letter_case.h"
 #include "source/source_characters.h"
 
 namespace kelpran {
@@ -26,7 +27,8 @@ constexpr std::size_t kLastReferencePos = 99;
 // left as it stands and 0503 is raised.
 constexpr int kSubstitutionLimit = 100;
 
-bool IsDirectiveWord(std::string_view word) {
+bool IsDirectiveWord(std::string_view text) {
+  const std::string word = UpperCaseCopy(text);
   for (std::string_view directive :
        {"&IFDEF", "&IFDEFALL", "&IFDEFANY", "&INCLUSION", "&TRACEON",
         "&TRACEOFF", "&DEFINE", "&ELSE", "&ENDIF", "&PARAM"})
@@ -48,7 +50,10 @@ MacroProcessor::MacroProcessor(LiteralStore& literals, SequentialReader& files,
 
 void MacroProcessor::StartMacro(Item& item, Scanner& source) {
   item.text[0] = ' ';
-  called_macro_.Call(UpToSpace(item.text.View().substr(1)));
+  // A macro is named in upper case, whatever the case of its call, and so
+  // is its file.
+  called_macro_.Call(
+      UpperCaseCopy(UpToSpace(item.text.View().substr(1, kWordWidth))));
   BuildFileName();
   if (settings_.ShowsNotes()) TraceCall(item);
   ended_ = false;
@@ -85,7 +90,7 @@ void MacroProcessor::NextMacroItem(Item& item) {
     MakeBlankSpace(item);
     return;
   }
-  scanner_.ScanItem(item);
+  Scan(item);
   DeliverBodyItem(item);
 }
 
@@ -149,9 +154,14 @@ void MacroProcessor::ReportUnreadFile() {
   diagnostics_.Report(Severity::kError, call_line_, text);
 }
 
+void MacroProcessor::Scan(Item& item) {
+  scanner_.ScanItem(item);
+  NoteLetterCase(item);
+}
+
 void MacroProcessor::ReadSkipping(Item& item) {
   do {
-    scanner_.ScanItem(item);
+    Scan(item);
   } while (!scanner_.file_ended() && (item.IsType(item_type::kSpace) ||
                                       item.IsType(item_type::kLineBreak)));
 }
@@ -165,7 +175,7 @@ bool MacroProcessor::ReadDeclarations(Item& item) {
       return false;
     }
     if (!IsWord(item)) {
-      scanner_.ScanItem(item);
+      Scan(item);
       continue;
     }
     if (parameter_count_ == kMacroParameterLimit) {
@@ -175,7 +185,9 @@ bool MacroProcessor::ReadDeclarations(Item& item) {
     }
     Parameter& parameter =
         parameters_[static_cast<std::size_t>(parameter_count_++)];
+    // Parameter names mean the same in any case.
     parameter.name.Assign(item.text.First(kParameterNameWidth));
+    FoldToUpperCase(parameter.name.data(), kParameterNameWidth);
     parameter.value.Clear();
     parameter.value_size = 0;
     ReadSkipping(item);
@@ -305,6 +317,7 @@ void MacroProcessor::SubstituteParameters(Item& item) {
     item.type = item_type::kSpace;
     item.size = 1;
   }
+  NoteLetterCase(item);
 }
 
 const MacroProcessor::Parameter* MacroProcessor::MatchParameter(
@@ -314,7 +327,7 @@ const MacroProcessor::Parameter* MacroProcessor::MatchParameter(
     const std::string_view name = parameter.name.UpToSpace();
     // A name must lie wholly inside the word; an empty one names nothing.
     if (name.empty() || amp + 1 + name.size() > word.size()) continue;
-    if (word.substr(amp + 1, name.size()) == name) {
+    if (SameInUpperCase(word.data() + amp + 1, name)) {
       *name_length = name.size();
       return &parameter;
     }

@@ -23,8 +23,9 @@ TextDirectives::TextDirectives(LiteralStore& literals, FormatTable& table,
 
 void TextDirectives::ActOnDirective(RawItems& items) {
   Item& item = items.current();
-  const FixedText<kDirectiveNameWidth> name(
+  FixedText<kDirectiveNameWidth> name(
       item.text.View().substr(1, kDirectiveNameWidth));
+  if (item.lower_case) FoldToUpperCase(name.data(), kDirectiveNameWidth);
   out_of_items_ = false;
   if (name.Is("ENDIF")) {
     // The end of a conditional whose text was kept.
@@ -116,6 +117,7 @@ bool TextDirectives::CollectOperands(RawItems& items, OperandList list) {
     Operand& operand = operands_[static_cast<std::size_t>(operand_count_++)];
     operand.size = item.size;
     operand.text.Assign(item.text.First(kOperandWidth));
+    operand.lower_case = item.lower_case;
     if (list == OperandList::kUpToTwo && operand_count_ == 2)
       value_item_ = item;
   }
@@ -159,7 +161,7 @@ void TextDirectives::Warn(std::uint32_t line, std::string_view text) {
 bool TextDirectives::IsDefined(const Operand& operand) const {
   const std::string_view text = operand.text.View();
   if (!TrimRight(text.substr(kFormatWordWidth)).empty()) return false;
-  const int number = table_.FindEntry(text.substr(0, kFormatWordWidth), ' ',
+  const int number = table_.FindEntry(operand.Name().View(), ' ',
                                       /*stop_at_structure_keyword=*/false);
   return number != 0 &&
          table_.Entry(number).class_letter() == item_subtype::kDefinedName;
@@ -202,7 +204,7 @@ void TextDirectives::Define() {
                 : value_item_.text.First(value_item_.size);
     value_size = operands_[1].size;
   }
-  if (!table_.DefineEntry(name.text.First(kFormatWordWidth), value, value_size))
+  if (!table_.DefineEntry(name.Name().View(), value, value_size))
     console_.WriteLine("&DEFINE fails : table full");
   if (operand_count_ > 1 && value_item_.IsSubtype(item_subtype::kParkedLiteral))
     literals_.Unpark(value_item_);

@@ -156,7 +156,7 @@ void DivisionStage::Word(Item& item) {
     }
   }
   // GO TO: the TO is placed with the GO.
-  if (item.Is("TO") && state_.last_output.verb().Is("GO"))
+  if (item.Is("TO") && state_.last_output.verb().IsInUpperCase("GO"))
     item.new_position = 0;
   Pass(item);
 }

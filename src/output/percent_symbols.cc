@@ -16,6 +16,7 @@ void SetValue(Item& item, std::string_view value) {
   item.text.Assign(value);
   item.size = static_cast<std::uint16_t>(
       UpToSpace(item.text.First(kValueWidth)).size());
+  NoteLetterCase(item);
 }
 
 }  // namespace

@@ -179,6 +179,8 @@ class FormatTable {
   // The first two characters of the indexed words.
   PairSet first_pairs_;
   bool index_valid_ = false;
+  // The upper case of a word looked up that holds a lower-case letter.
+  mutable Word folded_word_;
 };
 
 }  // namespace kelpran

@@ -96,6 +96,9 @@ struct Item {
   FixedText<kItemTextWidth> text;
   /// Set by the item stream on every item it delivers.
   Verbatim verbatim = Verbatim::kNo;
+  /// True for a word whose text holds a lower-case letter: it is the word
+  /// its upper case is, and the whole-word tests compare it so.
+  bool lower_case = false;
   /// The source line the item was scanned from: the record it starts on
   /// (a logical line's end and its whole-line items are at its last
   /// record). Items of a macro body carry the line of the call, and
@@ -112,16 +115,20 @@ struct Item {
   std::uint32_t output_line = 0;
 
   /// True when the whole space-padded text is `word`.
-  bool Is(std::string_view word) const { return text.Is(word); }
+  /// True when the whole space-padded text is `word`, a word in upper
+  /// case; a word in lower or mixed case is compared as its upper case.
+  bool Is(std::string_view word) const {
+    return text.Is(word) || (lower_case && text.IsInUpperCase(word));
+  }
   bool IsOneOf(std::initializer_list<std::string_view> words) const {
     for (std::string_view w : words)
-      if (text.Is(w)) return true;
+      if (Is(w)) return true;
     return false;
   }
   /// The same for a word list made once, for the tests made on every item.
   template <std::size_t M>
   bool IsOneOf(const WordList<M>& words) const {
-    return words.Holds(text);
+    return words.Holds(text) || (lower_case && words.HoldsInUpperCase(text));
   }
   bool IsType(char t) const { return type == t; }
   bool IsSubtype(char s) const { return subtype == s; }
@@ -171,10 +178,20 @@ inline bool IsLayout(const Item& item) {
   }
 }
 
+/// Notes whether `item` is a word that holds a lower-case letter. Made on
+/// every item as it enters the stream; nothing else is.
+inline void NoteLetterCase(Item& item) {
+  item.lower_case =
+      IsWord(item) &&
+      HasLowerCase(item.text.data(),
+                   item.size < kItemTextWidth ? item.size : kItemTextWidth);
+}
+
 /// Makes `item` a generated space: one blank position that carries no
 /// position of its own.
 inline void MakeSpace(Item& item) {
   item.type = item_type::kSpace;
+  item.lower_case = false;
   item.subtype = item_subtype::kNone;
   item.text.Clear();
   item.size = 1;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/digits.h"
+#include "base/letter_case.h"
 #include "base/run_state.h"
 #include "source/source_characters.h"
 
@@ -88,15 +89,16 @@ constexpr WordEnds kWordEnds;
 
 bool MayEndWord(char c) { return kWordEnds.at[static_cast<unsigned char>(c)]; }
 
-// True when one of the `n` characters at `p` is a J or a K, which differ
-// only in their lowest bit: eight at a time (the last eight overlapping the
-// ones before), each compared with J once that bit is cleared, by the test
-// for a zero byte.
+// True when one of the `n` characters at `p` is a J or a K, in either case:
+// the four differ only in their lowest bit and in the bit of the case.
+// Eight at a time (the last eight overlapping the ones before), each
+// compared with J once those bits are cleared, by the test for a zero
+// byte.
 bool HasJOrK(const char* p, std::size_t n) {
   constexpr std::uint64_t kOnes = 0x0101010101010101u;
   constexpr std::uint64_t kHighs = 0x8080808080808080u;
   constexpr std::uint64_t kJs = kOnes * 'J';
-  constexpr std::uint64_t kLowBitCleared = kOnes * 0xFE;
+  constexpr std::uint64_t kLowBitCleared = kOnes * 0xDE;
   auto has = [&](std::size_t at) {
     std::uint64_t eight;
     std::memcpy(&eight, p + at, 8);
@@ -105,7 +107,7 @@ bool HasJOrK(const char* p, std::size_t n) {
   };
   if (n < 8) {
     for (std::size_t i = 0; i < n; ++i)
-      if ((p[i] & 0xFE) == 'J') return true;
+      if ((p[i] & 0xDE) == 'J') return true;
     return false;
   }
   for (std::size_t i = 0; i + 8 < n; i += 8)
@@ -199,7 +201,9 @@ bool Scanner::IsPageControlLine() const {
                                 .substr(static_cast<std::size_t>(start - 1),
                                         static_cast<std::size_t>(p - start))
                                 .substr(0, kFieldWidth);
-    if (text == "EJECT" || text.starts_with("SKIP")) return true;
+    if (SameIgnoringCase(text, "EJECT") ||
+        (text.size() >= 4 && SameInUpperCase(text.data(), "SKIP")))
+      return true;
     if (p > last) return false;
     if (At(p) == '.') {
       ++p;

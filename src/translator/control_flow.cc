@@ -4,6 +4,7 @@
 
 #include "base/digits.h"
 #include "base/fixed_text.h"
+#include "base/letter_case.h"
 #include "translator/emission_sequences.h"
 #include "translator/keywords.h"
 #include "translator/main_pass.h"
@@ -169,6 +170,7 @@ ControlFlow::CaseSearch ControlFlow::FindCase() {
 bool ControlFlow::TranslateCase() {
   StructureRecord& selection = engine_.record();
   selection.case_keyword.Assign(item().text.First(9));
+  FoldToUpperCase(selection.case_keyword.data(), 9);
   if (selection.unconditional_case_seen) {
     diagnostics_.RaiseNaming(diagnostic::kSecondUnconditionalCase);
     diagnostics_.RaiseFollowing(diagnostic::kStructureAbandoned);

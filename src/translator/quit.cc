@@ -1,5 +1,6 @@
 #include "translator/quit.h"
 
+#include "base/letter_case.h"
 #include "translator/emission_sequences.h"
 
 namespace kelpran {
@@ -39,6 +40,8 @@ bool Quit::TranslateQuit() {
   if (stream.CurrentIsLabel() && !settings_.plain_source) {
     target.Assign(item.text.First(kLabelWidth));
     target[0] = '-';
+    // Structure names are held in upper case.
+    FoldToUpperCase(target.data(), kLabelWidth);
     reader_.NextItem();
   }
 
