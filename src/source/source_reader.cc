@@ -155,6 +155,7 @@ void SourceReader::NextLogicalLine() {
       case '*':
       case '/':
       case 'D':
+      case 'd':
       case '-':
         line_state_ = LineState::kNextLine;
         return;
@@ -295,8 +296,7 @@ char SourceReader::ImageColumn(int column) const {
 }
 
 bool SourceReader::IsIncluded(char indicator) const {
-  return settings_.inclusion().UpToSpace().find(indicator) !=
-         std::string_view::npos;
+  return IsInclusionLetter(settings_.inclusion().UpToSpace(), indicator);
 }
 
 void SourceReader::ReportDroppedLine(std::uint32_t line, char indicator) {
