@@ -9,8 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "base/letter_case.h"
-
 namespace kelpran {
 
 /// Eight spaces, as one 64-bit word: the fields are compared and filled
@@ -131,15 +129,6 @@ class FixedText {
     if (n > 0 && chars_[0] != word[0]) return false;
     if (n < N && chars_[n] != ' ') return false;
     if (n > 1 && std::memcmp(chars_.data(), word.data(), n) != 0) return false;
-    return n + 1 >= N || AllSpaces(chars_.data() + n + 1, N - n - 1);
-  }
-  /// The same for a field that may hold lower-case letters: true when the
-  /// field put into upper case equals `word`, itself in upper case.
-  bool IsInUpperCase(std::string_view word) const {
-    const std::size_t n = word.size();
-    if (n > N) return false;
-    if (n < N && chars_[n] != ' ') return false;
-    if (!SameInUpperCase(chars_.data(), word)) return false;
     return n + 1 >= N || AllSpaces(chars_.data() + n + 1, N - n - 1);
   }
   bool StartsWith(std::string_view prefix) const {

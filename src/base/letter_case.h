@@ -21,31 +21,35 @@ constexpr char UpperCase(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c;
 }
 
-/// True when one of the `n` characters at `p` is a lower-case ASCII
-/// letter. Eight at a time: nearly every word is in upper case, and the
-/// test is made on every word.
-inline bool HasLowerCase(const char* p, std::size_t n) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101u;
-  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
+/// False when none of the characters at `p`, eight at a time up to the
+/// multiple of eight that reaches `n`, is a lower-case ASCII letter: `p`
+/// is a field that can be read that far. True when one may be: a lower-case
+/// letter is a character with both the bits 0x40 and 0x20 set, which only
+/// a few other characters share ("`", "{", "|", "}", "~" and bytes from
+/// 0xE0 on), and a character past the first `n` counts too. Nearly every
+/// word is in upper case, and the test is made on every word: three
+/// operations for eight characters.
+inline bool MayHoldLowerCase(const char* p, std::size_t n) {
+  constexpr std::uint64_t kBits40 = 0x4040404040404040u;
+  // Bit 0x20 of each character moves onto its bit 0x40. Nearly every word
+  // is in its first sixteen characters, looked at without a loop.
+  auto may_hold = [p](std::size_t at) {
     std::uint64_t eight;
-    std::memcpy(&eight, p + i, 8);
-    // The seven low bits of a byte plus 0x1F reach 0x80 from 'a' on, plus
-    // 0x05 from the character after 'z' on; a byte with its high bit set
-    // is no ASCII letter. No sum carries into the next byte.
-    const std::uint64_t low = eight & ~kHighBits;
-    const std::uint64_t from_a = low + kOnes * 0x1F;
-    const std::uint64_t past_z = low + kOnes * 0x05;
-    if ((from_a & ~past_z & ~eight & kHighBits) != 0) return true;
-  }
-  for (; i < n; ++i)
-    if (p[i] >= 'a' && p[i] <= 'z') return true;
+    std::memcpy(&eight, p + at, 8);
+    return eight & (eight << 1) & kBits40;
+  };
+  if (n == 0) return false;
+  if (n <= 16) return (may_hold(0) | (n > 8 ? may_hold(8) : 0)) != 0;
+  for (std::size_t i = 0; i < n; i += 8)
+    if (may_hold(i) != 0) return true;
   return false;
 }
 
+/// True when `text` holds a lower-case ASCII letter, one at a time.
 inline bool HasLowerCase(std::string_view text) {
-  return HasLowerCase(text.data(), text.size());
+  for (char c : text)
+    if (c >= 'a' && c <= 'z') return true;
+  return false;
 }
 
 /// Puts the `n` characters at `p` into upper case.

@@ -57,16 +57,6 @@ class WordList {
       if (text.Is(word)) return true;
     return false;
   }
-  /// The same for a field that may hold lower-case letters, compared as its
-  /// upper case.
-  template <std::size_t N>
-  bool HoldsInUpperCase(const FixedText<N>& text) const {
-    if (!pairs_.MayHold(UpperCase(text[0]), N > 1 ? UpperCase(text[1]) : ' '))
-      return false;
-    for (std::string_view word : words_)
-      if (text.IsInUpperCase(word)) return true;
-    return false;
-  }
 
  private:
   std::array<std::string_view, M> words_;

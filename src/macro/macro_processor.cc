@@ -50,10 +50,7 @@ MacroProcessor::MacroProcessor(LiteralStore& literals, SequentialReader& files,
 
 void MacroProcessor::StartMacro(Item& item, Scanner& source) {
   item.text[0] = ' ';
-  // A macro is named in upper case, whatever the case of its call, and so
-  // is its file.
-  called_macro_.Call(
-      UpperCaseCopy(UpToSpace(item.text.View().substr(1, kWordWidth))));
+  called_macro_.Call(UpToSpace(item.text.View().substr(1)));
   BuildFileName();
   if (settings_.ShowsNotes()) TraceCall(item);
   ended_ = false;
@@ -122,7 +119,9 @@ void MacroProcessor::TraceCall(const Item& call) {
 void MacroProcessor::Raise(DiagnosticCode code, const Item& item, bool naming) {
   DiagnosticDetail detail;
   detail.line = item.line;
-  if (naming) detail.word = TrimRight(item.text.First(kWordWidth));
+  if (naming)
+    detail.word =
+        TrimRight(std::string_view(WrittenText(item)).substr(0, kWordWidth));
   if (item.macro_line != 0)
     detail.notes.push_back(MacroBodyNote(file_name(), item.macro_line,
                                          called_macro_.name().UpToSpace()));
@@ -154,6 +153,8 @@ void MacroProcessor::ReportUnreadFile() {
   diagnostics_.Report(Severity::kError, call_line_, text);
 }
 
+// Macro items enter the stream here: their letter case is noted as the
+// item stream notes its own.
 void MacroProcessor::Scan(Item& item) {
   scanner_.ScanItem(item);
   NoteLetterCase(item);
@@ -185,9 +186,7 @@ bool MacroProcessor::ReadDeclarations(Item& item) {
     }
     Parameter& parameter =
         parameters_[static_cast<std::size_t>(parameter_count_++)];
-    // Parameter names mean the same in any case.
     parameter.name.Assign(item.text.First(kParameterNameWidth));
-    FoldToUpperCase(parameter.name.data(), kParameterNameWidth);
     parameter.value.Clear();
     parameter.value_size = 0;
     ReadSkipping(item);
@@ -212,6 +211,9 @@ void MacroProcessor::TakeValue(Item& item, Parameter& parameter) {
   parameter.literal_size = 0;
   if (!item.IsType(item_type::kLiteral)) {
     parameter.value.Assign(item.text.First(kParameterValueWidth));
+    // A word goes into the body as it was written.
+    if (SpeltInLowerCase(item))
+      RestoreLowerCase(item, parameter.value.data(), kParameterValueWidth);
     return;
   }
   const std::string_view literal = literals_.Text(item);
@@ -273,6 +275,12 @@ void MacroProcessor::EndMacro(Item& item) {
 // A word that is nothing but one reference to a literal value becomes that
 // literal, whole.
 void MacroProcessor::SubstituteParameters(Item& item) {
+  // A word with references is rebuilt from its text as it was written, and
+  // its case noted again; parameter names and directive words are matched
+  // in any case.
+  const bool references =
+      item.text.First(kLastReferencePos).find('&') != std::string_view::npos;
+  if (references) RestoreSpelling(item);
   std::size_t width = std::max<std::size_t>(kWordWidth, item.size);
   width = std::min(width, kItemTextWidth);
   int substitutions = 0;
@@ -317,7 +325,7 @@ void MacroProcessor::SubstituteParameters(Item& item) {
     item.type = item_type::kSpace;
     item.size = 1;
   }
-  NoteLetterCase(item);
+  if (references) NoteLetterCase(item);
 }
 
 const MacroProcessor::Parameter* MacroProcessor::MatchParameter(

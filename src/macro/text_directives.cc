@@ -1,5 +1,8 @@
 #include "macro/text_directives.h"
 
+#include <algorithm>
+#include <string>
+
 namespace kelpran {
 
 namespace {
@@ -23,9 +26,8 @@ TextDirectives::TextDirectives(LiteralStore& literals, FormatTable& table,
 
 void TextDirectives::ActOnDirective(RawItems& items) {
   Item& item = items.current();
-  FixedText<kDirectiveNameWidth> name(
+  const FixedText<kDirectiveNameWidth> name(
       item.text.View().substr(1, kDirectiveNameWidth));
-  if (item.lower_case) FoldToUpperCase(name.data(), kDirectiveNameWidth);
   out_of_items_ = false;
   if (name.Is("ENDIF")) {
     // The end of a conditional whose text was kept.
@@ -75,12 +77,14 @@ void TextDirectives::ActOnDirective(RawItems& items) {
     // Its operands are read and dropped.
     CollectOperands(items, OperandList::kUpToTwo);
   } else {
+    // The word is shown as it was written.
+    FixedText<kItemTextWidth> written(WrittenText(item));
     line_.assign("INVALID ITEM ");
-    line_.append(item.text.First(kShownItemWidth));
+    line_.append(written.First(kShownItemWidth));
     line_.append(" IGNORED");
     console_.WriteLine(line_);
     line_.assign("unknown directive '");
-    line_.append(item.text.UpToSpace());
+    line_.append(written.UpToSpace());
     line_.push_back('\'');
     Warn(diagnostics_.CurrentLine(), line_);
   }
@@ -117,7 +121,6 @@ bool TextDirectives::CollectOperands(RawItems& items, OperandList list) {
     Operand& operand = operands_[static_cast<std::size_t>(operand_count_++)];
     operand.size = item.size;
     operand.text.Assign(item.text.First(kOperandWidth));
-    operand.lower_case = item.lower_case;
     if (list == OperandList::kUpToTwo && operand_count_ == 2)
       value_item_ = item;
   }
@@ -161,7 +164,7 @@ void TextDirectives::Warn(std::uint32_t line, std::string_view text) {
 bool TextDirectives::IsDefined(const Operand& operand) const {
   const std::string_view text = operand.text.View();
   if (!TrimRight(text.substr(kFormatWordWidth)).empty()) return false;
-  const int number = table_.FindEntry(operand.Name().View(), ' ',
+  const int number = table_.FindEntry(text.substr(0, kFormatWordWidth), ' ',
                                       /*stop_at_structure_keyword=*/false);
   return number != 0 &&
          table_.Entry(number).class_letter() == item_subtype::kDefinedName;
@@ -197,14 +200,20 @@ void TextDirectives::Define() {
   if (operand_count_ == 0) return;
   const Operand& name = operands_[0];
   std::string_view value;
+  std::string written;
   int value_size = 0;
   if (operand_count_ > 1) {
-    value = value_item_.IsType(item_type::kLiteral)
-                ? literals_.Text(value_item_)
-                : value_item_.text.First(value_item_.size);
+    if (value_item_.IsType(item_type::kLiteral)) {
+      value = literals_.Text(value_item_);
+    } else {
+      // A word value replaces the name as it was written.
+      written = WrittenText(value_item_);
+      value = std::string_view(written).substr(
+          0, std::min<std::size_t>(value_item_.size, written.size()));
+    }
     value_size = operands_[1].size;
   }
-  if (!table_.DefineEntry(name.Name().View(), value, value_size))
+  if (!table_.DefineEntry(name.text.First(kFormatWordWidth), value, value_size))
     console_.WriteLine("&DEFINE fails : table full");
   if (operand_count_ > 1 && value_item_.IsSubtype(item_subtype::kParkedLiteral))
     literals_.Unpark(value_item_);

@@ -7,7 +7,6 @@
 
 #include "base/diagnostics.h"
 #include "base/fixed_text.h"
-#include "base/letter_case.h"
 #include "base/settings.h"
 #include "platform/console.h"
 #include "source/format_table.h"
@@ -54,14 +53,6 @@ class TextDirectives : public DirectiveCheck {
   struct Operand {
     std::uint16_t size = 0;
     FixedText<kOperandWidth> text;
-    /// A word holding a lower-case letter: as a name it is its upper case.
-    bool lower_case = false;
-    /// The operand as the name it is, for the table of defined names.
-    FixedText<kFormatWordWidth> Name() const {
-      FixedText<kFormatWordWidth> name(text.First(kFormatWordWidth));
-      if (lower_case) FoldToUpperCase(name.data(), kFormatWordWidth);
-      return name;
-    }
   };
 
   /// Collects the operands; false when the directive is cancelled.

@@ -1,7 +1,6 @@
 #include "output/division_stage.h"
 
 #include "base/digits.h"
-#include "base/letter_case.h"
 
 namespace kelpran {
 
@@ -100,9 +99,7 @@ void DivisionStage::AreaAName(Item& item) {
   } else if (state_.division.letter() == division_letter::kProcedure) {
     // Any other area-A word of the PROCEDURE DIVISION names a paragraph or
     // a section.
-    // The paragraph's name in upper case: for %PARA and the trace points.
     trace_label_.Assign(item.text.First(kDivisionNameWidth));
-    FoldToUpperCase(trace_label_.data(), kDivisionNameWidth);
     paragraph_name_ = trace_label_;
     Pass(item);
     stage_state_ = State::kParagraphName;
@@ -159,7 +156,7 @@ void DivisionStage::Word(Item& item) {
     }
   }
   // GO TO: the TO is placed with the GO.
-  if (item.Is("TO") && state_.last_output.verb().IsInUpperCase("GO"))
+  if (item.Is("TO") && state_.last_output.verb().Is("GO"))
     item.new_position = 0;
   Pass(item);
 }
@@ -215,9 +212,7 @@ void DivisionStage::SupplyFullStop() {
 
 void DivisionStage::ProgramId(Item& item) {
   if (item.IsType(item_type::kWord)) {
-    // %PROG gives the name as the listing shows it, in upper case.
     program_name_.Assign(item.text.First(kDivisionNameWidth));
-    FoldToUpperCase(program_name_.data(), kDivisionNameWidth);
     stage_state_ = State::kNormal;
   }
   Pass(item);

@@ -69,7 +69,7 @@ void OutputStage::EmitWordFrom(std::uint16_t input_column) {
   current_.input_column = input_column;
   current_.source_column = 0;
   current_.new_position = 0;
-  NoteLetterCase(current_);
+  ForgetLetterCase(current_);
   table_.PlaceWord(current_);
   OutputItem();
 }
@@ -117,7 +117,7 @@ void OutputStage::EmitAreaAName(std::string_view name) {
   current_.new_position = 8;
   current_.indent = 0;
   current_.size = LengthUpToSpace(current_);
-  NoteLetterCase(current_);
+  ForgetLetterCase(current_);
   OutputItem();
 }
 
@@ -132,7 +132,6 @@ void OutputStage::EmitSectionHeader(std::string_view name) {
   EmitSpace();
   current_.type = item_type::kWord;
   current_.text.Assign("SECTION");
-  current_.lower_case = false;
   current_.size = 7;
   current_.new_position = 0;
   OutputItem();

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <utility>
 
-#include "base/letter_case.h"
 #include "report/data_layout.h"
 
 namespace kelpran {
@@ -242,24 +241,8 @@ ReportCollector::ReportCollector(XrefModel& model, const CrossReference& xref,
   statement_modifications_.reserve(kMostHeldModifications);
 }
 
-// Names are the same in any case, and the report names them in upper
-// case: a word that holds a lower-case letter is taken as its upper case.
-void ReportCollector::Receive(Item& item) {
-  if (!IsWordType(item) ||
-      !HasLowerCase(item.text.data(),
-                    std::min<std::size_t>(item.size, kItemTextWidth))) {
-    Collect(item);
-    return;
-  }
-  Item upper = item;
-  FoldToUpperCase(upper.text.data(),
-                  std::min<std::size_t>(upper.size, kItemTextWidth));
-  upper.lower_case = false;
-  Collect(upper);
-}
-
 // The output tap hands a follower no layout items.
-void ReportCollector::Collect(const Item& item) {
+void ReportCollector::Receive(Item& item) {
   if (item.IsType(item_type::kEndOfInput)) {
     model_.ProcedureEnded();
     model_.EndParagraphs();

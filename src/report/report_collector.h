@@ -60,8 +60,6 @@ class ReportCollector : public ItemSink {
   void CallTarget(const Item& item, std::uint32_t line);
   bool AddEdge(EdgeKind kind, const Item& item, std::uint32_t line);
   void EndSentence();
-  /// Takes the item into the model.
-  void Collect(const Item& item);
   bool IsHeader(const Item& item) const;
 
   XrefModel& model_;

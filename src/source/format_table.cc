@@ -42,14 +42,6 @@ struct WordChunks {
   }
 };
 
-// `word`, 30 characters, put into upper case in `upper`.
-std::string_view UpperCaseWord(std::string_view word,
-                               FixedText<kFormatWordWidth>& upper) {
-  upper.Assign(word);
-  FoldToUpperCase(upper.data(), kFormatWordWidth);
-  return upper.View();
-}
-
 bool SameWord(const char* a, const char* b) {
   WordChunks x(a);
   WordChunks y(b);
@@ -63,6 +55,7 @@ void FormatEntry::Decode() {
   position_number_ = static_cast<std::uint16_t>(FieldNumber(position()));
   has_replacement_ = !IsBlankField(replacement());
   has_replacement_size_ = !IsBlankField(replacement_size());
+  replacement_has_lower_case_ = HasLowerCase(replacement());
   replacement_size_number_ =
       static_cast<std::uint16_t>(FieldNumber(replacement_size()));
 }
@@ -232,8 +225,13 @@ std::string_view FormatTable::ApplyEntry(const FormatEntry& entry,
     whole = ApplyWholeValue(whole_values_[entry.whole_value_ - 1u], item);
   } else if (entry.has_replacement_) {
     item.text.Assign(entry.replacement());
-    item.lower_case = HasLowerCase(entry.replacement());
     if (entry.has_replacement_size_) item.size = entry.replacement_size_number_;
+    // A replacement in lower case is a word of the program's, which the
+    // writer spells as it was written.
+    if (entry.replacement_has_lower_case_)
+      NoteLetterCase(item);
+    else
+      ForgetLetterCase(item);
   }
   item.new_position = NewPosition(entry, item);
   item.subtype = entry.class_letter();
@@ -253,7 +251,7 @@ std::string_view FormatTable::ApplyWholeValue(const std::string& value,
     NoteLetterCase(item);
     return {};
   }
-  item.lower_case = false;
+  ForgetLetterCase(item);
   item.type = item_type::kLiteral;
   item.text.Assign(std::string_view(value).substr(0, kLiteralTextWidth));
   item.literal = kNoLiteral;
@@ -271,10 +269,6 @@ std::string_view FormatTable::ClassifyWord(Item& item) {
     item.subtype = item_subtype::kParagraphName;
   std::string_view word = item.text.First(kFormatWordWidth);
   int number = FindEntry(word, current_division_, false);
-  if (number == 0 && item.lower_case) {
-    word = UpperCaseWord(word, folded_word_);
-    number = FindEntry(word, current_division_, false);
-  }
   bool appended = false;
   if (number == 0) {
     // Usage mode 2 learns the program's own data and paragraph names.
@@ -304,13 +298,9 @@ void FormatTable::PlaceWord(Item& item) const {
   // A parked literal's reference is not a word.
   if (item.IsType(item_type::kLiteral) && item.First() == '/') return;
   int number = 0;
-  if (item.size <= kFormatWordWidth) {
-    std::string_view word = item.text.First(kFormatWordWidth);
-    number = FindEntry(word, current_division_, true);
-    if (number == 0 && item.lower_case)
-      number =
-          FindEntry(UpperCaseWord(word, folded_word_), current_division_, true);
-  }
+  if (item.size <= kFormatWordWidth)
+    number =
+        FindEntry(item.text.First(kFormatWordWidth), current_division_, true);
   if (number == 0) {
     item.new_position =
         settings_.indent_step_char == '0' ? item.input_column : 0;
@@ -325,8 +315,7 @@ void FormatTable::PlaceWord(Item& item) const {
     item.type = item_type::kWord;
 }
 
-// A name is defined in upper case, as the words it is compared with are
-// looked up.
+// A name is defined in upper case, the case of the words looked up.
 bool FormatTable::DefineEntry(std::string_view name, std::string_view value,
                               int value_size) {
   Word key(name);

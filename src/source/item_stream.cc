@@ -68,7 +68,7 @@ void ItemStream::DeliverSourceItem() {
       directives_.EndOfInput();
       return;
     }
-    NoteLetterCase(item_);
+    // The scanner has noted the letter case of its words.
     entry_.Follow(item_);
     const char first = item_.First();
     if (first == '!' && !in_exec_ && !entry_.holds()) {
@@ -107,7 +107,7 @@ void ItemStream::DeliverMacroItem() {
       DeliverSourceItem();
       return;
     }
-    NoteLetterCase(item_);
+    // The macro processor has noted the letter case of its items.
     entry_.Follow(item_);
     if (settings_.TracesFetchedItems()) InputItemTrace();
     if (item_.First() != ':' || !IsLabel()) break;
@@ -197,8 +197,6 @@ void ItemStream::FollowNesting() {
 bool ItemStream::HoldBackLabel() {
   if (label_wanted_ || settings_.plain_source) return false;
   pending_label_.Assign(item_.text.First(kLabelWidth));
-  // The name makes generated labels, which are in upper case.
-  FoldToUpperCase(pending_label_.data(), kLabelWidth);
   return true;
 }
 
@@ -213,11 +211,9 @@ void ItemStream::AddMacroNote(const Item& item,
 bool ItemStream::NextRawItem() {
   if (mode_ == Mode::kMacro) {
     macros_.NextMacroItem(item_);
-    NoteLetterCase(item_);
     return !macros_.MacroEnded();
   }
   scanner_.ScanItem();
-  NoteLetterCase(item_);
   return !scanner_.end_of_items();
 }
 

@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "base/digits.h"
-#include "base/letter_case.h"
 #include "translator/scope_words.h"
 
 namespace kelpran {
@@ -104,7 +103,6 @@ void CobolStatementScopes::OpenLevel() {
   record.branch_counter = 0;
   item_ = verb;
   record.verb.Assign(item_.text.First(kCobolVerbWidth));
-  FoldToUpperCase(record.verb.data(), kCobolVerbWidth);
   record.opened_line = item_.line;
   if (settings_.ShowsCommentLines()) {
     LineText line;

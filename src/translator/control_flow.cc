@@ -4,7 +4,6 @@
 
 #include "base/digits.h"
 #include "base/fixed_text.h"
-#include "base/letter_case.h"
 #include "translator/emission_sequences.h"
 #include "translator/keywords.h"
 #include "translator/main_pass.h"
@@ -170,7 +169,6 @@ ControlFlow::CaseSearch ControlFlow::FindCase() {
 bool ControlFlow::TranslateCase() {
   StructureRecord& selection = engine_.record();
   selection.case_keyword.Assign(item().text.First(9));
-  FoldToUpperCase(selection.case_keyword.data(), 9);
   if (selection.unconditional_case_seen) {
     diagnostics_.RaiseNaming(diagnostic::kSecondUnconditionalCase);
     diagnostics_.RaiseFollowing(diagnostic::kStructureAbandoned);

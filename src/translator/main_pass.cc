@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "base/letter_case.h"
 #include "translator/emission_sequences.h"
 #include "translator/keywords.h"
 
@@ -148,7 +147,6 @@ void MainPass::StartProcedure() {
   }
   procedure_.letter = LabelLetter(procedure_number_);
   procedure_.kind.Assign(item.text.First(procedure_.kind.kWidth));
-  FoldToUpperCase(procedure_.kind.data(), procedure_.kind.kWidth);
   procedure_.opened_line = item.line;
   procedure_.psv_name.Assign(ProcedureLabel(procedure_.letter, "-DEFAULT-PSV"));
 
@@ -185,10 +183,8 @@ HeaderEnd MainPass::TranslateProcedureName() {
     reader_.NextItem();
   }
   procedure_.name.Assign(item.text.First(kProcedureNameWidth));
-  // The report names every name in upper case.
   observer_.ProcedureStarted(procedure_.kind.Trimmed(),
-                             UpperCaseCopy(procedure_.name.Trimmed()),
-                             procedure_.letter);
+                             procedure_.name.Trimmed(), procedure_.letter);
   item.type = item_type::kAreaAName;
   item.new_position = 8;
   item.indent = 0;

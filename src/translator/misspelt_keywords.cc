@@ -1,6 +1,5 @@
 #include "translator/misspelt_keywords.h"
 
-#include "base/letter_case.h"
 #include "base/run_state.h"
 #include "base/word_list.h"
 
@@ -160,9 +159,9 @@ void MisspeltKeywords::NoteItem(const Item& item, char division) {
   last_line_ = item.line;
   statement_may_start_ =
       item.IsType(item_type::kFullStop) ||
-      (IsWord(item) && ((UpperCase(item.First()) == 'E' &&
-                         SameInUpperCase(item.text.data(), "END-")) ||
-                        item.IsOneOf(kWordsBeforeStatements)));
+      (IsWord(item) &&
+       ((item.First() == 'E' && item.text.View().starts_with("END-")) ||
+        item.IsOneOf(kWordsBeforeStatements)));
   after_complete_ = CanEndStatement(item);
   if (item.IsSubtype(item_subtype::kStructureKeyword)) {
     after_keyword_ = true;
@@ -212,13 +211,7 @@ void MisspeltKeywords::Define(std::string_view word) {
 
 void MisspeltKeywords::NoteWord(const Item& item, char division,
                                 bool starts_statement, bool unclassed) {
-  // A word is compared with the keywords as its upper case.
-  std::string_view word = item.text.First(item.size);
-  if (item.lower_case) {
-    folded_.Assign(word);
-    FoldToUpperCase(folded_.data(), folded_.kWidth);
-    word = folded_.First(word.size());
-  }
+  const std::string_view word = item.text.First(item.size);
   if (division == division_letter::kData) {
     if (!unclassed && !item.IsSubtype(item_subtype::kDataName)) return;
     if (ResembledKeyword(word).empty()) return;

@@ -104,9 +104,6 @@ class MisspeltKeywords {
   // keyword: these are meant.
   // Past the room, no word is taken for a misspelling any more.
   std::array<FixedText<30>, kDefinedRoom> defined_;
-  // The upper case of the word being looked at, when it holds a lower-case
-  // letter.
-  FixedText<30> folded_;
   std::size_t defined_count_ = 0;
   bool defined_overflow_ = false;
 

@@ -1,6 +1,5 @@
 #include "translator/quit.h"
 
-#include "base/letter_case.h"
 #include "translator/emission_sequences.h"
 
 namespace kelpran {
@@ -40,8 +39,6 @@ bool Quit::TranslateQuit() {
   if (stream.CurrentIsLabel() && !settings_.plain_source) {
     target.Assign(item.text.First(kLabelWidth));
     target[0] = '-';
-    // Structure names are held in upper case.
-    FoldToUpperCase(target.data(), kLabelWidth);
     reader_.NextItem();
   }
 

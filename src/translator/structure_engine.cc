@@ -3,7 +3,6 @@
 #include <limits>
 #include <string>
 
-#include "base/letter_case.h"
 #include "translator/backtracking.h"
 #include "translator/control_flow.h"
 #include "translator/emission_sequences.h"
@@ -68,8 +67,6 @@ bool StructureEngine::OpenStructure(const Item& keyword) {
   }
   StructureRecord& opened = structures_.Push();
   opened.command.Assign(keyword.text.First(kCommandWidth));
-  // The keyword names the generated labels, which are in upper case.
-  FoldToUpperCase(opened.command.data(), kCommandWidth);
   opened.opened_as = opened.command;
   opened.opened_line = keyword.line;
   if (settings_.ShowsCommentLines())

@@ -7,7 +7,6 @@
 #include "base/block_table.h"
 #include "base/digits.h"
 #include "base/hash_index.h"
-#include "base/letter_case.h"
 #include "xref/listing.h"
 
 namespace kelpran {
@@ -236,17 +235,9 @@ void CrossReference::XrefAddItem(const Item& item) {
 
   static_assert(kItemTextWidth >= kXrefNameWidth);
   Tables& t = *tables_;
-  // Names are the same in any case and listed in upper case; a literal
-  // keeps its case.
-  const char* name = item.text.data();
-  if (!item.IsType(item_type::kLiteral) && HasLowerCase(name, kXrefNameWidth)) {
-    upper_name_.Assign(item.text.First(kXrefNameWidth));
-    FoldToUpperCase(upper_name_.data(), kXrefNameWidth);
-    name = upper_name_.data();
-  }
-  std::uint32_t& slot = t.Slot(name);
+  std::uint32_t& slot = t.Slot(item.text.data());
   if (slot == 0) {
-    CreateEntry(item, XrefName(std::string_view(name, kXrefNameWidth)), &slot);
+    CreateEntry(item, XrefName(item.text.First(kXrefNameWidth)), &slot);
     return;
   }
 

@@ -171,8 +171,6 @@ class CrossReference : public ItemSink {
   TraceTag& trace_tag_;
 
   std::unique_ptr<Tables> tables_;
-  // The upper case of a name being recorded that holds a lower-case letter.
-  XrefName upper_name_;
   bool started_ = false;
   bool report_done_ = false;
   ListingOutcome listing_ = ListingOutcome::kWritten;

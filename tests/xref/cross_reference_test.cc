@@ -226,43 +226,18 @@ TEST_F(CrossReferenceTest, NamesAreTheirFirstThirtyCharacters) {
 }
 
 TEST_F(CrossReferenceTest, NamesSortInByteOrder) {
-  // Space before hyphen, hyphen before digits, digits before letters.
-  const char* names[] = {"A0", "ABC", "A-B", "A", "ZZ", "9"};
+  // Space before hyphen, hyphen before digits, digits before letters,
+  // capitals before small letters; names differing in case are distinct.
+  const char* names[] = {"abc", "A0", "ABC", "A-B", "Abc", "A", "ZZ", "9"};
   std::uint32_t line = 1;
   for (const char* name : names) Word(line++, name);
   Word(line, "ABC");
   Finish();
   EXPECT_EQ(Listing(),
-            (Lines{Row("9", "", "    6"), Row("A", "", "    4"),
-                   Row("A-B", "", "    3"), Row("A0", "", "    1"),
-                   Row("ABC", "", "    2     7"), Row("ZZ", "", "    5")}));
-}
-
-TEST_F(CrossReferenceTest, NamesDifferingInCaseAreOneNameInUpperCase) {
-  // The name sorts as its upper case, among the names in upper case.
-  const char* names[] = {"abc", "A0", "ABC", "Abc", "ZZ", "aBc-D", "a"};
-  std::uint32_t line = 1;
-  for (const char* name : names) {
-    Word(line, name, line == 1 ? 'D' : ' ');
-    ++line;
-  }
-  Finish();
-  EXPECT_EQ(Listing(),
-            (Lines{Row("A", "", "    7"), Row("A0", "", "    2"),
-                   Row("ABC", "Dataname", "    1     3     4"),
-                   Row("ABC-D", "", "    6"), Row("ZZ", "", "    5")}));
-  EXPECT_EQ(xref_.item_count(), 5);
-}
-
-TEST_F(CrossReferenceTest, LiteralsKeepTheirCase) {
-  Options("2");
-  Note(1, item_type::kLiteral, ' ', "'abc'");
-  Note(2, item_type::kLiteral, ' ', "'ABC'");
-  Word(3, "abc");
-  Finish();
-  EXPECT_EQ(Listing(),
-            (Lines{Row("'ABC'", "", "    2"), Row("'abc'", "", "    1"),
-                   Row("ABC", "", "    3")}));
+            (Lines{Row("9", "", "    8"), Row("A", "", "    6"),
+                   Row("A-B", "", "    4"), Row("A0", "", "    2"),
+                   Row("ABC", "", "    3     9"), Row("Abc", "", "    5"),
+                   Row("ZZ", "", "    7"), Row("abc", "", "    1")}));
 }
 
 TEST_F(CrossReferenceTest, EveryOccurrenceIsAReferenceInArrivalOrder) {
