@@ -12,7 +12,7 @@ namespace kelpran {
 // COBOL words mean the same in any case. The system's own words (keywords,
 // the format table's words, division headers, directives) are written in
 // upper case, and a word of the program that holds a lower-case letter is
-// compared with them as its upper-case form. Only the 26 ASCII letters
+// held, and so compared, in its upper case. Only the 26 ASCII letters
 // have a case; every other character, and every byte of a multibyte
 // character, is its own upper case.
 
@@ -69,14 +69,6 @@ inline std::string UpperCaseCopy(std::string_view text) {
 inline bool SameInUpperCase(const char* p, std::string_view word) {
   for (std::size_t i = 0; i < word.size(); ++i)
     if (UpperCase(p[i]) != word[i]) return false;
-  return true;
-}
-
-/// True when `a` and `b` are the same text but for the case of letters.
-inline bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (UpperCase(a[i]) != UpperCase(b[i])) return false;
   return true;
 }
 

@@ -10,8 +10,6 @@ namespace {
 TEST(LetterCaseTest, OnlyTheAsciiLettersHaveACase) {
   EXPECT_EQ(UpperCaseCopy("move Ab-c_9 'x' \xE9\xFF`{"),
             "MOVE AB-C_9 'X' \xE9\xFF`{");
-  EXPECT_TRUE(SameIgnoringCase("Perform", "PERFORM"));
-  EXPECT_FALSE(SameIgnoringCase("PERFORM", "PERFORMS"));
   EXPECT_TRUE(SameInUpperCase("eNd-IF", "END-"));
   EXPECT_FALSE(SameInUpperCase("END-", "end-"));
   EXPECT_TRUE(HasLowerCase("ABc"));
