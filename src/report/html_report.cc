@@ -9,6 +9,7 @@
 #include "report/html_assets.h"
 #include "report/html_text.h"
 #include "report/listed_names.h"
+#include "report/macro_names.h"
 #include "report/name_class.h"
 #include "report/reached_paragraphs.h"
 #include "xref/listing.h"
@@ -323,20 +324,36 @@ class ReportPage {
     std::string body;
     std::size_t row_count = 0;
     std::vector<NameReference> references;
-    for (std::uint32_t e : entries_) {
-      const std::string label(NameClassWord(classes_.Of(e)));
+    // The names called as macros are names too, in the listing's order.
+    const std::vector<NamedMacro> macros = NamedMacros(model_);
+    for (const NameRow& row : WithMacroNames(xref_, entries_, macros)) {
+      const std::uint32_t e = row.entry;
+      const std::string label(
+          NameClassWord(e != 0 ? classes_.Of(e) : NameClass::kMacro));
       const std::string& class_key = label;
       if (std::find(classes.begin(), classes.end(), class_key) == classes.end())
         classes.push_back(class_key);
       // The occurrences by kind, in the listing's order.
       std::array<std::vector<LineOccurrence>, 3> by_kind;
-      classes_.ListedReferences(e, references);
+      references.clear();
+      if (e != 0) classes_.ListedReferences(e, references);
       for (const NameReference& r : references) {
         const LineOccurrence o = OccurrenceOf(xref_, model_, r.number);
         by_kind[static_cast<std::size_t>(o.kind)].push_back(o);
       }
+      if (row.macro != nullptr) {
+        for (const LineOccurrence& o : MacroOccurrences(model_, *row.macro))
+          by_kind[static_cast<std::size_t>(o.kind)].push_back(o);
+        for (std::vector<LineOccurrence>& kind : by_kind)
+          std::stable_sort(
+              kind.begin(), kind.end(),
+              [](const LineOccurrence& a, const LineOccurrence& b) {
+                return a.line < b.line;
+              });
+      }
       const bool defined = !by_kind[2].empty();
-      const std::string_view name = classes_.ListedName(e);
+      const std::string_view name =
+          e != 0 ? classes_.ListedName(e) : row.macro->name;
       // A paragraph control falls into or runs through is used unnamed.
       const bool unused = defined && by_kind[0].empty() && by_kind[1].empty() &&
                           !reached_.Reached(name);
@@ -346,7 +363,7 @@ class ReportPage {
       for (std::size_t k : {2, 1, 0}) {
         if (by_kind[k].empty()) continue;
         body += "<tr";
-        if (first_row) body += " id=\"x" + Number(e) + "\"";
+        if (first_row && e != 0) body += " id=\"x" + Number(e) + "\"";
         first_row = false;
         body += " data-name=\"" + HtmlText(key) + "\" data-class=\"" +
                 HtmlText(class_key) + "\" data-kind=\"" +

@@ -40,6 +40,11 @@ run_case() {  # PROGRAM FORM
   fi
   node "$checker/check_report.mjs" "$report" "$work/$program.json" "$form" ||
     status=1
+  # The document goes to the check against the schema too.
+  if [ -n "${KELPRAN_XREF_DOCUMENTS:-}" ] && [ -f "$work/$program.json" ]; then
+    mkdir -p "$KELPRAN_XREF_DOCUMENTS"
+    cp "$work/$program.json" "$KELPRAN_XREF_DOCUMENTS/BrowserReport-$program-$form.json"
+  fi
 }
 for program in PAYROLL LARGE; do
   if command -v dot >/dev/null; then
