@@ -119,7 +119,7 @@ class CallGraph {
     }
     if (sites.empty())
       for (const SourceWord& word : DocumentLineWords(analysis_, edge.line))
-        if (!word.literal && word.text == "RCALL")
+        if (!word.literal && word.key == "RCALL")
           sites.push_back(
               {analysis_.path, edge.line, word.first_column, word.last_column});
     return sites;

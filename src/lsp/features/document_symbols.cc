@@ -40,9 +40,9 @@ std::vector<HeaderLine> HeaderLines(const DocumentAnalysis& analysis,
        ++line) {
     const std::vector<SourceWord> words = DocumentLineWords(analysis, line);
     if (words.size() < 2 || words[0].literal) continue;
-    if (words[1].text == "DIVISION")
+    if (words[1].key == "DIVISION")
       headers.push_back({line, words[0], true});
-    else if (words[1].text == "SECTION")
+    else if (words[1].key == "SECTION")
       headers.push_back({line, words[0], false});
   }
   return headers;
@@ -99,7 +99,7 @@ Outline DataEntries(const DocumentAnalysis& analysis, const SymbolIndex& index,
 OutlineSymbol SymbolOfHeader(const DocumentAnalysis& analysis,
                              const HeaderLine& header, std::uint32_t last) {
   OutlineSymbol symbol;
-  symbol.name = header.name.text + (header.division ? " DIVISION" : " SECTION");
+  symbol.name = header.name.key + (header.division ? " DIVISION" : " SECTION");
   symbol.kind =
       header.division ? OutlineKind::kDivision : OutlineKind::kDataSection;
   symbol.first_line = header.line;
@@ -279,7 +279,7 @@ class ProcedureOutline {
 
   SourceSpot KeywordSpot(std::uint32_t line, std::string_view keyword) const {
     for (const SourceWord& word : DocumentLineWords(analysis_, line))
-      if (!word.literal && word.text == keyword)
+      if (!word.literal && word.key == keyword)
         return {analysis_.path, line, word.first_column, word.last_column};
     return {analysis_.path, line, 1, 1};
   }
@@ -320,7 +320,7 @@ std::vector<OutlineSymbol> DocumentOutline(const DocumentAnalysis& analysis) {
         end = headers[n].line - 1;
         break;
       }
-    if (headers[h].division && headers[h].name.text == "PROCEDURE") end = last;
+    if (headers[h].division && headers[h].name.key == "PROCEDURE") end = last;
     OutlineSymbol symbol = SymbolOfHeader(analysis, headers[h], end);
     (headers[h].division ? divisions : sections).push_back(std::move(symbol));
   }

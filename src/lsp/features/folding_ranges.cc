@@ -41,8 +41,8 @@ void AddExecBlocks(const DocumentAnalysis& analysis,
   for (std::uint32_t line = 1; line <= count; ++line) {
     for (const SourceWord& word : DocumentLineWords(analysis, line)) {
       if (word.literal) continue;
-      if (word.text == "EXEC" && open == 0) open = line;
-      if (open != 0 && (word.text == "END-EXEC" || word.full_stop)) {
+      if (word.key == "EXEC" && open == 0) open = line;
+      if (open != 0 && (word.key == "END-EXEC" || word.full_stop)) {
         if (line > open) folds.push_back({open, line});
         open = 0;
       }

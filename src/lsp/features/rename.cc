@@ -1,5 +1,6 @@
 #include "lsp/features/rename.h"
 
+#include "base/letter_case.h"
 #include "driver/builtin_table.h"
 #include "lsp/features/macro_calls.h"
 #include "lsp/features/source_words.h"
@@ -112,8 +113,8 @@ bool IsPictureAt(const DocumentAnalysis& analysis, std::uint32_t line,
     if (column < words[i].first_column || column > words[i].last_column)
       continue;
     std::size_t before = i - 1;
-    if (words[before].text == "IS" && before > 0) --before;
-    return words[before].text == "PIC" || words[before].text == "PICTURE";
+    if (words[before].key == "IS" && before > 0) --before;
+    return words[before].key == "PIC" || words[before].key == "PICTURE";
   }
   return false;
 }
@@ -142,7 +143,7 @@ NameSpots SpotsAt(const DocumentAnalysis& analysis, const SourceSpot& at) {
     found.refusal = word->text + " is a PICTURE string, not a name";
   } else if (MacroCallAt(analysis, at.line, at.first_column) != nullptr) {
     found.refusal = word->text + " calls a macro: rename its file instead";
-  } else if (IsTableWord(word->text)) {
+  } else if (IsTableWord(word->key)) {
     found.refusal = ClassRefusal(word->text, NameClass::kKeyword);
   } else {
     found.refusal = word->text + " is no name the translation knows";
@@ -160,9 +161,11 @@ std::string NewNameRefusal(const DocumentAnalysis& analysis,
            " and no hyphen at either end";
   if (new_name.size() > kMostNameWidth)
     return shown + " is longer than 30 characters";
-  if (IsTableWord(new_name)) return shown + " is a reserved word or keyword";
+  // A name means the same in any case.
+  const std::string key = UpperCaseCopy(new_name);
+  if (IsTableWord(key)) return shown + " is a reserved word or keyword";
   for (const DocumentName& name : NamesOf(analysis).names)
-    if (name.text == new_name && IsRenamedClass(name.name_class))
+    if (name.text == key && IsRenamedClass(name.name_class))
       return shown + " is already a name of the program (" +
              std::string(NameClassWord(name.name_class)) + ")";
   return {};

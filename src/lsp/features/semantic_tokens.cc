@@ -40,7 +40,7 @@ std::optional<SemanticToken> TokenOf(const SourceWord& word, bool procedure,
   SemanticToken token;
   token.first_column = word.first_column;
   token.last_column = word.last_column;
-  const std::string_view text = word.text;
+  const std::string_view text = word.key;
   if (IsOneOf(text, kDirectives)) {
     token.type = TokenType::kMacro;
     token.modifiers = token_modifier::kDefaultLibrary;
@@ -77,10 +77,10 @@ std::vector<SemanticToken> SemanticTokens(const DocumentAnalysis& analysis) {
     for (const SourceWord& word : DocumentLineWords(analysis, line)) {
       if (word.literal) continue;
       // An EXEC block is another language.
-      if (word.text == "EXEC") in_exec = true;
+      if (word.key == "EXEC") in_exec = true;
       if (in_exec) {
         // A full stop ends a block whose END-EXEC is missing.
-        if (word.text == "END-EXEC" || word.full_stop) in_exec = false;
+        if (word.key == "END-EXEC" || word.full_stop) in_exec = false;
         continue;
       }
       if (std::optional<SemanticToken> token =
@@ -88,7 +88,7 @@ std::vector<SemanticToken> SemanticTokens(const DocumentAnalysis& analysis) {
         token->line = line;
         tokens.push_back(*token);
       }
-      after_quit = word.text == "QUIT";
+      after_quit = word.key == "QUIT";
     }
   }
   return tokens;

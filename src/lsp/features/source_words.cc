@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/letter_case.h"
 #include "base/tab_stops.h"
 
 namespace kelpran::lsp {
@@ -101,7 +102,9 @@ std::vector<SourceWord> SourceLineWords(std::string_view expanded,
     }
     const bool literal = IsQuote(c);
     const std::size_t past = literal ? LiteralEnd(text, at) : WordEnd(text, at);
-    words.push_back({std::string(text.substr(at, past - at)),
+    const std::string_view written = text.substr(at, past - at);
+    words.push_back({std::string(written),
+                     literal ? std::string(written) : UpperCaseCopy(written),
                      static_cast<std::uint32_t>(at + 1),
                      static_cast<std::uint32_t>(past), literal,
                      parentheses > 0});
@@ -131,8 +134,8 @@ std::uint32_t ProcedureDivisionLine(const DocumentAnalysis& analysis) {
       static_cast<std::uint32_t>(analysis.texts.source_lines.size());
   for (std::uint32_t line = 1; line <= count; ++line) {
     const std::vector<SourceWord> words = DocumentLineWords(analysis, line);
-    if (words.size() >= 2 && words[0].text == "PROCEDURE" &&
-        words[1].text == "DIVISION")
+    if (words.size() >= 2 && words[0].key == "PROCEDURE" &&
+        words[1].key == "DIVISION")
       return line;
   }
   return 0;

@@ -16,6 +16,9 @@ namespace kelpran::lsp {
 /// user sees it (tabs expanded).
 struct SourceWord {
   std::string text;
+  /// The text in upper case, as the translation compares words (a
+  /// literal's as written).
+  std::string key;
   std::uint32_t first_column = 0;
   std::uint32_t last_column = 0;
   bool literal = false;

@@ -18,7 +18,7 @@ bool IsLabelWord(const SourceWord& word) {
 }
 
 std::string_view LabelOf(const SourceWord& word) {
-  return std::string_view(word.text).substr(1, kLabelNameWidth);
+  return std::string_view(word.key).substr(1, kLabelNameWidth);
 }
 
 // The line of the word that names the structure: the nearest line at or
@@ -116,7 +116,7 @@ SourceSpot StructureKeywordSpot(const DocumentAnalysis& analysis,
   const Structure& s =
       analysis.model.structures()[static_cast<std::size_t>(structure)];
   for (const SourceWord& word : DocumentLineWords(analysis, s.first_line))
-    if (!word.literal && word.text == s.kind.Trimmed())
+    if (!word.literal && word.key == s.kind.Trimmed())
       return {analysis.path, s.first_line, word.first_column, word.last_column};
   return {analysis.path, s.first_line, 1, 1};
 }

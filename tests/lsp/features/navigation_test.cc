@@ -7,6 +7,7 @@
 
 #include "lsp/features/analysed_program.h"
 #include "lsp/features/call_hierarchy.h"
+#include "lsp/features/document_symbols.h"
 
 namespace kelpran::lsp {
 
@@ -195,6 +196,39 @@ TEST_F(NavigationTest, CallHierarchyFollowsPerformGoToAndFallThrough) {
             (std::vector<std::string>{"M-START (paragraph) 9-14 from 13:20-27",
                                       "P-EXIT (paragraph) 20-21 from"}));
   EXPECT_FALSE(PrepareCallHierarchy(analysis_, Place(10, 23)).has_value());
+}
+
+// A program in lower case: its QUIT label leads to its structure, and the
+// outline names its divisions as the translation does.
+TEST(LowerCaseNavigationTest, LabelsAndHeadersInLowerCase) {
+  AnalysedProgram program(
+      "       identification division.\n"            // 1
+      "       program-id. lower.\n"                  // 2
+      "       data division.\n"                      // 3
+      "       working-storage section.\n"            // 4
+      "       01  n                       pic 9.\n"  // 5
+      "       procedure division.\n"                 // 6
+      "           perform work\n"                    // 7
+      "           stop run.\n"                       // 8
+      "       proc work\n"                           // 9
+      "       procbegin\n"                           // 10
+      "       :scan\n"                               // 11
+      "           while n < 3\n"                     // 12
+      "           begin\n"                           // 13
+      "               quit :scan\n"                  // 14
+      "           fi\n"                              // 15
+      "       eproc\n");                             // 16
+  EXPECT_EQ(FindDefinition(program.analysis(), Place(14, 22)),
+            (std::vector<SourceSpot>{At(12, 12, 16)}));
+  EXPECT_EQ(FindDefinition(program.analysis(), Place(12, 18)),
+            (std::vector<SourceSpot>{At(5, 12, 12)}));
+  EXPECT_EQ(FindReferences(program.analysis(), Place(11, 9), true),
+            (std::vector<SourceSpot>{At(11, 8, 12), At(14, 21, 25)}));
+  const std::vector<OutlineSymbol> outline =
+      DocumentOutline(program.analysis());
+  ASSERT_EQ(outline.size(), 3u);
+  EXPECT_EQ(outline[2].name, "PROCEDURE DIVISION");
+  EXPECT_EQ(outline[2].children.at(0).name, "WORK");
 }
 
 // RCALL calls the RPROC it stands in: the procedure calls itself.

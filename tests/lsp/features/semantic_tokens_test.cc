@@ -77,5 +77,36 @@ TEST(SemanticTokensTest, KeywordsLabelsMacroCallsDirectivesAndSymbols) {
                    }));
 }
 
+// Words mean the same in any case: keywords and labels in lower case are
+// what they are in upper case.
+TEST(SemanticTokensTest, LowerCaseKeywordsAndLabels) {
+  AnalysedProgram program(
+      "       identification division.\n"            // 1
+      "       program-id. lower.\n"                  // 2
+      "       data division.\n"                      // 3
+      "       working-storage section.\n"            // 4
+      "       01  n                       pic 9.\n"  // 5
+      "       procedure division.\n"                 // 6
+      "           perform work\n"                    // 7
+      "           stop run.\n"                       // 8
+      "       proc work\n"                           // 9
+      "       procbegin\n"                           // 10
+      "       :scan\n"                               // 11
+      "           while n < 3\n"                     // 12
+      "           begin\n"                           // 13
+      "               quit :scan\n"                  // 14
+      "           fi\n"                              // 15
+      "       eproc\n");                             // 16
+  std::vector<std::string> shown;
+  for (const SemanticToken& token : SemanticTokens(program.analysis()))
+    shown.push_back(Shown(token));
+  EXPECT_EQ(
+      shown,
+      (std::vector<std::string>{
+          "9:8-11 keyword 0", "10:8-16 keyword 0", "11:8-12 label 1",
+          "12:12-16 keyword 0", "13:12-16 keyword 0", "14:16-19 keyword 0",
+          "14:21-25 label 0", "15:12-13 keyword 0", "16:8-12 keyword 0"}));
+}
+
 }  // namespace
 }  // namespace kelpran::lsp
