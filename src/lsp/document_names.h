@@ -36,9 +36,10 @@ struct PlacedOccurrence {
   NameRole role = NameRole::kNone;
 };
 
-/// What the cross-reference of a run knew of the names, kept once the run
-/// is over: the names by entry number and the occurrences by reference
-/// number (entry and occurrence 0 are none).
+/// What the cross-reference of a translation knows of the names, with the
+/// class the reports give each and the place of each occurrence in its
+/// file: the names by entry number and the occurrences by reference number
+/// (entry and occurrence 0 are none).
 struct DocumentNames {
   std::vector<DocumentName> names;
   std::vector<PlacedOccurrence> occurrences;
