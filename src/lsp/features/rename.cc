@@ -87,7 +87,7 @@ NameSpots OccurrenceSpots(const SymbolIndex& index, std::uint32_t reference) {
     found.refusal = ClassRefusal(name.text, name.name_class);
     return found;
   }
-  bool defined = false;
+  std::vector<std::uint32_t> definitions;
   for (std::uint32_t r : index.OccurrencesOf(index.SymbolOf(reference))) {
     const PlacedOccurrence& o = index.occurrence(r);
     if (o.line == 0) continue;  // a word the translation made
@@ -97,10 +97,20 @@ NameSpots OccurrenceSpots(const SymbolIndex& index, std::uint32_t reference) {
                       ": renaming it here would leave the body behind";
       return found;
     }
-    if (o.kind == OccurrenceKind::kDefinition) defined = true;
+    if (o.kind == OccurrenceKind::kDefinition) definitions.push_back(o.line);
     found.spots.push_back(index.SpotOf(r));
   }
-  if (!defined) found.refusal = ClassRefusal(name.text, NameClass::kWord);
+  if (definitions.empty()) {
+    found.refusal = ClassRefusal(name.text, NameClass::kWord);
+  } else if (definitions.size() > 1) {
+    // Two entries of one name are told apart by their qualifiers (A OF
+    // G1, A OF G2), which a rename does not follow.
+    std::string lines;
+    for (std::uint32_t line : definitions)
+      lines += (lines.empty() ? "" : ", ") + std::to_string(line);
+    found.refusal = name.text + " is defined more than once (lines " + lines +
+                    "): its uses are not told apart";
+  }
   return found;
 }
 

@@ -164,6 +164,31 @@ TEST(RenamePictureTest, APictureSpeltAsTheNameStays) {
             "X is a PICTURE string, not a name");
 }
 
+// Two entries of one name in two groups: a rename cannot tell their uses
+// apart, and is refused.
+TEST(RenameQualifiedTest, ANameDefinedTwiceIsNotRenamed) {
+  AnalysedProgram program(
+      "       IDENTIFICATION DIVISION.\n"            // 1
+      "       PROGRAM-ID. TWICE.\n"                  // 2
+      "       DATA DIVISION.\n"                      // 3
+      "       WORKING-STORAGE SECTION.\n"            // 4
+      "       01  G1.\n"                             // 5
+      "           05  A                   PIC 9.\n"  // 6
+      "       01  G2.\n"                             // 7
+      "           05  A                   PIC 9.\n"  // 8
+      "       PROCEDURE DIVISION.\n"                 // 9
+      "           MOVE A OF G1 TO A OF G2\n"         // 10
+      "           STOP RUN.\n");                     // 11
+  EXPECT_EQ(PrepareRename(program.analysis(), Place(10, 17)).refusal,
+            "A is defined more than once (lines 6, 8): its uses are not told "
+            "apart");
+  EXPECT_EQ(RenameAt(program.analysis(), Place(6, 16), "B").spots,
+            std::vector<SourceSpot>{});
+  // The group names are renamed as any other.
+  EXPECT_EQ(RenameAt(program.analysis(), Place(10, 22), "FIRST-GROUP").spots,
+            (std::vector<SourceSpot>{At(5, 12, 13), At(10, 22, 23)}));
+}
+
 // A host variable of an EXEC block is an occurrence of its name: its
 // colon stays.
 TEST(RenameHostVariableTest, TheColonOfAHostVariableStays) {
