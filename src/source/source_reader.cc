@@ -229,8 +229,9 @@ void SourceReader::JoinContinuation() {
 
 // A position of the line's first record is the column of its line image;
 // the image shifts the record by the sequence area's missing columns.
-void SourceReader::RecordColumns(int first, int last, std::uint16_t& start,
-                                 std::uint16_t& end) const {
+void SourceReader::JoinedRecordColumns(int first, int last,
+                                       std::uint16_t& start,
+                                       std::uint16_t& end) const {
   const int shift = 6 - settings_.input_layout.sequence_width;
   int from = 1;
   int from_column = 1;
