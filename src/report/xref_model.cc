@@ -77,13 +77,14 @@ void XrefModel::StructureClosed(bool abandoned) {
 }
 
 void XrefModel::MacroCalled(std::string_view name, std::string_view file,
-                            std::uint32_t line) {
+                            std::uint32_t line, const MacroCallPlace& place) {
   auto known = std::find(macro_files_.begin(), macro_files_.end(), file);
   if (known == macro_files_.end())
     known = macro_files_.insert(macro_files_.end(), std::string(file));
   const auto number =
       static_cast<std::uint16_t>(known - macro_files_.begin() + 1);
-  macro_calls_.push_back({std::string(name), std::string(file), line, number});
+  macro_calls_.push_back(
+      {std::string(name), std::string(file), line, number, place});
 }
 
 // The items of a body come after its call and carry its line: the latest

@@ -2,13 +2,17 @@
 # The --html report checked in headless Chromium: the bundled example and a
 # 3,000-line program, each with the call graph laid out by dot (where dot is
 # installed) and as the nested list (dot kept off PATH).
-#   browser_test.sh KELPRAN KELPRAN_GENERATE SOURCE_DIR
+#   browser_test.sh KELPRAN KELPRAN_GENERATE SOURCE_DIR [graph]
+# With "graph", the view of the call graph instead (check_graph.mjs): the
+# example's and a program's with ambiguous arrows as one picture, the large
+# program's as a picture per section and procedure; this needs dot.
 # Exits 77 (skipped) where chromium, node or the checker's packages
-# (npm ci in tests/browser) are missing.
+# (npm ci in tests/browser), or for "graph" dot, are missing.
 set -euo pipefail
 kelpran=$(realpath "$1")
 generate=$(realpath "$2")
 source_dir=$(realpath "$3")
+check=${4:-report}
 checker=$source_dir/tests/browser
 
 skip() {
@@ -19,18 +23,22 @@ command -v chromium >/dev/null || skip "chromium is not installed (Debian packag
 command -v node >/dev/null || skip "node is not installed (Debian package nodejs)"
 [ -d "$checker/node_modules/puppeteer-core" ] ||
   skip "the checker's packages are not installed (npm ci in tests/browser)"
+[ "$check" = report ] || command -v dot >/dev/null ||
+  skip "dot is not installed (Debian package graphviz)"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kelpran-browser.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-cp "$source_dir/examples/PAYROLL.CBL" "$work/"
+cp "$source_dir/examples/PAYROLL.CBL" "$checker/SECTIONS.CBL" "$work/"
 "$generate" structured 3000 "$work/LARGE.CBL" >/dev/null
 
 status=0
+# The form the graph of each program takes where dot lays it out.
+declare -A laid_out=([PAYROLL]=picture [SECTIONS]=picture [LARGE]=split)
 run_case() {  # PROGRAM FORM
   local program=$1 form=$2 report
   report=$work/$program-$form
   echo "== $program, call graph as a $form"
-  if [ "$form" = picture ]; then
+  if [ "$form" != list ]; then
     (cd "$work" && "$kelpran" -q -o "$program.COB" --xref-json="$program.json" \
         --html="$report" "$program") || true
   else
@@ -38,12 +46,30 @@ run_case() {  # PROGRAM FORM
     (cd "$work" && PATH=$work/no-programs "$kelpran" -q -o "$program.COB" \
         --xref-json="$program.json" --html="$report" "$program") || true
   fi
-  node "$checker/check_report.mjs" "$report" "$work/$program.json" "$form" ||
-    status=1
+  if [ "$check" = graph ]; then
+    node "$checker/check_graph.mjs" "$report" "$work/$program.json" "$form" ||
+      status=1
+  else
+    node "$checker/check_report.mjs" "$report" "$work/$program.json" "$form" ||
+      status=1
+  fi
+  # The document goes to the check against the schema too.
+  if [ -n "${KELPRAN_XREF_DOCUMENTS:-}" ] && [ -f "$work/$program.json" ]; then
+    mkdir -p "$KELPRAN_XREF_DOCUMENTS"
+    local test_name=BrowserReport
+    [ "$check" = graph ] && test_name=BrowserGraph
+    cp "$work/$program.json" "$KELPRAN_XREF_DOCUMENTS/$test_name-$program-$form.json"
+  fi
 }
+if [ "$check" = graph ]; then
+  for program in PAYROLL SECTIONS LARGE; do
+    run_case "$program" "${laid_out[$program]}"
+  done
+  exit $status
+fi
 for program in PAYROLL LARGE; do
   if command -v dot >/dev/null; then
-    run_case "$program" picture
+    run_case "$program" "${laid_out[$program]}"
   else
     echo "== $program: dot is not installed (Debian package graphviz), the picture is not checked"
   fi
