@@ -246,7 +246,7 @@ for size in $sizes; do
   done
 
   ratio() { awk -v a="${median[$size,$1]:-}" -v b="${median[$size,$2]:-}" \
-              'BEGIN{ if (b > 0) printf "%.4f", a / b; else printf "-" }'; }
+              'BEGIN{ if (a != "" && b > 0) printf "%.4f", a / b; else printf "-" }'; }
   # "(target <= LIMIT: met)" at the size the target is checked at, the
   # limit alone at the others.
   verdict() {
