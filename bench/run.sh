@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Times KELPRAN side by side with the COBOL compiler and with the least that
-# reading and splitting the text costs, on generated programs of 10,000,
-# 100,000 and 1,000,000 lines, and prints the medians, the throughput ratios
-# and the targets; then the language server (kelpran_lsp_bench).
+# Times KELPRAN side by side with the COBOL compiler, with the floor program
+# (bench/floor.cpp: the least work a cross-referencer must do) and with the
+# least that reading and splitting the text costs, on generated programs of
+# 10,000, 100,000 and 1,000,000 lines, and prints the medians, the
+# throughput ratios and the targets; then the language server
+# (kelpran_lsp_bench).
 #
 #   bench/run.sh [--reps N] [--sizes "10000 100000"] [--build DIR] [--keep DIR]
 #                [--cobc-structured-max LINES]
@@ -16,10 +18,11 @@
 # take hours.
 #
 # Needs the bench preset's build (cmake --workflow --preset bench: the
-# release program, the generator and the in-process benchmarks, in
-# build/bench/; --build build/release times the release build without the
-# in-process benchmarks), GnuCOBOL's cobc, awk, wc and GNU time
-# (/usr/bin/time).
+# release program, the generator, the floor program and the in-process
+# benchmarks, in build/bench/; --build build/release times the release
+# build without the in-process benchmarks), awk, wc and GNU time
+# (/usr/bin/time). Without GnuCOBOL's cobc the compiler is not timed and
+# its ratios are left out, with a message.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -39,7 +42,7 @@ while [ $# -gt 0 ]; do
     --build) build=$(cd "$2" && pwd); shift 2 ;;
     --keep) keep=$2; shift 2 ;;
     --cobc-structured-max) cobc_structured_max=$2; shift 2 ;;
-    -h|--help) sed -n '2,22p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,25p' "$0"; exit 0 ;;
     *) echo "bench/run.sh: unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -51,7 +54,9 @@ fi
 
 kelpran=$build/kelpran
 generate=$build/kelpran_generate
-for program in "$kelpran" "$generate"; do
+floor=$build/kelpran_floor
+table=$root/share/STRTABLE.TXT
+for program in "$kelpran" "$generate" "$floor"; do
   if [ ! -x "$program" ]; then
     echo "bench/run.sh: $program is missing; build first:" >&2
     echo "  cmake --workflow --preset bench" >&2
@@ -59,7 +64,12 @@ for program in "$kelpran" "$generate"; do
   fi
 done
 missing=()
-command -v cobc >/dev/null || missing+=(gnucobol3)
+have_cobc=yes
+if ! command -v cobc >/dev/null; then
+  have_cobc=no
+  echo "bench/run.sh: cobc is missing (apt-get install gnucobol3): the compiler" >&2
+  echo "  is not timed, and the ratios to it are left out" >&2
+fi
 command -v awk >/dev/null || missing+=(gawk)
 [ -x /usr/bin/time ] || missing+=(time)
 if [ "${#missing[@]}" -gt 0 ]; then
@@ -97,6 +107,9 @@ set_command() {
     kelpran-struct-diag3) cmd=("$kelpran" BENCHS DIAG=3) ;;
     kelpran-struct-o)     cmd=("$kelpran" --keep-output -o BENCHS.COB BENCHS) ;;
     kelpran-struct-json)  cmd=("$kelpran" "$all_names" --xref-json=BENCHS.JSON BENCHS) ;;
+    floor-plain)          cmd=("$floor" "$table" BENCHP.CBL FLOORP.LST) ;;
+    floor-struct)         cmd=("$floor" "$table" BENCHS.CBL FLOORS.LST) ;;
+    kelpran-start)        cmd=("$kelpran" ONE) ;;
     cobc-syntax-plain)    cmd=(cobc -fsyntax-only BENCHP.CBL) ;;
     cobc-E-plain)         cmd=(cobc -E BENCHP.CBL) ;;
     cobc-syntax-struct)   cmd=(cobc -fsyntax-only BENCHS.COB) ;;
@@ -109,9 +122,13 @@ set_command() {
 }
 
 labels=(kelpran-plain kelpran-plain-diag3 kelpran-plain-o kelpran-plain-json
-        cobc-syntax-plain cobc-E-plain wc-plain awk-plain
+        floor-plain cobc-syntax-plain cobc-E-plain wc-plain awk-plain
         kelpran-struct kelpran-struct-diag3 kelpran-struct-o kelpran-struct-json
-        cobc-syntax-struct cobc-E-struct wc-struct awk-struct)
+        floor-struct cobc-syntax-struct cobc-E-struct wc-struct awk-struct
+        kelpran-start)
+# A one-line program, run this many times in a row per repetition: its
+# time per run is the start-up.
+start_runs=20
 
 declare -A median rss
 
@@ -120,7 +137,9 @@ median_of() { sort -g | awk '{v[NR]=$1} END{ if (NR%2) print v[(NR+1)/2];
                                              else print (v[NR/2]+v[NR/2+1])/2 }'; }
 
 echo "KELPRAN benchmark: $(nproc) CPUs, $(lscpu | sed -n 's/^Model name: *//p' | head -1)"
-echo "kelpran: $kelpran; $(cobc --version | head -1); repetitions: $reps (medians)"
+cobc_version="no cobc"
+[ "$have_cobc" = yes ] && cobc_version=$(cobc --version | head -1)
+echo "kelpran: $kelpran; $cobc_version; repetitions: $reps (medians)"
 echo "The targets are checked on the 1,000,000-line plain program; smaller"
 echo "sizes show the same ratios for comparison (start-up weighs more there)."
 
@@ -129,6 +148,7 @@ for size in $sizes; do
   mkdir -p "$dir"
   "$generate" plain "$size" "$dir/BENCHP.CBL"
   "$generate" structured "$size" "$dir/BENCHS.CBL"
+  printf '000100 IDENTIFICATION DIVISION.\n' >"$dir/ONE.CBL"
   cd "$dir"
   # The translated structured program is what cobc gets in place of the
   # source it cannot read. The larger programs overflow the cross-reference,
@@ -147,11 +167,18 @@ for size in $sizes; do
       case "$label" in
         cobc-syntax-struct) [ "$cobc_structured" = yes ] || continue ;;
       esac
+      case "$label" in
+        cobc-*) [ "$have_cobc" = yes ] || continue ;;
+      esac
       set_command "$label"
+      runs=1
+      [ "$label" = kelpran-start ] && runs=$start_runs
       start=$(now)
-      "${cmd[@]}" >/dev/null 2>&1 || true
+      for ((run = 0; run < runs; run++)); do
+        "${cmd[@]}" </dev/null >/dev/null 2>&1 || true
+      done
       end=$(now)
-      times[$label]+="$(awk -v a="$start" -v b="$end" 'BEGIN{printf "%.6f", b-a}') "
+      times[$label]+="$(awk -v a="$start" -v b="$end" -v n="$runs" 'BEGIN{printf "%.6f", (b-a)/n}') "
     done
   done
   for label in "${labels[@]}"; do
@@ -194,28 +221,38 @@ for size in $sizes; do
       kelpran-struct-diag3) text="kelpran DIAG=3 >/dev/null" ;;
       kelpran-struct-o)     text="kelpran -o BENCHS.COB" ;;
       kelpran-struct-json)  text="kelpran --xref-json (1)" ;;
+      floor-plain|floor-struct) text="floor program" ;;
+      kelpran-start)        text="kelpran, a one-line program" ;;
       cobc-syntax-struct)   text="cobc -fsyntax-only BENCHS.COB"; n=$lines_cob ;;
       cobc-E-struct)        text="cobc -E BENCHS.COB"; n=$lines_cob ;;
     esac
     [ "$label" = kelpran-struct ] && echo "  structured:"
     [ "$label" = kelpran-plain ] && echo "  plain:"
+    [ "$label" = kelpran-start ] && echo "  start-up (time per run of $start_runs in a row):"
     t=${median[$size,$label]}
+    if [ -z "$t" ] && [ "$have_cobc" = no ] && [[ "$label" == cobc-* ]]; then
+      printf '  %-34s %s\n' "$text" "not timed: no cobc"
+      continue
+    fi
     if [ -z "$t" ]; then
       printf '  %-34s %s\n' "$text" \
         "not timed: over $cobc_structured_max translated lines (see --help)"
       continue
     fi
+    [ "$label" = kelpran-start ] && n=1
     printf '  %-34s %10.4f %14.0f %10s\n' "$text" "$t" \
       "$(awk -v n="$n" -v t="$t" 'BEGIN{print (t > 0 ? n / t : 0)}')" \
       "${rss[$size,$label]:-}"
   done
 
   ratio() { awk -v a="${median[$size,$1]:-}" -v b="${median[$size,$2]:-}" \
-              'BEGIN{ if (b > 0) printf "%.4f", a / b; else printf "-" }'; }
+              'BEGIN{ if (a != "" && b > 0) printf "%.4f", a / b; else printf "-" }'; }
   # "(target <= LIMIT: met)" at the size the target is checked at, the
   # limit alone at the others.
   verdict() {
-    if [ "$size" = "$3" ]; then
+    if [ "$1" = - ]; then
+      printf '(target <= %s: not timed)' "$2"
+    elif [ "$size" = "$3" ]; then
       awk -v r="$1" -v limit="$2" \
         'BEGIN{printf "(target <= %s: %s)", limit, (r <= limit ? "met" : "MISSED")}'
     else
@@ -231,12 +268,48 @@ for size in $sizes; do
   r_syntax_s=$(ratio kelpran-struct cobc-syntax-struct)
   r_e_s=$(ratio kelpran-struct cobc-E-struct)
   r_awk_s=$(ratio kelpran-struct awk-struct)
+  r_floor=$(ratio kelpran-plain floor-plain)
+  r_floor_s=$(ratio kelpran-struct floor-struct)
+  r_struct=$(ratio kelpran-struct kelpran-plain)
+  r_o=$(ratio kelpran-plain-o kelpran-plain)
+  r_o_s=$(ratio kelpran-struct-o kelpran-struct)
+  # Lines per second against the compiler's lines per second: the plain
+  # program is what both read; the structured one the compiler gets
+  # translated, which has more lines.
+  r_line=$(ratio cobc-syntax-plain kelpran-plain)
+  r_line_s=$(awk -v k="${median[$size,kelpran-struct]:-}" \
+      -v c="${median[$size,cobc-syntax-struct]:-}" -v nk="$lines_struct" \
+      -v nc="$lines_cob" 'BEGIN{ if (k > 0 && c > 0) printf "%.4f", (nk / k) / (nc / c);
+                                  else printf "-" }')
+  # "(target >= LIMIT: met)", for the ratios that must be large.
+  at_least() {
+    if [ "$1" = - ]; then
+      printf '(target >= %s: not timed)' "$2"
+    elif [ "$size" = "$3" ]; then
+      awk -v r="$1" -v limit="$2" \
+        'BEGIN{printf "(target >= %s: %s)", limit, (r >= limit ? "met" : "MISSED")}'
+    else
+      printf '(target >= %s at %s lines)' "$2" "$3"
+    fi
+  }
   peak=0
   for label in kelpran-plain kelpran-plain-diag3 kelpran-plain-o \
                kelpran-struct kelpran-struct-diag3 kelpran-struct-o; do
     [ "${rss[$size,$label]:-0}" -gt "$peak" ] && peak=${rss[$size,$label]}
   done
   echo "  ratios (time):"
+  printf '    plain       kelpran/floor program            %8s  %s\n' \
+    "$r_floor" "$(verdict "$r_floor" 1.2 "$target_size")"
+  printf '    structured  kelpran/floor program            %8s\n' "$r_floor_s"
+  printf '    structured  kelpran/kelpran plain            %8s  %s\n' \
+    "$r_struct" "$(verdict "$r_struct" 1.6 "$target_size")"
+  printf '    plain       kelpran -o/kelpran               %8s  %s\n' \
+    "$r_o" "$(verdict "$r_o" 1.3 "$target_size")"
+  printf '    structured  kelpran -o/kelpran               %8s  %s\n' \
+    "$r_o_s" "$(verdict "$r_o_s" 1.3 "$target_size")"
+  printf '    plain       per line, times cobc-fsyntax-only %7s  %s\n' \
+    "$r_line" "$(at_least "$r_line" 45 "$target_size")"
+  printf '    structured  per line, times cobc-fsyntax-only %7s\n' "$r_line_s"
   printf '    plain       kelpran/cobc-fsyntax-only        %8s  %s\n' \
     "$r_syntax" "$(verdict "$r_syntax" 0.0333 "$target_size")"
   printf '    plain       kelpran/cobc-E                   %8s  %s\n' \

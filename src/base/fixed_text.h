@@ -50,9 +50,17 @@ inline std::size_t LeadingSpaces(const char* p, std::size_t n) {
   return i;
 }
 
-/// The number of spaces that `n` characters at `p` end with.
+/// The number of spaces that `n` characters at `p` end with. Sixteen at a
+/// time while they are all spaces: a field is mostly padding.
 inline std::size_t TrailingSpaces(const char* p, std::size_t n) {
   std::size_t end = n;
+  for (; end >= 16; end -= 16) {
+    std::uint64_t low;
+    std::uint64_t high;
+    std::memcpy(&low, p + end - 16, 8);
+    std::memcpy(&high, p + end - 8, 8);
+    if (((low ^ kEightSpaces) | (high ^ kEightSpaces)) != 0) break;
+  }
   for (; end >= 8; end -= 8) {
     std::uint64_t eight;
     std::memcpy(&eight, p + end - 8, 8);

@@ -29,6 +29,14 @@ DivisionStage::DivisionStage(Settings& settings, RunState& state, Date today,
       symbols_(today) {}
 
 void DivisionStage::Receive(Item& item) {
+  // Spacing, half of all items, changes nothing in the normal state or
+  // after a paragraph name: it passes on as it came, past the rules that
+  // are for words.
+  if (IsSpacing(item) && (stage_state_ == State::kNormal ||
+                          stage_state_ == State::kParagraphName)) {
+    next_.Receive(item);
+    return;
+  }
   switch (stage_state_) {
     case State::kNormal:
       Normal(item);

@@ -30,11 +30,6 @@ OutputStage::OutputStage(Item& current, FormatTable& table,
       state_(state),
       next_(next) {}
 
-void OutputStage::OutputItem() {
-  if (settings_.TracesOutputItems()) OutputTrace();
-  next_.Receive(current_);
-}
-
 // One line per item: text, type, subtype, COBOL statement level, the item's
 // indent and the current indentation. Built in place, as it is written for
 // every item.

@@ -23,7 +23,10 @@ class OutputStage {
               Console& console, const RunState& state, ItemSink& next);
 
   /// Passes the current item on as the next output item.
-  void OutputItem();
+  void OutputItem() {
+    if (settings_.TracesOutputItems()) OutputTrace();
+    next_.Receive(current_);
+  }
 
   /// A word item of the text already in the current item, placed by the
   /// format table.

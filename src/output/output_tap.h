@@ -30,9 +30,10 @@ class OutputTap : public ItemSink {
     end_of_input_listeners_.push_back(listener);
   }
   void Receive(Item& item) override {
-    // Mostly there are none: the loops are kept out of the way of the note
-    // every item takes.
-    if (!listeners_.empty()) TellListeners(listeners_, item);
+    // The listeners, mostly none or the COBOL writer alone, are told in
+    // line; the other loops are kept out of the way of the note every item
+    // takes.
+    for (ItemSink* listener : listeners_) listener->Receive(item);
     recorder_.Receive(item);
     if (IsLayout(item)) return;
     const bool end_of_input = item.IsType(item_type::kEndOfInput);

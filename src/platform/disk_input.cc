@@ -13,6 +13,7 @@ DiskInput::DiskInput(std::FILE* f, std::unique_ptr<char[]> block,
       buffer_(std::move(block)),
       end_(filled),
       lone_return_(LoneReturn(buffer_.get(), filled, 0)),
+      next_tab_(NextTab(buffer_.get(), filled, 0)),
       failed_(failed) {}
 
 DiskInput::~DiskInput() {
@@ -25,7 +26,8 @@ DiskInput::~DiskInput() {
 FileStatus DiskInput::ReadLine(std::string* line, std::size_t keep) {
   if (Read() > limit()) return FileStatus::TooLarge();
   std::string_view whole;
-  if (WholeLine(keep, &whole)) {
+  bool tab = false;
+  if (WholeLine(keep, &whole, &tab)) {
     if (Read() > limit()) return FileStatus::TooLarge();
     line->assign(whole);
     return FileStatus::Ok();
@@ -59,14 +61,16 @@ FileStatus DiskInput::ReadLine(std::string* line, std::size_t keep) {
 }
 
 FileStatus DiskInput::ReadRecord(char* record, std::size_t width,
-                                 std::size_t* length, std::string* scratch) {
+                                 RecordRead* read, std::string* scratch) {
   if (Read() > limit()) return FileStatus::TooLarge();
   std::string_view whole;
-  if (!WholeLine(width, &whole))
-    return TextInput::ReadRecord(record, width, length, scratch);
+  bool tab = false;
+  if (!WholeLine(width, &whole, &tab))
+    return TextInput::ReadRecord(record, width, read, scratch);
   if (Read() > limit()) return FileStatus::TooLarge();
   std::memcpy(record, whole.data(), whole.size());
-  *length = whole.size();
+  read->length = whole.size();
+  read->may_hold_tab = tab;
   return FileStatus::Ok();
 }
 
@@ -79,9 +83,13 @@ FileStatus DiskInput::Close() {
 
 // Nearly every line lies whole in the block read last: then its first
 // `keep` characters are taken from there in one step, and true returned.
-bool DiskInput::WholeLine(std::size_t keep, std::string_view* kept) {
+// The block's carriage returns and tabs are looked for once each, not on
+// every line: a line holds one only when the next one found lies in it.
+bool DiskInput::WholeLine(std::size_t keep, std::string_view* kept, bool* tab) {
   if (pos_ == end_) return false;
   if (lone_return_ < pos_) lone_return_ = LoneReturn(buffer_.get(), end_, pos_);
+  if (next_tab_ < pos_) next_tab_ = NextTab(buffer_.get(), end_, pos_);
+  const std::size_t line_start = pos_;
   // A newline ends the line only before the next carriage return of its
   // own, if there is one.
   const char* start = buffer_.get() + pos_;
@@ -93,13 +101,13 @@ bool DiskInput::WholeLine(std::size_t keep, std::string_view* kept) {
     if (lone_return_ + 1 >= end_) return false;
     n = lone_return_ - pos_;
     pos_ = lone_return_ + 1;
-    *kept = std::string_view(start, n < keep ? n : keep);
-    return true;
+  } else {
+    n = static_cast<std::size_t>(static_cast<const char*>(nl) - start);
+    pos_ += n + 1;
+    n = TextLength(std::string_view(start, n), true);
   }
-  n = static_cast<std::size_t>(static_cast<const char*>(nl) - start);
-  pos_ += n + 1;
-  n = TextLength(std::string_view(start, n), true);
   *kept = std::string_view(start, n < keep ? n : keep);
+  *tab = next_tab_ < line_start + kept->size();
   return true;
 }
 
@@ -117,6 +125,7 @@ bool DiskInput::Fill() {
   pos_ = 0;
   end_ = n;
   lone_return_ = LoneReturn(buffer_.get(), end_, 0);
+  next_tab_ = NextTab(buffer_.get(), end_, 0);
   return true;
 }
 

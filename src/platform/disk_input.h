@@ -27,12 +27,14 @@ class DiskInput : public TextInput {
   ~DiskInput() override;
 
   FileStatus ReadLine(std::string* line, std::size_t keep) override;
-  FileStatus ReadRecord(char* record, std::size_t width, std::size_t* length,
+  FileStatus ReadRecord(char* record, std::size_t width, RecordRead* read,
                         std::string* scratch) override;
   FileStatus Close() override;
 
  private:
-  bool WholeLine(std::size_t keep, std::string_view* kept);
+  /// Takes the next line when it lies whole in the block: its first
+  /// `keep` characters into `*kept`, and whether they may hold a tab.
+  bool WholeLine(std::size_t keep, std::string_view* kept, bool* tab);
   bool Fill();
   // The characters of the file taken by the reads so far.
   std::uint64_t Read() const { return before_ + pos_; }
@@ -46,6 +48,9 @@ class DiskInput : public TextInput {
   // The first carriage return of the block at or after the one before it
   // that no newline follows; end_ when there is none.
   std::size_t lone_return_ = 0;
+  // The first tab of the block at or after the one before it; end_ when
+  // there is none.
+  std::size_t next_tab_ = 0;
   bool failed_ = false;
   int error_ = EIO;
 };

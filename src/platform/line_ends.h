@@ -37,6 +37,17 @@ inline std::size_t LoneReturn(const char* text, std::size_t n,
   return n;
 }
 
+/// The offset in the `n` characters at `text` of the first tab at or after
+/// `from`, or `n` when there is none. A reader asks once for a whole block
+/// and again only once it has passed the tab found: most texts hold none.
+inline std::size_t NextTab(const char* text, std::size_t n, std::size_t from) {
+  if (from >= n) return n;
+  const void* tab = std::memchr(text + from, '\t', n - from);
+  return tab == nullptr
+             ? n
+             : static_cast<std::size_t>(static_cast<const char*>(tab) - text);
+}
+
 /// The offset of the first newline or carriage return in the `n`
 /// characters at `text`, or `n` when there is neither.
 inline std::size_t LineEnd(const char* text, std::size_t n) {

@@ -9,7 +9,8 @@ namespace kelpran {
 
 MemoryInput::MemoryInput(std::shared_ptr<const std::string> content)
     : content_(std::move(content)),
-      lone_return_(LoneReturn(content_->data(), content_->size(), 0)) {}
+      lone_return_(LoneReturn(content_->data(), content_->size(), 0)),
+      next_tab_(NextTab(content_->data(), content_->size(), 0)) {}
 
 FileStatus MemoryInput::ReadLine(std::string* line, std::size_t keep) {
   if (pos_ > limit()) return FileStatus::TooLarge();
@@ -23,14 +24,19 @@ FileStatus MemoryInput::ReadLine(std::string* line, std::size_t keep) {
   return FileStatus::Ok();
 }
 
+// The text's tabs are looked for once each, not on every line.
 FileStatus MemoryInput::ReadRecord(char* record, std::size_t width,
-                                   std::size_t* length, std::string*) {
+                                   RecordRead* read, std::string*) {
   if (pos_ > limit()) return FileStatus::TooLarge();
+  const std::string& text = *content_;
+  if (next_tab_ < pos_) next_tab_ = NextTab(text.data(), text.size(), pos_);
+  const std::size_t line_start = pos_;
   std::string_view kept;
   if (!NextLine(width, &kept)) return FileStatus::EndOfFile();
   if (pos_ > limit()) return FileStatus::TooLarge();
   std::memcpy(record, kept.data(), kept.size());
-  *length = kept.size();
+  read->length = kept.size();
+  read->may_hold_tab = next_tab_ < line_start + kept.size();
   return FileStatus::Ok();
 }
 

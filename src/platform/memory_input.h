@@ -15,7 +15,7 @@ class MemoryInput : public TextInput {
   explicit MemoryInput(std::shared_ptr<const std::string> content);
 
   FileStatus ReadLine(std::string* line, std::size_t keep) override;
-  FileStatus ReadRecord(char* record, std::size_t width, std::size_t* length,
+  FileStatus ReadRecord(char* record, std::size_t width, RecordRead* read,
                         std::string* scratch) override;
   FileStatus Close() override { return FileStatus::Ok(); }
 
@@ -27,6 +27,9 @@ class MemoryInput : public TextInput {
   // The first carriage return at or after the one before it that no
   // newline follows; the text's size when there is none.
   std::size_t lone_return_;
+  // The first tab at or after the one before it; the text's size when
+  // there is none.
+  std::size_t next_tab_;
 };
 
 /// Reads `text` line by line, as a file that holds it is read.

@@ -7,11 +7,12 @@
 namespace kelpran {
 
 FileStatus TextInput::ReadRecord(char* record, std::size_t width,
-                                 std::size_t* length, std::string* scratch) {
+                                 RecordRead* read, std::string* scratch) {
   FileStatus status = ReadLine(scratch, width);
   if (!status.ok()) return status;
-  *length = std::min(scratch->size(), width);
-  std::memcpy(record, scratch->data(), *length);
+  read->length = std::min(scratch->size(), width);
+  read->may_hold_tab = true;
+  std::memcpy(record, scratch->data(), read->length);
   return status;
 }
 

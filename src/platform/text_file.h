@@ -35,6 +35,16 @@ struct FileIdentity {
   }
 };
 
+/// What a record read stored.
+struct RecordRead {
+  /// The characters stored.
+  std::size_t length = 0;
+  /// False when the input knows that the stored characters hold no tab,
+  /// which it can tell once for a whole block: then the reader need not
+  /// look for one.
+  bool may_hold_tab = true;
+};
+
 /// A text file opened for reading, line by line.
 class TextInput {
  public:
@@ -44,13 +54,13 @@ class TextInput {
   /// Only the first `keep` characters are stored; the rest of a longer line
   /// is skipped. Returns Ok, EndOfFile or a failure.
   virtual FileStatus ReadLine(std::string* line, std::size_t keep) = 0;
-  /// The same line into the `width` characters at `record`, with
-  /// `*length` set to how many were stored; the characters after them are
-  /// left as they were, and so is the record when the read fails. An input
-  /// that holds the line in a buffer of its own copies it from there; any
-  /// other reads it into `scratch` first.
+  /// The same line into the `width` characters at `record`, with `*read`
+  /// telling how many were stored; the characters after them are left as
+  /// they were, and so is the record when the read fails. An input that
+  /// holds the line in a buffer of its own copies it from there; any other
+  /// reads it into `scratch` first.
   virtual FileStatus ReadRecord(char* record, std::size_t width,
-                                std::size_t* length, std::string* scratch);
+                                RecordRead* read, std::string* scratch);
   virtual FileStatus Close() = 0;
   /// Reads no further than the first `characters` characters of the file,
   /// line ends counted: the read that would pass them fails with TooLarge,

@@ -1,6 +1,7 @@
 #ifndef KELPRAN_SOURCE_ITEM_H_
 #define KELPRAN_SOURCE_ITEM_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -83,7 +84,13 @@ inline constexpr LiteralHandle kNoLiteral = 0;
 /// The one item that the stages share: scanned into by the scanner, classed
 /// by the item stream, rewritten by the emit operations, read by every stage
 /// after them. A small value type; copies are what "keep a copy" means.
-struct Item {
+///
+/// Laid out for the scanner, which blanks the text of every item it makes:
+/// the text starts 16 bytes into a cache line of its own, so that every
+/// 16-byte store that blanks it stays within one line, and the fields every
+/// stage reads share that line with the first 48 characters, the whole of
+/// nearly every word.
+struct alignas(64) Item {
   std::uint16_t size = 0;
   std::uint16_t input_column = 0;
   std::uint16_t new_position = 0;
@@ -96,9 +103,9 @@ struct Item {
   std::uint16_t source_end_column = 0;
   char type = ' ';
   char subtype = item_subtype::kNone;
-  FixedText<kItemTextWidth> text;
   /// Set by the item stream on every item it delivers.
   Verbatim verbatim = Verbatim::kNo;
+  alignas(16) FixedText<kItemTextWidth> text;
   /// The source line the item was scanned from: the record it starts on
   /// (a logical line's end and its whole-line items are at its last
   /// record). Items of a macro body carry the line of the call, and
@@ -140,6 +147,9 @@ struct Item {
   /// The first character of the text.
   char First() const { return text[0]; }
 };
+
+static_assert(offsetof(Item, text) == 16,
+              "the text starts at a 16-byte boundary of the item's line");
 
 /// A word or an area-A name.
 inline bool IsWord(const Item& item) {

@@ -83,9 +83,7 @@ void ItemStream::DeliverSourceItem() {
     item_.subtype = item_subtype::kNone;
     scanner_.ScanItem();
   }
-  CheckDirective();
-  Classify();
-  if (!entry_.holds()) FollowNesting();
+  Finish();
 }
 
 // Kept apart from the path every item takes.
@@ -116,7 +114,14 @@ void ItemStream::DeliverMacroItem() {
     item_.subtype = item_subtype::kNone;
     macros_.NextMacroItem(item_);
   }
+  Finish();
+}
+
+// Layout items, half of all items, carry no word to class and open or close
+// nothing: after the directive check they are done.
+void ItemStream::Finish() {
   CheckDirective();
+  if (IsLayout(item_)) return;
   Classify();
   if (!entry_.holds()) FollowNesting();
 }

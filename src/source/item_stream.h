@@ -138,6 +138,9 @@ class ItemStream {
   /// Classes a word of a comment entry.
   void ClassifyEntryWord();
   void FollowNesting();
+  /// What every delivered item passes last: the directive check, then,
+  /// for all but layout items, classing and the nesting.
+  void Finish();
   /// The directive check every item passes before it is classified.
   void CheckDirective();
   void Classify();

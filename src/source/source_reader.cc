@@ -50,15 +50,17 @@ void SourceReader::NextRecord() {
 
   // A line longer than a record keeps its first 132 characters; the rest of
   // it is skipped rather than read as a record of its own.
-  std::size_t read = 0;
+  RecordRead record_read;
   FileStatus status = input_->ReadRecord(record_.data(), kSourceRecordWidth,
-                                         &read, &read_buffer_);
+                                         &record_read, &read_buffer_);
   if (!status.ok()) {
     record_.Clear();
     record_end_ = 0;
   }
   if (status.ok()) {
-    if (HoldsTab(record_.First(read))) read = ExpandRecordTabs(read);
+    std::size_t read = record_read.length;
+    if (record_read.may_hold_tab && HoldsTab(record_.First(read)))
+      read = ExpandRecordTabs(read);
     // Past the end of the previous record the record is blank already.
     const int length = static_cast<int>(read);
     if (record_end_ > length)
@@ -238,8 +240,9 @@ void SourceReader::JoinContinuation() {
 
 // A position of the line's first record is the column of its line image;
 // the image shifts the record by the sequence area's missing columns.
-void SourceReader::RecordColumns(int first, int last, std::uint16_t& start,
-                                 std::uint16_t& end) const {
+void SourceReader::JoinedRecordColumns(int first, int last,
+                                       std::uint16_t& start,
+                                       std::uint16_t& end) const {
   const int shift = 6 - settings_.input_layout.sequence_width;
   int from = 1;
   int from_column = 1;

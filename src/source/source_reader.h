@@ -1,6 +1,7 @@
 #ifndef KELPRAN_SOURCE_SOURCE_READER_H_
 #define KELPRAN_SOURCE_SOURCE_READER_H_
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -79,7 +80,18 @@ class SourceReader {
   /// columns of `first` and of `last`, or of the last position that the
   /// record of `first` gave when the text runs on into a continuation line.
   void RecordColumns(int first, int last, std::uint16_t& start,
-                     std::uint16_t& end) const;
+                     std::uint16_t& end) const {
+    // Nearly every line is one record, whose positions are its columns
+    // shifted by the sequence area's missing columns.
+    if (joined_count_ == 0) {
+      const int shift = 6 - settings_.input_layout.sequence_width;
+      start = static_cast<std::uint16_t>(first - shift);
+      end =
+          static_cast<std::uint16_t>(std::min(last, kLogicalLineWidth) - shift);
+      return;
+    }
+    JoinedRecordColumns(first, last, start, end);
+  }
 
  private:
   enum class RecordState { kOpen, kRead, kAtEnd, kEnded };
@@ -93,6 +105,9 @@ class SourceReader {
   };
   enum class LineState { kFirst, kNextLine, kLastBlankLine, kEnded };
 
+  /// RecordColumns for a line with continuation records.
+  void JoinedRecordColumns(int first, int last, std::uint16_t& start,
+                           std::uint16_t& end) const;
   /// Expands the tabs of the `length` characters read into the record;
   /// returns the record's new length.
   std::size_t ExpandRecordTabs(std::size_t length);

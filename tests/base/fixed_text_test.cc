@@ -91,8 +91,9 @@ TEST(FixedTextTest, LeadingSpacesCountsUpToTheFirstOtherCharacter) {
 }
 
 TEST(FixedTextTest, TrailingSpacesCountsBackToTheLastOtherCharacter) {
+  // Past two steps of sixteen, whatever the text before them.
   for (std::size_t head = 0; head <= 10; ++head) {
-    for (std::size_t spaces = 0; spaces <= 20; ++spaces) {
+    for (std::size_t spaces = 0; spaces <= 40; ++spaces) {
       const std::string text =
           std::string(head, 'X') + " Y" + std::string(spaces, ' ');
       EXPECT_EQ(TrailingSpaces(text.data(), text.size()), spaces);

@@ -51,10 +51,9 @@ class DiskFilesTest : public ::testing::Test {
     std::string scratch;
     for (;;) {
       std::string record(width, '.');
-      std::size_t length = 0;
-      if (!input->ReadRecord(record.data(), width, &length, &scratch).ok())
-        break;
-      records.push_back(record + "|" + std::to_string(length));
+      RecordRead read;
+      if (!input->ReadRecord(record.data(), width, &read, &scratch).ok()) break;
+      records.push_back(record + "|" + std::to_string(read.length));
     }
     return records;
   }

@@ -57,6 +57,56 @@ TEST_F(DiskInputTest, SmallAndLargeFilesSplitLinesAlike) {
                                 "CR..|2", "LAST|4"}));
 }
 
+// Whether each record read may hold a tab, and its text: an input tells
+// for certain when it holds the whole line.
+std::vector<std::string> TabReads(TextInput& input, std::size_t width) {
+  std::vector<std::string> reads;
+  std::string scratch;
+  for (;;) {
+    std::string record(width, '.');
+    RecordRead read;
+    if (!input.ReadRecord(record.data(), width, &read, &scratch).ok()) break;
+    reads.push_back(record.substr(0, read.length) +
+                    (read.may_hold_tab ? "|tab" : "|none"));
+  }
+  return reads;
+}
+
+// The tabs of a text are looked for once, not in every record, and a
+// record is told whether its stored characters may hold one: a tab past
+// the stored width does not count. Small files are read from memory, large
+// ones block by block; both tell alike.
+TEST_F(DiskInputTest, RecordsTellWhetherTheyMayHoldATab) {
+  const std::string text = "A\tB\nPLAIN\nCUT OFF\t\n\t\nLAST\r\nEND\t";
+  const std::vector<std::string> expected = {"A\tB|tab",   "PLAIN|none",
+                                             "CUT O|none", "\t|tab",
+                                             "LAST|none",  "END\t|tab"};
+  std::unique_ptr<TextInput> small;
+  ASSERT_TRUE(disk_.OpenInput(Put("SMALL.TXT", text), &small).ok());
+  EXPECT_EQ(TabReads(*small, 5), expected);
+
+  std::string large = text + "\n";
+  std::vector<std::string> large_expected = expected;
+  const std::string filler(99, 'X');
+  while (large.size() < 3 * (1 << 16)) {
+    large += filler + "\n";
+    large_expected.push_back("XXXXX|none");
+  }
+  std::unique_ptr<TextInput> input;
+  ASSERT_TRUE(disk_.OpenInput(Put("LARGE.TXT", large), &input).ok());
+  std::vector<std::string> reads = TabReads(*input, 5);
+  // A line that crosses from one block into the next is gathered whole
+  // first, and its record may hold a tab as far as the input knows.
+  for (std::size_t i = 0; i < reads.size() && i < large_expected.size(); ++i)
+    if (reads[i] == "XXXXX|tab") large_expected[i] = reads[i];
+  EXPECT_EQ(reads, large_expected);
+  std::ptrdiff_t crossing = 0;
+  for (std::size_t end = 1 << 16; end < large.size(); end += 1 << 16)
+    if (large[end - 1] != '\n') ++crossing;
+  EXPECT_EQ(std::count(reads.begin(), reads.end(), "XXXXX|tab"), crossing);
+  EXPECT_GT(crossing, 0);
+}
+
 // Lines of X and newlines, `size` characters in all (one at least when
 // `size` is not 0), and the lines they make.
 std::string Filler(std::size_t size, std::vector<std::string>* lines) {
@@ -172,9 +222,9 @@ std::vector<std::string> LimitedReads(TextInput& input, std::uint64_t limit,
     FileStatus status;
     if (as_records) {
       char record[8] = "-------";
-      std::size_t length = 0;
-      status = input.ReadRecord(record, 7, &length, &line);
-      reads.push_back(status.ok() ? std::string(record, length)
+      RecordRead read;
+      status = input.ReadRecord(record, 7, &read, &line);
+      reads.push_back(status.ok() ? std::string(record, read.length)
                                   : "#" + status.Text() + record);
     } else {
       status = input.ReadLine(&line, 100);
