@@ -29,6 +29,12 @@ DivisionStage::DivisionStage(Settings& settings, RunState& state, Date today,
       symbols_(today) {}
 
 void DivisionStage::Receive(Item& item) {
+  // A copybook's text that its COPY stands for is no part of the program's
+  // layout: it goes on as it is, and its sentences end as they end.
+  if (item.verbatim == Verbatim::kCopied) {
+    Pass(item);
+    return;
+  }
   switch (stage_state_) {
     case State::kNormal:
       Normal(item);

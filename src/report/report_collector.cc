@@ -594,7 +594,10 @@ void ReportCollector::Occurred(const Item& item, std::uint32_t reference,
   // A host variable's colon is not part of its name.
   const bool host_variable = item.First() == ':';
   std::uint32_t line_there = item.line;
-  if (item.macro_line != 0) {
+  if (item.copybook != 0) {
+    occurrence.file = model_.CopybookFile(item.copybook);
+    line_there = item.copybook_line;
+  } else if (item.macro_line != 0) {
     occurrence.file = model_.MacroFileAt(item.line);
     line_there = item.macro_line;
   } else {

@@ -2,6 +2,7 @@
 #define KELPRAN_SOURCE_ITEM_STREAM_H_
 
 #include <cstdint>
+#include <vector>
 
 #include "base/diagnostics.h"
 #include "base/fixed_text.h"
@@ -9,6 +10,7 @@
 #include "base/settings.h"
 #include "platform/console.h"
 #include "source/comment_entry.h"
+#include "source/copybook_source.h"
 #include "source/format_table.h"
 #include "source/item.h"
 #include "source/literal_store.h"
@@ -74,8 +76,8 @@ class ItemStream {
  public:
   ItemStream(SourceReader& reader, LiteralStore& literals, FormatTable& table,
              MacroSource& macros, DirectiveCheck& directives,
-             const Settings& settings, Diagnostics& diagnostics,
-             Console& console, RunState& state);
+             CopybookSource& copybooks, const Settings& settings,
+             Diagnostics& diagnostics, Console& console, RunState& state);
 
   /// Makes the next item current. After the end of input the end-of-input
   /// item stays current.
@@ -86,7 +88,8 @@ class ItemStream {
   /// item the translator is at.
   std::uint64_t item_count() const { return item_count_; }
   /// Adds to `detail` the note that places `item` in the macro body it
-  /// comes from; a source item gets none.
+  /// comes from, or places a diagnostic about an item of a copybook at its
+  /// line there, with a note at the COPY; a source item gets none.
   void AddMacroNote(const Item& item, DiagnosticDetail& detail) const;
   bool end_of_items() const { return scanner_.end_of_items(); }
 
@@ -123,13 +126,33 @@ class ItemStream {
 
  private:
   friend class RawItems;
-  enum class Mode { kSource, kMacro };
+  enum class Mode { kSource, kMacro, kCopyStatement, kCopybook };
 
   /// The next item for a directive, unclassified. Returns false when there
   /// are no more items.
   bool NextRawItem();
 
+  void NextSourceItem();
   void DeliverSourceItem();
+  /// The items after the one made current by a mode other than the source's.
+  void NextOtherItem();
+  /// The current item is the word COPY of a COPY statement.
+  bool IsCopyWord() const;
+  /// Reads the COPY statement the current COPY word starts, up to its full
+  /// stop, and looks for its copybook. Returns true when the statement gives
+  /// way to the copybook's text, whose first item is then current; else
+  /// the COPY word is current again and the statement's other items follow.
+  bool ReadCopyStatement();
+  void DeliverCopyStatementItem();
+  void DeliverCopybookItem();
+  /// Without --expand-copy, a structure keyword of a copybook of the
+  /// PROCEDURE DIVISION is left untranslated: the COPY is warned of once.
+  void CheckCopiedStructure();
+  /// The next item of a COPY statement or of a copybook, unclassified.
+  bool NextRawCopyItem();
+  /// Back to the source after a copybook.
+  void EndCopybook();
+  void AddCopybookPlace(const Item& item, DiagnosticDetail& detail) const;
   void StartMacroCall();
   void DeliverMacroItem();
   bool IsLabel() const;
@@ -155,6 +178,7 @@ class ItemStream {
   MacroSource& macros_;
   DirectiveCheck& directives_;
   const Settings& settings_;
+  Diagnostics& diagnostics_;
   Console& console_;
   RunState& state_;
 
@@ -172,6 +196,16 @@ class ItemStream {
   std::uint32_t ended_by_full_stop_line_ = 0;
   std::uint32_t run_on_exec_line_ = 0;
   CommentEntry entry_;
+  CopybookSource& copybooks_;
+  // The items of a COPY statement read ahead, and the next to deliver.
+  std::vector<Item> copy_statement_;
+  std::size_t copy_statement_next_ = 0;
+  // The copybook is read once its COPY statement has been delivered.
+  bool copybook_pending_ = false;
+  // The copybook being read stands for its COPY statement, which the
+  // translated program keeps: its items are recorded, not translated.
+  bool copying_ = false;
+  bool structure_warned_ = false;
 };
 
 }  // namespace kelpran

@@ -24,7 +24,8 @@ ProgramWriter::ProgramWriter(const Settings& settings, FileSystem& files,
 }
 
 void ProgramWriter::Receive(Item& item) {
-  Lay(item);
+  // The COPY statement written stands for the copybook's text.
+  if (item.verbatim != Verbatim::kCopied) Lay(item);
   item.output_line = layout_.last_text_line();
 }
 

@@ -6,9 +6,10 @@
 //
 //   PROG.CBL      the structured program
 //   *.DEF         macro files (optional)
-//   other files   copybooks and the like, found by cobc with -I .; the
-//                 copybooks that ship in share/ (the path/trace area and
-//                 paragraph) are found there, with -I share
+//   other files   copybooks and the like, found by cobc with -I . and by
+//                 kelpran in the source's folder; the copybooks that ship
+//                 in share/ (the path/trace area and paragraph) are found
+//                 there, by both with -I share
 //   args          further kelpran parameters (may be empty)
 //   expected      what the compiled program displays
 //   diagnostics   what kelpran shows on standard error (optional: none)
@@ -184,8 +185,11 @@ class CompileAndRun : public ::testing::TestWithParam<std::string> {
 
 TEST_P(CompileAndRun, Case) {
   const std::string args = Trimmed(CaseFile("args"));
+  // The shipped copybooks are found where cobc finds them.
+  const std::string run_args = "-I '" + std::string(KELPRAN_SOURCE_DIR) +
+                               "/share' PROG " + args;
   const KelpranOutcome translated =
-      RunKelpran(work_, "-o OUT.COB PROG " + args);
+      RunKelpran(work_, "-o OUT.COB " + run_args);
   ASSERT_EQ(translated.status, 0) << translated.out;
   EXPECT_EQ(translated.err, CaseFile("diagnostics"));
   ASSERT_TRUE(fs::exists(work_ / "OUT.COB"));
@@ -203,7 +207,7 @@ TEST_P(CompileAndRun, Case) {
 
   // With line directives the program does the same.
   ASSERT_EQ(
-      RunKelpran(work_, "--line-directives -o LINES.COB PROG " + args).status,
+      RunKelpran(work_, "--line-directives -o LINES.COB " + run_args).status,
       0);
   const std::string lined = ReadFile(work_ / "LINES.COB");
   std::vector<std::string> faults;
@@ -219,7 +223,7 @@ TEST_P(CompileAndRun, Case) {
       if (entry.is_regular_file() &&
           !fs::exists(expanded / entry.path().filename()))
         fs::copy_file(entry.path(), expanded / entry.path().filename());
-    ASSERT_EQ(RunKelpran(expanded, "-o OUT.COB PROG " + args).status, 0);
+    ASSERT_EQ(RunKelpran(expanded, "-o OUT.COB " + run_args).status, 0);
     EXPECT_EQ(ReadFile(expanded / "OUT.COB"), program);
     const std::string listing = ReadFile(work_ / "KELPRAN.LST");
     EXPECT_NE(listing, "");

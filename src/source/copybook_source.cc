@@ -1,0 +1,139 @@
+#include "source/copybook_source.h"
+
+#include <algorithm>
+
+namespace kelpran {
+
+namespace {
+
+// The most characters of a copybook's line that are read.
+constexpr std::size_t kMostLineRead = 4096;
+
+bool IsCommentIndicator(char c) { return c == '*' || c == '/'; }
+
+std::string FolderList(const std::vector<std::string>& folders) {
+  std::string text;
+  for (const std::string& folder : folders) {
+    if (!text.empty()) text += ", ";
+    text += folder;
+  }
+  return text;
+}
+
+}  // namespace
+
+std::uint16_t CopybookFiles::Number(std::string_view file) {
+  auto known = std::find(files_.begin(), files_.end(), file);
+  if (known == files_.end()) known = files_.insert(files_.end(), std::string(file));
+  return static_cast<std::uint16_t>(known - files_.begin() + 1);
+}
+
+std::string_view CopybookFiles::File(std::uint16_t number) const {
+  if (number == 0 || number > files_.size()) return {};
+  return files_[number - 1u];
+}
+
+ReplacingInput::ReplacingInput(std::unique_ptr<TextInput> input,
+                               const std::vector<CopyReplacement>& replacements,
+                               const Layout& layout)
+    : input_(std::move(input)), replacements_(replacements), layout_(layout) {}
+
+FileStatus ReplacingInput::ReadLine(std::string* line, std::size_t keep) {
+  FileStatus status = input_->ReadLine(&read_, kMostLineRead);
+  if (!status.ok()) return status;
+  const std::size_t indicator =
+      static_cast<std::size_t>(layout_.sequence_width);
+  if (read_.size() <= indicator + 1 || IsCommentIndicator(read_[indicator])) {
+    line->assign(read_, 0, std::min(read_.size(), keep));
+    return status;
+  }
+  // Area A and area B: the four columns after the indicator and the text.
+  const std::size_t text_end =
+      std::min(read_.size(), indicator + 5 + static_cast<std::size_t>(
+                                                 layout_.text_width));
+  line->assign(read_, 0, indicator + 1);
+  line->append(ApplyReplacements(
+      std::string_view(read_).substr(indicator + 1, text_end - indicator - 1),
+      replacements_));
+  if (line->size() > keep) line->resize(keep);
+  return status;
+}
+
+CopybookSource::CopybookSource(FileSystem& files, const Settings& settings,
+                               Diagnostics& diagnostics, Console& console,
+                               LiteralStore& literals,
+                               const char& current_division,
+                               const int& current_indentation,
+                               CopybookObserver& observer)
+    : files_(files),
+      settings_(settings),
+      diagnostics_(diagnostics),
+      console_(console),
+      literals_(literals),
+      current_division_(current_division),
+      current_indentation_(current_indentation),
+      observer_(observer) {}
+
+CopybookSource::~CopybookSource() = default;
+
+bool CopybookSource::Start(const CopyStatement& statement, std::uint32_t line,
+                           Item& item) {
+  // The source's name is settled before the first COPY is read.
+  if (search_ == nullptr)
+    search_ = std::make_unique<CopybookSearch>(
+        files_, TrimRight(settings_.source_name.View()),
+        settings_.copybook_folders);
+  const CopybookPlace place = search_->Find(statement.name, statement.library);
+  std::unique_ptr<TextInput> input;
+  FileStatus status = files_.OpenInput(
+      place.found() ? place.file : place.first_tried, &input);
+  if (!place.found() || !status.ok()) {
+    DiagnosticDetail detail;
+    detail.line = line;
+    detail.word = statement.library.empty()
+                      ? statement.name
+                      : statement.name + " OF " + statement.library;
+    DiagnosticNote note;
+    note.line = line;
+    note.text = place.found() ? "cannot read " + place.file
+                              : "looked for in " + FolderList(place.folders);
+    detail.notes.push_back(std::move(note));
+    diagnostics_.RaiseDiagnostic(diagnostic::kCopybookNotFound, detail);
+    return false;
+  }
+  if (statement.replacements.empty()) {
+    input_ = std::move(input);
+  } else {
+    input_ = std::make_unique<ReplacingInput>(
+        std::move(input), statement.replacements, settings_.input_layout);
+  }
+  number_ = copybooks_.Number(place.file);
+  copy_line_ = line;
+  observer_.CopybookRead(number_, place.file, line);
+  position_ = std::make_unique<SourcePosition>();
+  reader_ = std::make_unique<SourceReader>(*this, settings_, diagnostics_,
+                                           console_, *position_);
+  item_ = &item;
+  scanner_ = std::make_unique<Scanner>(*reader_, item, literals_, settings_,
+                                       diagnostics_, console_,
+                                       current_division_, current_indentation_);
+  return true;
+}
+
+bool CopybookSource::Next() {
+  if (scanner_ == nullptr) return false;
+  scanner_->ScanItem();
+  Item& item = *item_;
+  if (item.IsType(item_type::kEndOfInput)) {
+    input_->Close();
+    scanner_.reset();
+    reader_.reset();
+    return false;
+  }
+  item.copybook_line = item.line;
+  item.line = copy_line_;
+  item.copybook = number_;
+  return true;
+}
+
+}  // namespace kelpran
