@@ -108,7 +108,7 @@ Pipeline::Pipeline(const PipelinePlatform& platform, Settings& settings,
   if (!consumers.program_file.empty()) {
     writer_ = std::make_unique<ProgramWriter>(
         settings, platform.files, platform.console, position, source.literals,
-        consumers.program_file);
+        source.copybooks.copybooks(), consumers.program_file);
     tap.AddListener(writer_.get());
     if (consumers.keep_program_lines) writer_->KeepLines();
   }

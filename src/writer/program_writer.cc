@@ -10,6 +10,7 @@ namespace kelpran {
 ProgramWriter::ProgramWriter(const Settings& settings, FileSystem& files,
                              Console& console, const LineLocator& lines,
                              const LiteralStore& literals,
+                             const CopybookFiles& copybooks,
                              std::string file_name)
     : files_(files),
       console_(console),
@@ -20,7 +21,7 @@ ProgramWriter::ProgramWriter(const Settings& settings, FileSystem& files,
   if (settings.line_directives)
     directives_ = std::make_unique<LineDirectives>(
         std::string(TrimRight(settings.source_name.View())),
-        settings.output_layout.sequence_width);
+        settings.output_layout.sequence_width, copybooks);
 }
 
 void ProgramWriter::Receive(Item& item) {
@@ -77,7 +78,11 @@ void ProgramWriter::Lay(Item& item) {
 std::uint32_t ProgramWriter::LineOf(const Item& item) {
   // Without directives, the source line as the cross-reference takes it.
   if (directives_ == nullptr) return lines_.CurrentLine();
-  if (item.line > 0) last_line_ = item.line;
+  // An expanded copybook's text is numbered by its own lines.
+  if (item.line > 0)
+    last_line_ = item.copybook == 0
+                     ? item.line
+                     : CopybookLineNumber(item.copybook, item.copybook_line);
   return std::max<std::uint32_t>(last_line_, 1);
 }
 
@@ -136,7 +141,8 @@ void ProgramWriter::WriteLine(std::string_view line,
   if (failed_ || output_ == nullptr) return;
   if (keep_lines_) {
     written_lines_.emplace_back(line);
-    line_sources_.push_back(line_number);
+    line_sources_.push_back(line_number < kCopybookLineStride ? line_number
+                                                              : 0);
   }
   FileStatus status = output_->WriteLine(line);
   if (!status.ok()) Fail(status);

@@ -62,7 +62,7 @@ class ProgramWriterTest : public ::testing::Test {
     if (writer_ == nullptr)
       writer_ = std::make_unique<ProgramWriter>(settings_, *files_, console_,
                                                 *locator_, pipeline_.literals(),
-                                                std::string(kName));
+                                                copybooks_, std::string(kName));
     return *writer_;
   }
 
@@ -116,6 +116,7 @@ class ProgramWriterTest : public ::testing::Test {
   }
 
   testing_support::TestPipeline pipeline_;
+  CopybookFiles copybooks_;
   Settings& settings_ = pipeline_.settings;
   MemoryConsole& console_ = pipeline_.console;
   MemoryFileSystem memory_;
