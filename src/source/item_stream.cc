@@ -103,7 +103,8 @@ void ItemStream::DeliverSourceItem() {
     }
     mode_ = Mode::kSource;
     if (settings_.TracesFetchedItems()) InputItemTrace();
-    if (first != ':' || !IsLabel()) break;
+    // The text of a COPY statement holds no label.
+    if (first != ':' || !IsLabel() || following_copy_) break;
     // A label item let through is delivered as it is.
     if (!HoldBackLabel()) return;
     item_.subtype = item_subtype::kNone;
@@ -115,6 +116,7 @@ void ItemStream::DeliverSourceItem() {
   CheckDirective();
   Classify();
   if (!entry_.holds()) FollowNesting();
+  if (following_copy_) FollowCopyStatement();
 }
 
 // Kept apart from the path every item takes.

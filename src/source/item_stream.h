@@ -143,7 +143,14 @@ class ItemStream {
   /// way to the copybook's text, whose first item is then current; else
   /// the COPY word is current again and the statement's other items follow.
   bool ReadCopyStatement();
+  /// Parses the COPY statement read and starts its copybook; false when
+  /// there is none to read.
+  bool StartCopybook();
+  /// Adds the current item to the COPY statement that goes on on its next
+  /// lines; at its full stop its copybook is started.
+  void FollowCopyStatement();
   void DeliverCopyStatementItem();
+  void EndCopyStatementItems();
   void DeliverCopybookItem();
   /// Without --expand-copy, a structure keyword of a copybook of the
   /// PROCEDURE DIVISION is left untranslated: the COPY is warned of once.
@@ -200,6 +207,12 @@ class ItemStream {
   // The items of a COPY statement read ahead, and the next to deliver.
   std::vector<Item> copy_statement_;
   std::size_t copy_statement_next_ = 0;
+  CopyStatementText copy_text_;
+  std::uint32_t copy_line_ = 0;
+  // A COPY statement goes on past the items read ahead, and is being
+  // delivered past the line it started on.
+  bool copy_goes_on_ = false;
+  bool following_copy_ = false;
   // The copybook is read once its COPY statement has been delivered.
   bool copybook_pending_ = false;
   // The copybook being read stands for its COPY statement, which the

@@ -26,31 +26,35 @@ std::string_view StatementText(const Item& item) {
 bool ItemStream::IsCopyWord() const {
   return IsWord(item_) && item_.size == 4 &&
          SameWord(item_.text.First(4), "COPY") && item_.text[4] == ' ' &&
-         !in_exec_ && !entry_.holds();
+         !in_exec_ && !entry_.holds() && !following_copy_;
 }
 
 bool ItemStream::ReadCopyStatement() {
   copy_statement_.clear();
   copy_statement_.push_back(item_);
-  CopyStatementText text;
+  copy_text_ = CopyStatementText();
+  copy_line_ = item_.line;
+  structure_warned_ = false;
+  const bool expand = settings_.expand_copy &&
+                      state_.division.letter() == division_letter::kProcedure;
   bool complete = false;
   while (copy_statement_.size() < kMostCopyStatementItems) {
     scanner_.ScanItem();
     copy_statement_.push_back(item_);
     if (item_.IsType(item_type::kEndOfInput)) break;
-    if (text.Add(item_.type, StatementText(item_))) {
+    if (copy_text_.Add(item_.type, StatementText(item_))) {
       complete = true;
       break;
     }
+    // A statement that the translated program keeps is read on from its
+    // next line as it is delivered, so that the source stands at the line
+    // of each of its items.
+    if (!expand && item_.IsType(item_type::kEndOfLine)) {
+      copy_goes_on_ = true;
+      break;
+    }
   }
-  std::optional<CopyStatement> statement;
-  if (complete) statement = ParseCopyStatement(text.text());
-  const std::uint32_t line = copy_statement_.front().line;
-  const bool expand = settings_.expand_copy &&
-                      state_.division.letter() == division_letter::kProcedure;
-  const bool found =
-      statement.has_value() && copybooks_.Start(*statement, line, item_);
-  structure_warned_ = false;
+  const bool found = complete && StartCopybook();
   if (found && expand) {
     copy_statement_.clear();
     mode_ = Mode::kCopybook;
@@ -64,21 +68,47 @@ bool ItemStream::ReadCopyStatement() {
   return false;
 }
 
+bool ItemStream::StartCopybook() {
+  std::optional<CopyStatement> statement =
+      ParseCopyStatement(copy_text_.text());
+  return statement.has_value() &&
+         copybooks_.Start(*statement, copy_line_, item_);
+}
+
+void ItemStream::FollowCopyStatement() {
+  if (item_.IsType(item_type::kEndOfInput)) {
+    following_copy_ = false;
+    return;
+  }
+  if (!copy_text_.Add(item_.type, StatementText(item_))) return;
+  following_copy_ = false;
+  if (StartCopybook()) {
+    mode_ = Mode::kCopybook;
+    copying_ = true;
+  }
+}
+
 // The items of the statement are its text as written: a ":" word of its
 // REPLACING is no label.
 void ItemStream::DeliverCopyStatementItem() {
   item_ = copy_statement_[copy_statement_next_++];
-  if (copy_statement_next_ == copy_statement_.size()) {
-    copy_statement_.clear();
-    mode_ = copybook_pending_ ? Mode::kCopybook : Mode::kSource;
-    copying_ = copybook_pending_;
-    copybook_pending_ = false;
-  }
+  if (copy_statement_next_ == copy_statement_.size()) EndCopyStatementItems();
   entry_.Follow(item_);
   if (settings_.TracesFetchedItems()) InputItemTrace();
   CheckDirective();
   Classify();
   if (!entry_.holds()) FollowNesting();
+}
+
+// After the items read ahead come the copybook's, or the rest of the
+// statement from the source.
+void ItemStream::EndCopyStatementItems() {
+  copy_statement_.clear();
+  mode_ = copybook_pending_ ? Mode::kCopybook : Mode::kSource;
+  copying_ = copybook_pending_;
+  copybook_pending_ = false;
+  following_copy_ = copy_goes_on_;
+  copy_goes_on_ = false;
 }
 
 void ItemStream::DeliverCopybookItem() {
@@ -109,12 +139,7 @@ void ItemStream::EndCopybook() {
 bool ItemStream::NextRawCopyItem() {
   if (mode_ == Mode::kCopyStatement) {
     item_ = copy_statement_[copy_statement_next_++];
-    if (copy_statement_next_ == copy_statement_.size()) {
-      copy_statement_.clear();
-      mode_ = copybook_pending_ ? Mode::kCopybook : Mode::kSource;
-      copying_ = copybook_pending_;
-      copybook_pending_ = false;
-    }
+    if (copy_statement_next_ == copy_statement_.size()) EndCopyStatementItems();
     return true;
   }
   if (copybooks_.Next()) return true;
@@ -135,8 +160,7 @@ void ItemStream::CheckCopiedStructure() {
   DiagnosticNote note;
   note.file = std::string(copybooks_.file());
   note.line = item_.copybook_line;
-  note.text = "in copybook " + note.file +
-              "; --expand-copy translates it with the program";
+  note.text = "here; --expand-copy translates the copybook with the program";
   detail.notes.push_back(std::move(note));
   diagnostics_.RaiseDiagnostic(diagnostic::kStructureInCopybook, detail);
 }
