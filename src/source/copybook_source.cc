@@ -43,6 +43,7 @@ FileStatus ReplacingInput::ReadLine(std::string* line, std::size_t keep) {
   if (!status.ok()) return status;
   const std::size_t indicator =
       static_cast<std::size_t>(layout_.sequence_width);
+  replaced_.push_back(false);
   if (read_.size() <= indicator + 1 || IsCommentIndicator(read_[indicator])) {
     line->assign(read_, 0, std::min(read_.size(), keep));
     return status;
@@ -52,9 +53,11 @@ FileStatus ReplacingInput::ReadLine(std::string* line, std::size_t keep) {
       std::min(read_.size(), indicator + 5 + static_cast<std::size_t>(
                                                  layout_.text_width));
   line->assign(read_, 0, indicator + 1);
-  line->append(ApplyReplacements(
-      std::string_view(read_).substr(indicator + 1, text_end - indicator - 1),
-      replacements_));
+  const std::string_view text =
+      std::string_view(read_).substr(indicator + 1, text_end - indicator - 1);
+  const std::string replaced = ApplyReplacements(text, replacements_);
+  replaced_.back() = replaced != text;
+  line->append(replaced);
   if (line->size() > keep) line->resize(keep);
   return status;
 }
@@ -101,11 +104,14 @@ bool CopybookSource::Start(const CopyStatement& statement, std::uint32_t line,
     diagnostics_.RaiseDiagnostic(diagnostic::kCopybookNotFound, detail);
     return false;
   }
+  replacing_ = nullptr;
   if (statement.replacements.empty()) {
     input_ = std::move(input);
   } else {
-    input_ = std::make_unique<ReplacingInput>(
+    auto replacing = std::make_unique<ReplacingInput>(
         std::move(input), statement.replacements, settings_.input_layout);
+    replacing_ = replacing.get();
+    input_ = std::move(replacing);
   }
   number_ = copybooks_.Number(place.file);
   copy_line_ = line;
@@ -129,6 +135,11 @@ bool CopybookSource::Next() {
     scanner_.reset();
     reader_.reset();
     return false;
+  }
+  // A word on a line REPLACING changed has no columns in the file.
+  if (replacing_ != nullptr && replacing_->Replaced(item.line)) {
+    item.source_column = 0;
+    item.source_end_column = 0;
   }
   item.copybook_line = item.line;
   item.line = copy_line_;

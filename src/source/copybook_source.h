@@ -56,12 +56,18 @@ class ReplacingInput : public TextInput {
                  const Layout& layout);
   FileStatus ReadLine(std::string* line, std::size_t keep) override;
   FileStatus Close() override { return input_->Close(); }
+  /// True when the line numbered `line` (from 1) was read and something
+  /// in it was replaced: its words no longer stand where the file has them.
+  bool Replaced(std::uint32_t line) const {
+    return line > 0 && line <= replaced_.size() && replaced_[line - 1];
+  }
 
  private:
   std::unique_ptr<TextInput> input_;
   const std::vector<CopyReplacement> replacements_;
   const Layout layout_;
   std::string read_;
+  std::vector<bool> replaced_;
 };
 
 /// Reads the copybooks of COPY statements, one at a time, into the item
@@ -114,6 +120,8 @@ class CopybookSource : public SourceOpener {
   std::uint16_t number_ = 0;
   std::uint32_t copy_line_ = 0;
   std::unique_ptr<TextInput> input_;
+  // The input with REPLACING applied; null without REPLACING.
+  ReplacingInput* replacing_ = nullptr;
   // Where the copybook's reader stands: its own lines, not the source's.
   std::unique_ptr<SourcePosition> position_;
   std::unique_ptr<SourceReader> reader_;
