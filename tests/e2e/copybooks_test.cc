@@ -1,0 +1,161 @@
+// Copybooks found by the real kelpran: where they are looked for (the
+// source's folder, -I, COBCPY), the names they define in the JSON document,
+// and the make rule that rebuilds the program when a copybook changes.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/disk_files.h"
+#include "support/kelpran_runner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using kelpran::disk_files::ReadFile;
+using kelpran::disk_files::WriteFile;
+using kelpran::testing_support::KelpranCall;
+using kelpran::testing_support::KelpranOutcome;
+using kelpran::testing_support::RunKelpran;
+
+constexpr const char* kProgram =
+    "       IDENTIFICATION DIVISION.\n"
+    "       PROGRAM-ID. CUSTOMERS.\n"
+    "       DATA DIVISION.\n"
+    "       WORKING-STORAGE SECTION.\n"
+    "       COPY CUSTREC.\n"
+    "       PROCEDURE DIVISION.\n"
+    "           MOVE 42 TO CUST-ID\n"
+    "           DISPLAY CUST-ID\n"
+    "           STOP RUN.\n";
+
+// CUST-ID on line 3.
+constexpr const char* kCopybook =
+    "      * The customer record.\n"
+    "       01  CUST-REC.\n"
+    "           05  CUST-ID            PIC 9(4).\n";
+
+// A copybook that says which folder it was found in.
+std::string Marker(const std::string& folder) {
+  return "       01  CUST-ID-IN-" + folder + " PIC 9.\n";
+}
+
+class CopybooksTest : public ::testing::Test {
+ protected:
+  void SetUp() override { work_ = kelpran::disk_files::WorkFolder("copybooks"); }
+  void TearDown() override {
+    if (!work_.empty()) fs::remove_all(work_);
+  }
+
+  fs::path work_;
+};
+
+// The data names of the copybook are defined there in the document, and the
+// program's uses of them are theirs.
+TEST_F(CopybooksTest, NamesOfTheCopybookAreDefinedAtItsLines) {
+  WriteFile(work_ / "PROG.CBL", kProgram);
+  WriteFile(work_ / "cpy/CUSTREC.cpy", kCopybook);
+  const KelpranOutcome run =
+      RunKelpran(work_, "-q PROG -I cpy --xref-json=PROG.JSON");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const nlohmann::json doc =
+      nlohmann::json::parse(ReadFile(work_ / "PROG.JSON"));
+  EXPECT_EQ(doc["files"],
+            (nlohmann::json{"PROG.CBL", "cpy/CUSTREC.cpy"}));
+  const nlohmann::json* cust_id = nullptr;
+  for (const nlohmann::json& name : doc["names"])
+    if (name["name"] == "CUST-ID") cust_id = &name;
+  ASSERT_NE(cust_id, nullptr);
+  EXPECT_EQ((*cust_id)["defined"], true);
+  // [line, translated line, kind, file, line there, first, last column]
+  const nlohmann::json& occurrences = (*cust_id)["occurrences"];
+  ASSERT_EQ(occurrences.size(), 3u);
+  EXPECT_EQ(occurrences[0][2], "definition");
+  EXPECT_EQ(doc["files"][occurrences[0][3].get<std::size_t>()],
+            "cpy/CUSTREC.cpy");
+  EXPECT_EQ(occurrences[0][4], 3);
+  EXPECT_EQ(occurrences[0][0], 5);  // the listing's line: the COPY's
+  EXPECT_EQ(occurrences[1][2], "modification");
+  EXPECT_EQ(occurrences[1][3], 0);
+  EXPECT_EQ(occurrences[1][0], 7);
+}
+
+// The source's folder first, then -I in order, then COBCPY, as the
+// compiler searches.
+TEST_F(CopybooksTest, SearchOrderSourceFolderIThenCobcpy) {
+  WriteFile(work_ / "src/PROG.CBL", kProgram);
+  const std::vector<std::string> folders = {"src", "one", "two", "env1",
+                                            "env2"};
+  for (const std::string& folder : folders)
+    WriteFile(work_ / folder / "CUSTREC.cpy", Marker(folder));
+  for (const std::string& found : folders) {
+    KelpranCall call;
+    call.args = "-q IN=src/PROG.CBL -I one -Itwo --xref-json=P.JSON";
+    call.environment = "COBCPY=env1::env2";
+    const KelpranOutcome run = RunKelpran(work_, call);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json doc = nlohmann::json::parse(ReadFile(work_ / "P.JSON"));
+    EXPECT_EQ(doc["files"][1], found + "/CUSTREC.cpy");
+    fs::remove(work_ / found / "CUSTREC.cpy");
+  }
+  // Found nowhere: a warning at the COPY names the folders searched.
+  KelpranCall call;
+  call.args = "-q IN=src/PROG.CBL -I one -Itwo";
+  call.environment = "COBCPY=env1::env2";
+  const KelpranOutcome run = RunKelpran(work_, call);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err,
+            "src/PROG.CBL:5: warning: 0520W Copybook not found 'CUSTREC'\n"
+            "src/PROG.CBL:5: note: looked for in src, one, two, env1, env2\n");
+}
+
+// The depfile lists the copybook read, so that make translates the program
+// again when the copybook changes.
+TEST_F(CopybooksTest, TouchingTheCopybookRebuildsTheProgram) {
+  if (std::system("command -v make >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "make is not on PATH";
+  WriteFile(work_ / "PROG.CBL", kProgram);
+  WriteFile(work_ / "cpy/CUSTREC.cpy", kCopybook);
+  const KelpranOutcome run =
+      RunKelpran(work_, "-q PROG -I cpy -o PROG.COB --depfile=PROG.d");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string rule = ReadFile(work_ / "PROG.d");
+  EXPECT_EQ(rule,
+            "PROG.COB KELPRAN.LST: PROG.CBL \\\n"
+            " cpy/CUSTREC.cpy\n"
+            "\n"
+            "cpy/CUSTREC.cpy:\n");
+  WriteFile(work_ / "Makefile",
+            "PROG.COB:\n\t@echo translate\ninclude PROG.d\n");
+  auto date = [this](const fs::path& name, int hours) {
+    fs::last_write_time(work_ / name, fs::file_time_type::clock::now() -
+                                          std::chrono::hours(hours));
+  };
+  auto make = [this](const std::string& arguments) {
+    return kelpran::disk_files::RunIn(work_, "make -r " + arguments,
+                                      "make.out", "make.err");
+  };
+  date("PROG.COB", 2);
+  date("KELPRAN.LST", 2);
+  date("PROG.CBL", 3);
+  date("cpy/CUSTREC.cpy", 3);
+  EXPECT_EQ(make("-q PROG.COB"), 0) << rule;
+  // Touched: the program is translated again.
+  date("cpy/CUSTREC.cpy", 0);
+  EXPECT_EQ(make("-q PROG.COB"), 1) << rule;
+  EXPECT_EQ(make("PROG.COB"), 0);
+  EXPECT_EQ(ReadFile(work_ / "make.out"), "translate\n");
+  // Removed, it does not stop make.
+  fs::remove(work_ / "cpy/CUSTREC.cpy");
+  EXPECT_EQ(make("PROG.COB"), 0) << ReadFile(work_ / "make.err");
+}
+
+}  // namespace
