@@ -605,6 +605,10 @@ void ReportCollector::Occurred(const Item& item, std::uint32_t reference,
     const std::uint32_t listed = xref_.ListingLine();
     line_there = listed >= item.line ? listed - item.line : kNoLineThere;
   }
+  // A copybook's word keeps its line there also where REPLACING took its
+  // columns.
+  if (item.copybook != 0 && line_there < kNoLineThere)
+    occurrence.line_there = static_cast<std::uint16_t>(line_there);
   if (item.source_column != 0 && line_there < kNoLineThere) {
     occurrence.line_there = static_cast<std::uint16_t>(line_there);
     occurrence.column =

@@ -1,6 +1,7 @@
 #ifndef KELPRAN_REPORT_XREF_MODEL_H_
 #define KELPRAN_REPORT_XREF_MODEL_H_
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -257,6 +258,13 @@ class XrefModel : public StructureObserver,
   std::uint16_t CopybookFile(std::uint16_t number) const {
     if (number == 0 || number > copybook_files_.size()) return 0;
     return copybook_files_[number - 1u];
+  }
+  /// True when the file numbered `file` among the files read is a
+  /// copybook.
+  bool IsCopybookFile(std::uint16_t file) const {
+    return file != 0 && std::find(copybook_files_.begin(),
+                                  copybook_files_.end(),
+                                  file) != copybook_files_.end();
   }
   /// No paragraph is open any more (the end of input).
   void EndParagraphs() { procedure_division_open_ = false; }
