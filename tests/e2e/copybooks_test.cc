@@ -88,6 +88,32 @@ TEST_F(CopybooksTest, NamesOfTheCopybookAreDefinedAtItsLines) {
   EXPECT_EQ(occurrences[1][0], 7);
 }
 
+// The page's cross-reference gives a copied occurrence's copybook and line
+// beside the line of its COPY.
+TEST_F(CopybooksTest, PageNamesTheCopybookOfADefinition) {
+  WriteFile(work_ / "PROG.CBL", kProgram);
+  WriteFile(work_ / "cpy/CUSTREC.cpy", kCopybook);
+  const KelpranOutcome run = RunKelpran(work_, "-q PROG -I cpy --html=html");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string page = ReadFile(work_ / "html/index.html");
+  const std::size_t definition =
+      page.find("data-name=\"CUST-ID\" data-class=\"data\" "
+                "data-kind=\"definition\"");
+  ASSERT_NE(definition, std::string::npos) << page;
+  const std::size_t end = page.find("</tr>", definition);
+  EXPECT_NE(page.substr(definition, end - definition)
+                .find("<a href=\"#s5\">5</a> <span class=\"there\">"
+                      "(cpy/CUSTREC.cpy:3)</span>"),
+            std::string::npos)
+      << page.substr(definition, end - definition);
+  // The program's own uses stand in the source alone.
+  const std::size_t use = page.find(
+      "data-name=\"CUST-ID\" data-class=\"data\" data-kind=\"use\"");
+  ASSERT_NE(use, std::string::npos);
+  EXPECT_EQ(page.substr(use, page.find("</tr>", use) - use).find("there"),
+            std::string::npos);
+}
+
 // The source's folder first, then -I in order, then COBCPY, as the
 // compiler searches.
 TEST_F(CopybooksTest, SearchOrderSourceFolderIThenCobcpy) {
