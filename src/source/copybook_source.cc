@@ -117,11 +117,14 @@ bool CopybookSource::Start(const CopyStatement& statement, std::uint32_t line,
   copy_line_ = line;
   observer_.CopybookRead(number_, place.file, line);
   position_ = std::make_unique<SourcePosition>();
-  reader_ = std::make_unique<SourceReader>(*this, settings_, diagnostics_,
-                                           console_, *position_);
+  copybook_diagnostics_ = std::make_unique<Diagnostics>(
+      diagnostics_.catalogue(), *position_, relay_);
+  reader_ = std::make_unique<SourceReader>(*this, settings_,
+                                           *copybook_diagnostics_, console_,
+                                           *position_);
   item_ = &item;
   scanner_ = std::make_unique<Scanner>(*reader_, item, literals_, settings_,
-                                       diagnostics_, console_,
+                                       *copybook_diagnostics_, console_,
                                        current_division_, current_indentation_);
   return true;
 }
@@ -145,6 +148,32 @@ bool CopybookSource::Next() {
   item.line = copy_line_;
   item.copybook = number_;
   return true;
+}
+
+DiagnosticDetail CopybookSource::CopybookDiagnostics::Placed(
+    const DiagnosticDetail& detail) const {
+  DiagnosticDetail placed = detail;
+  placed.file = std::string(source_.file());
+  placed.file_line = detail.line;
+  placed.line = source_.copy_line_;
+  DiagnosticNote note;
+  note.line = source_.copy_line_;
+  note.text = "in the copybook copied here";
+  placed.notes.push_back(std::move(note));
+  return placed;
+}
+
+// The reader of a copybook raises one code of the catalogue.
+void CopybookSource::CopybookDiagnostics::Raised(
+    std::string_view code, const DiagnosticDetail& detail) {
+  if (code == diagnostic::kTooManyContinuationLines.View())
+    source_.diagnostics_.RaiseDiagnostic(diagnostic::kTooManyContinuationLines,
+                                         Placed(detail));
+}
+
+void CopybookSource::CopybookDiagnostics::Reported(
+    Severity severity, std::string_view text, const DiagnosticDetail& detail) {
+  source_.diagnostics_.Report(severity, text, Placed(detail));
 }
 
 }  // namespace kelpran

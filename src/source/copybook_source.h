@@ -105,6 +105,22 @@ class CopybookSource : public SourceOpener {
   TextInput& OpenSource() override { return *input_; }
 
  private:
+  /// What the copybook's reader and scanner raise about its lines goes to
+  /// the run's diagnostics, shown at the copybook's line with a note at the
+  /// COPY.
+  class CopybookDiagnostics : public DiagnosticSink {
+   public:
+    explicit CopybookDiagnostics(CopybookSource& source) : source_(source) {}
+    void Raised(std::string_view code, const DiagnosticDetail& detail) override;
+    void Reported(Severity severity, std::string_view text,
+                  const DiagnosticDetail& detail) override;
+
+   private:
+    DiagnosticDetail Placed(const DiagnosticDetail& detail) const;
+
+    CopybookSource& source_;
+  };
+
   std::unique_ptr<CopybookSearch> search_;
   FileSystem& files_;
   const Settings& settings_;
@@ -124,6 +140,8 @@ class CopybookSource : public SourceOpener {
   ReplacingInput* replacing_ = nullptr;
   // Where the copybook's reader stands: its own lines, not the source's.
   std::unique_ptr<SourcePosition> position_;
+  CopybookDiagnostics relay_{*this};
+  std::unique_ptr<Diagnostics> copybook_diagnostics_;
   std::unique_ptr<SourceReader> reader_;
   std::unique_ptr<Scanner> scanner_;
 };
