@@ -51,7 +51,6 @@ void MacroScanner::Start(std::string_view file_name) {
 
 void MacroScanner::ScanItem(Item& item) {
   item.macro_line = record_number_;
-  item.copybook = 0;
   for (;;) {
     switch (state_) {
       case State::kEnded:
@@ -66,7 +65,6 @@ void MacroScanner::ScanItem(Item& item) {
           continue;
         }
         item.macro_line = record_number_;
-        item.copybook = 0;
         // Comment and debugging lines come as a line break followed by the
         // whole line; macro text knows no page-control lines.
         if (At(kIndicatorColumn) != ' ' && At(kIndicatorColumn) != '-') {

@@ -49,13 +49,11 @@ void ItemStream::NextItem() {
   verbatim_ = in_exec_;
   if (mode_ == Mode::kSource) {
     NextSourceItem();
-  } else {
-    NextOtherItem();
+    MarkVerbatim();
+    return;
   }
-  if (entry_.holds()) verbatim_ = true;
-  item_.verbatim = !verbatim_       ? Verbatim::kNo
-                   : entry_.holds() ? Verbatim::kCommentEntry
-                                    : Verbatim::kExecBlock;
+  NextOtherItem();
+  MarkVerbatim();
   if (copying_ && item_.copybook != 0) {
     verbatim_ = true;
     item_.verbatim = Verbatim::kCopied;
@@ -79,6 +77,9 @@ void ItemStream::NextOtherItem() {
       return;
     case Mode::kCopybook:
       DeliverCopybookItem();
+      return;
+    case Mode::kCopyRest:
+      FollowCopyStatement();
       return;
     case Mode::kSource:
       NextSourceItem();
@@ -110,13 +111,13 @@ void ItemStream::DeliverSourceItem() {
     item_.subtype = item_subtype::kNone;
     scanner_.ScanItem();
   }
-  const char first = item_.First();
-  if ((first == 'C' || first == 'c') && IsCopyWord() && ReadCopyStatement())
+  // Only a word of four characters that starts with a C can be COPY.
+  if (item_.size == 4 && (item_.First() | 0x20) == 'c' && IsCopyWord() &&
+      ReadCopyStatement())
     return;
   CheckDirective();
   Classify();
   if (!entry_.holds()) FollowNesting();
-  if (following_copy_) FollowCopyStatement();
 }
 
 // Kept apart from the path every item takes.

@@ -126,7 +126,9 @@ class ItemStream {
 
  private:
   friend class RawItems;
-  enum class Mode { kSource, kMacro, kCopyStatement, kCopybook };
+  // kCopyStatement: the items of a COPY statement read ahead; kCopyRest:
+  // the rest of one, read from the source as it is delivered.
+  enum class Mode { kSource, kMacro, kCopyStatement, kCopyRest, kCopybook };
 
   /// The next item for a directive, unclassified. Returns false when there
   /// are no more items.
@@ -146,9 +148,18 @@ class ItemStream {
   /// Parses the COPY statement read and starts its copybook; false when
   /// there is none to read.
   bool StartCopybook();
-  /// Adds the current item to the COPY statement that goes on on its next
-  /// lines; at its full stop its copybook is started.
+  /// Delivers the next item of a COPY statement that goes on on its next
+  /// lines and adds it to the statement; at its full stop the copybook is
+  /// started.
   void FollowCopyStatement();
+  void EndFollowing(Mode mode);
+  /// Tells of the current item whether it is text passed on as it stands.
+  void MarkVerbatim() {
+    if (entry_.holds()) verbatim_ = true;
+    item_.verbatim = !verbatim_       ? Verbatim::kNo
+                     : entry_.holds() ? Verbatim::kCommentEntry
+                                      : Verbatim::kExecBlock;
+  }
   void DeliverCopyStatementItem();
   void EndCopyStatementItems();
   void DeliverCopybookItem();

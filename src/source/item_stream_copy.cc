@@ -76,16 +76,29 @@ bool ItemStream::StartCopybook() {
 }
 
 void ItemStream::FollowCopyStatement() {
-  if (item_.IsType(item_type::kEndOfInput)) {
+  NextSourceItem();
+  // A macro called inside the statement ends it.
+  if (mode_ == Mode::kMacro) {
     following_copy_ = false;
     return;
   }
-  if (!copy_text_.Add(item_.type, StatementText(item_))) return;
-  following_copy_ = false;
-  if (StartCopybook()) {
-    mode_ = Mode::kCopybook;
-    copying_ = true;
+  mode_ = Mode::kCopyRest;
+  if (item_.IsType(item_type::kEndOfInput)) {
+    EndFollowing(Mode::kSource);
+    return;
   }
+  if (!copy_text_.Add(item_.type, StatementText(item_))) return;
+  if (StartCopybook()) {
+    EndFollowing(Mode::kCopybook);
+    copying_ = true;
+  } else {
+    EndFollowing(Mode::kSource);
+  }
+}
+
+void ItemStream::EndFollowing(Mode mode) {
+  mode_ = mode;
+  following_copy_ = false;
 }
 
 // The items of the statement are its text as written: a ":" word of its
@@ -107,7 +120,10 @@ void ItemStream::EndCopyStatementItems() {
   mode_ = copybook_pending_ ? Mode::kCopybook : Mode::kSource;
   copying_ = copybook_pending_;
   copybook_pending_ = false;
-  following_copy_ = copy_goes_on_;
+  if (copy_goes_on_) {
+    mode_ = Mode::kCopyRest;
+    following_copy_ = true;
+  }
   copy_goes_on_ = false;
 }
 
@@ -130,10 +146,13 @@ void ItemStream::DeliverCopybookItem() {
   if (copying_) CheckCopiedStructure();
 }
 
+// Only a copybook's items name a copybook: the scanners leave the field as
+// it is, so it is cleared once here.
 void ItemStream::EndCopybook() {
   mode_ = Mode::kSource;
   copying_ = false;
   verbatim_ = in_exec_;
+  item_.copybook = 0;
 }
 
 bool ItemStream::NextRawCopyItem() {

@@ -217,7 +217,6 @@ void Scanner::DeliverWholeLine() {
   item_.new_position = kWholeLineColumn;
   item_.line = line_number_;
   item_.macro_line = 0;
-  item_.copybook = 0;
   item_.size =
       static_cast<std::uint16_t>(settings_.input_layout.text_width + 5);
   item_.text.Assign(line_.substr(kWholeLineStart, kItemTextWidth));
@@ -227,7 +226,6 @@ void Scanner::DeliverWholeLine() {
 void Scanner::ScanInLine() {
   item_.line = line_number_;
   item_.macro_line = 0;
-  item_.copybook = 0;
   for (;;) {
     if (position_ > end_ || position_ > kLogicalLineWidth) {
       Deliver(item_type::kEndOfLine);
@@ -392,7 +390,6 @@ void Scanner::CopyWord(std::size_t from, std::size_t length) {
 void Scanner::Deliver(char type) {
   item_.line = line_number_;
   item_.macro_line = 0;
-  item_.copybook = 0;
   item_.type = type;
   item_.subtype = item_subtype::kNone;
   item_.text.Clear();
