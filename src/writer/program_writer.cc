@@ -79,10 +79,12 @@ std::uint32_t ProgramWriter::LineOf(const Item& item) {
   // Without directives, the source line as the cross-reference takes it.
   if (directives_ == nullptr) return lines_.CurrentLine();
   // An expanded copybook's text is numbered by its own lines.
-  if (item.line > 0)
+  if (item.line > 0) {
     last_line_ = item.copybook == 0
                      ? item.line
                      : CopybookLineNumber(item.copybook, item.copybook_line);
+    if (item.copybook != 0) copy_line_ = item.line;
+  }
   return std::max<std::uint32_t>(last_line_, 1);
 }
 
@@ -141,8 +143,9 @@ void ProgramWriter::WriteLine(std::string_view line,
   if (failed_ || output_ == nullptr) return;
   if (keep_lines_) {
     written_lines_.emplace_back(line);
+    // A copybook's line comes from the source's COPY.
     line_sources_.push_back(line_number < kCopybookLineStride ? line_number
-                                                              : 0);
+                                                              : copy_line_);
   }
   FileStatus status = output_->WriteLine(line);
   if (!status.ok()) Fail(status);
