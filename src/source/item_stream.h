@@ -69,9 +69,10 @@ class DirectiveCheck {
 };
 
 /// The one source of items for the translator: owns the current item and
-/// the scanner behind it, switches to the macro source at macro calls,
-/// holds back label items, hands the directive words to the directive check
-/// and classifies words before it delivers them.
+/// the scanner behind it, switches to the macro source at macro calls and
+/// to the copybook of a COPY statement after it (or, expanded, in its
+/// place), holds back label items, hands the directive words to the
+/// directive check and classifies words before it delivers them.
 class ItemStream {
  public:
   ItemStream(SourceReader& reader, LiteralStore& literals, FormatTable& table,
