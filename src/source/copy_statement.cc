@@ -145,9 +145,12 @@ bool WordAt(std::string_view line, std::size_t at, std::string_view word) {
 // that begins or ends with a name's character must not run on into a
 // longer name.
 std::size_t MatchEnd(std::string_view line, std::size_t at,
-                     const std::vector<std::string>& from) {
+                     const CopyReplacement& replacement) {
+  using Part = CopyReplacement::Part;
+  const std::vector<std::string>& from = replacement.from;
   if (from.empty()) return std::string_view::npos;
-  if (IsNameCharacter(from.front().front()) && at > 0 &&
+  if (replacement.part != Part::kTrailing &&
+      IsNameCharacter(from.front().front()) && at > 0 &&
       IsNameCharacter(line[at - 1]))
     return std::string_view::npos;
   std::size_t i = at;
@@ -160,8 +163,16 @@ std::size_t MatchEnd(std::string_view line, std::size_t at,
     if (!WordAt(line, i, from[w])) return std::string_view::npos;
     i += from[w].size();
   }
-  if (IsNameCharacter(from.back().back()) && i < line.size() &&
+  if (replacement.part != Part::kLeading &&
+      IsNameCharacter(from.back().back()) && i < line.size() &&
       IsNameCharacter(line[i]))
+    return std::string_view::npos;
+  // The part of a name: there is more of the name on its other side.
+  if (replacement.part == Part::kLeading &&
+      (i == line.size() || !IsNameCharacter(line[i])))
+    return std::string_view::npos;
+  if (replacement.part == Part::kTrailing &&
+      (at == 0 || !IsNameCharacter(line[at - 1])))
     return std::string_view::npos;
   return i;
 }
@@ -224,14 +235,22 @@ std::optional<CopyStatement> ParseCopyStatement(std::string_view text) {
   if (IsWordToken(at(i), "REPLACING")) {
     ++i;
     while (at(i).kind != TokenKind::kFullStop) {
+      using Part = CopyReplacement::Part;
+      Part part = Part::kWhole;
+      if (IsWordToken(at(i), "LEADING") || IsWordToken(at(i), "TRAILING")) {
+        part = IsWordToken(at(i), "LEADING") ? Part::kLeading : Part::kTrailing;
+        ++i;
+      }
       std::optional<std::vector<std::string>> from = Operand(at(i++));
       if (!from.has_value() || from->empty() || !IsWordToken(at(i), "BY"))
         return std::nullopt;
+      // Part of a word is one word.
+      if (part != Part::kWhole && from->size() != 1) return std::nullopt;
       ++i;
       std::optional<std::vector<std::string>> to = Operand(at(i));
       if (!to.has_value()) return std::nullopt;
       ++i;
-      statement.replacements.push_back({std::move(*from), Joined(*to)});
+      statement.replacements.push_back({std::move(*from), Joined(*to), part});
     }
   }
   if (i != tokens.size() - 1) return std::nullopt;
@@ -246,7 +265,7 @@ std::string ApplyReplacements(
   while (i < line.size()) {
     bool replaced = false;
     for (const CopyReplacement& replacement : replacements) {
-      const std::size_t end = MatchEnd(line, i, replacement.from);
+      const std::size_t end = MatchEnd(line, i, replacement);
       if (end == std::string_view::npos) continue;
       result += replacement.to;
       i = end;

@@ -12,8 +12,13 @@ namespace kelpran {
 /// pseudo-text between == and ==, a word or a literal), and the text that
 /// takes its place, its words one space apart (empty for ==== ).
 struct CopyReplacement {
+  /// Where the text to find stands in a word: the whole word (or words),
+  /// or, with LEADING or TRAILING, the start or the end of one.
+  enum class Part { kWhole, kLeading, kTrailing };
+
   std::vector<std::string> from;
   std::string to;
+  Part part = Part::kWhole;
 };
 
 /// What a COPY statement names: `COPY name`, `COPY "file"`, with
@@ -51,8 +56,9 @@ std::optional<CopyStatement> ParseCopyStatement(std::string_view text);
 
 /// `line`, the text of a copybook's line after its indicator, with every
 /// replacement made: a replaced text is found whole (a name is not found
-/// inside a longer name) and the words of pseudo-text are found with any
-/// spacing between them. Each part of the line is replaced once, by the
+/// inside a longer name; LEADING text only at the start of a name, and
+/// TRAILING text only at its end) and the words of pseudo-text are found
+/// with any spacing between them. Each part of the line is replaced once, by the
 /// first operand that matches there.
 std::string ApplyReplacements(std::string_view line,
                               const std::vector<CopyReplacement>& replacements);

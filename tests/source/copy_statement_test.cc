@@ -20,8 +20,10 @@ struct ParseCase {
 
 std::string Shown(const CopyReplacement& replacement) {
   std::string text;
+  if (replacement.part == CopyReplacement::Part::kLeading) text = "leading ";
+  if (replacement.part == CopyReplacement::Part::kTrailing) text = "trailing ";
   for (const std::string& word : replacement.from) {
-    if (!text.empty()) text += "|";
+    if (!text.empty() && text.back() != ' ') text += "|";
     text += word;
   }
   return text + "=>" + replacement.to;
@@ -42,6 +44,8 @@ TEST(ParseCopyStatementTest, NamesLibrariesAndReplacing) {
        true, "REC", "", {"MOVE|A=>MOVE B TO C", "X=>"}},
       {" REC REPLACING ==A.== BY ==B.==. ", true, "REC", "", {"A.=>B."}},
       {" REC OF LIB REPLACING X BY Y. ", true, "REC", "LIB", {"X=>Y"}},
+      {" REC REPLACING LEADING ==WS-== BY ==CUST-== trailing ==-X== BY ==-Y==. ",
+       true, "REC", "", {"leading WS-=>CUST-", "trailing -X=>-Y"}},
       // Not understood: the statement is passed on without its copybook.
       {" . ", false, "", "", {}},
       {" REC ", false, "", "", {}},
@@ -50,6 +54,7 @@ TEST(ParseCopyStatementTest, NamesLibrariesAndReplacing) {
       {" REC REPLACING A BY . ", false, "", "", {}},
       {" REC REPLACING ==A BY B. ", false, "", "", {}},
       {" REC EXTRA. ", false, "", "", {}},
+      {" REC REPLACING LEADING ==A B== BY ==C==. ", false, "", "", {}},
       {" \"\". ", false, "", "", {}},
   };
   for (const ParseCase& c : cases) {
@@ -119,6 +124,13 @@ TEST(ApplyReplacementsTest, ReplacesWholeTextsOutsideLiterals) {
       // Empty replacing text removes the text.
       {"X PIC 9 COMP.", {{{"COMP"}, ""}}, "X PIC 9 ."},
       {"", {{{"A"}, "B"}}, ""},
+      // LEADING and TRAILING find the start or the end of a longer name.
+      {"05 WS-ID. 05 WS-. 05 X-WS-ID.",
+       {{{"WS-"}, "CUST-", CopyReplacement::Part::kLeading}},
+       "05 CUST-ID. 05 WS-. 05 X-WS-ID."},
+      {"05 A-IN. 05 A-IN-B. 05 IN.",
+       {{{"-IN"}, "-OUT", CopyReplacement::Part::kTrailing}},
+       "05 A-OUT. 05 A-IN-B. 05 IN."},
   };
   for (const Case& c : cases)
     EXPECT_EQ(ApplyReplacements(c.line, c.replacements), c.expected) << c.line;
