@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The --html report checked in headless Chromium: the bundled example and a
-# 3,000-line program, each with the call graph laid out by dot (where dot is
-# installed) and as the nested list (dot kept off PATH).
+# The --html report checked in headless Chromium: the bundled example, a
+# 3,000-line program and a program whose data are in a copybook found with
+# -I, each with the call graph laid out by dot (where dot is installed) and
+# as the nested list (dot kept off PATH).
 #   browser_test.sh KELPRAN KELPRAN_GENERATE SOURCE_DIR
 # Exits 77 (skipped) where chromium, node or the checker's packages
 # (npm ci in tests/browser) are missing.
@@ -24,29 +25,34 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/kelpran-browser.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cp "$source_dir/examples/PAYROLL.CBL" "$work/"
 "$generate" structured 3000 "$work/LARGE.CBL" >/dev/null
+cp "$source_dir/tests/cobol/cases/copybook_data/PROG.CBL" "$work/COPIED.CBL"
+cp -r "$source_dir/tests/cobol/cases/copybook_data/cpy" "$work/"
 
 status=0
-run_case() {  # PROGRAM FORM
+run_case() {  # PROGRAM FORM [OPTION ...]
   local program=$1 form=$2 report
+  shift 2
   report=$work/$program-$form
   echo "== $program, call graph as a $form"
   if [ "$form" = picture ]; then
     (cd "$work" && "$kelpran" -q -o "$program.COB" --xref-json="$program.json" \
-        --html="$report" "$program") || true
+        --html="$report" "$@" "$program") || true
   else
     # No dot on PATH: nothing kelpran runs is found.
     (cd "$work" && PATH=$work/no-programs "$kelpran" -q -o "$program.COB" \
-        --xref-json="$program.json" --html="$report" "$program") || true
+        --xref-json="$program.json" --html="$report" "$@" "$program") || true
   fi
   node "$checker/check_report.mjs" "$report" "$work/$program.json" "$form" ||
     status=1
 }
-for program in PAYROLL LARGE; do
+for program in PAYROLL LARGE COPIED; do
+  options=()
+  [ "$program" = COPIED ] && options=(-I cpy)
   if command -v dot >/dev/null; then
-    run_case "$program" picture
+    run_case "$program" picture "${options[@]}"
   else
     echo "== $program: dot is not installed (Debian package graphviz), the picture is not checked"
   fi
-  run_case "$program" list
+  run_case "$program" list "${options[@]}"
 done
 exit $status
