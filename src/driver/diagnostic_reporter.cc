@@ -81,9 +81,8 @@ void DiagnosticReporter::Collect(Severity severity, std::string text,
       }
     }
   }
-  pending_.push_back(
-      {severity, std::move(text), detail.notes, 1, detail.file,
-       detail.file_line});
+  pending_.push_back({severity, std::move(text), detail.notes, 1, detail.file,
+                      detail.file_line});
 }
 
 void DiagnosticReporter::MoveTo(std::uint32_t line) {

@@ -122,8 +122,7 @@ class ReportPage {
     if (o.copybook_file == 0) return;
     const std::vector<std::string>& files = model_.files_read();
     if (o.copybook_file > files.size()) return;
-    out += " <span class=\"there\">(" +
-           HtmlText(files[o.copybook_file - 1u]);
+    out += " <span class=\"there\">(" + HtmlText(files[o.copybook_file - 1u]);
     if (o.line_there != 0) out += ":" + Number(o.line_there);
     out += ")</span>";
   }

@@ -111,7 +111,8 @@ void WriteProgram(const ReportedRun& run, DocumentOut& doc) {
 }
 
 // The files the occurrences stand in: the source first, then each macro
-// file and copybook in the order the run first read it, so that an occurrence names its file by its place here.
+// file and copybook in the order the run first read it, so that an occurrence
+// names its file by its place here.
 void WriteFiles(const ReportedRun& run, const XrefModel& model,
                 DocumentOut& doc) {
   JsonText& j = doc.json();

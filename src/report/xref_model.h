@@ -262,9 +262,9 @@ class XrefModel : public StructureObserver,
   /// True when the file numbered `file` among the files read is a
   /// copybook.
   bool IsCopybookFile(std::uint16_t file) const {
-    return file != 0 && std::find(copybook_files_.begin(),
-                                  copybook_files_.end(),
-                                  file) != copybook_files_.end();
+    return file != 0 &&
+           std::find(copybook_files_.begin(), copybook_files_.end(), file) !=
+               copybook_files_.end();
   }
   /// No paragraph is open any more (the end of input).
   void EndParagraphs() { procedure_division_open_ = false; }

@@ -55,8 +55,8 @@ bool Tokenize(std::string_view text, std::vector<Token>* tokens) {
     } else if (text.substr(i, 2) == "==") {
       const std::size_t close = text.find("==", i + 2);
       if (close == std::string_view::npos) return false;
-      tokens->push_back(
-          {TokenKind::kPseudoText, std::string(text.substr(i + 2, close - i - 2))});
+      tokens->push_back({TokenKind::kPseudoText,
+                         std::string(text.substr(i + 2, close - i - 2))});
       i = close + 2;
     } else if (IsQuote(c)) {
       const std::size_t end = LiteralEnd(text, i);

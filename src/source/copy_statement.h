@@ -58,8 +58,8 @@ std::optional<CopyStatement> ParseCopyStatement(std::string_view text);
 /// replacement made: a replaced text is found whole (a name is not found
 /// inside a longer name; LEADING text only at the start of a name, and
 /// TRAILING text only at its end) and the words of pseudo-text are found
-/// with any spacing between them. Each part of the line is replaced once, by the
-/// first operand that matches there.
+/// with any spacing between them. Each part of the line is replaced once, by
+/// the first operand that matches there.
 std::string ApplyReplacements(std::string_view line,
                               const std::vector<CopyReplacement>& replacements);
 

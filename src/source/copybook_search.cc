@@ -67,8 +67,7 @@ CopybookPlace CopybookSearch::Find(std::string_view name,
     if (place.first_tried.empty()) place.first_tried = base;
     auto is_file = [this](const std::string& candidate) {
       const FileIdentity identity = files_.IdentityOf(candidate);
-      return identity.exists() &&
-             identity.kind != FileIdentity::Kind::kFolder;
+      return identity.exists() && identity.kind != FileIdentity::Kind::kFolder;
     };
     if (is_file(base)) {
       place.file = base;

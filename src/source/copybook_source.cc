@@ -24,7 +24,8 @@ std::string FolderList(const std::vector<std::string>& folders) {
 
 std::uint16_t CopybookFiles::Number(std::string_view file) {
   auto known = std::find(files_.begin(), files_.end(), file);
-  if (known == files_.end()) known = files_.insert(files_.end(), std::string(file));
+  if (known == files_.end())
+    known = files_.insert(files_.end(), std::string(file));
   return static_cast<std::uint16_t>(known - files_.begin() + 1);
 }
 
@@ -50,8 +51,8 @@ FileStatus ReplacingInput::ReadLine(std::string* line, std::size_t keep) {
   }
   // Area A and area B: the four columns after the indicator and the text.
   const std::size_t text_end =
-      std::min(read_.size(), indicator + 5 + static_cast<std::size_t>(
-                                                 layout_.text_width));
+      std::min(read_.size(),
+               indicator + 5 + static_cast<std::size_t>(layout_.text_width));
   line->assign(read_, 0, indicator + 1);
   const std::string_view text =
       std::string_view(read_).substr(indicator + 1, text_end - indicator - 1);
@@ -88,8 +89,8 @@ bool CopybookSource::Start(const CopyStatement& statement, std::uint32_t line,
         settings_.copybook_folders);
   const CopybookPlace place = search_->Find(statement.name, statement.library);
   std::unique_ptr<TextInput> input;
-  FileStatus status = files_.OpenInput(
-      place.found() ? place.file : place.first_tried, &input);
+  FileStatus status =
+      files_.OpenInput(place.found() ? place.file : place.first_tried, &input);
   if (!place.found() || !status.ok()) {
     DiagnosticDetail detail;
     detail.line = line;
@@ -119,9 +120,8 @@ bool CopybookSource::Start(const CopyStatement& statement, std::uint32_t line,
   position_ = std::make_unique<SourcePosition>();
   copybook_diagnostics_ = std::make_unique<Diagnostics>(
       diagnostics_.catalogue(), *position_, relay_);
-  reader_ = std::make_unique<SourceReader>(*this, settings_,
-                                           *copybook_diagnostics_, console_,
-                                           *position_);
+  reader_ = std::make_unique<SourceReader>(
+      *this, settings_, *copybook_diagnostics_, console_, *position_);
   item_ = &item;
   scanner_ = std::make_unique<Scanner>(*reader_, item, literals_, settings_,
                                        *copybook_diagnostics_, console_,

@@ -86,9 +86,9 @@ class CopybookSource : public SourceOpener {
   ~CopybookSource() override;
 
   /// Looks for the copybook `statement` names, for the COPY at `line`, and
-  /// starts reading it into `item`; returns false, with a warning at `line` naming the
-  /// folders searched, when it is not found. A missing copybook is still
-  /// asked for, as the first file it was looked for as, so that the
+  /// starts reading it into `item`; returns false, with a warning at `line`
+  /// naming the folders searched, when it is not found. A missing copybook is
+  /// still asked for, as the first file it was looked for as, so that the
   /// dependencies list it.
   bool Start(const CopyStatement& statement, std::uint32_t line, Item& item);
   /// Makes the next item of the copybook current; false, with the item

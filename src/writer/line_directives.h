@@ -21,7 +21,8 @@ inline constexpr std::uint32_t kCopybookLineStride = 10'000'000;
 /// the source.
 inline std::uint32_t CopybookLineNumber(std::uint16_t copybook,
                                         std::uint32_t line) {
-  constexpr std::uint32_t kMostCopybooks = 0xFFFFFFFFu / kCopybookLineStride - 1;
+  constexpr std::uint32_t kMostCopybooks =
+      0xFFFFFFFFu / kCopybookLineStride - 1;
   if (copybook > kMostCopybooks || line >= kCopybookLineStride) return line;
   return copybook * kCopybookLineStride + line;
 }

@@ -222,10 +222,9 @@ class CompileAndRun : public ::testing::TestWithParam<std::string> {
 TEST_P(CompileAndRun, Case) {
   const std::string args = Trimmed(CaseFile("args"));
   // The shipped copybooks are found where cobc finds them.
-  const std::string run_args = "-I '" + std::string(KELPRAN_SOURCE_DIR) +
-                               "/share' PROG " + args;
-  const KelpranOutcome translated =
-      RunKelpran(work_, "-o OUT.COB " + run_args);
+  const std::string run_args =
+      "-I '" + std::string(KELPRAN_SOURCE_DIR) + "/share' PROG " + args;
+  const KelpranOutcome translated = RunKelpran(work_, "-o OUT.COB " + run_args);
   ASSERT_EQ(translated.status, 0) << translated.out;
   EXPECT_EQ(translated.err, CaseFile("diagnostics"));
   ASSERT_TRUE(fs::exists(work_ / "OUT.COB"));

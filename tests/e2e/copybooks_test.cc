@@ -7,10 +7,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "support/disk_files.h"
 #include "support/kelpran_runner.h"
@@ -49,7 +48,9 @@ std::string Marker(const std::string& folder) {
 
 class CopybooksTest : public ::testing::Test {
  protected:
-  void SetUp() override { work_ = kelpran::disk_files::WorkFolder("copybooks"); }
+  void SetUp() override {
+    work_ = kelpran::disk_files::WorkFolder("copybooks");
+  }
   void TearDown() override {
     if (!work_.empty()) fs::remove_all(work_);
   }
@@ -68,8 +69,7 @@ TEST_F(CopybooksTest, NamesOfTheCopybookAreDefinedAtItsLines) {
   EXPECT_EQ(run.err, "");
   const nlohmann::json doc =
       nlohmann::json::parse(ReadFile(work_ / "PROG.JSON"));
-  EXPECT_EQ(doc["files"],
-            (nlohmann::json{"PROG.CBL", "cpy/CUSTREC.cpy"}));
+  EXPECT_EQ(doc["files"], (nlohmann::json{"PROG.CBL", "cpy/CUSTREC.cpy"}));
   const nlohmann::json* cust_id = nullptr;
   for (const nlohmann::json& name : doc["names"])
     if (name["name"] == "CUST-ID") cust_id = &name;
@@ -96,9 +96,9 @@ TEST_F(CopybooksTest, PageNamesTheCopybookOfADefinition) {
   const KelpranOutcome run = RunKelpran(work_, "-q PROG -I cpy --html=html");
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string page = ReadFile(work_ / "html/index.html");
-  const std::size_t definition =
-      page.find("data-name=\"CUST-ID\" data-class=\"data\" "
-                "data-kind=\"definition\"");
+  const std::size_t definition = page.find(
+      "data-name=\"CUST-ID\" data-class=\"data\" "
+      "data-kind=\"definition\"");
   ASSERT_NE(definition, std::string::npos) << page;
   const std::size_t end = page.find("</tr>", definition);
   EXPECT_NE(page.substr(definition, end - definition)
@@ -107,8 +107,8 @@ TEST_F(CopybooksTest, PageNamesTheCopybookOfADefinition) {
             std::string::npos)
       << page.substr(definition, end - definition);
   // The program's own uses stand in the source alone.
-  const std::size_t use = page.find(
-      "data-name=\"CUST-ID\" data-class=\"data\" data-kind=\"use\"");
+  const std::size_t use =
+      page.find("data-name=\"CUST-ID\" data-class=\"data\" data-kind=\"use\"");
   ASSERT_NE(use, std::string::npos);
   EXPECT_EQ(page.substr(use, page.find("</tr>", use) - use).find("there"),
             std::string::npos);
@@ -128,7 +128,8 @@ TEST_F(CopybooksTest, SearchOrderSourceFolderIThenCobcpy) {
     call.environment = "COBCPY=env1::env2";
     const KelpranOutcome run = RunKelpran(work_, call);
     ASSERT_EQ(run.status, 0) << run.err;
-    const nlohmann::json doc = nlohmann::json::parse(ReadFile(work_ / "P.JSON"));
+    const nlohmann::json doc =
+        nlohmann::json::parse(ReadFile(work_ / "P.JSON"));
     EXPECT_EQ(doc["files"][1], found + "/CUSTREC.cpy");
     fs::remove(work_ / found / "CUSTREC.cpy");
   }
@@ -166,8 +167,8 @@ TEST_F(CopybooksTest, TouchingTheCopybookRebuildsTheProgram) {
                                           std::chrono::hours(hours));
   };
   auto make = [this](const std::string& arguments) {
-    return kelpran::disk_files::RunIn(work_, "make -r " + arguments,
-                                      "make.out", "make.err");
+    return kelpran::disk_files::RunIn(work_, "make -r " + arguments, "make.out",
+                                      "make.err");
   };
   date("PROG.COB", 2);
   date("KELPRAN.LST", 2);

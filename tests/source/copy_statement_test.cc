@@ -38,14 +38,29 @@ TEST(ParseCopyStatementTest, NamesLibrariesAndReplacing) {
       {" ACCOUNT in bank. ", true, "ACCOUNT", "bank", {}},
       {" ACCOUNT IN \"my lib\". ", true, "ACCOUNT", "my lib", {}},
       {" REC SUPPRESS PRINTING. ", true, "REC", "", {}},
-      {" REC REPLACING ==:PFX:== BY ==CUST==. ", true, "REC", "", {":PFX:=>CUST"}},
-      {" REC replacing A by B, C BY 'X Y'. ", true, "REC", "", {"A=>B", "C=>'X Y'"}},
+      {" REC REPLACING ==:PFX:== BY ==CUST==. ",
+       true,
+       "REC",
+       "",
+       {":PFX:=>CUST"}},
+      {" REC replacing A by B, C BY 'X Y'. ",
+       true,
+       "REC",
+       "",
+       {"A=>B", "C=>'X Y'"}},
       {" REC REPLACING ==MOVE  A== BY ==MOVE B  TO C== ==X== BY ====. ",
-       true, "REC", "", {"MOVE|A=>MOVE B TO C", "X=>"}},
+       true,
+       "REC",
+       "",
+       {"MOVE|A=>MOVE B TO C", "X=>"}},
       {" REC REPLACING ==A.== BY ==B.==. ", true, "REC", "", {"A.=>B."}},
       {" REC OF LIB REPLACING X BY Y. ", true, "REC", "LIB", {"X=>Y"}},
-      {" REC REPLACING LEADING ==WS-== BY ==CUST-== trailing ==-X== BY ==-Y==. ",
-       true, "REC", "", {"leading WS-=>CUST-", "trailing -X=>-Y"}},
+      {" REC REPLACING LEADING ==WS-== BY ==CUST-== trailing ==-X== BY "
+       "==-Y==. ",
+       true,
+       "REC",
+       "",
+       {"leading WS-=>CUST-", "trailing -X=>-Y"}},
       // Not understood: the statement is passed on without its copybook.
       {" . ", false, "", "", {}},
       {" REC ", false, "", "", {}},
@@ -79,12 +94,23 @@ TEST(CopyStatementTextTest, EndsAtTheFullStopOutsidePseudoText) {
     bool ends;
   };
   const std::vector<Piece> pieces = {
-      {' ', "", false},       {'W', "REC", false},  {' ', "", false},
-      {'W', "REPLACING", false}, {' ', "", false}, {'=', "=", false},
-      {'=', "=", false},      {'W', "A", false},    {'.', ".", false},
-      {'=', "=", false},      {'=', "=", false},    {'Z', "", false},
-      {'*', "* a comment", false}, {'W', "BY", false}, {' ', "", false},
-      {'W', "==B==", false},  {'.', ".", true},
+      {' ', "", false},
+      {'W', "REC", false},
+      {' ', "", false},
+      {'W', "REPLACING", false},
+      {' ', "", false},
+      {'=', "=", false},
+      {'=', "=", false},
+      {'W', "A", false},
+      {'.', ".", false},
+      {'=', "=", false},
+      {'=', "=", false},
+      {'Z', "", false},
+      {'*', "* a comment", false},
+      {'W', "BY", false},
+      {' ', "", false},
+      {'W', "==B==", false},
+      {'.', ".", true},
   };
   CopyStatementText text;
   for (const Piece& piece : pieces)
@@ -104,16 +130,20 @@ TEST(ApplyReplacementsTest, ReplacesWholeTextsOutsideLiterals) {
   };
   const std::vector<Case> cases = {
       // A name is not found inside a longer name.
-      {"05 ID PIC 9. 05 CUST-ID PIC 9. 05 IDS.", {{{"ID"}, "KEY"}},
+      {"05 ID PIC 9. 05 CUST-ID PIC 9. 05 IDS.",
+       {{{"ID"}, "KEY"}},
        "05 KEY PIC 9. 05 CUST-ID PIC 9. 05 IDS."},
       // Text that begins with a colon is found at the start of a name.
-      {"01 :PFX:-REC. 05 :PFX:-ID PIC 9.", {{{":PFX:"}, "CUST"}},
+      {"01 :PFX:-REC. 05 :PFX:-ID PIC 9.",
+       {{{":PFX:"}, "CUST"}},
        "01 CUST-REC. 05 CUST-ID PIC 9."},
       // Letters are found without regard to case; literals as written.
-      {"MOVE 'abc' TO Abc", {{{"abc"}, "X"}, {{"'abc'"}, "'Z'"}},
+      {"MOVE 'abc' TO Abc",
+       {{{"abc"}, "X"}, {{"'abc'"}, "'Z'"}},
        "MOVE 'Z' TO X"},
       // Nothing is found inside a literal.
-      {"VALUE 'KEEP :PFX: HERE'.", {{{":PFX:"}, "CUST"}},
+      {"VALUE 'KEEP :PFX: HERE'.",
+       {{{":PFX:"}, "CUST"}},
        "VALUE 'KEEP :PFX: HERE'."},
       // The words of pseudo-text are found with any spacing.
       {"MOVE   A TO B", {{{"MOVE", "A"}, "ADD 1"}}, "ADD 1 TO B"},

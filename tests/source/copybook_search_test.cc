@@ -27,12 +27,12 @@ TEST(CopybookSearchTest, SourceFolderFirstThenTheFoldersInOrder) {
     std::string found;
   };
   const std::vector<Case> cases = {
-      {"A", "", "src/A.cpy"},       // the source's folder before -I
-      {"B", "", "inc/B.CBL"},       // an earlier folder before an extension
+      {"A", "", "src/A.cpy"},  // the source's folder before -I
+      {"B", "", "inc/B.CBL"},  // an earlier folder before an extension
       {"C", "", "env/C.COB"},
       {"D", "LIB", "inc/LIB/D.cpy"},  // a library is a folder in each
       {"D", "", ""},
-      {"A.cpy", "", "src/A.cpy"},   // the name as written first
+      {"A.cpy", "", "src/A.cpy"},  // the name as written first
       {"F.cpy", "", "src/F.cpy.cpy"},
       {"/abs/E", "", "/abs/E.cpy"},  // a whole path alone
       {"E", "", ""},

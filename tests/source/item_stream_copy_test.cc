@@ -91,15 +91,15 @@ TEST_F(ItemStreamCopyTest, ReplacingOnTheLinesAfterTheCopy) {
 // With --expand-copy the statement gives way to the copybook's text, which
 // is translated: its words are no copied text.
 TEST_F(ItemStreamCopyTest, ExpandedInTheProcedureDivision) {
-  pipeline_.files.Add("LOOP.cpy", Line("    WHILE N < 3") +
-                                      Line("    BEGIN ADD 1 TO N FI"));
+  pipeline_.files.Add(
+      "LOOP.cpy", Line("    WHILE N < 3") + Line("    BEGIN ADD 1 TO N FI"));
   settings_.expand_copy = true;
   Build(Line("    COPY LOOP.") + Line("    MOVE 1 TO N."), 'P');
-  EXPECT_EQ(Words(), (std::vector<std::string>{
-                         "WHILE@1/1:1", "N@1/1:1", "<@1/1:1", "3@1/1:1",
-                         "BEGIN@1/1:2",
-                         "ADD@1/1:2", "1@1/1:2", "TO@1/1:2", "N@1/1:2",
-                         "FI@1/1:2", "MOVE@2", "1@2", "TO@2", "N@2"}));
+  EXPECT_EQ(Words(),
+            (std::vector<std::string>{
+                "WHILE@1/1:1", "N@1/1:1", "<@1/1:1", "3@1/1:1", "BEGIN@1/1:2",
+                "ADD@1/1:2", "1@1/1:2", "TO@1/1:2", "N@1/1:2", "FI@1/1:2",
+                "MOVE@2", "1@2", "TO@2", "N@2"}));
   EXPECT_EQ(pipeline_.recorded.codes(), std::vector<std::string>{});
 }
 
@@ -107,8 +107,8 @@ TEST_F(ItemStreamCopyTest, ExpandedInTheProcedureDivision) {
 // procedure copybook is warned of once, at the COPY, with a note at the
 // keyword in the copybook.
 TEST_F(ItemStreamCopyTest, StructureInACopybookNotExpanded) {
-  pipeline_.files.Add("LOOP.cpy", Line("    WHILE N < 3") +
-                                      Line("    BEGIN ADD 1 TO N FI"));
+  pipeline_.files.Add(
+      "LOOP.cpy", Line("    WHILE N < 3") + Line("    BEGIN ADD 1 TO N FI"));
   Build(Line("    MOVE 0 TO N") + Line("    COPY LOOP."), 'P');
   const std::vector<std::string> words = Words();
   ASSERT_EQ(words.size(), 16u);
@@ -126,9 +126,9 @@ TEST_F(ItemStreamCopyTest, MissingCopybookIsWarnedOfAndTheStatementStays) {
   settings_.copybook_folders = {"cpy", "/opt/cpy"};
   settings_.expand_copy = true;
   Build(Line("    COPY NONE OF LIB.") + Line("    MOVE 1 TO N."), 'P');
-  EXPECT_EQ(Words(), (std::vector<std::string>{"COPY@1", "NONE@1", "OF@1",
-                                               "LIB@1", "MOVE@2", "1@2",
-                                               "TO@2", "N@2"}));
+  EXPECT_EQ(Words(),
+            (std::vector<std::string>{"COPY@1", "NONE@1", "OF@1", "LIB@1",
+                                      "MOVE@2", "1@2", "TO@2", "N@2"}));
   EXPECT_EQ(pipeline_.recorded.CodesAtLines(),
             std::vector<std::string>{"0520@1"});
   const DiagnosticDetail& detail = pipeline_.recorded.details()[0];
