@@ -6,8 +6,11 @@
 test_packages=(cmake ninja-build g++ libgtest-dev nlohmann-json3-dev)
 
 # What CI needs besides: the benchmarks, GnuCOBOL for the compile-and-run
-# tests, clang with its runtime for the fuzz targets, and GNU time.
-ci_packages=(libbenchmark-dev gnucobol3 clang-14 libclang-rt-14-dev time)
+# tests, clang with its runtime for the fuzz targets, GNU time, and the
+# editors that drive the language server headless (Neovim, Emacs with
+# eglot).
+ci_packages=(libbenchmark-dev gnucobol3 clang-14 libclang-rt-14-dev time
+             neovim emacs-nox elpa-eglot)
 
 # Prints those of the named packages that are not installed, one a line.
 # Without dpkg (not a Debian machine) nothing can be told: none is printed.

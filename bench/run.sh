@@ -2,7 +2,7 @@
 # Times KELPRAN side by side with the COBOL compiler and with the least that
 # reading and splitting the text costs, on generated programs of 10,000,
 # 100,000 and 1,000,000 lines, and prints the medians, the throughput ratios
-# and the targets.
+# and the targets; then the language server (kelpran_lsp_bench).
 #
 #   bench/run.sh [--reps N] [--sizes "10000 100000"] [--build DIR] [--keep DIR]
 #                [--cobc-structured-max LINES]
@@ -254,6 +254,17 @@ for size in $sizes; do
   printf '  kelpran peak resident memory at the default limits: %s KB  (target < 8192 KB: %s)\n' \
     "$peak" "$(awk -v p="$peak" 'BEGIN{print (p < 8192 ? "met" : "MISSED")}')"
 done
+
+# The language server through its standard input: a change of the
+# 10,000-line structured program to its published diagnostics, beside a
+# command-line run, and the server's memory over 1,000 edits.
+lsp_bench=$build/kelpran_lsp_bench
+echo
+if [ -x "$lsp_bench" ]; then
+  "$lsp_bench" "$kelpran" --lines 10000 --changes $((reps * 10 + 10)) --edits 1000
+else
+  echo "Language server benchmark: $lsp_bench is not built"
+fi
 
 micro=$build/kelpran_bench
 echo

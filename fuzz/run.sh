@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Builds one fuzz target with clang's libFuzzer (the fuzz preset, in
 # build/fuzz/) and runs it.
-#   fuzz/run.sh TARGET SECONDS     TARGET: source, table, macro, command_line
+#   fuzz/run.sh TARGET SECONDS     TARGET: source, table, macro, command_line, lsp
 # The corpus grows in build/fuzz/corpus/TARGET, seeded from fuzz/seeds/TARGET
 # and the project's own test sources. Exits non-zero on any finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-target=${1:?target: source, table, macro or command_line}
+target=${1:?target: source, table, macro, command_line or lsp}
 seconds=${2:-60}
 build=build/fuzz
 cmake --preset fuzz >/dev/null

@@ -70,6 +70,10 @@ one argument ("my prog.CBL", IN="my dir/P.CBL", -o "out dir/P.cob").
           the cross-reference as a table to sort and filter, and the call
           graph, laid out by Graphviz's dot when it is on PATH, else shown
           as a nested list
+  --lsp
+          serve as a language server on standard input and output (the
+          Language Server Protocol), for editors: diagnostics as you type;
+          alone, as the whole run
   -h, --help
           show this text
   --version
@@ -219,6 +223,8 @@ std::string ParseOptions(const std::vector<std::string>& arguments,
                "from 1 to 99999999), not '" +
                value + "'";
       options->xref_limits_given = true;
+    } else if (argument == "--lsp") {
+      return "option '--lsp' is the whole run: give it alone";
     } else if (!argument.empty() && argument[0] == '-') {
       return "unknown option '" + argument + "'";
     } else {
@@ -288,6 +294,10 @@ int RunArguments(const std::vector<std::string>& arguments, Console& console,
 }
 
 }  // namespace
+
+bool AsksForLanguageServer(const std::vector<std::string>& arguments) {
+  return arguments.size() == 1 && arguments.front() == "--lsp";
+}
 
 // Standard output is an output of the program like its files: a dialogue
 // that could not be written fails the program, and standard error says so

@@ -14,6 +14,10 @@ namespace kelpran {
 /// The usage text shown for --help.
 std::string HelpText();
 
+/// True when the arguments ask for the language server: --lsp, alone. The
+/// server is the whole run; --lsp among other arguments is a usage error.
+bool AsksForLanguageServer(const std::vector<std::string>& arguments);
+
 /// The program from its arguments (without the program name) to its exit
 /// status: -h, --help and --version alone, or a run on the arguments that
 /// are not options, each one value or several separated by commas.

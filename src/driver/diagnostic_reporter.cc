@@ -9,6 +9,8 @@ namespace {
 // Room for every catalogue entry on one line and a few messages.
 constexpr std::size_t kPendingRoom = kCatalogueSize + 8;
 
+}  // namespace
+
 // The severity a catalogue entry's letter stands for.
 Severity EntrySeverity(const CatalogueText& entry) {
   switch (entry[4]) {
@@ -33,8 +35,6 @@ std::string ShownEntry(const CatalogueText& entry) {
   if (at != std::string::npos) text.replace(at, kMisspelt.size(), "structure");
   return text;
 }
-
-}  // namespace
 
 DiagnosticReporter::DiagnosticReporter(const DiagnosticCatalogue& catalogue,
                                        const Settings& settings,

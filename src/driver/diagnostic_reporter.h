@@ -12,6 +12,14 @@
 
 namespace kelpran {
 
+/// The severity a catalogue entry's letter stands for: E an error, W a
+/// warning, any other a note.
+Severity EntrySeverity(const CatalogueText& entry);
+
+/// A catalogue entry as a diagnostic shows it: code and severity letter, a
+/// space and the text.
+std::string ShownEntry(const CatalogueText& entry);
+
 /// Shows raised diagnostics on the console's error stream in the form
 /// compilers use, so that editors and scripts can jump to the line:
 ///   PROG.CBL:123: error: 0310E End of input before end of structure

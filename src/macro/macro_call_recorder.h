@@ -10,6 +10,19 @@
 
 namespace kelpran {
 
+/// Where the name of a macro call `!NAME` stands, and whether its file was
+/// read.
+struct MacroCallPlace {
+  /// The source record the call starts on.
+  std::uint32_t record = 0;
+  /// The name's first and last columns there (tabs expanded); 0 for a call
+  /// the translation made.
+  std::uint16_t column = 0;
+  std::uint16_t end_column = 0;
+  /// False when the macro file could not be opened.
+  bool file_opened = false;
+};
+
 /// Told of every macro call. The base class takes no notice, for runs that
 /// report nothing.
 class MacroCallObserver {
@@ -17,7 +30,8 @@ class MacroCallObserver {
   virtual ~MacroCallObserver() = default;
   /// A call of macro `name`, whose text is read from `file`, on `line`.
   virtual void MacroCalled(std::string_view /*name*/, std::string_view /*file*/,
-                           std::uint32_t /*line*/) {}
+                           std::uint32_t /*line*/,
+                           const MacroCallPlace& /*place*/) {}
 };
 
 /// Stands between the item stream and the macro processor and tells the
@@ -32,9 +46,16 @@ class MacroCallRecorder : public MacroSource {
     // The arguments are read from the call's line on: its line is the one
     // before the macro starts.
     const std::uint32_t line = lines_.CurrentLine();
+    // The name stands after the call's "!".
+    MacroCallPlace place{item.line,
+                         static_cast<std::uint16_t>(item.source_column != 0
+                                                        ? item.source_column + 1
+                                                        : 0),
+                         item.source_end_column, false};
     macros_.StartMacro(item, source);
+    place.file_opened = macros_.file_opened();
     observer_.MacroCalled(macros_.macro_name().UpToSpace(), macros_.file_name(),
-                          line);
+                          line, place);
   }
   void NextMacroItem(Item& item) override { macros_.NextMacroItem(item); }
   bool MacroEnded() const override { return macros_.MacroEnded(); }

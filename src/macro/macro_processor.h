@@ -51,6 +51,8 @@ class MacroProcessor : public MacroSource {
   const MacroName& macro_name() const { return called_macro_.name(); }
   /// The file the latest macro call reads, up to 40 characters.
   std::string_view file_name() const { return file_name_.Trimmed(); }
+  /// Whether the latest macro call's file could be opened.
+  bool file_opened() const { return !scanner_.open_failed(); }
 
  private:
   enum class State { kIdle, kExpanding };

@@ -74,25 +74,6 @@ tbody tr { scroll-margin-top: 40px; }
 tr[hidden] { display: none; }
 .unused { font: 600 11px system-ui, sans-serif; color: var(--warning);
   border: 1px solid currentColor; border-radius: 3px; padding: 0 3px; }
-.how { color: var(--muted); }
-.legend span { margin-right: 14px; font-size: 13px; }
-.legend .edge-perform::before { content: "\2014\2192 "; color: #2f5d9b; }
-.legend .edge-goto::before { content: "- -\2192 "; color: #b03a2e; }
-.legend .edge-fall::before { content: "\00B7\00B7\2192 "; color: #7a7a7a; }
-.graph.picture { overflow: auto; max-height: 80vh; border: 1px solid var(--rule);
-  border-radius: 6px; padding: 8px; }
-.graph.picture svg { max-width: none; height: auto; }
-.graph.picture a:hover path, .graph.picture a:hover polygon { stroke-width: 2; }
-.graph-list, .graph-list ul { list-style: none; padding-left: 18px; }
-.graph-list { padding-left: 0; font-size: 14px; }
-.graph-list a.node { font-family: ui-monospace, monospace; border: 1px solid #2f5d9b;
-  border-radius: 4px; padding: 0 5px; background: #eef3fa; }
-.graph-list a.procedure-box { font-weight: 600; background: #f7f9fc; }
-.graph-list li { margin: 3px 0; }
-.graph-list li:target > a.node { background: var(--mark); }
-.graph-list .lines { color: var(--muted); font-size: 12px; }
-.edges li { font-size: 13px; color: var(--muted); }
-.edges li.edge-goto { color: #b03a2e; }
 @media (max-width: 900px) { .panes { flex-direction: column; } }
 )css";
 

@@ -6,9 +6,11 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "report/graph_assets.h"
 #include "report/html_assets.h"
 #include "report/html_text.h"
 #include "report/listed_names.h"
+#include "report/macro_names.h"
 #include "report/name_class.h"
 #include "report/reached_paragraphs.h"
 #include "xref/listing.h"
@@ -136,8 +138,10 @@ class ReportPage {
         title +
         "</title>\n<link rel=\"icon\" href=\"data:,\">\n<link "
         "rel=\"stylesheet\" href=\"" +
-        std::string(kReportStyle) + "\">\n<script src=\"" +
-        std::string(kReportScript) +
+        std::string(kReportStyle) + "\">\n<link rel=\"stylesheet\" href=\"" +
+        std::string(kGraphStyle) + "\">\n<script src=\"" +
+        std::string(kReportScript) + "\" defer></script>\n<script src=\"" +
+        std::string(kGraphScript) +
         "\" defer></script>\n</head>\n<body>\n<header>\n<h1>" + title +
         "</h1>\n<p class=\"run\">";
     out_ += run_.translated.empty()
@@ -333,20 +337,36 @@ class ReportPage {
     std::string body;
     std::size_t row_count = 0;
     std::vector<NameReference> references;
-    for (std::uint32_t e : entries_) {
-      const std::string label(NameClassWord(classes_.Of(e)));
+    // The names called as macros are names too, in the listing's order.
+    const std::vector<NamedMacro> macros = NamedMacros(model_);
+    for (const NameRow& row : WithMacroNames(xref_, entries_, macros)) {
+      const std::uint32_t e = row.entry;
+      const std::string label(
+          NameClassWord(e != 0 ? classes_.Of(e) : NameClass::kMacro));
       const std::string& class_key = label;
       if (std::find(classes.begin(), classes.end(), class_key) == classes.end())
         classes.push_back(class_key);
       // The occurrences by kind, in the listing's order.
       std::array<std::vector<LineOccurrence>, 3> by_kind;
-      classes_.ListedReferences(e, references);
+      references.clear();
+      if (e != 0) classes_.ListedReferences(e, references);
       for (const NameReference& r : references) {
         const LineOccurrence o = OccurrenceOf(xref_, model_, r.number);
         by_kind[static_cast<std::size_t>(o.kind)].push_back(o);
       }
+      if (row.macro != nullptr) {
+        for (const LineOccurrence& o : MacroOccurrences(model_, *row.macro))
+          by_kind[static_cast<std::size_t>(o.kind)].push_back(o);
+        for (std::vector<LineOccurrence>& kind : by_kind)
+          std::stable_sort(
+              kind.begin(), kind.end(),
+              [](const LineOccurrence& a, const LineOccurrence& b) {
+                return a.line < b.line;
+              });
+      }
       const bool defined = !by_kind[2].empty();
-      const std::string_view name = classes_.ListedName(e);
+      const std::string_view name =
+          e != 0 ? classes_.ListedName(e) : row.macro->name;
       // A paragraph control falls into or runs through is used unnamed.
       const bool unused = defined && by_kind[0].empty() && by_kind[1].empty() &&
                           !reached_.Reached(name);
@@ -356,7 +376,7 @@ class ReportPage {
       for (std::size_t k : {2, 1, 0}) {
         if (by_kind[k].empty()) continue;
         body += "<tr";
-        if (first_row) body += " id=\"x" + Number(e) + "\"";
+        if (first_row && e != 0) body += " id=\"x" + Number(e) + "\"";
         first_row = false;
         body += " data-name=\"" + HtmlText(key) + "\" data-class=\"" +
                 HtmlText(class_key) + "\" data-kind=\"" +
@@ -411,19 +431,8 @@ class ReportPage {
   }
 
   void Graph() {
-    out_ += "<section id=\"graph\">\n<h2>Call graph</h2>\n<p class=\"how\">" +
-            graph_.how + "</p>\n";
-    if (!graph_.html.empty()) {
-      out_ +=
-          "<p class=\"legend\"><span class=\"edge-perform\">PERFORM</span> "
-          "<span class=\"edge-goto\">GO TO</span> <span "
-          "class=\"edge-fall\">falls through</span> &middot; each box leads "
-          "to the line its paragraph or procedure starts at</p>\n";
-      out_ += std::string("<div class=\"graph ") +
-              (graph_.laid_out ? "picture" : "list") + "\">\n" + graph_.html +
-              "\n</div>\n";
-    }
-    out_ += "</section>\n";
+    out_ += "<section id=\"graph\">\n<h2>Call graph</h2>\n" + graph_.html +
+            "</section>\n";
   }
 
   const CrossReference& xref_;
@@ -471,7 +480,8 @@ std::vector<std::string> HtmlReportFiles(const std::string& folder) {
   const std::string prefix =
       folder.empty() || folder.back() == '/' ? folder : folder + "/";
   std::vector<std::string> names;
-  for (std::string_view name : {kReportStyle, kReportScript, kReportPage})
+  for (std::string_view name :
+       {kReportStyle, kReportScript, kGraphStyle, kGraphScript, kReportPage})
     names.push_back(prefix + std::string(name));
   return names;
 }
@@ -481,7 +491,8 @@ FileStatus WriteHtmlReport(const std::string& page, FileSystem& files,
   FileStatus status = files.MakeFolder(folder);
   if (!status.ok()) return status;
   const std::vector<std::string> names = HtmlReportFiles(folder);
-  const std::string_view texts[] = {kReportStyleText, kReportScriptText, page};
+  const std::string_view texts[] = {kReportStyleText, kReportScriptText,
+                                    kGraphStyleText, kGraphScriptText, page};
   for (std::size_t i = 0; i < names.size() && status.ok(); ++i)
     status = WriteText(files, names[i], texts[i]);
   return status;

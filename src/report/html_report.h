@@ -28,13 +28,16 @@ struct ReportTexts {
 inline constexpr std::string_view kReportPage = "index.html";
 inline constexpr std::string_view kReportStyle = "report.css";
 inline constexpr std::string_view kReportScript = "report.js";
+inline constexpr std::string_view kGraphStyle = "graph.css";
+inline constexpr std::string_view kGraphScript = "graph.js";
 
 /// The page of the report as text: the source with line numbers and the
 /// translated program beside it, the diagnostics, the cross-reference table
 /// and the call graph. Anchors: "s" and the line for a source line, "t" and
 /// the line for a translated line, "x" and the entry number for a name's
-/// entry, "d" and the index for a diagnostic, "g" and the index for a box of
-/// the graph.
+/// entry, "d" and the index for a diagnostic, "g" and the index for a
+/// paragraph's box of the graph (its entry in the list, where the graph has
+/// a picture per group).
 ///
 /// In both texts every word of the text area that the cross-reference holds
 /// (outside literals and comment lines) links to the line that defines it
@@ -44,11 +47,11 @@ std::string HtmlReportPage(const CrossReference& xref, const XrefModel& model,
                            const ReportedRun& run, const ReportTexts& texts,
                            const Settings& settings, const GraphPicture& graph);
 
-/// The files the report writes into `folder`: its style, its script and
-/// its page, in the order they are written.
+/// The files the report writes into `folder`: its style and script, the
+/// call graph's, and its page, in the order they are written.
 std::vector<std::string> HtmlReportFiles(const std::string& folder);
 
-/// Writes the page, its style and its script into `folder` (made when
+/// Writes the page, its styles and its scripts into `folder` (made when
 /// missing): nothing in them refers outside the folder, so the report opens
 /// from the file system as it stands. Returns the first failure, else Ok.
 FileStatus WriteHtmlReport(const std::string& page, FileSystem& files,

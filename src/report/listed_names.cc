@@ -26,9 +26,12 @@ std::vector<std::vector<ResolvedEdge>> OutgoingEdges(const XrefModel& model) {
   for (std::size_t i = 0; i < edges.size(); ++i) {
     const EdgeTarget target =
         resolver.Resolve(edges[i], model.FindEdgeSections(i));
-    if (target.to >= 0)
-      outgoing[static_cast<std::size_t>(edges[i].from)].push_back(
-          {&edges[i], target.to});
+    std::vector<ResolvedEdge>& from =
+        outgoing[static_cast<std::size_t>(edges[i].from)];
+    if (target.to >= 0) from.push_back({&edges[i], target.to, false});
+    if (target.ambiguous)
+      for (int to : resolver.ParagraphsNamed(edges[i].target))
+        from.push_back({&edges[i], to, true});
   }
   return outgoing;
 }

@@ -32,11 +32,15 @@ struct ResolvedEdge {
   const Edge* edge = nullptr;
   /// Index into the paragraphs.
   int to = 0;
+  /// The name is that of several paragraphs in other sections, and this is
+  /// one of them.
+  bool ambiguous = false;
 };
 
 /// The edges leaving each paragraph, by paragraph index, each to the
-/// paragraph its section and name lead to; an edge whose target names no
-/// paragraph (PERFORM N TIMES) or is ambiguous is left out.
+/// paragraph its section and name lead to; an ambiguous edge once to each
+/// paragraph it could mean. An edge whose target names no paragraph
+/// (PERFORM N TIMES) is left out.
 std::vector<std::vector<ResolvedEdge>> OutgoingEdges(const XrefModel& model);
 
 }  // namespace kelpran

@@ -25,6 +25,8 @@ struct EdgeTarget {
 ///   else the one paragraph of that name elsewhere; two or more elsewhere
 ///   make the reference ambiguous;
 /// * a name no paragraph has (PERFORM N TIMES) leads nowhere.
+/// The end of PERFORM ... THRU is found as the target is, by its own
+/// section.
 /// Once made it only reads, and serves several threads at once.
 class ParagraphResolver {
  public:
@@ -32,11 +34,24 @@ class ParagraphResolver {
 
   /// `sections`: the sections that qualify the edge's names, or null.
   EdgeTarget Resolve(const Edge& edge, const EdgeSections* sections) const;
+  /// The last paragraph of the edge's THRU; leads nowhere without THRU.
+  EdgeTarget ResolveThru(const Edge& edge, const EdgeSections* sections) const;
+
+  /// The paragraphs named `name`, in program order: those an ambiguous
+  /// reference could mean.
+  std::vector<int> ParagraphsNamed(const XrefName& name) const;
 
  private:
+  // The paragraph `name` names from paragraph `from`, in `section` when
+  // that is not blank.
+  EdgeTarget ResolveName(const XrefName& name, const XrefName& section,
+                         int from) const;
+
   const Paragraph& At(std::uint32_t number) const {
     return paragraphs_[number - 1];
   }
+  // The number of the first paragraph named `name`; 0 for none.
+  std::uint32_t First(const XrefName& name) const;
 
   const Paragraphs& paragraphs_;
   // Paragraph i is number i + 1 (0 is none). The index holds the first

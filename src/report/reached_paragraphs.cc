@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "report/paragraph_resolution.h"
+
 namespace kelpran {
 
-// A THRU range runs from the first paragraph of its first name to the
-// first paragraph of its last name after that; a range whose last name
-// comes before its first, or names no paragraph, reaches nothing.
+// A THRU range runs from the paragraph its first name leads to up to the
+// one its last name leads to, each found as an edge's target is; a range
+// whose last paragraph comes before its first, or one of whose names leads
+// nowhere, reaches nothing.
 ReachedParagraphs::ReachedParagraphs(const XrefModel& model)
     : paragraphs_(model.paragraphs()) {
   const std::size_t count = paragraphs_.size();
@@ -20,11 +23,16 @@ ReachedParagraphs::ReachedParagraphs(const XrefModel& model)
                             paragraphs_[b].name.Trimmed();
                    });
   reached_.assign(count, false);
+  // The run starts at the first paragraph of the PROCEDURE DIVISION.
+  if (count > 0) reached_[0] = true;
+  const ParagraphResolver resolver(paragraphs_);
   // Each range adds one from its first paragraph and takes it away after
   // its last: a paragraph is inside a range where the running sum is not
   // zero.
   std::vector<int> ranges(count + 1, 0);
-  for (const Edge& edge : model.edges()) {
+  const Edges& edges = model.edges();
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    const Edge& edge = edges[i];
     if (edge.kind == EdgeKind::kFallThrough) {
       // A paragraph falls into the one after it.
       const std::size_t next = static_cast<std::size_t>(edge.from) + 1;
@@ -32,12 +40,12 @@ ReachedParagraphs::ReachedParagraphs(const XrefModel& model)
       continue;
     }
     if (edge.kind != EdgeKind::kPerform || edge.thru.IsBlank()) continue;
-    const std::size_t first = FirstAtOrAfter(edge.target.Trimmed(), 0);
-    if (first == count) continue;
-    const std::size_t last = FirstAtOrAfter(edge.thru.Trimmed(), first);
-    if (last == count) continue;
-    ++ranges[first];
-    --ranges[last + 1];
+    const EdgeSections* sections = model.FindEdgeSections(i);
+    const int first = resolver.Resolve(edge, sections).to;
+    const int last = resolver.ResolveThru(edge, sections).to;
+    if (first < 0 || last < first) continue;
+    ++ranges[static_cast<std::size_t>(first)];
+    --ranges[static_cast<std::size_t>(last) + 1];
   }
   int open_ranges = 0;
   for (std::size_t i = 0; i < count; ++i) {
@@ -53,23 +61,6 @@ std::size_t ReachedParagraphs::FirstNamed(std::string_view name) const {
                          return paragraphs_[p].name.Trimmed() < n;
                        }) -
       by_name_.begin());
-}
-
-// A name's paragraphs stand in program order: the one sought is found by
-// halving, as a generated label may be repeated thousands of times.
-std::size_t ReachedParagraphs::FirstAtOrAfter(std::string_view name,
-                                              std::size_t from) const {
-  const auto start = by_name_.begin() + static_cast<std::ptrdiff_t>(
-                                            FirstNamed(name));
-  const auto end = std::partition_point(
-      start, by_name_.end(), [this, name](std::uint32_t p) {
-        return paragraphs_[p].name.Trimmed() == name;
-      });
-  const auto found = std::lower_bound(start, end, from,
-                                      [](std::uint32_t p, std::size_t f) {
-                                        return p < f;
-                                      });
-  return found == end ? by_name_.size() : *found;
 }
 
 bool ReachedParagraphs::Reached(std::string_view name) const {

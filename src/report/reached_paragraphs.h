@@ -10,9 +10,9 @@
 namespace kelpran {
 
 /// The paragraphs and sections control reaches without naming them: the
-/// one each falls into, and those a PERFORM ... THRU runs through between
-/// its first and its last. Such a paragraph is used though no statement
-/// names it.
+/// first of the PROCEDURE DIVISION, where the run starts, the one each
+/// falls into, and those a PERFORM ... THRU runs through between its first
+/// and its last. Such a paragraph is used though no statement names it.
 class ReachedParagraphs {
  public:
   /// Reads the model's paragraphs and edges; the paragraphs must outlive
@@ -26,9 +26,6 @@ class ReachedParagraphs {
  private:
   // The paragraphs of `name` start here in `by_name_`.
   std::size_t FirstNamed(std::string_view name) const;
-  // The first paragraph of `name` at or after paragraph `from`, or the
-  // number of paragraphs when there is none.
-  std::size_t FirstAtOrAfter(std::string_view name, std::size_t from) const;
 
   const Paragraphs& paragraphs_;
   // The paragraphs' numbers by name, and in program order within a name:

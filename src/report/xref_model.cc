@@ -77,9 +77,10 @@ void XrefModel::StructureClosed(bool abandoned) {
 }
 
 void XrefModel::MacroCalled(std::string_view name, std::string_view file,
-                            std::uint32_t line) {
+                            std::uint32_t line, const MacroCallPlace& place) {
   const std::uint16_t number = FileNumber(file);
-  macro_calls_.push_back({std::string(name), std::string(file), line, number});
+  macro_calls_.push_back(
+      {std::string(name), std::string(file), line, number, place});
 }
 
 std::uint16_t XrefModel::FileNumber(std::string_view file) {

@@ -161,6 +161,8 @@ struct MacroCall {
   std::uint32_t line = 0;
   /// The number of its file among the macro files (from 1).
   std::uint16_t file_number = 0;
+  /// Where its word stands in the source, and whether its file was read.
+  MacroCallPlace place;
 };
 
 struct DiagnosticRecord {
@@ -204,7 +206,7 @@ class XrefModel : public StructureObserver,
   void StructureOpened(std::string_view kind, std::string_view label) override;
   void StructureClosed(bool abandoned) override;
   void MacroCalled(std::string_view name, std::string_view file,
-                   std::uint32_t line) override;
+                   std::uint32_t line, const MacroCallPlace& place) override;
   void CopybookRead(std::uint16_t number, std::string_view file,
                     std::uint32_t line) override;
   void Raised(std::string_view code, const DiagnosticDetail& detail) override;

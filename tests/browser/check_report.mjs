@@ -1,83 +1,29 @@
 // Checks a kelpran --html report in headless Chromium:
-//   node check_report.mjs REPORT_DIR XREF_JSON picture|list [SCREENSHOT_DIR]
+//   node check_report.mjs REPORT_DIR XREF_JSON picture|split|list [SCREENSHOT_DIR]
 // REPORT_DIR holds the report, XREF_JSON the --xref-json document of the same
-// run (what the page must show), picture|list the form the call graph must
-// take. With SCREENSHOT_DIR, pictures of the page are left there. Prints one
+// run (what the page must show), picture|split|list the form the call graph
+// must take: one picture, a picture per section and procedure, or the nested
+// list. With SCREENSHOT_DIR, a picture of the page is left there. Prints one
 // line per check and a closing "N passed, N failed"; exits 1 when any failed.
-import { mkdtempSync, readFileSync, rmSync, existsSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join, resolve, delimiter } from 'node:path';
-import { pathToFileURL } from 'node:url';
-import puppeteer from 'puppeteer-core';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { Checks, reportPage, withChromium } from './browser_page.mjs';
 
 const [reportDir, jsonFile, graphForm, screenshotDir] = process.argv.slice(2);
-if (!reportDir || !jsonFile || !['picture', 'list'].includes(graphForm)) {
+if (!reportDir || !jsonFile ||
+    !['picture', 'split', 'list'].includes(graphForm)) {
   console.error('usage: node check_report.mjs REPORT_DIR XREF_JSON ' +
-                'picture|list [SCREENSHOT_DIR]');
+                'picture|split|list [SCREENSHOT_DIR]');
   process.exit(2);
 }
 const xref = JSON.parse(readFileSync(jsonFile, 'utf8'));
 
-function findOnPath(name) {
-  for (const folder of (process.env.PATH || '').split(delimiter)) {
-    const file = join(folder || '.', name);
-    if (existsSync(file)) return file;
-  }
-  return null;
-}
-const chromium = findOnPath('chromium');
-if (!chromium) {
-  console.error('chromium is not on PATH');
-  process.exit(77);
-}
+const checks = new Checks();
+const check = checks.check.bind(checks);
 
-let passed = 0;
-let failed = 0;
-function check(what, ok, detail) {
-  if (ok) {
-    passed++;
-    console.log('ok - ' + what);
-  } else {
-    failed++;
-    console.log('not ok - ' + what + (detail ? ': ' + detail : ''));
-  }
-}
-
-const profile = mkdtempSync(join(tmpdir(), 'kelpran-chromium-'));
-const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update',
-  '--disable-sync', '--user-data-dir=' + profile];
-if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-const browser = await puppeteer.launch({
-  executablePath: chromium, headless: true, args: args,
-  ignoreDefaultArgs: ['--enable-automation'], userDataDir: profile,
-});
-
-try {
-  const page = await browser.newPage();
-  await page.setViewport({ width: 1400, height: 900 });
-  const problems = [];
-  page.on('console', (message) => {
-    if (message.type() === 'error') problems.push('console: ' + message.text());
-  });
-  page.on('pageerror', (error) => problems.push('script: ' + error.message));
-  // The report must open from its folder alone: any other request fails.
-  const folderUrl = pathToFileURL(resolve(reportDir)).href + '/';
-  await page.setRequestInterception(true);
-  page.on('request', (request) => {
-    const url = request.url();
-    if (url.startsWith(folderUrl) || url.startsWith('data:')) {
-      request.continue();
-    } else {
-      problems.push('request outside the report: ' + url);
-      request.abort();
-    }
-  });
-  page.on('requestfailed', (request) => {
-    if (request.url().startsWith(folderUrl))
-      problems.push('failed to load ' + request.url());
-  });
-  await page.goto(folderUrl + 'index.html', { waitUntil: 'load' });
+await withChromium(async (browser) => {
+  const { page, problems, open } = await reportPage(browser, reportDir);
+  await open();
 
   check('the page loads without console errors or outside requests',
         problems.length === 0, problems.join('; '));
@@ -213,22 +159,26 @@ try {
   check('sorting by line puts the first lines in ascending order',
         lines.every((n, i) => i === 0 || lines[i - 1] <= n));
 
-  // The call graph: a box for every paragraph and every procedure.
+  // The call graph: a box for every paragraph, and a frame for every
+  // procedure and every section outside them. Where there is a picture per
+  // group the list below the view holds them all.
   const graph = await page.evaluate(() => {
-    const picture = document.querySelector('#graph .graph.picture svg');
+    const picture = document.querySelector('#graph .graph.picture:not(.split) svg');
+    const split = document.querySelector('#graph .graph.split');
     const list = document.querySelector('#graph .graph-list');
     const boxes = picture
-      ? Array.from(picture.querySelectorAll('g.node'), (g) => ({
-        name: g.querySelector('text').textContent,
-        linked: g.querySelector('a') !== null }))
-      : Array.from(document.querySelectorAll('.graph-list a.node:not(.procedure-box)'),
+      ? Array.from(picture.querySelectorAll('g.node'))
+        .filter((g) => /^g\d+$/.test(g.id)).map((g) => ({
+          name: g.querySelector('text').textContent,
+          linked: g.querySelector('a') !== null }))
+      : Array.from(document.querySelectorAll('.graph-list a.node:not(.group-box)'),
         (a) => ({ name: a.textContent, linked: true }));
     const frames = picture
       ? Array.from(picture.querySelectorAll('g.cluster'),
         (g) => g.querySelector('text').textContent)
-      : Array.from(document.querySelectorAll('.graph-list a.procedure-box'),
+      : Array.from(document.querySelectorAll('.graph-list a.group-box'),
         (a) => a.textContent);
-    return { form: picture ? 'picture' : list ? 'list' : 'none',
+    return { form: picture ? 'picture' : split ? 'split' : list ? 'list' : 'none',
              boxes: boxes, frames: frames,
              how: document.querySelector('#graph .how').textContent };
   });
@@ -241,27 +191,28 @@ try {
         graph.boxes.length === xref.paragraphs.length && missing.length === 0 &&
         graph.boxes.every((b) => b.linked),
         missing.map((p) => p.name).join(' '));
-  const missingFrames = xref.procedures.filter((p) =>
-    !graph.frames.includes(p.kind + ' ' + p.name));
-  check('the graph has a box for each of the ' + xref.procedures.length +
-        ' procedures',
-        graph.frames.length === xref.procedures.length &&
-        missingFrames.length === 0,
-        missingFrames.map((p) => p.name).join(' '));
+  const groups = new Set();
+  for (const p of xref.paragraphs) {
+    if (p.procedure !== null) {
+      const procedure = xref.procedures[p.procedure];
+      groups.add(procedure.kind + ' ' + procedure.name);
+    } else if (p.in_section !== null) {
+      groups.add(xref.paragraphs[p.in_section].name + ' SECTION');
+    }
+  }
+  const frames = graph.frames.filter((f) => f !== 'Outside every section');
+  const missingFrames = [...groups].filter((g) => !frames.includes(g));
+  check('the graph frames each of the ' + xref.procedures.length +
+        ' procedures and the sections outside them (' + groups.size +
+        ' frames)',
+        frames.length === groups.size && missingFrames.length === 0,
+        missingFrames.join(' ') + ' / ' + frames.slice(0, 5).join(' '));
 
   if (screenshotDir) {
-    await page.goto(folderUrl + 'index.html#program', { waitUntil: 'load' });
+    await open('#program');
     await page.screenshot({ path: join(screenshotDir, 'report.png') });
-    // The whole graph in one picture, not the part its frame shows.
-    await page.addStyleTag({ content: '.graph.picture { max-height: none; }' });
-    const section = await page.$('#graph');
-    await section.screenshot({ path: join(screenshotDir, 'report-graph.png') });
   }
   check('nothing went wrong on the page while it was used',
         problems.length === 0, problems.join('; '));
-} finally {
-  await browser.close();
-  rmSync(profile, { recursive: true, force: true });
-}
-console.log(passed + ' passed, ' + failed + ' failed');
-process.exit(failed === 0 ? 0 : 1);
+});
+checks.finish();

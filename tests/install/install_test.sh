@@ -16,7 +16,8 @@ prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/kelpran share/kelpran/STRTABLE.TXT share/kelpran/VALMPATH.cpy \
     share/kelpran/VALMTRACE.cpy share/doc/kelpran/README.md \
-    share/doc/kelpran/language.md share/man/man1/kelpran.1; do
+    share/doc/kelpran/language.md share/doc/kelpran/xref-schema.json \
+    share/man/man1/kelpran.1; do
   [ -f "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }
 done
 

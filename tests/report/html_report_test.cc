@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/filter_program.h"
+#include "program_generator.h"
 #include "support/disk_files.h"
 #include "support/kelpran_runner.h"
 
@@ -84,8 +85,9 @@ TEST_F(HtmlReportTest,
   for (const auto& entry : fs::directory_iterator(folder))
     files.push_back(entry.path().filename().string());
   std::sort(files.begin(), files.end());
-  EXPECT_EQ(files, (std::vector<std::string>{"index.html", "report.css",
-                                             "report.js"}));
+  EXPECT_EQ(files,
+            (std::vector<std::string>{"graph.css", "graph.js", "index.html",
+                                      "report.css", "report.js"}));
   for (const std::string& file : files) {
     const std::string text = ReadFile(folder / file);
     EXPECT_EQ(text.find("http"), std::string::npos) << file;
@@ -95,6 +97,10 @@ TEST_F(HtmlReportTest,
   EXPECT_NE(index.find("<link rel=\"stylesheet\" href=\"report.css\">"),
             std::string::npos);
   EXPECT_NE(index.find("<script src=\"report.js\" defer></script>"),
+            std::string::npos);
+  EXPECT_NE(index.find("<link rel=\"stylesheet\" href=\"graph.css\">"),
+            std::string::npos);
+  EXPECT_NE(index.find("<script src=\"graph.js\" defer></script>"),
             std::string::npos);
 }
 
@@ -209,13 +215,58 @@ TEST_F(HtmlReportTest, TheGraphSaysHowItIsShown) {
   if (dot) {
     EXPECT_NE(how.find("Laid out by Graphviz&#39;s dot"), std::string::npos)
         << how;
-    EXPECT_NE(page.find("<div class=\"graph picture\">\n<svg"),
+    EXPECT_NE(page.find("<div class=\"graph picture\">\n<div "
+                        "class=\"graph-viewer\" id=\"graph-viewer\">"),
+              std::string::npos);
+    EXPECT_NE(page.find("<div class=\"graph-view\" id=\"graph-view\" "
+                        "tabindex=\"0\" aria-label=\"the call graph: +, - "
+                        "and 0 zoom, arrows move\"><svg"),
               std::string::npos);
   } else {
     EXPECT_NE(how.find("not found on PATH"), std::string::npos) << how;
     EXPECT_NE(page.find("performs <a href=\"#g1\">P-ONE</a>"),
               std::string::npos);
   }
+}
+
+// The 3,000-line generated program: 1,162 boxes in 80 procedures and one
+// section, more than one picture shows well. Each group's picture comes
+// from the real dot, every box once, each leading to its source line.
+TEST_F(HtmlReportTest, ALargeGraphHasAPictureForEachGroup) {
+  const char* path = std::getenv("PATH");
+  if (FindOnPath("dot", path == nullptr ? "" : path).empty())
+    GTEST_SKIP() << "dot is not installed";
+  WriteFile(work_ / "G.CBL", bench::StructuredProgram(3000));
+  WriteFile(work_ / "BUMP.DEF", bench::BumpMacro());
+  const KelpranOutcome run = RunKelpran(work_, "-q --html=REPORT G");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string page = ReadFile(work_ / "REPORT" / "index.html");
+  auto count = [&](const std::string& text) {
+    std::size_t n = 0;
+    for (std::size_t at = page.find(text); at != std::string::npos;
+         at = page.find(text, at + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_NE(page.find("<p class=\"how\">The graph has 1162 boxes and 1561 "
+                      "arrows, more than one picture shows well"),
+            std::string::npos);
+  EXPECT_EQ(count("<template id=\"gt"), 81u);
+  EXPECT_EQ(count("</svg></template>"), 81u);
+  EXPECT_EQ(count("class=\"show-picture\""), 81u);
+  EXPECT_EQ(count("<g id=\"gn"), 1162u);
+  EXPECT_NE(page.find("<template id=\"gt0\" data-title=\"MAIN-LINE SECTION, "
+                      "lines 136-141\"><svg"),
+            std::string::npos);
+  // MAIN-START, at line 137, in its picture and in the list.
+  EXPECT_NE(page.find("<g id=\"gn1\" class=\"node\">"), std::string::npos);
+  // (dot writes a hyphen as &#45;.)
+  EXPECT_NE(page.find("<g id=\"a_gn1\"><a xlink:href=\"#s137\" "
+                      "xlink:title=\"MAIN&#45;START, lines 137&#45;141\">"),
+            std::string::npos);
+  EXPECT_NE(page.find("<li id=\"g1\"><a class=\"node\" "
+                      "href=\"#s137\">MAIN-START</a>"),
+            std::string::npos);
 }
 
 TEST_F(HtmlReportTest, WithoutATranslatedFileTheSourceStandsAlone) {

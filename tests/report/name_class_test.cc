@@ -212,8 +212,8 @@ TEST(GeneratedNamesTest, AreWordsWithClassesInWords) {
     classes.insert(entry["class"].get<std::string>());
   }
   EXPECT_EQ(classes,
-            (std::set<std::string>{"data", "label", "paragraph", "procedure",
-                                   "program", "section"}));
+            (std::set<std::string>{"data", "label", "macro", "paragraph",
+                                   "procedure", "program", "section"}));
   for (const json& literal : doc["literals"])
     EXPECT_TRUE(IsNumber(literal["text"].get<std::string>()))
         << literal["text"];

@@ -30,7 +30,8 @@ using testing_support::kAreaA;
 using testing_support::KelpranOutcome;
 using testing_support::RunKelpran;
 
-// S-ONE and S-TWO each hold a P-EXIT; S-THREE holds none.
+// S-ONE and S-TWO each hold a P-EXIT; S-THREE holds none. The ends of
+// THRU are found as the targets are.
 const std::vector<std::string> kSections = {
     "IDENTIFICATION DIVISION.",                     // 1
     "PROGRAM-ID. SECTS.",                           // 2
@@ -38,7 +39,7 @@ const std::vector<std::string> kSections = {
     "S-ONE SECTION.",                               // 4
     "P-START.",                                     // 5
     "    PERFORM S-TWO.",                           // 6
-    "    PERFORM S-THREE.",                         // 7
+    "    PERFORM S-THREE THRU P-EXIT.",             // 7
     "    GO TO P-EXIT.",                            // 8
     "P-EXIT.",                                      // 9
     "    EXIT.",                                    // 10
@@ -53,7 +54,9 @@ const std::vector<std::string> kSections = {
     "    PERFORM P-EXIT.",                          // 19
     "    PERFORM P-BEGIN THRU P-EXIT IN S-TWO.",    // 20
     "    PERFORM P-EXIT IN S-THREE.",               // 21
-    "    STOP RUN.",                                // 22
+    "    PERFORM P-START THRU P-EXIT.",             // 22
+    "    PERFORM P-THIRD THRU P-NONE.",             // 23
+    "    STOP RUN.",                                // 24
 };
 
 class SectionsTest : public ::testing::Test {
@@ -94,8 +97,9 @@ TEST_F(SectionsTest, EachParagraphCarriesItsSection) {
                             "S-THREE in S-THREE@17", "P-THIRD in S-THREE@17"}));
 }
 
-// Every edge as "FROM@line kind target[ of S] [thru T[ of S]] -> TO@line",
-// "ambiguous" where the target cannot be told.
+// Every edge as "FROM@line kind target[ of S] [thru T[ of S]] -> TO@line
+// [thru-> TO@line]", "ambiguous" where the target or the end of THRU cannot
+// be told.
 TEST_F(SectionsTest, EdgesLeadToTheParagraphOfTheirSection) {
   std::vector<std::string> edges;
   const json& paragraphs = (*doc_)["paragraphs"];
@@ -109,13 +113,16 @@ TEST_F(SectionsTest, EdgesLeadToTheParagraphOfTheirSection) {
         text += " of " + e["thru_of"].get<std::string>();
       text += " -> " + Key(e["to"]);
       if (e.value("ambiguous", false)) text += " ambiguous";
+      if (e.contains("thru_to")) text += " thru-> " + Key(e["thru_to"]);
+      if (e.value("thru_ambiguous", false)) text += " ambiguous";
       edges.push_back(text);
     }
   EXPECT_EQ(edges,
             (std::vector<std::string>{
                 "S-ONE@4 fall-through P-START -> P-START@5",
                 "P-START@5 perform S-TWO -> S-TWO@11",
-                "P-START@5 perform S-THREE -> S-THREE@17",
+                "P-START@5 perform S-THREE thru P-EXIT -> S-THREE@17 "
+                "thru-> P-EXIT@9",
                 "P-START@5 go-to P-EXIT -> P-EXIT@9",
                 "P-EXIT@9 fall-through S-TWO -> S-TWO@11",
                 "S-TWO@11 fall-through P-BEGIN -> P-BEGIN@12",
@@ -125,7 +132,11 @@ TEST_F(SectionsTest, EdgesLeadToTheParagraphOfTheirSection) {
                 "S-THREE@17 fall-through P-THIRD -> P-THIRD@18",
                 "P-THIRD@18 perform P-EXIT -> - ambiguous",
                 "P-THIRD@18 perform P-BEGIN thru P-EXIT of S-TWO -> "
-                "P-BEGIN@12",
+                "P-BEGIN@12 thru-> P-EXIT@15",
+                "P-THIRD@18 perform P-START thru P-EXIT -> P-START@5 "
+                "thru-> - ambiguous",
+                "P-THIRD@18 perform P-THIRD thru P-NONE -> P-THIRD@18 "
+                "thru-> -",
             }));
 }
 
@@ -218,8 +229,8 @@ TEST(ParagraphResolver, FindsByNameAndSection) {
       5);
 }
 
-// The graph draws an edge to the paragraph of the edge's section and none
-// for an ambiguous one.
+// The graph draws an edge to the paragraph of the edge's section, and an
+// ambiguous one to each paragraph of its name.
 TEST(ParagraphResolver, GraphEdgesFollowTheSections) {
   testing_support::TestDiagnostics diagnostics;
   XrefModel model(diagnostics.diagnostics);
@@ -241,8 +252,10 @@ TEST(ParagraphResolver, GraphEdgesFollowTheSections) {
   const auto outgoing = OutgoingEdges(model);
   for (std::size_t i = 0; i < outgoing.size(); ++i)
     for (const ResolvedEdge& e : outgoing[i])
-      drawn.push_back(std::to_string(i) + "->" + std::to_string(e.to));
-  EXPECT_EQ(drawn, (std::vector<std::string>{"1->1", "3->3", "3->1"}));
+      drawn.push_back(std::to_string(i) + "->" + std::to_string(e.to) +
+                      (e.ambiguous ? "?" : ""));
+  EXPECT_EQ(drawn, (std::vector<std::string>{"1->1", "3->3", "3->1", "4->1?",
+                                             "4->3?"}));
 }
 
 }  // namespace

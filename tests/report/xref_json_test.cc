@@ -477,8 +477,9 @@ const std::vector<std::string> kReachProgram = {
     "    DISPLAY 'NEVER'.",               // 19
 };
 
-// A paragraph control reaches without its name is not unused: inside a
-// THRU range or fallen into. One after a STOP RUN that nothing names is.
+// A paragraph control reaches without its name is not unused: where the
+// run starts, inside a THRU range or fallen into. One after a STOP RUN that
+// nothing names is.
 TEST(XrefJsonUnused, ReachedParagraphsAreUsed) {
   const fs::path work = WorkFolder("reach");
   WriteFile(work / "REACH.CBL", kAreaA.Text(kReachProgram));
@@ -490,9 +491,9 @@ TEST(XrefJsonUnused, ReachedParagraphsAreUsed) {
   for (const json& entry : doc["names"])
     if (entry["defined"] == true)
       unused[entry["name"].get<std::string>()] = entry["unused"].get<bool>();
-  // MAIN-PARA, where the run starts, is named by nothing and falls into
-  // nothing: the document still calls it unused.
-  EXPECT_EQ(unused, (std::map<std::string, bool>{{"MAIN-PARA", true},
+  // MAIN-PARA, named by nothing and falling into nothing, is where the run
+  // starts: it is used.
+  EXPECT_EQ(unused, (std::map<std::string, bool>{{"MAIN-PARA", false},
                                                  {"P-ONE", false},
                                                  {"P-TWO", false},
                                                  {"P-THREE", false},
@@ -817,6 +818,30 @@ bool CompareWithListing(const fs::path& work, const std::string& arguments,
     std::sort(all.begin(), all.end());
     if (auto found = in_json.find(name); found != in_json.end())
       std::sort(found->second.begin(), found->second.end());
+  }
+  // A call of a macro is an occurrence of its name, though the listing
+  // knows nothing of it, as it leaves no word in the translation; and so
+  // is its file, where it is defined, at the line of its first call.
+  std::map<std::string, std::vector<int>> calls;
+  std::set<std::string> with_file;
+  for (const json& call : doc["macro_calls"]) {
+    const std::string name = call["name"].get<std::string>();
+    calls[name].push_back(call["line"].get<int>() % 100000);
+    if (fs::is_regular_file(work / call["file"].get<std::string>()))
+      with_file.insert(name);
+  }
+  for (const json& entry : doc["names"]) {
+    const std::string name = entry["name"].get<std::string>();
+    if (entry["class"] != "macro") continue;
+    std::vector<int> extra = calls[name];
+    EXPECT_FALSE(extra.empty()) << name << " is called nowhere in " << work;
+    if (extra.empty()) continue;
+    if (with_file.contains(name)) extra.insert(extra.begin(), extra[0]);
+    std::vector<int>& expected = words[name];
+    expected.insert(expected.end(), extra.begin(), extra.end());
+    // The calls come in among the listed lines.
+    std::sort(expected.begin(), expected.end());
+    std::sort(in_json[name].begin(), in_json[name].end());
   }
   for (const auto& [name, lines] : words) {
     auto found = in_json.find(name);

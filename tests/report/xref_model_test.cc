@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/diagnostics.h"
@@ -141,9 +142,16 @@ TEST_F(XrefModelTest, TheVersionBannerIsNoDiagnosticOfTheProgram) {
 }
 
 TEST_F(XrefModelTest, MacroCallsAreKeptInOrder) {
-  model_.MacroCalled("BUMP", "BUMP.DEF", 12);
-  model_.MacroCalled("LOG", "macros/LOG.DEF", 3);
+  model_.MacroCalled("BUMP", "BUMP.DEF", 12, {11, 12, 16, true});
+  model_.MacroCalled("LOG", "macros/LOG.DEF", 3, {3, 8, 11, false});
   ASSERT_EQ(model_.macro_calls().size(), 2u);
+  const MacroCallPlace& bump = model_.macro_calls()[0].place;
+  EXPECT_EQ(
+      std::tie(bump.record, bump.column, bump.end_column, bump.file_opened),
+      std::make_tuple(11u, 12, 16, true));
+  const MacroCallPlace& log = model_.macro_calls()[1].place;
+  EXPECT_EQ(std::tie(log.record, log.column, log.end_column, log.file_opened),
+            std::make_tuple(3u, 8, 11, false));
   EXPECT_EQ(model_.macro_calls()[0].name, "BUMP");
   EXPECT_EQ(model_.macro_calls()[0].file, "BUMP.DEF");
   EXPECT_EQ(model_.macro_calls()[0].line, 12u);

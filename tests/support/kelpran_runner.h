@@ -14,6 +14,7 @@
 #include <string>
 
 #include "support/disk_files.h"
+#include "support/xref_documents.h"
 
 namespace kelpran::testing_support {
 
@@ -48,6 +49,8 @@ inline constexpr const char* kFixedDate = "1766361600";
 /// Runs kelpran in `work` (which must exist). The console input and the
 /// standard output and error files stand beside `work`, not in it, so that
 /// the folder holds exactly the files of the run; they are removed again.
+/// The cross-reference document the run writes is handed in for the check
+/// against the schema.
 inline KelpranOutcome RunKelpran(const std::filesystem::path& work,
                                  const KelpranCall& call) {
   namespace fs = std::filesystem;
@@ -64,6 +67,7 @@ inline KelpranOutcome RunKelpran(const std::filesystem::path& work,
       (call.standard_output.empty() ? "> '" + out.string() + "'"
                                     : call.standard_output) +
       " 2> '" + err.string() + "'";
+  const XrefDocumentWatch document(work, call.args);
   const auto start = std::chrono::steady_clock::now();
   const int raw = std::system(command.c_str());
   KelpranOutcome outcome;
@@ -76,6 +80,7 @@ inline KelpranOutcome RunKelpran(const std::filesystem::path& work,
   fs::remove(in);
   fs::remove(out);
   fs::remove(err);
+  document.HandIn();
   return outcome;
 }
 

@@ -1,0 +1,6 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. GREET.
+       PROCEDURE DIVISION.
+       MAIN-PARA.
+           !HELO
+           STOP RUN.
