@@ -8,6 +8,9 @@ namespace {
 
 // The most characters of a copybook's line that are read.
 constexpr std::size_t kMostLineRead = 4096;
+// The most characters of a copybook that are read: far more than any holds,
+// few enough that a file without end (a device) is not read for ever.
+constexpr std::uint64_t kMostCopybookCharacters = 64ull << 20;
 
 bool IsCommentIndicator(char c) { return c == '*' || c == '/'; }
 
@@ -105,6 +108,7 @@ bool CopybookSource::Start(const CopyStatement& statement, std::uint32_t line,
     diagnostics_.RaiseDiagnostic(diagnostic::kCopybookNotFound, detail);
     return false;
   }
+  input->LimitTo(kMostCopybookCharacters);
   replacing_ = nullptr;
   if (statement.replacements.empty()) {
     input_ = std::move(input);
