@@ -1,10 +1,10 @@
 // Copybooks found by the real kelpran: where they are looked for (the
-// source's folder, -I, COBCPY), the names they define in the JSON document,
-// and the make rule that rebuilds the program when a copybook changes.
+// source's folder, -I, COBCPY) and the names they define in the JSON
+// document and the page. The make rule that translates the program again
+// when a copybook changes is in depfile_make_test.cc.
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -142,47 +142,6 @@ TEST_F(CopybooksTest, SearchOrderSourceFolderIThenCobcpy) {
   EXPECT_EQ(run.err,
             "src/PROG.CBL:5: warning: 0520W Copybook not found 'CUSTREC'\n"
             "src/PROG.CBL:5: note: looked for in src, one, two, env1, env2\n");
-}
-
-// The depfile lists the copybook read, so that make translates the program
-// again when the copybook changes.
-TEST_F(CopybooksTest, TouchingTheCopybookRebuildsTheProgram) {
-  if (std::system("command -v make >/dev/null 2>&1") != 0)
-    GTEST_SKIP() << "make is not on PATH";
-  WriteFile(work_ / "PROG.CBL", kProgram);
-  WriteFile(work_ / "cpy/CUSTREC.cpy", kCopybook);
-  const KelpranOutcome run =
-      RunKelpran(work_, "-q PROG -I cpy -o PROG.COB --depfile=PROG.d");
-  ASSERT_EQ(run.status, 0) << run.err;
-  const std::string rule = ReadFile(work_ / "PROG.d");
-  EXPECT_EQ(rule,
-            "PROG.COB KELPRAN.LST: PROG.CBL \\\n"
-            " cpy/CUSTREC.cpy\n"
-            "\n"
-            "cpy/CUSTREC.cpy:\n");
-  WriteFile(work_ / "Makefile",
-            "PROG.COB:\n\t@echo translate\ninclude PROG.d\n");
-  auto date = [this](const fs::path& name, int hours) {
-    fs::last_write_time(work_ / name, fs::file_time_type::clock::now() -
-                                          std::chrono::hours(hours));
-  };
-  auto make = [this](const std::string& arguments) {
-    return kelpran::disk_files::RunIn(work_, "make -r " + arguments, "make.out",
-                                      "make.err");
-  };
-  date("PROG.COB", 2);
-  date("KELPRAN.LST", 2);
-  date("PROG.CBL", 3);
-  date("cpy/CUSTREC.cpy", 3);
-  EXPECT_EQ(make("-q PROG.COB"), 0) << rule;
-  // Touched: the program is translated again.
-  date("cpy/CUSTREC.cpy", 0);
-  EXPECT_EQ(make("-q PROG.COB"), 1) << rule;
-  EXPECT_EQ(make("PROG.COB"), 0);
-  EXPECT_EQ(ReadFile(work_ / "make.out"), "translate\n");
-  // Removed, it does not stop make.
-  fs::remove(work_ / "cpy/CUSTREC.cpy");
-  EXPECT_EQ(make("PROG.COB"), 0) << ReadFile(work_ / "make.err");
 }
 
 }  // namespace
