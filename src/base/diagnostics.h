@@ -15,10 +15,10 @@ namespace kelpran {
 /// Width of a catalogue entry: code, severity letter, space, text.
 inline constexpr std::size_t kEntryWidth = 60;
 /// Number of catalogue entries, the closing 9999 included.
-inline constexpr int kCatalogueSize = 55;
+inline constexpr int kCatalogueSize = 56;
 /// Positions (1-based) of the two entries that change during a run.
 inline constexpr int kUndefinedErrorEntry = 1;  // 0100
-inline constexpr int kVersionEntry = 44;        // 0410
+inline constexpr int kVersionEntry = 45;        // 0410
 
 using CatalogueText = FixedText<kEntryWidth>;
 
@@ -29,6 +29,7 @@ inline constexpr std::array<std::string_view, kCatalogueSize> kCatalogue = {
     "0101E Too many entries in format table. Limit   0600",
     "0110E Non numeric literal too long.     Limit   1000 chars",
     "0111E Too many continuation lines. Limit is     0010",
+    "0112E Free-format source. KELPRAN reads fixed format",
     "0120W Too many procedures. Limit is 36",
     "0121E Nesting too deep. Stack limit 36 levels",
     "0122E Too many structures at one level. Limit 36",
@@ -106,6 +107,7 @@ namespace diagnostic {
 inline constexpr DiagnosticCode kUndefinedError{"0100"};
 inline constexpr DiagnosticCode kFormatTableFull{"0101"};
 inline constexpr DiagnosticCode kTooManyContinuationLines{"0111"};
+inline constexpr DiagnosticCode kFreeFormatSource{"0112"};
 inline constexpr DiagnosticCode kTooManyProcedures{"0120"};
 inline constexpr DiagnosticCode kNestingTooDeep{"0121"};
 inline constexpr DiagnosticCode kTooManyStructuresAtOneLevel{"0122"};
@@ -213,7 +215,7 @@ class DiagnosticCatalogue {
  public:
   DiagnosticCatalogue();
 
-  /// The entry at a position of the catalogue, 1 to 53.
+  /// The entry at a position of the catalogue, 1 to 54.
   const CatalogueText& Entry(int number) const {
     return entries_[static_cast<std::size_t>(number - 1)];
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/letter_case.h"
 #include "source/source_characters.h"
 
 namespace kelpran {
@@ -26,7 +27,8 @@ constexpr std::size_t kLastReferencePos = 99;
 // left as it stands and 0503 is raised.
 constexpr int kSubstitutionLimit = 100;
 
-bool IsDirectiveWord(std::string_view word) {
+bool IsDirectiveWord(std::string_view text) {
+  const std::string word = UpperCaseCopy(text);
   for (std::string_view directive :
        {"&IFDEF", "&IFDEFALL", "&IFDEFANY", "&INCLUSION", "&TRACEON",
         "&TRACEOFF", "&DEFINE", "&ELSE", "&ENDIF", "&PARAM"})
@@ -85,7 +87,7 @@ void MacroProcessor::NextMacroItem(Item& item) {
     MakeBlankSpace(item);
     return;
   }
-  scanner_.ScanItem(item);
+  Scan(item);
   DeliverBodyItem(item);
 }
 
@@ -117,7 +119,9 @@ void MacroProcessor::TraceCall(const Item& call) {
 void MacroProcessor::Raise(DiagnosticCode code, const Item& item, bool naming) {
   DiagnosticDetail detail;
   detail.line = item.line;
-  if (naming) detail.word = TrimRight(item.text.First(kWordWidth));
+  if (naming)
+    detail.word =
+        TrimRight(std::string_view(WrittenText(item)).substr(0, kWordWidth));
   if (item.macro_line != 0)
     detail.notes.push_back(MacroBodyNote(file_name(), item.macro_line,
                                          called_macro_.name().UpToSpace()));
@@ -149,9 +153,16 @@ void MacroProcessor::ReportUnreadFile() {
   diagnostics_.Report(Severity::kError, call_line_, text);
 }
 
+// Macro items enter the stream here: their letter case is noted as the
+// item stream notes its own.
+void MacroProcessor::Scan(Item& item) {
+  scanner_.ScanItem(item);
+  NoteLetterCase(item);
+}
+
 void MacroProcessor::ReadSkipping(Item& item) {
   do {
-    scanner_.ScanItem(item);
+    Scan(item);
   } while (!scanner_.file_ended() && (item.IsType(item_type::kSpace) ||
                                       item.IsType(item_type::kLineBreak)));
 }
@@ -165,7 +176,7 @@ bool MacroProcessor::ReadDeclarations(Item& item) {
       return false;
     }
     if (!IsWord(item)) {
-      scanner_.ScanItem(item);
+      Scan(item);
       continue;
     }
     if (parameter_count_ == kMacroParameterLimit) {
@@ -200,6 +211,9 @@ void MacroProcessor::TakeValue(Item& item, Parameter& parameter) {
   parameter.literal_size = 0;
   if (!item.IsType(item_type::kLiteral)) {
     parameter.value.Assign(item.text.First(kParameterValueWidth));
+    // A word goes into the body as it was written.
+    if (SpeltInLowerCase(item))
+      RestoreLowerCase(item, parameter.value.data(), kParameterValueWidth);
     return;
   }
   const std::string_view literal = literals_.Text(item);
@@ -261,6 +275,12 @@ void MacroProcessor::EndMacro(Item& item) {
 // A word that is nothing but one reference to a literal value becomes that
 // literal, whole.
 void MacroProcessor::SubstituteParameters(Item& item) {
+  // A word with references is rebuilt from its text as it was written, and
+  // its case noted again; parameter names and directive words are matched
+  // in any case.
+  const bool references =
+      item.text.First(kLastReferencePos).find('&') != std::string_view::npos;
+  if (references) RestoreSpelling(item);
   std::size_t width = std::max<std::size_t>(kWordWidth, item.size);
   width = std::min(width, kItemTextWidth);
   int substitutions = 0;
@@ -305,6 +325,7 @@ void MacroProcessor::SubstituteParameters(Item& item) {
     item.type = item_type::kSpace;
     item.size = 1;
   }
+  if (references) NoteLetterCase(item);
 }
 
 const MacroProcessor::Parameter* MacroProcessor::MatchParameter(
@@ -314,7 +335,7 @@ const MacroProcessor::Parameter* MacroProcessor::MatchParameter(
     const std::string_view name = parameter.name.UpToSpace();
     // A name must lie wholly inside the word; an empty one names nothing.
     if (name.empty() || amp + 1 + name.size() > word.size()) continue;
-    if (word.substr(amp + 1, name.size()) == name) {
+    if (SameInUpperCase(word.data() + amp + 1, name)) {
       *name_length = name.size();
       return &parameter;
     }

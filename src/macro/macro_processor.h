@@ -76,6 +76,8 @@ class MacroProcessor : public MacroSource {
   void Raise(DiagnosticCode code, const Item& item, bool naming = false);
   /// Shows the call as the text of diagnostic 0100.
   void TraceCall(const Item& call);
+  /// Scans the next item of the macro file into `item`.
+  void Scan(Item& item);
   /// Reads the next macro item, passing over spaces and line breaks.
   void ReadSkipping(Item& item);
   /// The parameter declarations up to MACBEGIN; false when the head is

@@ -22,7 +22,8 @@ constexpr int kWholeLineColumn = 7;
 constexpr int kParkedLiteralSize = 30;
 
 bool IsKeptIndicator(char c) {
-  return c == ' ' || c == '*' || c == '/' || c == 'D' || c == '-';
+  return c == ' ' || c == '*' || c == '/' || IsDebuggingIndicator(c) ||
+         c == '-';
 }
 
 }  // namespace
@@ -145,8 +146,7 @@ bool MacroScanner::ReadFailed() const {
 }
 
 bool MacroScanner::IsIncluded(char indicator) const {
-  return settings_.inclusion().UpToSpace().find(indicator) !=
-         std::string_view::npos;
+  return IsInclusionLetter(settings_.inclusion().UpToSpace(), indicator);
 }
 
 void MacroScanner::DeliverWholeLine(Item& item) {

@@ -1,5 +1,8 @@
 #include "macro/text_directives.h"
 
+#include <algorithm>
+#include <string>
+
 namespace kelpran {
 
 namespace {
@@ -74,12 +77,14 @@ void TextDirectives::ActOnDirective(RawItems& items) {
     // Its operands are read and dropped.
     CollectOperands(items, OperandList::kUpToTwo);
   } else {
+    // The word is shown as it was written.
+    FixedText<kItemTextWidth> written(WrittenText(item));
     line_.assign("INVALID ITEM ");
-    line_.append(item.text.First(kShownItemWidth));
+    line_.append(written.First(kShownItemWidth));
     line_.append(" IGNORED");
     console_.WriteLine(line_);
     line_.assign("unknown directive '");
-    line_.append(item.text.UpToSpace());
+    line_.append(written.UpToSpace());
     line_.push_back('\'');
     Warn(diagnostics_.CurrentLine(), line_);
   }
@@ -195,11 +200,17 @@ void TextDirectives::Define() {
   if (operand_count_ == 0) return;
   const Operand& name = operands_[0];
   std::string_view value;
+  std::string written;
   int value_size = 0;
   if (operand_count_ > 1) {
-    value = value_item_.IsType(item_type::kLiteral)
-                ? literals_.Text(value_item_)
-                : value_item_.text.First(value_item_.size);
+    if (value_item_.IsType(item_type::kLiteral)) {
+      value = literals_.Text(value_item_);
+    } else {
+      // A word value replaces the name as it was written.
+      written = WrittenText(value_item_);
+      value = std::string_view(written).substr(
+          0, std::min<std::size_t>(value_item_.size, written.size()));
+    }
     value_size = operands_[1].size;
   }
   if (!table_.DefineEntry(name.text.First(kFormatWordWidth), value, value_size))

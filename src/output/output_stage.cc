@@ -69,6 +69,7 @@ void OutputStage::EmitWordFrom(std::uint16_t input_column) {
   current_.input_column = input_column;
   current_.source_column = 0;
   current_.new_position = 0;
+  ForgetLetterCase(current_);
   table_.PlaceWord(current_);
   OutputItem();
 }
@@ -116,6 +117,7 @@ void OutputStage::EmitAreaAName(std::string_view name) {
   current_.new_position = 8;
   current_.indent = 0;
   current_.size = LengthUpToSpace(current_);
+  ForgetLetterCase(current_);
   OutputItem();
 }
 

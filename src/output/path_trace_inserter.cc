@@ -80,6 +80,7 @@ void PathTraceInserter::ProduceLineBreak() {
 void PathTraceInserter::ProduceWord(std::string_view word) {
   current_.type = item_type::kWord;
   current_.text.Assign(word);
+  ForgetLetterCase(current_);
   current_.size = static_cast<std::uint16_t>(word.size());
   current_.input_column = 0;
   current_.source_column = 0;

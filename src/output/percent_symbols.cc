@@ -14,6 +14,7 @@ constexpr std::size_t kValueWidth = 30;
 // empty word.
 void SetValue(Item& item, std::string_view value) {
   item.text.Assign(value);
+  ForgetLetterCase(item);
   item.size = static_cast<std::uint16_t>(
       UpToSpace(item.text.First(kValueWidth)).size());
 }

@@ -55,6 +55,7 @@ void FormatEntry::Decode() {
   position_number_ = static_cast<std::uint16_t>(FieldNumber(position()));
   has_replacement_ = !IsBlankField(replacement());
   has_replacement_size_ = !IsBlankField(replacement_size());
+  replacement_has_lower_case_ = HasLowerCase(replacement());
   replacement_size_number_ =
       static_cast<std::uint16_t>(FieldNumber(replacement_size()));
 }
@@ -225,6 +226,12 @@ std::string_view FormatTable::ApplyEntry(const FormatEntry& entry,
   } else if (entry.has_replacement_) {
     item.text.Assign(entry.replacement());
     if (entry.has_replacement_size_) item.size = entry.replacement_size_number_;
+    // A replacement in lower case is a word of the program's, which the
+    // writer spells as it was written.
+    if (entry.replacement_has_lower_case_)
+      NoteLetterCase(item);
+    else
+      ForgetLetterCase(item);
   }
   item.new_position = NewPosition(entry, item);
   item.subtype = entry.class_letter();
@@ -241,8 +248,10 @@ std::string_view FormatTable::ApplyWholeValue(const std::string& value,
   item.size = static_cast<std::uint16_t>(value.size());
   if (!IsQuote(value.front())) {
     item.text.Assign(std::string_view(value).substr(0, kItemTextWidth));
+    NoteLetterCase(item);
     return {};
   }
+  ForgetLetterCase(item);
   item.type = item_type::kLiteral;
   item.text.Assign(std::string_view(value).substr(0, kLiteralTextWidth));
   item.literal = kNoLiteral;
@@ -306,9 +315,11 @@ void FormatTable::PlaceWord(Item& item) const {
     item.type = item_type::kWord;
 }
 
+// A name is defined in upper case, the case of the words looked up.
 bool FormatTable::DefineEntry(std::string_view name, std::string_view value,
                               int value_size) {
   Word key(name);
+  FoldToUpperCase(key.data(), kFormatWordWidth);
   int number = Search(key.View());
   if (number == 0) {
     if (count_ == kFormatTableLimit) return false;

@@ -63,6 +63,7 @@ class FormatEntry {
   std::uint16_t replacement_size_number_ = 0;
   bool has_replacement_ = false;
   bool has_replacement_size_ = false;
+  bool replacement_has_lower_case_ = false;
   // 1 + the number of the table's whole value that belongs to the entry,
   // 0 for none: a defined name whose value is longer than the replacement
   // word takes the value held there in its place.

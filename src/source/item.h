@@ -2,10 +2,13 @@
 #define KELPRAN_SOURCE_ITEM_H_
 
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "base/fixed_text.h"
+#include "base/letter_case.h"
 #include "base/word_list.h"
 
 namespace kelpran {
@@ -120,6 +123,15 @@ struct Item {
   /// the translated file where the last text written begins (counting from
   /// 1); 0 before any, and without a translated file.
   std::uint32_t output_line = 0;
+  /// For a word the program wrote with lower-case letters: which of its
+  /// first 64 characters were in lower case (bit i for character i). The
+  /// text holds the word in upper case, the form in which every stage
+  /// compares, records and lists it; the translated program spells it as
+  /// it was written. 0 for a word written in upper case.
+  std::uint64_t lower_case_letters = 0;
+  /// The first eight characters of the text when those letters were noted:
+  /// a text rewritten since then is another word, spelt as it stands.
+  std::uint64_t noted_head = 0;
 
   /// True when the whole space-padded text is `word`.
   bool Is(std::string_view word) const { return text.Is(word); }
@@ -181,10 +193,84 @@ inline bool IsLayout(const Item& item) {
   }
 }
 
+/// Characters of a word whose case is noted; past them a word keeps its
+/// case (no keyword or name that counts is that long).
+inline constexpr std::size_t kNotedCaseWidth = 64;
+
+inline std::uint64_t HeadOf(const Item& item) {
+  std::uint64_t head;
+  std::memcpy(&head, item.text.data(), sizeof head);
+  return head;
+}
+
+/// Puts the first `n` characters of the word into upper case, noting which
+/// were lower-case letters.
+inline void NoteLowerCaseLetters(Item& item, std::size_t n) {
+  std::uint64_t letters = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const char c = item.text[i];
+    if (c >= 'a' && c <= 'z') {
+      letters |= std::uint64_t{1} << i;
+      item.text[i] = UpperCase(c);
+    }
+  }
+  item.lower_case_letters = letters;
+  item.noted_head = HeadOf(item);
+}
+
+/// Puts a word that holds lower-case letters into upper case, noting which
+/// they were. Made on every item as it enters the stream; nearly every
+/// word has none, which is told eight characters at a time.
+inline void NoteLetterCase(Item& item) {
+  // Only a word is ever spelt from its letters.
+  if (!IsWord(item)) return;
+  item.lower_case_letters = 0;
+  static_assert(kNotedCaseWidth % 8 == 0 && kNotedCaseWidth <= kItemTextWidth);
+  const std::size_t n =
+      item.size < kNotedCaseWidth ? item.size : kNotedCaseWidth;
+  if (!MayHoldLowerCase(item.text.data(), n)) [[likely]]
+    return;
+  NoteLowerCaseLetters(item, n);
+}
+
+/// Makes a word that the stages have rewritten spell its new text as it
+/// stands.
+inline void ForgetLetterCase(Item& item) { item.lower_case_letters = 0; }
+
+/// True when the item is the word whose lower-case letters were noted.
+inline bool SpeltInLowerCase(const Item& item) {
+  return item.lower_case_letters != 0 && item.noted_head == HeadOf(item);
+}
+
+/// Puts the noted lower-case letters of `text`, the item's text or a part
+/// of it from its start, back into lower case.
+inline void RestoreLowerCase(const Item& item, char* text, std::size_t n) {
+  std::uint64_t letters = item.lower_case_letters;
+  for (std::size_t i = 0; letters != 0 && i < n; ++i, letters >>= 1)
+    if ((letters & 1) != 0 && text[i] >= 'A' && text[i] <= 'Z')
+      text[i] = static_cast<char>(text[i] + ('a' - 'A'));
+}
+
+/// The item's text without trailing spaces, spelt as the program wrote it.
+inline std::string WrittenText(const Item& item) {
+  std::string text(item.text.Trimmed());
+  if (SpeltInLowerCase(item)) RestoreLowerCase(item, text.data(), text.size());
+  return text;
+}
+
+/// Gives a word its written spelling back in its text, as a stage that
+/// rewrites the word's text works on it.
+inline void RestoreSpelling(Item& item) {
+  if (SpeltInLowerCase(item))
+    RestoreLowerCase(item, item.text.data(), kNotedCaseWidth);
+  ForgetLetterCase(item);
+}
+
 /// Makes `item` a generated space: one blank position that carries no
 /// position of its own.
 inline void MakeSpace(Item& item) {
   item.type = item_type::kSpace;
+  ForgetLetterCase(item);
   item.subtype = item_subtype::kNone;
   item.text.Clear();
   item.size = 1;

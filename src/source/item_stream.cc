@@ -96,6 +96,7 @@ void ItemStream::DeliverSourceItem() {
       directives_.EndOfInput();
       return;
     }
+    // The scanner has noted the letter case of its words.
     entry_.Follow(item_);
     const char first = item_.First();
     if (first == '!' && !in_exec_ && !entry_.holds()) {
@@ -139,6 +140,7 @@ void ItemStream::DeliverMacroItem() {
       DeliverSourceItem();
       return;
     }
+    // The macro processor has noted the letter case of its items.
     entry_.Follow(item_);
     if (settings_.TracesFetchedItems()) InputItemTrace();
     if (item_.First() != ':' || !IsLabel()) break;

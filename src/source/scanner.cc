@@ -7,7 +7,9 @@
 #include <string>
 
 #include "base/digits.h"
+#include "base/letter_case.h"
 #include "base/run_state.h"
+#include "source/compiler_directive.h"
 #include "source/source_characters.h"
 
 namespace kelpran {
@@ -88,15 +90,34 @@ constexpr WordEnds kWordEnds;
 
 bool MayEndWord(char c) { return kWordEnds.at[static_cast<unsigned char>(c)]; }
 
-// True when one of the `n` characters at `p` is a J or a K, which differ
-// only in their lowest bit: eight at a time (the last eight overlapping the
-// ones before), each compared with J once that bit is cleared, by the test
-// for a zero byte.
+// True when the four characters at `p` are the letters of `word`, in any
+// case: clearing the bit 0x20 of a character leaves a letter's upper case,
+// and makes no other character a letter.
+bool SameLettersInAnyCase(const char* p, const char (&word)[5]) {
+  std::uint32_t four;
+  std::uint32_t letters;
+  std::memcpy(&four, p, 4);
+  std::memcpy(&letters, word, 4);
+  return (four & 0xDFDFDFDFu) == letters;
+}
+
+// EJECT, or a word that begins with SKIP, in any case.
+bool IsPageControlWord(std::string_view text) {
+  if (text.size() == 5 && SameLettersInAnyCase(text.data(), "EJEC"))
+    return (text[4] & 0xDF) == 'T';
+  return text.size() >= 4 && SameLettersInAnyCase(text.data(), "SKIP");
+}
+
+// True when one of the `n` characters at `p` is a J or a K, in either case:
+// the four differ only in their lowest bit and in the bit of the case.
+// Eight at a time (the last eight overlapping the ones before), each
+// compared with J once those bits are cleared, by the test for a zero
+// byte.
 bool HasJOrK(const char* p, std::size_t n) {
   constexpr std::uint64_t kOnes = 0x0101010101010101u;
   constexpr std::uint64_t kHighs = 0x8080808080808080u;
   constexpr std::uint64_t kJs = kOnes * 'J';
-  constexpr std::uint64_t kLowBitCleared = kOnes * 0xFE;
+  constexpr std::uint64_t kLowBitCleared = kOnes * 0xDE;
   auto has = [&](std::size_t at) {
     std::uint64_t eight;
     std::memcpy(&eight, p + at, 8);
@@ -105,7 +126,7 @@ bool HasJOrK(const char* p, std::size_t n) {
   };
   if (n < 8) {
     for (std::size_t i = 0; i < n; ++i)
-      if ((p[i] & 0xFE) == 'J') return true;
+      if ((p[i] & 0xDE) == 'J') return true;
     return false;
   }
   for (std::size_t i = 0; i + 8 < n; i += 8)
@@ -153,6 +174,34 @@ void Scanner::ScanOtherItem() {
   }
 }
 
+// The test made on every line whose indicator is blank: the first
+// character after the spaces that follow the indicator. Nearly every line
+// has it among the next sixteen, which are looked at first, in place.
+inline bool Scanner::DirectiveAfterSpaces() const {
+  if constexpr (std::endian::native == std::endian::little) {
+    for (int at = kIndicatorColumn; at < kIndicatorColumn + 16; at += 8) {
+      std::uint64_t eight;
+      std::memcpy(&eight, line_.data() + at, 8);
+      const std::uint64_t differs = eight ^ kEightSpaces;
+      if (differs != 0) [[likely]] {
+        const int first = at + 1 + std::countr_zero(differs) / 8;
+        return At(first) == '>' && first < end_ && At(first + 1) == '>';
+      }
+    }
+  }
+  return DirectiveAfterManySpaces();
+}
+
+bool Scanner::DirectiveAfterManySpaces() const {
+  const int filled = std::min(end_, reader_.filled_end());
+  int first = kIndicatorColumn + 1;
+  if (filled <= first) return false;
+  first += static_cast<int>(
+      LeadingSpaces(line_.data() + (first - 1),
+                    static_cast<std::size_t>(filled - first + 1)));
+  return first < filled && At(first) == '>' && At(first + 1) == '>';
+}
+
 void Scanner::StartLine() {
   reader_.NextLogicalLine();
   end_ = reader_.end_position();
@@ -169,10 +218,16 @@ void Scanner::StartLine() {
     state_ = State::kSecondEndOfInput;
     return;
   }
-  // Page control lines, comment lines, debugging lines and "*BLANK" lines
-  // come as a line break followed by the whole line.
+  // Page control lines, comment lines, debugging lines, "*BLANK" lines and
+  // the compiler's directive lines come as a line break followed by the
+  // whole line.
   const char indicator = At(kIndicatorColumn);
-  if (IsPageControlLine() || (indicator != ' ' && indicator != '-')) {
+  const bool may_be_directive = indicator == ' '
+                                    ? DirectiveAfterSpaces()
+                                    : indicator == '>' || indicator == '$';
+  if (may_be_directive && TakeCompilerDirective()) return;
+  // A comment line comes so whether or not it is a page control line.
+  if ((indicator != ' ' && indicator != '-') || IsPageControlLine()) {
     Deliver(item_type::kLineBreak);
     state_ = State::kWholeLine;
     return;
@@ -199,7 +254,7 @@ bool Scanner::IsPageControlLine() const {
                                 .substr(static_cast<std::size_t>(start - 1),
                                         static_cast<std::size_t>(p - start))
                                 .substr(0, kFieldWidth);
-    if (text == "EJECT" || text.starts_with("SKIP")) return true;
+    if (IsPageControlWord(text)) return true;
     if (p > last) return false;
     if (At(p) == '.') {
       ++p;
@@ -209,6 +264,37 @@ bool Scanner::IsPageControlLine() const {
     }
   }
   return false;
+}
+
+bool Scanner::TakeCompilerDirective() {
+  const std::string_view text =
+      line_.substr(kIndicatorColumn - 1,
+                   static_cast<std::size_t>(end_ - kIndicatorColumn + 1));
+  const std::size_t at = CompilerDirectiveStart(text);
+  if (at == std::string_view::npos) return false;
+  const std::string_view directive = TrimRight(text.substr(at));
+  if (SwitchesToFreeFormat(directive)) {
+    RefuseFreeFormat(directive);
+    return true;
+  }
+  Deliver(item_type::kLineBreak);
+  state_ = State::kWholeLine;
+  return true;
+}
+
+// The rest of the source is free-format text, which read as fixed format
+// would be lost in pieces: it is not read, and the input ends here.
+void Scanner::RefuseFreeFormat(std::string_view directive) {
+  DiagnosticDetail detail;
+  detail.line = line_number_;
+  detail.word = std::string(directive);
+  detail.notes.push_back(
+      {"", line_number_,
+       "convert the program to fixed format (indicator in column 7, "
+       "text in columns 8 to 72) to translate it with KELPRAN"});
+  diagnostics_.RaiseDiagnostic(diagnostic::kFreeFormatSource, detail);
+  Deliver(item_type::kEndOfInput);
+  state_ = State::kSecondEndOfInput;
 }
 
 void Scanner::DeliverWholeLine() {
@@ -325,6 +411,43 @@ void Scanner::ReportOpenLiteral(int size) {
   diagnostics_.Report(Severity::kWarning, line_number_, text);
 }
 
+// Into the blank text of the item, eight characters at a time: a word is
+// short, and a call to copy a few characters costs more than the copy. The
+// last eight are merged with the spaces after the word. Eight at a time
+// only where both the line and the text go on for eight more. The eights
+// copied tell on the way whether the word may hold a lower-case letter
+// (see MayHoldLowerCase); the others are looked at afterwards.
+inline bool Scanner::CopyWord(std::size_t from, std::size_t length) {
+  constexpr std::uint64_t kBits40 = 0x4040404040404040u;
+  const char* source = line_.data() + from;
+  char* target = item_.text.data();
+  const bool by_eights =
+      from + length + 8 <= line_.size() && length + 8 <= kItemTextWidth;
+  std::size_t i = 0;
+  std::uint64_t lower_case_bits = 0;
+  if (by_eights) {
+    std::uint64_t eight;
+    for (; i + 8 <= length; i += 8) {
+      std::memcpy(&eight, source + i, 8);
+      std::memcpy(target + i, &eight, 8);
+      lower_case_bits |= eight & (eight << 1);
+    }
+    if constexpr (std::endian::native == std::endian::little) {
+      if (i < length) {
+        std::memcpy(&eight, source + i, 8);
+        const std::uint64_t kept = (std::uint64_t{1} << ((length - i) * 8)) - 1;
+        eight = (eight & kept) | (kEightSpaces & ~kept);
+        std::memcpy(target + i, &eight, 8);
+        lower_case_bits |= eight & (eight << 1);
+        i = length;
+      }
+    }
+  }
+  if (i == length) return (lower_case_bits & kBits40) != 0;
+  for (; i < length; ++i) target[i] = source[i];
+  return MayHoldLowerCase(target, std::min(length, kNotedCaseWidth));
+}
+
 void Scanner::ScanWord() {
   const int start = position_;
   const bool area_a =
@@ -350,39 +473,16 @@ void Scanner::ScanWord() {
   // to its size.
   const std::size_t length =
       std::min(static_cast<std::size_t>(p - start), kItemTextWidth);
-  CopyWord(static_cast<std::size_t>(start - 1), length);
+  const bool may_hold_lower_case =
+      CopyWord(static_cast<std::size_t>(start - 1), length);
   item_.size = static_cast<std::uint16_t>(length);
+  // A word in lower or mixed case is compared, recorded and listed in upper
+  // case.
+  item_.lower_case_letters = 0;
+  if (may_hold_lower_case) [[unlikely]]
+    NoteLowerCaseLetters(item_, std::min(length, kNotedCaseWidth));
   reader_.RecordColumns(start, p - 1, item_.source_column,
                         item_.source_end_column);
-}
-
-// Into the blank text of the item, eight characters at a time: a word is
-// short, and a call to copy a few characters costs more than the copy. The
-// last eight are merged with the spaces after the word. Eight at a time
-// only where both the line and the text go on for eight more.
-void Scanner::CopyWord(std::size_t from, std::size_t length) {
-  const char* source = line_.data() + from;
-  char* target = item_.text.data();
-  const bool by_eights =
-      from + length + 8 <= line_.size() && length + 8 <= kItemTextWidth;
-  std::size_t i = 0;
-  if (by_eights) {
-    std::uint64_t eight;
-    for (; i + 8 <= length; i += 8) {
-      std::memcpy(&eight, source + i, 8);
-      std::memcpy(target + i, &eight, 8);
-    }
-    if constexpr (std::endian::native == std::endian::little) {
-      if (i < length) {
-        std::memcpy(&eight, source + i, 8);
-        const std::uint64_t kept = (std::uint64_t{1} << ((length - i) * 8)) - 1;
-        eight = (eight & kept) | (kEightSpaces & ~kept);
-        std::memcpy(target + i, &eight, 8);
-        i = length;
-      }
-    }
-  }
-  for (; i < length; ++i) target[i] = source[i];
 }
 
 // The text of a line break, line end or end of input carries nothing: blank

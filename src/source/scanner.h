@@ -78,6 +78,18 @@ class Scanner {
   /// True when one of the first five fields of the line is "EJECT" or begins
   /// with "SKIP".
   bool IsPageControlLine() const;
+  /// True when the line, whose indicator is blank, holds ">>" after the
+  /// spaces that follow the indicator.
+  bool DirectiveAfterSpaces() const;
+  /// The same past the first eight characters after the indicator.
+  bool DirectiveAfterManySpaces() const;
+  /// Makes a compiler directive line a line break followed by the whole
+  /// line, and refuses one that switches to free format; false for any
+  /// other line.
+  bool TakeCompilerDirective();
+  /// Raises the error for a directive to read free format and ends the
+  /// input.
+  void RefuseFreeFormat(std::string_view directive);
   void DeliverWholeLine();
   void ScanInLine();
   /// Moves past a run of spaces; true when it makes a space item, false
@@ -89,8 +101,9 @@ class Scanner {
   void ReportOpenLiteral(int size);
   void ScanWord();
   /// Copies the `length` characters of the line from index `from` into the
-  /// item's text, which is blank.
-  void CopyWord(std::size_t from, std::size_t length);
+  /// item's text, which is blank. False when the word holds no lower-case
+  /// letter.
+  bool CopyWord(std::size_t from, std::size_t length);
   /// Makes the current item a marker item with blank text.
   void Deliver(char type);
   /// The character at position `p` (1-based) of the logical line.

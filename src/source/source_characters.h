@@ -1,6 +1,10 @@
 #ifndef KELPRAN_SOURCE_SOURCE_CHARACTERS_H_
 #define KELPRAN_SOURCE_SOURCE_CHARACTERS_H_
 
+#include <string_view>
+
+#include "base/letter_case.h"
+
 namespace kelpran {
 
 // The characters that cut source text into items, for the source and the
@@ -14,6 +18,15 @@ inline bool IsSeparator(char c) { return c == '.' || c == ',' || c == ';'; }
 inline bool IsLineEnd(char c) { return c == '\r'; }
 inline bool IsLetter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+/// The indicator of a debugging line, in either case.
+inline bool IsDebuggingIndicator(char c) { return c == 'D' || c == 'd'; }
+/// True when `indicator` is one of the inclusion letters `letters`, in
+/// either case.
+inline bool IsInclusionLetter(std::string_view letters, char indicator) {
+  for (char letter : letters)
+    if (UpperCase(letter) == UpperCase(indicator)) return true;
+  return false;
 }
 /// The characters of a name: letters, digits, hyphens and underscores.
 inline bool IsNameCharacter(char c) {

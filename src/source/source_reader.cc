@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/tab_stops.h"
+#include "source/compiler_directive.h"
 #include "source/source_characters.h"
 
 namespace kelpran {
@@ -155,12 +156,21 @@ void SourceReader::NextLogicalLine() {
       case '*':
       case '/':
       case 'D':
+      case 'd':
       case '-':
         line_state_ = LineState::kNextLine;
         return;
       default:
         if (IsIncluded(indicator)) {
           indicator = ' ';
+          line_state_ = LineState::kNextLine;
+          return;
+        }
+        // A compiler directive in the indicator column is the compiler's
+        // line.
+        if (CompilerDirectiveStart(
+                logical_line_.View().substr(kIndicatorColumn - 1)) == 0 ||
+            KeepFreeFormatDirective()) {
           line_state_ = LineState::kNextLine;
           return;
         }
@@ -190,6 +200,7 @@ void SourceReader::StartLine() {
   filled_end_ = image_end_;
   end_position_ = settings_.input_layout.last_text_column();
   first_record_ = position_.SourceRecordCount();
+  std::memcpy(first_sequence_.data(), line_image_.data(), kSequenceWidth);
   joined_count_ = 0;
   NextRecord();
   PlaceRecord();
@@ -294,9 +305,24 @@ char SourceReader::ImageColumn(int column) const {
              : ' ';
 }
 
+bool SourceReader::KeepFreeFormatDirective() {
+  std::string text(first_sequence_.View());
+  text.append(logical_line_.First(static_cast<std::size_t>(filled_end_))
+                  .substr(kSequenceWidth));
+  const std::size_t at = CompilerDirectiveStart(text);
+  if (at == std::string::npos || at >= kSequenceWidth) return false;
+  const std::string_view directive =
+      TrimRight(std::string_view(text).substr(at));
+  if (!SwitchesToFreeFormat(directive)) return false;
+  // The directive is shorter than the rest of the line it stood in.
+  std::fill(logical_line_.data() + kSequenceWidth,
+            logical_line_.data() + filled_end_, ' ');
+  logical_line_.Put(kSequenceWidth, directive);
+  return true;
+}
+
 bool SourceReader::IsIncluded(char indicator) const {
-  return settings_.inclusion().UpToSpace().find(indicator) !=
-         std::string_view::npos;
+  return IsInclusionLetter(settings_.inclusion().UpToSpace(), indicator);
 }
 
 void SourceReader::ReportDroppedLine(std::uint32_t line, char indicator) {

@@ -135,11 +135,20 @@ class SourceReader {
   // The records of the logical line: its first, and each continuation
   // record that added text (one position at least, so they fit).
   std::uint32_t first_record_ = 0;
+  // Columns 1 to 6 of the line's first record.
+  static constexpr std::size_t kSequenceWidth = 6;
+  FixedText<kSequenceWidth> first_sequence_;
   std::array<JoinedRecord, kLogicalLineWidth> joined_{};
   int joined_count_ = 0;
   bool end_of_lines_ = false;
   RecordState record_state_ = RecordState::kOpen;
   LineState line_state_ = LineState::kFirst;
+
+  /// Keeps a line that the indicator would drop when it is a directive to
+  /// read free format written from the sequence area on, as free-format
+  /// source puts it in column 1: the directive is moved to the indicator
+  /// column, where the scanner refuses it. False for any other line.
+  bool KeepFreeFormatDirective();
 };
 
 }  // namespace kelpran

@@ -23,6 +23,7 @@ void EmitLabelDefinition(OutputStage& output, std::string_view label) {
 void EmitLabelReference(OutputStage& output, std::string_view label) {
   Item& item = output.current();
   item.text.Assign(label);
+  ForgetLetterCase(item);
   item.type = item_type::kWord;
   item.size = static_cast<std::uint16_t>(item.text.UpToSpace().size());
   item.new_position = 0;

@@ -22,7 +22,9 @@ void TranslatorDiagnostics::Raise(DiagnosticCode code, const Item& about) {
 void TranslatorDiagnostics::RaiseNaming(DiagnosticCode code,
                                         const Item& about) {
   DiagnosticDetail detail = About(about);
-  detail.word = TrimRight(about.text.First(about.size));
+  // The word as it was written.
+  detail.word =
+      TrimRight(std::string_view(WrittenText(about)).substr(0, about.size));
   diagnostics_.RaiseDiagnostic(code, detail);
 }
 

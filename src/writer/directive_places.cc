@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/fixed_text.h"
+#include "source/source_characters.h"
 
 namespace kelpran {
 
@@ -154,7 +155,8 @@ bool DirectivePlaces::Note(const Item& item) {
 
 void DirectivePlaces::NoteWholeLine(std::string_view text) {
   // Comment lines are no program text.
-  if (text.empty() || (text[0] != ' ' && text[0] != 'D')) return;
+  if (text.empty() || (text[0] != ' ' && !IsDebuggingIndicator(text[0])))
+    return;
   std::string_view area_a_word = AreaAWord(text);
   if (!area_a_word.empty()) NoteAreaAWord(area_a_word);
   if (entry_named_) {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "source/source_characters.h"
+
 namespace kelpran {
 
 LineDirectives::LineDirectives(std::string source_name, int sequence_width,
@@ -14,9 +16,9 @@ bool LineDirectives::Needed(std::string_view line, std::uint32_t line_number,
                             bool overflow, bool takes_directive) {
   // Program text: something after the indicator, which is blank or marks a
   // debugging line.
-  const bool program_text =
-      line.size() > indicator_index_ + 1 &&
-      (line[indicator_index_] == ' ' || line[indicator_index_] == 'D');
+  const bool program_text = line.size() > indicator_index_ + 1 &&
+                            (line[indicator_index_] == ' ' ||
+                             IsDebuggingIndicator(line[indicator_index_]));
   if (!program_text || (overflow && counting_)) {
     ++next_line_;
     return false;

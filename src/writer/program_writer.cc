@@ -68,7 +68,13 @@ void ProgramWriter::Lay(Item& item) {
       break;
     default:
       // Words, area-A words and any generated text: as the stages before
-      // left the text.
+      // left the text, and a word of the program as it was written.
+      if (SpeltInLowerCase(item)) {
+        spelling_ = item.text;
+        RestoreLowerCase(item, spelling_.data(), kNotedCaseWidth);
+        layout_.Text(item, spelling_.Trimmed(), false, line_number, fits);
+        break;
+      }
       layout_.Text(item, item.text.Trimmed(), false, line_number, fits);
       break;
   }

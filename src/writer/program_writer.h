@@ -109,6 +109,8 @@ class ProgramWriter : public ItemSink, private LineSink {
   DirectivePlaces places_;
 
   bool keep_lines_ = false;
+  // A word of the program spelt as it was written.
+  FixedText<kItemTextWidth> spelling_;
   std::vector<std::string> written_lines_;
   std::vector<std::uint32_t> line_sources_;
 

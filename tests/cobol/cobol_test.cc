@@ -20,6 +20,11 @@
 //   expanded/     the case's files with their tabs expanded by hand
 //                 (optional): translated in place of them, they must give
 //                 the same program file and the same listing
+//   lower_case    present: a copy of the case with PROG.CBL and the macro
+//                 files in lower case (but for literals and comments) is
+//                 translated too; it must give the same listing and, put
+//                 into upper case, the same program file, and compiled it
+//                 must display the same
 //
 // Every written line must end by the last text column, hold a sequence
 // number and a valid indicator. Skipped when `cobc` is not on PATH.
@@ -36,9 +41,10 @@
 #include <utility>
 #include <vector>
 
+#include "program_generator.h"
 #include "support/disk_files.h"
 #include "support/kelpran_runner.h"
-#include "program_generator.h"
+#include "support/source_text.h"
 
 namespace kelpran {
 namespace cobol_test {
@@ -50,6 +56,8 @@ using disk_files::ReadFile;
 using disk_files::RunIn;
 using testing_support::KelpranOutcome;
 using testing_support::RunKelpran;
+using testing_support::Spelling;
+using testing_support::Spelt;
 
 std::string Trimmed(std::string text) {
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
@@ -215,6 +223,39 @@ class CompileAndRun : public ::testing::TestWithParam<std::string> {
     return ReadFile(work_ / (executable + ".out"));
   }
 
+  /// Translates the case in lower case in the folder `lower` and compares
+  /// it with the upper-case translation `program` and its outcome.
+  void TranslateInLowerCase(const std::string& args, const std::string& program,
+                            const KelpranOutcome& upper) {
+    const fs::path lower = work_ / "lower";
+    fs::create_directory(lower);
+    for (const auto& entry : fs::directory_iterator(source_)) {
+      if (!entry.is_regular_file()) continue;
+      const fs::path name = entry.path().filename();
+      const std::string text = ReadFile(entry.path());
+      const bool source =
+          name == "PROG.CBL" || entry.path().extension() == ".DEF";
+      disk_files::WriteFile(lower / name,
+                            source ? Spelt(text, Spelling::kLower) : text);
+    }
+    const KelpranOutcome translated =
+        RunKelpran(lower, "-o OUT.COB PROG " + args);
+    ASSERT_EQ(translated.status, 0) << translated.out;
+    EXPECT_EQ(UpperCase(translated.err), UpperCase(upper.err));
+    const std::string lower_program = ReadFile(lower / "OUT.COB");
+    EXPECT_EQ(Spelt(lower_program, Spelling::kUpper), program);
+    EXPECT_EQ(ReadFile(lower / "KELPRAN.LST"), ReadFile(work_ / "KELPRAN.LST"));
+    fs::copy_file(lower / "OUT.COB", work_ / "LOWER.COB");
+    EXPECT_EQ(Build("LOWER.COB", "lowered", CaseFile("warnings")),
+              CaseFile("expected"))
+        << lower_program;
+  }
+
+  static std::string UpperCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(c));
+    return text;
+  }
+
   fs::path source_;
   fs::path work_;
 };
@@ -239,6 +280,8 @@ TEST_P(CompileAndRun, Case) {
   if (fs::exists(source_ / "original")) {
     EXPECT_EQ(Build("PROG.CBL", "original", ""), expected);
   }
+  if (fs::exists(source_ / "lower_case"))
+    TranslateInLowerCase(args, program, translated);
 
   // With line directives the program does the same.
   ASSERT_EQ(
@@ -311,9 +354,13 @@ class CompilerMessages : public ::testing::Test {
         "       PROC ADD-MARKS\n"
         "       PROCBEGIN\n"
         "           MOVE 1 TO M\n"
-        "           WHILE M < " + std::to_string(limit) + "\n"
+        "           WHILE M < " +
+        std::to_string(limit) +
+        "\n"
         "           BEGIN\n"
-        "               ADD MARK (M) TO " + total + "\n"
+        "               ADD MARK (M) TO " +
+        total +
+        "\n"
         "               ADD 1 TO M\n"
         "           FI\n"
         "       EPROC\n";
@@ -325,8 +372,8 @@ class CompilerMessages : public ::testing::Test {
   /// Compiles GRADES.COB with `options`; returns cobc's exit status and its
   /// messages.
   std::pair<int, std::string> Compile(const std::string& options) {
-    int status = RunIn(work_, "cobc -x " + options + " GRADES.COB",
-                       "cobc.out", "cobc.out");
+    int status = RunIn(work_, "cobc -x " + options + " GRADES.COB", "cobc.out",
+                       "cobc.out");
     return {status, ReadFile(work_ / "cobc.out")};
   }
 
@@ -335,12 +382,12 @@ class CompilerMessages : public ::testing::Test {
 
 TEST_F(CompilerMessages, CompileErrorNamesTheSourceLine) {
   Translate("TOTL", 6);
-  EXPECT_EQ(Compile(""),
-            std::make_pair(1, std::string(
-                                  "GRADES.CBL: in section 'ADD-MARKS':\n"
-                                  "GRADES.CBL: in paragraph 'AAA-WHILE':\n"
-                                  "GRADES.CBL:21: error: 'TOTL' is not "
-                                  "defined\n")));
+  EXPECT_EQ(
+      Compile(""),
+      std::make_pair(1, std::string("GRADES.CBL: in section 'ADD-MARKS':\n"
+                                    "GRADES.CBL: in paragraph 'AAA-WHILE':\n"
+                                    "GRADES.CBL:21: error: 'TOTL' is not "
+                                    "defined\n")));
 }
 
 TEST_F(CompilerMessages, RunTimeSubscriptErrorNamesTheSourceLine) {
@@ -358,9 +405,10 @@ TEST_F(CompilerMessages, RunTimeSubscriptErrorNamesTheSourceLine) {
 TEST_F(CompilerMessages, GeneratedLinesAreAtTheirStructureKeyword) {
   Translate("TOTAL", 6);
   ASSERT_EQ(Compile("-ftraceall"), std::make_pair(0, std::string()));
-  ASSERT_EQ(RunIn(work_, "env COB_SET_TRACE=Y COB_TRACE_FILE=trace.txt ./GRADES",
-                  "run.out", "run.err"),
-            0);
+  ASSERT_EQ(
+      RunIn(work_, "env COB_SET_TRACE=Y COB_TRACE_FILE=trace.txt ./GRADES",
+            "run.out", "run.err"),
+      0);
   EXPECT_EQ(ReadFile(work_ / "run.out"), "015\n");
   // The trace of the first pass through the loop, its spaces squeezed.
   std::vector<std::string> pass;
@@ -449,8 +497,7 @@ TEST_F(BenchmarkPrograms, StructuredProgramTranslatesIntoCobol) {
   EXPECT_EQ(std::count(program.begin(), program.end(), '\n'), 3000);
   Write("BENCHS.CBL", program);
   Write("BUMP.DEF", bench::BumpMacro());
-  const KelpranOutcome translated =
-      RunKelpran(work_, "-o BENCHS.COB BENCHS");
+  const KelpranOutcome translated = RunKelpran(work_, "-o BENCHS.COB BENCHS");
   ASSERT_EQ(translated.status, 0) << translated.out;
   // 80 procedures: the letters come round at the 37th and the 73rd.
   EXPECT_EQ(

@@ -116,6 +116,27 @@ struct ScanCase {
 const std::string kUnclosed = "'ABC" + std::string(52, ' ') + "'";
 
 const ScanCase kScanCases[] = {
+    // A word in lower or mixed case comes in upper case; a literal as it
+    // stands.
+    {"lower_and_mixed_case_words",
+     'P',
+     {"     move Ab-c TO x 'Lit'."},
+     {"_ 1@1", "W MOVE 4@12", "_ 1@16", "W AB-C 4@17", "_ 1@21", "W TO 2@22",
+      "_ 1@24", "W X 1@25", "_ 1@26", "L 'Lit' 5@27", ". . 1@32", "Z"}},
+    {"lower_case_page_control",
+     'P',
+     {"     move eject to x", "     skip2"},
+     {"X", "*      move eject to x 66", "X", "*      skip2 66"}},
+    // Compiler directive lines are the compiler's: each is a line break and
+    // the whole line, from the indicator column or after spaces.
+    {"compiler_directives",
+     'P',
+     {" >>IF X = 1", "     DISPLAY X", " >>END-IF", ">>D   DISPLAY Y",
+      "                 >>define z as 1", "$SET ANS85", " >x"},
+     {"X", "*  >>IF X = 1 66", "_ 1@1", "W DISPLAY 7@12", "_ 1@19", "W X 1@20",
+      "Z", "X", "*  >>END-IF 66", "X", "* >>D   DISPLAY Y 66", "X",
+      "*                  >>define z as 1 66", "X", "* $SET ANS85 66", "_ 1@1",
+      "P >X 2@8", "Z"}},
     {"statement",
      'P',
      {"     MOVE A TO B."},
@@ -220,9 +241,10 @@ const ScanCase kScanCases[] = {
     {"tabs_are_spaces_and_a_carriage_return_ends_the_line",
      'P',
      {"     MOVE\tA", "     MOVE \tA B", "     A\rB", "     NEXT"},
-     {"_ 1@1", "W MOVE 4@12", "_ 1@16", "W A 1@17", "Z", "_ 1@1", "W MOVE 4@12",
-      "_ 1@16", "W A 1@25", "_ 1@26", "W B 1@27", "Z", "_ 1@1", "W A 1@12", "Z",
-      "X", "* *BLANK 66", "_ 1@1", "W NEXT 4@12", "Z"}},
+     {"_ 1@1",    "W MOVE 4@12", "_ 1@16", "W A 1@17",    "Z",
+      "_ 1@1",    "W MOVE 4@12", "_ 1@16", "W A 1@25",    "_ 1@26",
+      "W B 1@27", "Z",           "_ 1@1",  "W A 1@12",    "Z",
+      "X",        "* *BLANK 66", "_ 1@1",  "W NEXT 4@12", "Z"}},
     {"separators",
      'P',
      {"     A, B; C", "     A,B;C", "     A = B", "     A=B ."},
@@ -281,10 +303,9 @@ class RecordsAsTheyStand : public SourceOpener {
 TEST_F(ScannerTest, ACarriageReturnInALineEndsIt) {
   Start(std::make_unique<RecordsAsTheyStand>(
       std::vector<std::string>{"000100     MOVE A\rTO B", "000200     NEXT"}));
-  EXPECT_EQ(ScanAll(),
-            (std::vector<std::string>{"_ 1@1", "W MOVE 4@12", "_ 1@16",
-                                      "W A 1@17", "Z", "_ 1@1", "W NEXT 4@12",
-                                      "Z", "Z", "$", "$"}));
+  EXPECT_EQ(ScanAll(), (std::vector<std::string>{
+                           "_ 1@1", "W MOVE 4@12", "_ 1@16", "W A 1@17", "Z",
+                           "_ 1@1", "W NEXT 4@12", "Z", "Z", "$", "$"}));
 }
 
 TEST_F(ScannerTest, EndOfInputComesTwiceThenTheItemStays) {
@@ -370,8 +391,7 @@ TEST_F(ScannerTest, LineAfterALongJoinedLineKeepsNothingOfIt) {
   EXPECT_EQ(
       traced,
       (std::vector<std::string>{
-          "0410" + PadTo(Then("           A B C D 'Q", 211 - 21, ' ') +
-                             "SKIP'",
+          "0410" + PadTo(Then("           A B C D 'Q", 211 - 21, ' ') + "SKIP'",
                          kLogicalLineWidth),
           "0211" + PadTo("           X", kLogicalLineWidth), "0211" + blank,
           "0211" + blank}));
@@ -468,9 +488,9 @@ TEST_F(ScannerTest, OpenLiteralsAreClosedWithAWarning) {
     const std::vector<std::string> items = ScanAll();
     EXPECT_NE(std::find(items.begin(), items.end(), c.literal), items.end())
         << ::testing::PrintToString(items);
-    EXPECT_EQ(std::vector<std::string>(messages.begin() + before,
-                                       messages.end()),
-              c.messages);
+    EXPECT_EQ(
+        std::vector<std::string>(messages.begin() + before, messages.end()),
+        c.messages);
   }
 }
 
@@ -614,6 +634,53 @@ TEST_F(LiteralSlotTest, LongLiteralsKeepTheirTextWhileLaterOnesAreScanned) {
   }
   for (std::size_t i = 0; i < literals.size(); ++i)
     EXPECT_EQ(literals_->Text(items[i]), literals[i]);
+}
+
+// A directive to read free format, wherever on its line, is an error at its
+// line, and the input ends there: what follows is not read as fixed format.
+TEST_F(ScannerTest, FreeFormatDirectiveEndsTheInput) {
+  const struct {
+    std::string record;
+    std::string directive;
+  } cases[] = {
+      {"000100 >>SOURCE FORMAT IS FREE", ">>SOURCE FORMAT IS FREE"},
+      {"000100>>source free", ">>source free"},
+      {"             >>Format Free", ">>Format Free"},
+      {">>SOURCE FORMAT FREE", ">>SOURCE FORMAT FREE"},
+      {"  >>SOURCE IS FREE", ">>SOURCE IS FREE"},
+      {"000100$SET SOURCEFORMAT\"FREE\"", "$SET SOURCEFORMAT\"FREE\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record);
+    diagnostics_under_test_.recorded = {};
+    Start(std::make_unique<RecordsAsTheyStand>(std::vector<std::string>{
+        "000010     MOVE A TO B.", c.record, "identification division."}));
+    EXPECT_EQ(ScanAll(), (std::vector<std::string>{
+                             "_ 1@1", "W MOVE 4@12", "_ 1@16", "W A 1@17",
+                             "_ 1@18", "W TO 2@19", "_ 1@21", "W B 1@22",
+                             ". . 1@23", "Z", "$", "$"}));
+    EXPECT_EQ(diagnostics_under_test_.recorded.CodesAtLines(),
+              std::vector<std::string>{"0112@2"});
+    ASSERT_EQ(diagnostics_under_test_.recorded.details().size(), 1u);
+    EXPECT_EQ(diagnostics_under_test_.recorded.details()[0].word, c.directive);
+  }
+}
+
+// Other formats, and the fixed format itself, are the compiler's business.
+TEST_F(ScannerTest, OtherFormatDirectivesPassThrough) {
+  for (std::string record :
+       {"000100 >>SOURCE FORMAT IS FIXED", "000100 >>SOURCE FREEDOM",
+        "000100$SET SOURCEFORMAT\"FIXED\"", "000100 >>FORMAT IS VARIABLE"}) {
+    SCOPED_TRACE(record);
+    diagnostics_under_test_.recorded = {};
+    Start(
+        std::make_unique<RecordsAsTheyStand>(std::vector<std::string>{record}));
+    EXPECT_EQ(ScanAll(),
+              (std::vector<std::string>{"X", "* " + record.substr(6) + " 66",
+                                        "Z", "$", "$"}));
+    EXPECT_EQ(diagnostics_under_test_.recorded.codes(),
+              std::vector<std::string>{});
+  }
 }
 
 }  // namespace

@@ -283,7 +283,8 @@ TEST_F(SourceReaderTest, BlankRecordRuleReadsTheRecordBeforePlacing) {
 }
 
 // A letter outside the inclusion set leaves its line out silently; any
-// other indicator that drops a line is a warning at that line.
+// other indicator that drops a line is a warning at that line. Indicator
+// letters mean the same in either case.
 TEST_F(SourceReaderTest, IndicatorsDecideWhichLinesStay) {
   struct Case {
     char indicator;
@@ -298,8 +299,10 @@ TEST_F(SourceReaderTest, IndicatorsDecideWhichLinesStay) {
       {'D', true, 'D', {}},
       {'-', true, '-', {}},
       {'P', true, ' ', {}},
+      {'p', true, ' ', {}},
       {'X', false, ' ', {}},
-      {'d', false, ' ', {}},
+      {'x', false, ' ', {}},
+      {'d', true, 'd', {}},
       {'#', false, ' ', {"1: warning: line dropped: indicator '#'"}},
       {'$', false, ' ', {"1: warning: line dropped: indicator '$'"}},
       {'7', false, ' ', {"1: warning: line dropped: indicator '7'"}},

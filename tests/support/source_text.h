@@ -54,6 +54,47 @@ inline constexpr SourceColumns kAreaA{"      ", 8};
 /// A blank sequence area; each line starts in area B (column 12).
 inline constexpr SourceColumns kAreaB{"      ", 12};
 
+/// The case a program is spelt in: upper case, lower case, or mixed
+/// (small and capital letters by turns along each line).
+enum class Spelling { kUpper, kLower, kMixed };
+
+/// The fixed-format text `text` spelt in `spelling`: the letters from
+/// column 8 on, outside literals, on every line but the comment lines;
+/// a literal and a comment keep their case, as the sequence area and the
+/// indicator do.
+inline std::string Spelt(std::string_view text, Spelling spelling) {
+  std::string out;
+  std::size_t column = 0;
+  char quote = 0;
+  bool comment = false;
+  bool small = true;
+  for (char c : text) {
+    ++column;
+    if (c == '\n') {
+      column = 0;
+      quote = 0;
+      comment = false;
+      small = true;
+    } else if (column == 7) {
+      comment = c == '*' || c == '/';
+    } else if (column > 7 && !comment) {
+      if (quote != 0) {
+        if (c == quote) quote = 0;
+      } else if (c == '\'' || c == '"') {
+        quote = c;
+      } else if (spelling == Spelling::kUpper) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+      } else if (c >= 'A' && c <= 'Z') {
+        if (spelling == Spelling::kLower || small)
+          c = static_cast<char>(c - 'A' + 'a');
+        small = !small;
+      }
+    }
+    out.push_back(c);
+  }
+  return out;
+}
+
 }  // namespace kelpran::testing_support
 
 #endif  // KELPRAN_TESTS_SUPPORT_SOURCE_TEXT_H_

@@ -1,0 +1,13 @@
+       >>SOURCE FORMAT IS FIXED
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. DIRECT.
+      >>DEFINE SHOWN AS 1
+       PROCEDURE DIVISION.
+       MAIN-START.
+       >>IF SHOWN = 1
+           DISPLAY 'SHOWN'
+       >>ELSE
+           DISPLAY 'HIDDEN'
+       >>END-IF
+      >>D  DISPLAY 'DEBUGGING'
+           STOP RUN.
