@@ -83,7 +83,7 @@ TEST_F(ItemStreamCopyTest, ReplacingOnTheLinesAfterTheCopy) {
             Line("01 N."),
         'D');
   EXPECT_EQ(Words(), (std::vector<std::string>{
-                         "copy@1", "REC@1", "replacing@2", ":P:==@2", "by@2",
+                         "COPY@1", "REC@1", "REPLACING@2", ":P:==@2", "BY@2",
                          "CUST==@2", "01@1/1:1~", "CUST-REC@1/1:1~",
                          "VALUE@1/1:1~", "':P:'@1/1:1~", "01@3", "N@3"}));
 }
