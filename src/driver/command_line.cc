@@ -39,8 +39,8 @@ one argument ("my prog.CBL", IN="my dir/P.CBL", -o "out dir/P.cob").
           its lines (#line directives between switches to free format)
   --depfile=FILE
           write a make rule to FILE: the -o file and the listing depend on
-          the source, the format table file read and every macro file
-          opened (also one that was missing)
+          the source, the format table file read and every macro file and
+          copybook opened (also one that was missing)
   -I DIR, -IDIR
           look for the copybooks of COPY statements in the folder DIR too,
           after the source's own folder and any -I before; the folders of

@@ -60,7 +60,7 @@ class Run : public SourceOpener {
 
   /// Writes a make rule to `name` at the end of the run: the translated
   /// program and the listing depend on the source, the table file read and
-  /// every macro file opened.
+  /// every macro file and copybook opened.
   void SetDependencyFile(std::string name);
 
   /// Sets the most names and references the cross-reference records.
