@@ -21,6 +21,8 @@ inline constexpr int kInvalidParams = -32602;
 inline constexpr int kInternalError = -32603;
 inline constexpr int kServerNotInitialized = -32002;
 inline constexpr int kRequestCancelled = -32800;
+/// A valid request the server cannot carry out (a rename it refuses).
+inline constexpr int kRequestFailed = -32803;
 }  // namespace rpc_error
 
 /// Thrown by a handler to answer its request with an error.

@@ -70,6 +70,13 @@ class Server {
   JsonRpcDispatcher& dispatcher() { return dispatcher_; }
   /// Adds capabilities to those the initialize result gives.
   void AddCapabilities(const Json& capabilities);
+  /// The URIs of the open documents, in their order.
+  std::vector<std::string> OpenUris() const {
+    std::vector<std::string> uris;
+    for (const auto& [uri, document] : documents_.documents())
+      uris.push_back(uri);
+    return uris;
+  }
   /// The open document of `uri`, or null.
   const OpenDocument* DocumentOf(std::string_view uri) const {
     return documents_.Find(uri);

@@ -11,9 +11,11 @@ namespace kelpran::lsp {
 /// tabs expanded.
 struct SourceSpot {
   std::string file;
-  std::uint32_t line;
-  std::uint32_t first_column;
-  std::uint32_t last_column;
+  std::uint32_t line = 0;
+  std::uint32_t first_column = 0;
+  std::uint32_t last_column = 0;
+
+  friend bool operator==(const SourceSpot&, const SourceSpot&) = default;
 };
 
 }  // namespace kelpran::lsp

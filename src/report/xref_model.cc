@@ -68,6 +68,14 @@ void XrefModel::StructureOpened(std::string_view kind, std::string_view label) {
   open_structure_ = static_cast<int>(structures_.size()) - 1;
 }
 
+void XrefModel::StructurePartStarted(std::string_view keyword) {
+  if (open_structure_ < 0) return;
+  StructurePart& part = structure_parts_.emplace_back();
+  part.structure = open_structure_;
+  part.keyword.Assign(keyword);
+  part.line = diagnostics_.CurrentLine();
+}
+
 void XrefModel::StructureClosed(bool abandoned) {
   if (open_structure_ < 0) return;
   Structure& closed = structures_[static_cast<std::size_t>(open_structure_)];

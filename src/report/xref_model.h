@@ -155,6 +155,16 @@ struct Structure {
   bool abandoned = false;
 };
 
+/// Where a part of a structure starts: a case of a selection, the
+/// alternative of a backtracking.
+struct StructurePart {
+  /// Index into the structures.
+  int structure = 0;
+  /// CASE, UNLESS, OTHERWISE or ADMIT.
+  FixedText<12> keyword;
+  std::uint32_t line = 0;
+};
+
 struct MacroCall {
   std::string name;
   std::string file;
@@ -204,6 +214,7 @@ class XrefModel : public StructureObserver,
                         char letter) override;
   void ProcedureEnded() override;
   void StructureOpened(std::string_view kind, std::string_view label) override;
+  void StructurePartStarted(std::string_view keyword) override;
   void StructureClosed(bool abandoned) override;
   void MacroCalled(std::string_view name, std::string_view file,
                    std::uint32_t line, const MacroCallPlace& place) override;
@@ -284,6 +295,10 @@ class XrefModel : public StructureObserver,
   const Edges& edges() const { return edges_; }
   const std::vector<Procedure>& procedures() const { return procedures_; }
   const std::vector<Structure>& structures() const { return structures_; }
+  /// The parts of the structures, in the order they start.
+  const std::vector<StructurePart>& structure_parts() const {
+    return structure_parts_;
+  }
   const std::vector<MacroCall>& macro_calls() const { return macro_calls_; }
   /// Each file read besides the source, once, in the order of its first
   /// reading: the macro files called and the copybooks copied.
@@ -308,6 +323,7 @@ class XrefModel : public StructureObserver,
   std::vector<EdgeSections> edge_sections_;
   std::vector<Procedure> procedures_;
   std::vector<Structure> structures_;
+  std::vector<StructurePart> structure_parts_;
   std::vector<MacroCall> macro_calls_;
   std::vector<std::string> files_read_;
   // The number among the files read of each copybook, by its number.

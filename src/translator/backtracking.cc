@@ -25,6 +25,7 @@ void Backtracking::TranslateBacktracking() {
   EmitLabelFor(engine_.record().command.UpToSpace());
   if (!ReadPastKeyword()) return;
   if (TranslatePart(/*admit_part=*/false) == PartEnd::kGivenUp) return;
+  if (reader_.item().Is("ADMIT")) engine_.StartPart("ADMIT");
 
   // The hypothesis held: skip the alternative.
   EmitJumpToEnd(output_, engine_.StructureLabel("END").Trimmed());

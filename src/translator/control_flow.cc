@@ -169,6 +169,7 @@ ControlFlow::CaseSearch ControlFlow::FindCase() {
 bool ControlFlow::TranslateCase() {
   StructureRecord& selection = engine_.record();
   selection.case_keyword.Assign(item().text.First(9));
+  engine_.StartPart(item().text.UpToSpace());
   if (selection.unconditional_case_seen) {
     diagnostics_.RaiseNaming(diagnostic::kSecondUnconditionalCase);
     diagnostics_.RaiseFollowing(diagnostic::kStructureAbandoned);

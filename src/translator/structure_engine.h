@@ -66,6 +66,11 @@ class StructureEngine {
   /// The label of the current structure for `part` ("WHILE", "END" ...).
   GeneratedLabel StructureLabel(std::string_view part) const;
 
+  /// A part of the current structure starts at the keyword `keyword`.
+  void StartPart(std::string_view keyword) {
+    observer_.StructurePartStarted(keyword);
+  }
+
   /// Ends the current structure after its terminator, or where it is closed
   /// without one.
   void CloseStructure();

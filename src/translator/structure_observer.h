@@ -24,6 +24,10 @@ class StructureObserver {
   /// letters and the structure's own name).
   virtual void StructureOpened(std::string_view /*kind*/,
                                std::string_view /*label*/) {}
+  /// A part of the structure opened last starts: `keyword` is CASE, UNLESS
+  /// or OTHERWISE for a case of a selection (the first case of a
+  /// SELECTCASE is a CASE), ADMIT for the alternative of a backtracking.
+  virtual void StructurePartStarted(std::string_view /*keyword*/) {}
   /// The structure opened last ends: after its terminator, or given up.
   virtual void StructureClosed(bool /*abandoned*/) {}
 };

@@ -85,6 +85,33 @@ TEST_F(XrefModelTest, StructuresNestInTheProcedureOpenAtTheirLines) {
                                       "SELECT S1 8-9 0 0"}));
 }
 
+// A part belongs to the structure open when it starts; one outside every
+// structure is none.
+TEST_F(XrefModelTest, PartsBelongToTheStructureOpenAtTheirLines) {
+  At(3);
+  model_.ProcedureStarted("PROC", "MAIN", 'A');
+  model_.StructurePartStarted("CASE");
+  At(4);
+  model_.StructureOpened("SELECT", "S1");
+  At(5);
+  model_.StructurePartStarted("CASE");
+  At(6);
+  model_.StructureOpened("POSIT", "P1");
+  At(8);
+  model_.StructurePartStarted("ADMIT");
+  At(9);
+  model_.StructureClosed(false);
+  At(10);
+  model_.StructurePartStarted("OTHERWISE");
+  std::vector<std::string> parts;
+  for (const StructurePart& part : model_.structure_parts())
+    parts.push_back(std::string(part.keyword.Trimmed()) + " " +
+                    std::to_string(part.structure) + " " +
+                    std::to_string(part.line));
+  EXPECT_EQ(parts, (std::vector<std::string>{"CASE 0 5", "ADMIT 1 8",
+                                             "OTHERWISE 0 10"}));
+}
+
 // A procedure that starts ends the one before; a structure left open then
 // belongs to no structure of the next procedure.
 TEST_F(XrefModelTest, AProcedureStartedEndsTheOneBefore) {
