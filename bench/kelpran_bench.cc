@@ -158,8 +158,13 @@ void BM_ItemStream(benchmark::State& state) {
     SequentialReader cfread(files, console);
     MacroProcessor macros(literals, cfread, settings, diagnostics, run_state);
     TextDirectives directives(literals, table, settings, diagnostics, console);
-    ItemStream stream(reader, literals, table, macros, directives, settings,
-                      diagnostics, console, run_state);
+    CopybookObserver copybook_observer;
+    CopybookSource copybooks(files, settings, diagnostics, console, literals,
+                             run_state.division.letter(),
+                             run_state.indentation.current(),
+                             copybook_observer);
+    ItemStream stream(reader, literals, table, macros, directives, copybooks,
+                      settings, diagnostics, console, run_state);
     while (!stream.end_of_items()) stream.NextItem();
     benchmark::DoNotOptimize(stream.current());
   }

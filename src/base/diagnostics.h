@@ -15,7 +15,7 @@ namespace kelpran {
 /// Width of a catalogue entry: code, severity letter, space, text.
 inline constexpr std::size_t kEntryWidth = 60;
 /// Number of catalogue entries, the closing 9999 included.
-inline constexpr int kCatalogueSize = 54;
+inline constexpr int kCatalogueSize = 56;
 /// Positions (1-based) of the two entries that change during a run.
 inline constexpr int kUndefinedErrorEntry = 1;  // 0100
 inline constexpr int kVersionEntry = 45;        // 0410
@@ -78,6 +78,8 @@ inline constexpr std::array<std::string_view, kCatalogueSize> kCatalogue = {
     "0506W Word MACRO missing. Parameterless macro assumed",
     "0507E Too many parameters or no MACBEGIN in macro",
     "0508C",
+    "0520W Copybook not found",
+    "0521W Structure command in copybook not translated",
     "9999E",
 };
 
@@ -136,6 +138,8 @@ inline constexpr DiagnosticCode kMalformedMacroDefault{"0502"};
 inline constexpr DiagnosticCode kMacroParameterMissing{"0503"};
 inline constexpr DiagnosticCode kMacroWordMissing{"0506"};
 inline constexpr DiagnosticCode kTooManyMacroParameters{"0507"};
+inline constexpr DiagnosticCode kCopybookNotFound{"0520"};
+inline constexpr DiagnosticCode kStructureInCopybook{"0521"};
 }  // namespace diagnostic
 
 /// How grave a message without a catalogue number is.
@@ -154,6 +158,10 @@ struct DiagnosticNote {
 struct DiagnosticDetail {
   /// The source line of its cause; 0 for the run as a whole.
   std::uint32_t line = 0;
+  /// Where it is shown when its cause stands in another file (a copybook
+  /// copied at `line`): that file and its line there; empty for the source.
+  std::string file;
+  std::uint32_t file_line = 0;
   /// The word it is about, or empty.
   std::string word;
   std::vector<DiagnosticNote> notes;

@@ -55,6 +55,12 @@ struct Settings {
   /// The translated program tells the compiler the source file and line
   /// of its lines.
   bool line_directives = false;
+  /// The folders copybooks are looked for in after the source's own, in
+  /// the order they are searched: those of -I, then those of COBCPY.
+  std::vector<std::string> copybook_folders;
+  /// The COPY statements of the PROCEDURE DIVISION are replaced by their
+  /// copybooks' text, which is translated with the program.
+  bool expand_copy = false;
   /// Structure keywords are classed as verbs and structures are not
   /// translated.
   bool plain_source = false;

@@ -1,10 +1,12 @@
 #include "driver/command_line.h"
 
 #include <cstdint>
+#include <cstdlib>
 
 #include "driver/run.h"
 #include "driver/run_parameters.h"
 #include "kelpran_version.h"
+#include "source/copybook_search.h"
 
 namespace kelpran {
 
@@ -37,8 +39,16 @@ one argument ("my prog.CBL", IN="my dir/P.CBL", -o "out dir/P.cob").
           its lines (#line directives between switches to free format)
   --depfile=FILE
           write a make rule to FILE: the -o file and the listing depend on
-          the source, the format table file read and every macro file
-          opened (also one that was missing)
+          the source, the format table file read and every macro file and
+          copybook opened (also one that was missing)
+  -I DIR, -IDIR
+          look for the copybooks of COPY statements in the folder DIR too,
+          after the source's own folder and any -I before; the folders of
+          the environment variable COBCPY (separated by colons) come after
+          every -I
+  --expand-copy
+          replace each COPY statement of the PROCEDURE DIVISION by its
+          copybook's text, so that the structures in it are translated
   -q, --quiet
           show no console dialogue (no banner, confirmation, file names,
           counts or statistics); diagnostics still go to standard error and
@@ -126,6 +136,8 @@ struct Options {
   std::string output_file;
   bool keep_output = false;
   bool line_directives = false;
+  std::vector<std::string> copybook_folders;
+  bool expand_copy = false;
   std::string dependency_file;
   std::string xref_json_file;
   std::string html_folder;
@@ -188,6 +200,14 @@ std::string ParseOptions(const std::vector<std::string>& arguments,
       options->keep_output = true;
     } else if (argument == "--line-directives") {
       options->line_directives = true;
+    } else if (argument == "-I") {
+      if (i + 1 == arguments.size() || arguments[i + 1].empty())
+        return "option '-I' needs a folder name";
+      options->copybook_folders.push_back(arguments[++i]);
+    } else if (value_of("-I", &value)) {
+      options->copybook_folders.push_back(value);
+    } else if (argument == "--expand-copy") {
+      options->expand_copy = true;
     } else if (value_of("--depfile=", &value)) {
       if (value.empty()) return "option '--depfile=' needs a file name";
       options->dependency_file = value;
@@ -258,6 +278,13 @@ int RunArguments(const std::vector<std::string>& arguments, Console& console,
     run.SetDependencyFile(options.dependency_file);
   if (options.keep_output) run.KeepOutputOnFailure();
   if (options.line_directives) run.WriteLineDirectives();
+  // The compiler's habit: the folders of -I, then those of COBCPY.
+  std::vector<std::string> folders = options.copybook_folders;
+  if (const char* path = std::getenv("COBCPY"); path != nullptr)
+    for (std::string& folder : SplitFolderList(path))
+      folders.push_back(std::move(folder));
+  run.SetCopybookFolders(std::move(folders));
+  if (options.expand_copy) run.ExpandCopy();
   if (options.xref_limits_given)
     run.SetXrefLimits(options.item_limit, options.reference_limit);
   if (!options.xref_json_file.empty())

@@ -75,13 +75,14 @@ void DiagnosticReporter::Collect(Severity severity, std::string text,
   if (detail.notes.empty()) {
     for (Pending& pending : pending_) {
       if (pending.notes.empty() && pending.severity == severity &&
-          pending.text == text) {
+          pending.text == text && pending.file.empty()) {
         ++pending.times;
         return;
       }
     }
   }
-  pending_.push_back({severity, std::move(text), detail.notes, 1});
+  pending_.push_back({severity, std::move(text), detail.notes, 1, detail.file,
+                      detail.file_line});
 }
 
 void DiagnosticReporter::MoveTo(std::uint32_t line) {
@@ -108,9 +109,13 @@ void DiagnosticReporter::Show(const Pending& pending) const {
       if (!settings_.ShowsNotes()) return;
       severity = "note";
   }
-  std::string line(TrimRight(settings_.source_name.View()));
+  // A cause in a copybook is shown at its line there.
+  const bool elsewhere = !pending.file.empty();
+  std::string line(elsewhere ? std::string_view(pending.file)
+                             : TrimRight(settings_.source_name.View()));
   line.push_back(':');
-  if (line_ > 0) line.append(std::to_string(line_) + ":");
+  const std::uint32_t shown_line = elsewhere ? pending.file_line : line_;
+  if (shown_line > 0) line.append(std::to_string(shown_line) + ":");
   line.append(" ");
   line.append(severity);
   line.append(": ");

@@ -54,6 +54,9 @@ class DiagnosticReporter : public DiagnosticSink {
     std::string text;
     std::vector<DiagnosticNote> notes;
     std::uint32_t times = 0;
+    /// The file and line it is shown at, when not the source's.
+    std::string file;
+    std::uint32_t file_line = 0;
   };
 
   /// Collects `text` with `detail` on the detail's line.

@@ -18,13 +18,20 @@ MacroCallObserver& MacroObserverOf(const PipelineConsumers& consumers,
   return *consumers.model;
 }
 
+CopybookObserver& CopybookObserverOf(const PipelineConsumers& consumers,
+                                     CopybookObserver& none) {
+  if (consumers.model == nullptr) return none;
+  return *consumers.model;
+}
+
 }  // namespace
 
 SourceStages::SourceStages(SourceOpener& source, Console& console,
                            FileSystem& files, Settings& settings,
                            Diagnostics& diagnostics, RunState& state,
                            SourcePosition& position, FormatTable& table,
-                           MacroCallObserver& macro_observer)
+                           MacroCallObserver& macro_observer,
+                           CopybookObserver& copybook_observer)
     : reader(source, settings, diagnostics, console, position),
       literals(settings, console, position),
       cfread(files, console),
@@ -32,8 +39,12 @@ SourceStages::SourceStages(SourceOpener& source, Console& console,
       macro_calls(macros, macro_observer, position),
       // The text directives read the stream's raw items.
       directives(literals, table, settings, diagnostics, console),
-      stream(reader, literals, table, macro_calls, directives, settings,
-             diagnostics, console, state) {}
+      // Copybooks are read through the run's files, as the macro files are.
+      copybooks(files, settings, diagnostics, console, literals,
+                state.division.letter(), state.indentation.current(),
+                copybook_observer),
+      stream(reader, literals, table, macro_calls, directives, copybooks,
+             settings, diagnostics, console, state) {}
 
 TranslatorStages::TranslatorStages(ItemStream& stream, FormatTable& table,
                                    Settings& settings,
@@ -54,7 +65,8 @@ Pipeline::Pipeline(const PipelinePlatform& platform, Settings& settings,
       table(settings, diagnostics, state.division.letter()),
       source(platform.source, platform.console, platform.files, settings,
              diagnostics, state, position, table,
-             MacroObserverOf(consumers, no_macro_observer_)),
+             MacroObserverOf(consumers, no_macro_observer_),
+             CopybookObserverOf(consumers, no_copybook_observer_)),
       // The end of the output stream: names and their lines are collected.
       xref(settings, platform.console, platform.files, position,
            state.trace_tag),
@@ -96,7 +108,7 @@ Pipeline::Pipeline(const PipelinePlatform& platform, Settings& settings,
   if (!consumers.program_file.empty()) {
     writer_ = std::make_unique<ProgramWriter>(
         settings, platform.files, platform.console, position, source.literals,
-        consumers.program_file);
+        source.copybooks.copybooks(), consumers.program_file);
     tap.AddListener(writer_.get());
     if (consumers.keep_program_lines) writer_->KeepLines();
   }

@@ -22,6 +22,7 @@
 #include "platform/text_file.h"
 #include "report/report_collector.h"
 #include "report/xref_model.h"
+#include "source/copybook_source.h"
 #include "source/format_table.h"
 #include "source/item_stream.h"
 #include "source/literal_store.h"
@@ -76,7 +77,8 @@ struct SourceStages {
   SourceStages(SourceOpener& source, Console& console, FileSystem& files,
                Settings& settings, Diagnostics& diagnostics, RunState& state,
                SourcePosition& position, FormatTable& table,
-               MacroCallObserver& macro_observer);
+               MacroCallObserver& macro_observer,
+               CopybookObserver& copybook_observer);
 
   SourceReader reader;
   /// The full text of the literals, for whoever needs them whole.
@@ -86,6 +88,8 @@ struct SourceStages {
   MacroProcessor macros;
   MacroCallRecorder macro_calls;
   TextDirectives directives;
+  /// The copybooks of COPY statements.
+  CopybookSource copybooks;
   ItemStream stream;
 };
 
@@ -141,6 +145,7 @@ class Pipeline {
 
   StructureObserver no_observer_;
   MacroCallObserver no_macro_observer_;
+  CopybookObserver no_copybook_observer_;
 
  public:
   FormatTable table;

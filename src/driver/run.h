@@ -50,9 +50,17 @@ class Run : public SourceOpener {
   /// Makes the translated program name the source lines to the compiler.
   void WriteLineDirectives() { settings_.line_directives = true; }
 
+  /// The folders copybooks are looked for in after the source's own.
+  void SetCopybookFolders(std::vector<std::string> folders) {
+    settings_.copybook_folders = std::move(folders);
+  }
+  /// Replaces the COPY statements of the PROCEDURE DIVISION by their
+  /// copybooks' text.
+  void ExpandCopy() { settings_.expand_copy = true; }
+
   /// Writes a make rule to `name` at the end of the run: the translated
   /// program and the listing depend on the source, the table file read and
-  /// every macro file opened.
+  /// every macro file and copybook opened.
   void SetDependencyFile(std::string name);
 
   /// Sets the most names and references the cross-reference records.

@@ -29,6 +29,12 @@ DivisionStage::DivisionStage(Settings& settings, RunState& state, Date today,
       symbols_(today) {}
 
 void DivisionStage::Receive(Item& item) {
+  // A copybook's text that its COPY stands for is no part of the program's
+  // layout: it goes on as it is, and its sentences end as they end.
+  if (item.verbatim == Verbatim::kCopied) {
+    Pass(item);
+    return;
+  }
   // Spacing, half of all items, changes nothing in the normal state or
   // after a paragraph name: it passes on as it came, past the rules that
   // are for words.

@@ -119,6 +119,16 @@ class ReportPage {
     out += ">" + Number(line) + "</a>";
   }
 
+  // Where an occurrence stands in the copybook that its line copies.
+  void CopybookPlace(std::string& out, const LineOccurrence& o) const {
+    if (o.copybook_file == 0) return;
+    const std::vector<std::string>& files = model_.files_read();
+    if (o.copybook_file > files.size()) return;
+    out += " <span class=\"there\">(" + HtmlText(files[o.copybook_file - 1u]);
+    if (o.line_there != 0) out += ":" + Number(o.line_there);
+    out += ")</span>";
+  }
+
   void Head() {
     const std::string title = "KELPRAN report: " + HtmlText(run_.source);
     out_ +=
@@ -383,6 +393,7 @@ class ReportPage {
                    o.output_line != 0
                        ? "translated line " + Number(o.output_line)
                        : std::string());
+          CopybookPlace(body, o);
           body += " ";
         }
         body += "</td></tr>\n";

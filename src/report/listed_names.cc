@@ -11,6 +11,10 @@ LineOccurrence OccurrenceOf(const CrossReference& xref, const XrefModel& model,
   if (const Occurrence* occurrence = model.FindOccurrence(reference)) {
     placed.output_line = occurrence->output_line;
     placed.kind = occurrence->kind;
+    if (model.IsCopybookFile(occurrence->file)) {
+      placed.copybook_file = occurrence->file;
+      placed.line_there = occurrence->line_there;
+    }
   }
   return placed;
 }

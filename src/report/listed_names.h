@@ -16,6 +16,10 @@ struct LineOccurrence {
   std::uint32_t line = 0;
   std::uint32_t output_line = 0;
   OccurrenceKind kind = OccurrenceKind::kUse;
+  /// The file it stands in (the model's number, 0 for the source) and its
+  /// line there, for one that stands in a copybook; 0 for any other.
+  std::uint16_t copybook_file = 0;
+  std::uint16_t line_there = 0;
 };
 
 /// The `reference`th reference at its line, with what the model holds of

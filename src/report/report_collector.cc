@@ -594,7 +594,10 @@ void ReportCollector::Occurred(const Item& item, std::uint32_t reference,
   // A host variable's colon is not part of its name.
   const bool host_variable = item.First() == ':';
   std::uint32_t line_there = item.line;
-  if (item.macro_line != 0) {
+  if (item.copybook != 0) {
+    occurrence.file = model_.CopybookFile(item.copybook);
+    line_there = item.copybook_line;
+  } else if (item.macro_line != 0) {
     occurrence.file = model_.MacroFileAt(item.line);
     line_there = item.macro_line;
   } else {
@@ -602,6 +605,10 @@ void ReportCollector::Occurred(const Item& item, std::uint32_t reference,
     const std::uint32_t listed = xref_.ListingLine();
     line_there = listed >= item.line ? listed - item.line : kNoLineThere;
   }
+  // A copybook's word keeps its line there also where REPLACING took its
+  // columns.
+  if (item.copybook != 0 && line_there < kNoLineThere)
+    occurrence.line_there = static_cast<std::uint16_t>(line_there);
   if (item.source_column != 0 && line_there < kNoLineThere) {
     occurrence.line_there = static_cast<std::uint16_t>(line_there);
     occurrence.column =

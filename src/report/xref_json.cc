@@ -59,13 +59,14 @@ void WriteProgram(const ReportedRun& run, DocumentOut& doc) {
 }
 
 // The files the occurrences stand in: the source first, then each macro
-// file, so that an occurrence names its file by its place here.
+// file and copybook in the order the run first read it, so that an occurrence
+// names its file by its place here.
 void WriteFiles(const ReportedRun& run, const XrefModel& model,
                 DocumentOut& doc) {
   JsonText& j = doc.json();
   j.Key("files").Open('[');
   j.Element().String(run.source);
-  for (const std::string& file : model.macro_files()) j.Element().String(file);
+  for (const std::string& file : model.files_read()) j.Element().String(file);
   j.Close(']');
   doc.EndLine();
 }

@@ -86,13 +86,22 @@ void XrefModel::StructureClosed(bool abandoned) {
 
 void XrefModel::MacroCalled(std::string_view name, std::string_view file,
                             std::uint32_t line, const MacroCallPlace& place) {
-  auto known = std::find(macro_files_.begin(), macro_files_.end(), file);
-  if (known == macro_files_.end())
-    known = macro_files_.insert(macro_files_.end(), std::string(file));
-  const auto number =
-      static_cast<std::uint16_t>(known - macro_files_.begin() + 1);
+  const std::uint16_t number = FileNumber(file);
   macro_calls_.push_back(
       {std::string(name), std::string(file), line, number, place});
+}
+
+std::uint16_t XrefModel::FileNumber(std::string_view file) {
+  auto known = std::find(files_read_.begin(), files_read_.end(), file);
+  if (known == files_read_.end())
+    known = files_read_.insert(files_read_.end(), std::string(file));
+  return static_cast<std::uint16_t>(known - files_read_.begin() + 1);
+}
+
+void XrefModel::CopybookRead(std::uint16_t number, std::string_view file,
+                             std::uint32_t /*line*/) {
+  if (copybook_files_.size() < number) copybook_files_.resize(number);
+  copybook_files_[number - 1u] = FileNumber(file);
 }
 
 // The items of a body come after its call and carry its line: the latest

@@ -1,6 +1,7 @@
 #ifndef KELPRAN_REPORT_XREF_MODEL_H_
 #define KELPRAN_REPORT_XREF_MODEL_H_
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "base/diagnostics.h"
 #include "base/fixed_text.h"
 #include "macro/macro_call_recorder.h"
+#include "source/copybook_source.h"
 #include "translator/structure_observer.h"
 #include "xref/cross_reference.h"
 
@@ -39,8 +41,8 @@ struct Occurrence {
   /// The occurrence of the name that qualifies this one (OF or IN); 0 for
   /// none.
   std::uint32_t qualifier = 0;
-  /// The file it stands in: 0 for the source, n for the model's nth macro
-  /// file.
+  /// The file it stands in: 0 for the source, n for the model's nth file
+  /// read besides it (a macro file or a copybook).
   std::uint16_t file = 0;
   /// The line of its file it stands on. In the source, the record a word
   /// starts on, given as the number of lines before the listed one (the
@@ -199,6 +201,7 @@ using Edges = BlockTable<Edge, 9>;
 /// beside the cross-reference, once the run has ended.
 class XrefModel : public StructureObserver,
                   public MacroCallObserver,
+                  public CopybookObserver,
                   public DiagnosticSink {
  public:
   /// The catalogue gives the diagnostics their texts; the procedures and
@@ -215,6 +218,8 @@ class XrefModel : public StructureObserver,
   void StructureClosed(bool abandoned) override;
   void MacroCalled(std::string_view name, std::string_view file,
                    std::uint32_t line, const MacroCallPlace& place) override;
+  void CopybookRead(std::uint16_t number, std::string_view file,
+                    std::uint32_t line) override;
   void Raised(std::string_view code, const DiagnosticDetail& detail) override;
   void Reported(Severity severity, std::string_view text,
                 const DiagnosticDetail& detail) override;
@@ -261,6 +266,19 @@ class XrefModel : public StructureObserver,
   /// `line`: the number of its macro file (from 1); 0 when no macro was
   /// called there.
   std::uint16_t MacroFileAt(std::uint32_t line) const;
+  /// The file of the copybook numbered `number` among the run's
+  /// copybooks, as the model numbers the files it reads (from 1).
+  std::uint16_t CopybookFile(std::uint16_t number) const {
+    if (number == 0 || number > copybook_files_.size()) return 0;
+    return copybook_files_[number - 1u];
+  }
+  /// True when the file numbered `file` among the files read is a
+  /// copybook.
+  bool IsCopybookFile(std::uint16_t file) const {
+    return file != 0 &&
+           std::find(copybook_files_.begin(), copybook_files_.end(), file) !=
+               copybook_files_.end();
+  }
   /// No paragraph is open any more (the end of input).
   void EndParagraphs() { procedure_division_open_ = false; }
 
@@ -282,13 +300,17 @@ class XrefModel : public StructureObserver,
     return structure_parts_;
   }
   const std::vector<MacroCall>& macro_calls() const { return macro_calls_; }
-  /// Each macro file called, once, in the order of its first call.
-  const std::vector<std::string>& macro_files() const { return macro_files_; }
+  /// Each file read besides the source, once, in the order of its first
+  /// reading: the macro files called and the copybooks copied.
+  const std::vector<std::string>& files_read() const { return files_read_; }
   const std::vector<DiagnosticRecord>& diagnostics() const {
     return diagnostic_records_;
   }
 
  private:
+  /// The number of `file` among the files read, added when it is new.
+  std::uint16_t FileNumber(std::string_view file);
+
   const Diagnostics& diagnostics_;
 
   // Occurrence 0 stands for "none", as reference 0 does.
@@ -303,7 +325,9 @@ class XrefModel : public StructureObserver,
   std::vector<Structure> structures_;
   std::vector<StructurePart> structure_parts_;
   std::vector<MacroCall> macro_calls_;
-  std::vector<std::string> macro_files_;
+  std::vector<std::string> files_read_;
+  // The number among the files read of each copybook, by its number.
+  std::vector<std::uint16_t> copybook_files_;
   std::vector<DiagnosticRecord> diagnostic_records_;
   int open_procedure_ = -1;
   int open_structure_ = -1;

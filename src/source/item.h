@@ -74,6 +74,10 @@ enum class Verbatim : std::uint8_t {
   kExecBlock,
   /// The comment entry of an IDENTIFICATION DIVISION paragraph.
   kCommentEntry,
+  /// The text of a copybook that its COPY statement stands for in the
+  /// translated program: the names it defines are recorded, but the
+  /// translated program does not hold it.
+  kCopied,
 };
 
 /// Names the full text of a literal in the literal store; none when the
@@ -106,6 +110,9 @@ struct alignas(64) Item {
   /// Set by the item stream on every item it delivers.
   Verbatim verbatim = Verbatim::kNo;
   alignas(16) FixedText<kItemTextWidth> text;
+  /// For an item of a copybook, its number among the run's copybooks (from
+  /// 1); 0 for an item of the source or of a macro body.
+  std::uint16_t copybook = 0;
   /// The source line the item was scanned from: the record it starts on
   /// (a logical line's end and its whole-line items are at its last
   /// record). Items of a macro body carry the line of the call, and
@@ -114,6 +121,9 @@ struct alignas(64) Item {
   /// For an item of a macro body, the record of the macro file it was
   /// scanned from; 0 for an item of the source.
   std::uint32_t macro_line = 0;
+  /// For an item of a copybook, the line of the copybook it was scanned
+  /// from; its `line` is the line of the COPY statement.
+  std::uint32_t copybook_line = 0;
   /// For a literal: where its full text is kept.
   LiteralHandle literal = kNoLiteral;
   /// Stamped by the COBOL writer on every item it is handed: the line of

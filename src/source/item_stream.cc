@@ -24,9 +24,9 @@ bool AllDigits(const Item& item) {
 
 ItemStream::ItemStream(SourceReader& reader, LiteralStore& literals,
                        FormatTable& table, MacroSource& macros,
-                       DirectiveCheck& directives, const Settings& settings,
-                       Diagnostics& diagnostics, Console& console,
-                       RunState& state)
+                       DirectiveCheck& directives, CopybookSource& copybooks,
+                       const Settings& settings, Diagnostics& diagnostics,
+                       Console& console, RunState& state)
     : scanner_(reader, item_, literals, settings, diagnostics, console,
                state.division.letter(), state.indentation.current()),
       lines_(reader.position()),
@@ -35,8 +35,10 @@ ItemStream::ItemStream(SourceReader& reader, LiteralStore& literals,
       macros_(macros),
       directives_(directives),
       settings_(settings),
+      diagnostics_(diagnostics),
       console_(console),
-      state_(state) {}
+      state_(state),
+      copybooks_(copybooks) {}
 
 void ItemStream::NextItem() {
   if (settings_.TracesItems()) ItemTrace();
@@ -45,18 +47,44 @@ void ItemStream::NextItem() {
   item_.subtype = item_subtype::kNone;
   // Inside an EXEC block every item after EXEC passes as it stands.
   verbatim_ = in_exec_;
-  if (mode_ == Mode::kMacro) {
-    macros_.NextMacroItem(item_);
-    DeliverMacroItem();
-  } else {
-    scanner_.TakeQuotesAsText(entry_.open());
-    scanner_.ScanItem();
-    DeliverSourceItem();
+  if (mode_ == Mode::kSource) {
+    NextSourceItem();
+    MarkVerbatim();
+    return;
   }
-  if (entry_.holds()) verbatim_ = true;
-  item_.verbatim = !verbatim_       ? Verbatim::kNo
-                   : entry_.holds() ? Verbatim::kCommentEntry
-                                    : Verbatim::kExecBlock;
+  NextOtherItem();
+  MarkVerbatim();
+  if (copying_ && item_.copybook != 0) {
+    verbatim_ = true;
+    item_.verbatim = Verbatim::kCopied;
+  }
+}
+
+void ItemStream::NextSourceItem() {
+  scanner_.TakeQuotesAsText(entry_.open());
+  scanner_.ScanItem();
+  DeliverSourceItem();
+}
+
+void ItemStream::NextOtherItem() {
+  switch (mode_) {
+    case Mode::kMacro:
+      macros_.NextMacroItem(item_);
+      DeliverMacroItem();
+      return;
+    case Mode::kCopyStatement:
+      DeliverCopyStatementItem();
+      return;
+    case Mode::kCopybook:
+      DeliverCopybookItem();
+      return;
+    case Mode::kCopyRest:
+      FollowCopyStatement();
+      return;
+    case Mode::kSource:
+      NextSourceItem();
+      return;
+  }
 }
 
 void ItemStream::DeliverSourceItem() {
@@ -77,12 +105,17 @@ void ItemStream::DeliverSourceItem() {
     }
     mode_ = Mode::kSource;
     if (settings_.TracesFetchedItems()) InputItemTrace();
-    if (first != ':' || !IsLabel()) break;
+    // The text of a COPY statement holds no label.
+    if (first != ':' || !IsLabel() || following_copy_) break;
     // A label item let through is delivered as it is.
     if (!HoldBackLabel()) return;
     item_.subtype = item_subtype::kNone;
     scanner_.ScanItem();
   }
+  // Only a word of four characters that starts with a C can be COPY.
+  if (item_.size == 4 && (item_.First() | 0x20) == 'c' && IsCopyWord() &&
+      ReadCopyStatement())
+    return;
   Finish();
 }
 
@@ -208,12 +241,18 @@ bool ItemStream::HoldBackLabel() {
 // Macros do not nest, so a body item comes from the macro called last.
 void ItemStream::AddMacroNote(const Item& item,
                               DiagnosticDetail& detail) const {
+  if (item.copybook != 0) {
+    AddCopybookPlace(item, detail);
+    return;
+  }
   if (item.macro_line == 0) return;
   detail.notes.push_back(MacroBodyNote(macros_.called_file(), item.macro_line,
                                        macros_.called_name()));
 }
 
 bool ItemStream::NextRawItem() {
+  if (mode_ == Mode::kCopyStatement || mode_ == Mode::kCopybook)
+    return NextRawCopyItem();
   if (mode_ == Mode::kMacro) {
     macros_.NextMacroItem(item_);
     return !macros_.MacroEnded();

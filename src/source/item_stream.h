@@ -2,6 +2,7 @@
 #define KELPRAN_SOURCE_ITEM_STREAM_H_
 
 #include <cstdint>
+#include <vector>
 
 #include "base/diagnostics.h"
 #include "base/fixed_text.h"
@@ -9,6 +10,7 @@
 #include "base/settings.h"
 #include "platform/console.h"
 #include "source/comment_entry.h"
+#include "source/copybook_source.h"
 #include "source/format_table.h"
 #include "source/item.h"
 #include "source/literal_store.h"
@@ -67,15 +69,16 @@ class DirectiveCheck {
 };
 
 /// The one source of items for the translator: owns the current item and
-/// the scanner behind it, switches to the macro source at macro calls,
-/// holds back label items, hands the directive words to the directive check
-/// and classifies words before it delivers them.
+/// the scanner behind it, switches to the macro source at macro calls and
+/// to the copybook of a COPY statement after it (or, expanded, in its
+/// place), holds back label items, hands the directive words to the
+/// directive check and classifies words before it delivers them.
 class ItemStream {
  public:
   ItemStream(SourceReader& reader, LiteralStore& literals, FormatTable& table,
              MacroSource& macros, DirectiveCheck& directives,
-             const Settings& settings, Diagnostics& diagnostics,
-             Console& console, RunState& state);
+             CopybookSource& copybooks, const Settings& settings,
+             Diagnostics& diagnostics, Console& console, RunState& state);
 
   /// Makes the next item current. After the end of input the end-of-input
   /// item stays current.
@@ -86,7 +89,8 @@ class ItemStream {
   /// item the translator is at.
   std::uint64_t item_count() const { return item_count_; }
   /// Adds to `detail` the note that places `item` in the macro body it
-  /// comes from; a source item gets none.
+  /// comes from, or places a diagnostic about an item of a copybook at its
+  /// line there, with a note at the COPY; a source item gets none.
   void AddMacroNote(const Item& item, DiagnosticDetail& detail) const;
   bool end_of_items() const { return scanner_.end_of_items(); }
 
@@ -123,13 +127,51 @@ class ItemStream {
 
  private:
   friend class RawItems;
-  enum class Mode { kSource, kMacro };
+  // kCopyStatement: the items of a COPY statement read ahead; kCopyRest:
+  // the rest of one, read from the source as it is delivered.
+  enum class Mode { kSource, kMacro, kCopyStatement, kCopyRest, kCopybook };
 
   /// The next item for a directive, unclassified. Returns false when there
   /// are no more items.
   bool NextRawItem();
 
+  void NextSourceItem();
   void DeliverSourceItem();
+  /// The items after the one made current by a mode other than the source's.
+  void NextOtherItem();
+  /// The current item is the word COPY of a COPY statement.
+  bool IsCopyWord() const;
+  /// Reads the COPY statement the current COPY word starts, up to its full
+  /// stop, and looks for its copybook. Returns true when the statement gives
+  /// way to the copybook's text, whose first item is then current; else
+  /// the COPY word is current again and the statement's other items follow.
+  bool ReadCopyStatement();
+  /// Parses the COPY statement read and starts its copybook; false when
+  /// there is none to read.
+  bool StartCopybook();
+  /// Delivers the next item of a COPY statement that goes on on its next
+  /// lines and adds it to the statement; at its full stop the copybook is
+  /// started.
+  void FollowCopyStatement();
+  void EndFollowing(Mode mode);
+  /// Tells of the current item whether it is text passed on as it stands.
+  void MarkVerbatim() {
+    if (entry_.holds()) verbatim_ = true;
+    item_.verbatim = !verbatim_       ? Verbatim::kNo
+                     : entry_.holds() ? Verbatim::kCommentEntry
+                                      : Verbatim::kExecBlock;
+  }
+  void DeliverCopyStatementItem();
+  void EndCopyStatementItems();
+  void DeliverCopybookItem();
+  /// Without --expand-copy, a structure keyword of a copybook of the
+  /// PROCEDURE DIVISION is left untranslated: the COPY is warned of once.
+  void CheckCopiedStructure();
+  /// The next item of a COPY statement or of a copybook, unclassified.
+  bool NextRawCopyItem();
+  /// Back to the source after a copybook.
+  void EndCopybook();
+  void AddCopybookPlace(const Item& item, DiagnosticDetail& detail) const;
   void StartMacroCall();
   void DeliverMacroItem();
   bool IsLabel() const;
@@ -158,6 +200,7 @@ class ItemStream {
   MacroSource& macros_;
   DirectiveCheck& directives_;
   const Settings& settings_;
+  Diagnostics& diagnostics_;
   Console& console_;
   RunState& state_;
 
@@ -175,6 +218,22 @@ class ItemStream {
   std::uint32_t ended_by_full_stop_line_ = 0;
   std::uint32_t run_on_exec_line_ = 0;
   CommentEntry entry_;
+  CopybookSource& copybooks_;
+  // The items of a COPY statement read ahead, and the next to deliver.
+  std::vector<Item> copy_statement_;
+  std::size_t copy_statement_next_ = 0;
+  CopyStatementText copy_text_;
+  std::uint32_t copy_line_ = 0;
+  // A COPY statement goes on past the items read ahead, and is being
+  // delivered past the line it started on.
+  bool copy_goes_on_ = false;
+  bool following_copy_ = false;
+  // The copybook is read once its COPY statement has been delivered.
+  bool copybook_pending_ = false;
+  // The copybook being read stands for its COPY statement, which the
+  // translated program keeps: its items are recorded, not translated.
+  bool copying_ = false;
+  bool structure_warned_ = false;
 };
 
 }  // namespace kelpran

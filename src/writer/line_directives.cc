@@ -6,8 +6,10 @@
 
 namespace kelpran {
 
-LineDirectives::LineDirectives(std::string source_name, int sequence_width)
+LineDirectives::LineDirectives(std::string source_name, int sequence_width,
+                               const CopybookFiles& copybooks)
     : source_name_(std::move(source_name)),
+      copybooks_(copybooks),
       indicator_index_(static_cast<std::size_t>(sequence_width)) {}
 
 bool LineDirectives::Needed(std::string_view line, std::uint32_t line_number,
@@ -36,9 +38,16 @@ std::array<std::string, 3> LineDirectives::Lines(
     std::uint32_t line_number) const {
   // The compiler takes the switches in area A, and "#line" only at the
   // first column of a free-format line.
-  const std::uint32_t before = line_number > 0 ? line_number - 1 : 0;
+  std::string_view file = source_name_;
+  std::uint32_t line = line_number;
+  if (line_number >= kCopybookLineStride) {
+    file = copybooks_.File(
+        static_cast<std::uint16_t>(line_number / kCopybookLineStride));
+    line = line_number % kCopybookLineStride;
+  }
+  const std::uint32_t before = line > 0 ? line - 1 : 0;
   return {"       >>SOURCE FORMAT IS FREE",
-          "#line " + std::to_string(before) + " \"" + source_name_ + "\"",
+          "#line " + std::to_string(before) + " \"" + std::string(file) + "\"",
           "       >>SOURCE FORMAT IS FIXED"};
 }
 

@@ -6,7 +6,26 @@
 #include <string>
 #include <string_view>
 
+#include "source/copybook_source.h"
+
 namespace kelpran {
+
+/// How the writer numbers the lines of a copybook: the copybook's number
+/// times this, plus its line there. The last digits, which the sequence
+/// area shows, are the line in the copybook, and the lines of one copybook
+/// follow each other as the source's do.
+inline constexpr std::uint32_t kCopybookLineStride = 10'000'000;
+
+/// The number the writer gives line `line` of the copybook numbered
+/// `copybook`; a copybook past the numbers that fit is not told apart from
+/// the source.
+inline std::uint32_t CopybookLineNumber(std::uint16_t copybook,
+                                        std::uint32_t line) {
+  constexpr std::uint32_t kMostCopybooks =
+      0xFFFFFFFFu / kCopybookLineStride - 1;
+  if (copybook > kMostCopybooks || line >= kCopybookLineStride) return line;
+  return copybook * kCopybookLineStride + line;
+}
 
 /// Where the compiler must be told the source line: before each line of
 /// program text whose source line is not the one after the line before.
@@ -21,8 +40,11 @@ namespace kelpran {
 /// the next directive written puts the numbers right again.
 class LineDirectives {
  public:
-  /// `source_name` is the name the compiler's messages give.
-  LineDirectives(std::string source_name, int sequence_width);
+  /// `source_name` is the name the compiler's messages give; the lines of
+  /// a copybook (`CopybookLineNumber`) are named as lines of their file of
+  /// `copybooks`.
+  LineDirectives(std::string source_name, int sequence_width,
+                 const CopybookFiles& copybooks);
 
   /// True when `line`, numbered `line_number`, needs a directive in front;
   /// counts the line. `overflow`: it holds the rest of a line that ran past
@@ -39,6 +61,7 @@ class LineDirectives {
 
  private:
   const std::string source_name_;
+  const CopybookFiles& copybooks_;
   const std::size_t indicator_index_;
   /// The compiler counts from a directive: not at the start, nor after a
   /// copied text until the next directive.

@@ -10,6 +10,7 @@ namespace kelpran {
 ProgramWriter::ProgramWriter(const Settings& settings, FileSystem& files,
                              Console& console, const LineLocator& lines,
                              const LiteralStore& literals,
+                             const CopybookFiles& copybooks,
                              std::string file_name)
     : files_(files),
       console_(console),
@@ -20,11 +21,12 @@ ProgramWriter::ProgramWriter(const Settings& settings, FileSystem& files,
   if (settings.line_directives)
     directives_ = std::make_unique<LineDirectives>(
         std::string(TrimRight(settings.source_name.View())),
-        settings.output_layout.sequence_width);
+        settings.output_layout.sequence_width, copybooks);
 }
 
 void ProgramWriter::Receive(Item& item) {
-  Lay(item);
+  // The COPY statement written stands for the copybook's text.
+  if (item.verbatim != Verbatim::kCopied) Lay(item);
   item.output_line = layout_.last_text_line();
 }
 
@@ -82,7 +84,13 @@ void ProgramWriter::Lay(Item& item) {
 std::uint32_t ProgramWriter::LineOf(const Item& item) {
   // Without directives, the source line as the cross-reference takes it.
   if (directives_ == nullptr) return lines_.CurrentLine();
-  if (item.line > 0) last_line_ = item.line;
+  // An expanded copybook's text is numbered by its own lines.
+  if (item.line > 0) {
+    last_line_ = item.copybook == 0
+                     ? item.line
+                     : CopybookLineNumber(item.copybook, item.copybook_line);
+    if (item.copybook != 0) copy_line_ = item.line;
+  }
   return std::max<std::uint32_t>(last_line_, 1);
 }
 
@@ -141,7 +149,9 @@ void ProgramWriter::WriteLine(std::string_view line,
   if (failed_ || output_ == nullptr) return;
   if (keep_lines_) {
     written_lines_.emplace_back(line);
-    line_sources_.push_back(line_number);
+    // A copybook's line comes from the source's COPY.
+    line_sources_.push_back(line_number < kCopybookLineStride ? line_number
+                                                              : copy_line_);
   }
   FileStatus status = output_->WriteLine(line);
   if (!status.ok()) Fail(status);

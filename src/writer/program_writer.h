@@ -45,9 +45,11 @@ namespace kelpran {
 /// and the run goes on.
 class ProgramWriter : public ItemSink, private LineSink {
  public:
+  /// The lines of the copybooks expanded are named as lines of their
+  /// files of `copybooks`.
   ProgramWriter(const Settings& settings, FileSystem& files, Console& console,
                 const LineLocator& lines, const LiteralStore& literals,
-                std::string file_name);
+                const CopybookFiles& copybooks, std::string file_name);
   ProgramWriter(const ProgramWriter&) = delete;
   ProgramWriter& operator=(const ProgramWriter&) = delete;
 
@@ -64,7 +66,8 @@ class ProgramWriter : public ItemSink, private LineSink {
   void KeepLines() { keep_lines_ = true; }
   /// Each line written, counting from the first; empty unless kept.
   const std::vector<std::string>& lines() const { return written_lines_; }
-  /// The source line of each line written; empty unless kept.
+  /// The source line of each line written (for a copybook's line, the
+  /// COPY's); empty unless kept.
   const std::vector<std::uint32_t>& line_sources() const {
     return line_sources_;
   }
@@ -100,6 +103,8 @@ class ProgramWriter : public ItemSink, private LineSink {
   std::unique_ptr<LineDirectives> directives_;
   /// The line of the last item that had one.
   std::uint32_t last_line_ = 0;
+  // The COPY of the copybook whose text was laid last.
+  std::uint32_t copy_line_ = 0;
   /// Where the compiler takes a directive; followed with directives only.
   DirectivePlaces places_;
 

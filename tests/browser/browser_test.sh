@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The --html report checked in headless Chromium: the bundled example and a
-# 3,000-line program, each with the call graph laid out by dot (where dot is
-# installed) and as the nested list (dot kept off PATH).
+# The --html report checked in headless Chromium: the bundled example, a
+# 3,000-line program and a program whose data are in a copybook found with
+# -I, each with the call graph laid out by dot (where dot is installed) and
+# as the nested list (dot kept off PATH).
 #   browser_test.sh KELPRAN KELPRAN_GENERATE SOURCE_DIR [graph]
 # With "graph", the view of the call graph instead (check_graph.mjs): the
 # example's and a program's with ambiguous arrows as one picture, the large
@@ -30,21 +31,25 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/kelpran-browser.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cp "$source_dir/examples/PAYROLL.CBL" "$checker/SECTIONS.CBL" "$work/"
 "$generate" structured 3000 "$work/LARGE.CBL" >/dev/null
+cp "$source_dir/tests/cobol/cases/copybook_data/PROG.CBL" "$work/COPIED.CBL"
+cp -r "$source_dir/tests/cobol/cases/copybook_data/cpy" "$work/"
 
 status=0
 # The form the graph of each program takes where dot lays it out.
-declare -A laid_out=([PAYROLL]=picture [SECTIONS]=picture [LARGE]=split)
-run_case() {  # PROGRAM FORM
+declare -A laid_out=([PAYROLL]=picture [SECTIONS]=picture [LARGE]=split
+                      [COPIED]=picture)
+run_case() {  # PROGRAM FORM [OPTION ...]
   local program=$1 form=$2 report
+  shift 2
   report=$work/$program-$form
   echo "== $program, call graph as a $form"
   if [ "$form" != list ]; then
     (cd "$work" && "$kelpran" -q -o "$program.COB" --xref-json="$program.json" \
-        --html="$report" "$program") || true
+        --html="$report" "$@" "$program") || true
   else
     # No dot on PATH: nothing kelpran runs is found.
     (cd "$work" && PATH=$work/no-programs "$kelpran" -q -o "$program.COB" \
-        --xref-json="$program.json" --html="$report" "$program") || true
+        --xref-json="$program.json" --html="$report" "$@" "$program") || true
   fi
   if [ "$check" = graph ]; then
     node "$checker/check_graph.mjs" "$report" "$work/$program.json" "$form" ||
@@ -67,12 +72,14 @@ if [ "$check" = graph ]; then
   done
   exit $status
 fi
-for program in PAYROLL LARGE; do
+for program in PAYROLL LARGE COPIED; do
+  options=()
+  [ "$program" = COPIED ] && options=(-I cpy)
   if command -v dot >/dev/null; then
-    run_case "$program" "${laid_out[$program]}"
+    run_case "$program" "${laid_out[$program]}" "${options[@]}"
   else
     echo "== $program: dot is not installed (Debian package graphviz), the picture is not checked"
   fi
-  run_case "$program" list
+  run_case "$program" list "${options[@]}"
 done
 exit $status

@@ -123,6 +123,29 @@ await withChromium(async (browser) => {
   await page.select('#filter-class', '');
   await page.select('#filter-kind', '');
 
+  // A name's occurrence copied from a copybook: its row names the copybook
+  // and the line there beside the line of the COPY.
+  {
+    const macroFiles = new Set(xref.macro_calls.map((c) => c.file));
+    const copied = [];
+    for (const n of xref.names)
+      for (const o of n.occurrences)
+        if (o[3] !== 0 && o[4] !== null && !macroFiles.has(xref.files[o[3]]))
+          copied.push({ name: n.name.toUpperCase(), kind: o[2],
+                        place: '(' + xref.files[o[3]] + ':' + o[4] + ')' });
+    if (copied.length > 0) {
+      const cells = await page.$$eval('#xref-table tbody tr', (rows) =>
+        rows.map((r) => ({ name: r.dataset.name, kind: r.dataset.kind,
+                           lines: r.querySelector('td.lines').textContent })));
+      const unshown = copied.filter((c) => !cells.some((cell) =>
+        cell.name === c.name && cell.kind === c.kind &&
+        cell.lines.includes(c.place)));
+      check('each of the ' + copied.length + ' occurrences from a copybook ' +
+            'names its copybook and line', unshown.length === 0,
+            unshown.map((c) => c.name + ' ' + c.place).join(' '));
+    }
+  }
+
   // Sorting: by name descending after two clicks, by first line ascending.
   await page.click('th button[data-key=name]');
   await page.click('th button[data-key=name]');

@@ -6,10 +6,12 @@
 //
 //   PROG.CBL      the structured program
 //   *.DEF         macro files (optional)
-//   other files   copybooks and the like, found by cobc with -I .; the
-//                 copybooks that ship in share/ (the path/trace area and
-//                 paragraph) are found there, with -I share
-//   args          further kelpran parameters (may be empty)
+//   other files   copybooks and the like, found by cobc with -I . and by
+//                 kelpran in the source's folder; the copybooks that ship
+//                 in share/ (the path/trace area and paragraph) are found
+//                 there, by both with -I share
+//   args          further kelpran parameters (may be empty); its -I folders
+//                 are given to cobc too
 //   expected      what the compiled program displays
 //   diagnostics   what kelpran shows on standard error (optional: none)
 //   warnings      what cobc says when it compiles (optional: nothing)
@@ -71,6 +73,33 @@ struct OutputColumns {
   int last_column = 72;
 };
 
+/// The folders of the -I options among the arguments, which the compiler
+/// is given too.
+std::vector<std::string> CopybookFolders(const std::string& args) {
+  std::vector<std::string> folders;
+  std::istringstream words(args);
+  for (std::string word; words >> word;) {
+    if (word == "-I") {
+      if (words >> word) folders.push_back(word);
+    } else if (word.rfind("-I", 0) == 0) {
+      folders.push_back(word.substr(2));
+    }
+  }
+  return folders;
+}
+
+/// The copybooks of a case, named from its folder: the files of a
+/// directive's name besides the source.
+std::vector<std::string> CopybookFiles(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    const std::string extension = entry.path().extension().string();
+    if (entry.is_regular_file() && (extension == ".cpy" || extension == ".CPY"))
+      names.push_back(fs::relative(entry.path(), folder).string());
+  }
+  return names;
+}
+
 OutputColumns ColumnsOf(const std::string& args) {
   OutputColumns columns;
   std::size_t at = args.find("COUT=");
@@ -116,10 +145,10 @@ std::vector<std::string> LineFaults(const std::string& program,
 }
 
 /// The program without its line directives, each of which must be the three
-/// lines that switch to free format, name a line of `source` and switch back;
-/// a line that does not fit is a fault.
+/// lines that switch to free format, name a line of one of `sources` and
+/// switch back; a line that does not fit is a fault.
 std::string WithoutDirectives(const std::string& program,
-                              const std::string& source,
+                              const std::vector<std::string>& sources,
                               std::vector<std::string>* faults) {
   const std::string kFree = "       >>SOURCE FORMAT IS FREE";
   const std::string kFixed = "       >>SOURCE FORMAT IS FIXED";
@@ -137,8 +166,13 @@ std::string WithoutDirectives(const std::string& program,
     const bool whole = i + 2 < lines.size() && lines[i + 2] == kFixed;
     const std::string named = whole ? lines[i + 1] : "";
     const std::size_t space = named.find(' ', 6);
+    auto names_a_source = [&](std::size_t at) {
+      for (const std::string& source : sources)
+        if (named.substr(at) == " \"" + source + "\"") return true;
+      return false;
+    };
     if (!whole || named.rfind("#line ", 0) != 0 || space == std::string::npos ||
-        named.substr(space) != " \"" + source + "\"" ||
+        !names_a_source(space) ||
         !std::all_of(named.begin() + 6, named.begin() + space,
                      [](unsigned char c) { return std::isdigit(c); }))
       faults->push_back("directive at line " + std::to_string(i + 1));
@@ -171,10 +205,13 @@ class CompileAndRun : public ::testing::TestWithParam<std::string> {
   std::string Build(const std::string& program, const std::string& executable,
                     const std::string& warnings) {
     const std::string shipped = std::string(KELPRAN_SOURCE_DIR) + "/share";
-    int compiled = RunIn(
-        work_,
-        "cobc -x -I . -I '" + shipped + "' -o " + executable + " " + program,
-        executable + ".cobc", executable + ".cobc");
+    std::string folders;
+    for (const std::string& folder : CopybookFolders(CaseFile("args")))
+      folders += " -I '" + folder + "'";
+    int compiled = RunIn(work_,
+                         "cobc -x -I ." + folders + " -I '" + shipped +
+                             "' -o " + executable + " " + program,
+                         executable + ".cobc", executable + ".cobc");
     std::string messages = ReadFile(work_ / (executable + ".cobc"));
     EXPECT_EQ(compiled, 0) << program << "\n"
                            << ReadFile(work_ / program) << messages;
@@ -225,8 +262,10 @@ class CompileAndRun : public ::testing::TestWithParam<std::string> {
 
 TEST_P(CompileAndRun, Case) {
   const std::string args = Trimmed(CaseFile("args"));
-  const KelpranOutcome translated =
-      RunKelpran(work_, "-o OUT.COB PROG " + args);
+  // The shipped copybooks are found where cobc finds them.
+  const std::string run_args =
+      "-I '" + std::string(KELPRAN_SOURCE_DIR) + "/share' PROG " + args;
+  const KelpranOutcome translated = RunKelpran(work_, "-o OUT.COB " + run_args);
   ASSERT_EQ(translated.status, 0) << translated.out;
   EXPECT_EQ(translated.err, CaseFile("diagnostics"));
   ASSERT_TRUE(fs::exists(work_ / "OUT.COB"));
@@ -246,11 +285,13 @@ TEST_P(CompileAndRun, Case) {
 
   // With line directives the program does the same.
   ASSERT_EQ(
-      RunKelpran(work_, "--line-directives -o LINES.COB PROG " + args).status,
+      RunKelpran(work_, "--line-directives -o LINES.COB " + run_args).status,
       0);
   const std::string lined = ReadFile(work_ / "LINES.COB");
   std::vector<std::string> faults;
-  const std::string plain = WithoutDirectives(lined, "PROG.CBL", &faults);
+  std::vector<std::string> sources = CopybookFiles(source_);
+  sources.push_back("PROG.CBL");
+  const std::string plain = WithoutDirectives(lined, sources, &faults);
   EXPECT_EQ(faults, std::vector<std::string>{}) << lined;
   EXPECT_EQ(LineFaults(plain, ColumnsOf(args)), std::vector<std::string>{})
       << lined;
@@ -262,7 +303,7 @@ TEST_P(CompileAndRun, Case) {
       if (entry.is_regular_file() &&
           !fs::exists(expanded / entry.path().filename()))
         fs::copy_file(entry.path(), expanded / entry.path().filename());
-    ASSERT_EQ(RunKelpran(expanded, "-o OUT.COB PROG " + args).status, 0);
+    ASSERT_EQ(RunKelpran(expanded, "-o OUT.COB " + run_args).status, 0);
     EXPECT_EQ(ReadFile(expanded / "OUT.COB"), program);
     const std::string listing = ReadFile(work_ / "KELPRAN.LST");
     EXPECT_NE(listing, "");

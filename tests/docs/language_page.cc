@@ -152,7 +152,8 @@ Results RunExample(const Page& page, const Example& example, bool run,
   Results results;
   const testing_support::KelpranOutcome translated =
       testing_support::RunKelpran(
-          work, {"-o OUT.COB --keep-output PROG" + example.parameters});
+          work, {"-o OUT.COB --keep-output -I '" + shipped.string() + "' PROG" +
+                 example.parameters});
   results.translation =
       ExamplePart(ReadFile(work / "OUT.COB"), skipped, example.whole);
   results.diagnostics = ExampleLines(translated.err, skipped);

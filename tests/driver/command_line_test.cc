@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"-x", "PROG"}, "unknown option '-x'"},
         UsageCase{{"--htm", "PROG"}, "unknown option '--htm'"},
         UsageCase{{"-help"}, "unknown option '-help'"},
-        UsageCase{{"PROG", "-o"}, "option '-o' needs a file name"}));
+        UsageCase{{"PROG", "-o"}, "option '-o' needs a file name"},
+        UsageCase{{"PROG", "-I"}, "option '-I' needs a folder name"},
+        UsageCase{{"-I", "", "PROG"}, "option '-I' needs a folder name"},
+        UsageCase{{"PROG", "--expand-copies"},
+                  "unknown option '--expand-copies'"}));
 
 // Each argument reaches the run whole, spaces and all.
 TEST(ArgumentTest, SpacedNamesNameTheirFiles) {
@@ -94,6 +99,46 @@ TEST(ArgumentTest, SpacedNamesNameTheirFiles) {
                 "Input file is  " + PadTo("dir with space/my prog.CBL", 40)),
       lines.end());
   EXPECT_EQ(console.errors(), std::vector<std::string>{});
+}
+
+// -I takes its folder as the next argument or joined to it, and the
+// folders are searched in their order after the source's own; a folder
+// name with a space is one argument.
+TEST(ArgumentTest, CopybookFoldersInTheirOrder) {
+  MemoryFileSystem files;
+  files.Add("PROG.CBL",
+            "       IDENTIFICATION DIVISION.\n"
+            "       PROGRAM-ID. P.\n"
+            "       DATA DIVISION.\n"
+            "       WORKING-STORAGE SECTION.\n"
+            "       COPY A.\n"
+            "       COPY B.\n"
+            "       COPY C.\n"
+            "       PROCEDURE DIVISION.\n"
+            "           STOP RUN.\n");
+  files.Add("one/A.cpy", "       01  A-FROM-ONE PIC 9.\n");
+  files.Add("my two/A.cpy", "       01  A-FROM-TWO PIC 9.\n");
+  files.Add("my two/B.cpy", "       01  B-FROM-TWO PIC 9.\n");
+  MemoryConsole console;
+  FixedClock clock({}, {});
+  // The folders of COBCPY come after those of -I.
+  ::setenv("COBCPY", "env:", 1);
+  const int status =
+      Main({"-q", "PROG", "-I", "one", "-Imy two", "--depfile=P.d"}, console,
+           files, clock);
+  ::unsetenv("COBCPY");
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(files.Content("P.d"),
+            "KELPRAN.LST: PROG.CBL \\\n one/A.cpy \\\n my\\ two/B.cpy \\\n C\n"
+            "\none/A.cpy:\n\nmy\\ two/B.cpy:\n\nC:\n");
+  const std::string listing = files.Content("KELPRAN.LST");
+  EXPECT_NE(listing.find("A-FROM-ONE"), std::string::npos) << listing;
+  EXPECT_EQ(listing.find("A-FROM-TWO"), std::string::npos) << listing;
+  EXPECT_NE(listing.find("B-FROM-TWO"), std::string::npos) << listing;
+  EXPECT_EQ(console.errors(),
+            (std::vector<std::string>{
+                "PROG.CBL:7: warning: 0520W Copybook not found 'C'",
+                "PROG.CBL:7: note: looked for in ., one, my two, env"}));
 }
 
 }  // namespace

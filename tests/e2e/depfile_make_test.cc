@@ -1,7 +1,7 @@
 // The depfile of a program whose file names make would misread unescaped,
 // read by the real make: it names the source and the macro file opened, so
 // that a change to either makes the translation out of date, and a macro
-// file removed does not stop make.
+// file removed does not stop make. The same for a copybook found with -I.
 
 #include <gtest/gtest.h>
 
@@ -113,6 +113,49 @@ TEST_P(DepfileMakeTest, MakeReadsTheRule) {
   EXPECT_EQ(Make("-q P.cob"), 1) << rule;
   fs::remove(work_ / macro);
   EXPECT_EQ(Make("-n P.cob", &shown), 0) << rule;
+  EXPECT_EQ(shown, "echo translate\n") << rule;
+}
+
+// A program whose WORKING-STORAGE is a copybook found with -I: touching the
+// copybook translates the program again, and removing it does not stop
+// make.
+TEST_F(DepfileMakeTest, TouchingTheCopybookTranslatesAgain) {
+  WriteFile(work_ / "PROG.CBL",
+            "       IDENTIFICATION DIVISION.\n"
+            "       PROGRAM-ID. CUSTOMERS.\n"
+            "       DATA DIVISION.\n"
+            "       WORKING-STORAGE SECTION.\n"
+            "       COPY CUSTREC.\n"
+            "       PROCEDURE DIVISION.\n"
+            "           DISPLAY CUST-ID\n"
+            "           STOP RUN.\n");
+  WriteFile(work_ / "cpy/CUSTREC.cpy",
+            "       01  CUST-REC.\n"
+            "           05  CUST-ID            PIC 9(4).\n");
+  const kelpran::testing_support::KelpranOutcome run =
+      kelpran::testing_support::RunKelpran(
+          work_, "-q PROG -I cpy -o PROG.cob --depfile=PROG.d");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string rule = ReadFile(work_ / "PROG.d");
+  EXPECT_EQ(rule,
+            "PROG.cob KELPRAN.LST: PROG.CBL \\\n"
+            " cpy/CUSTREC.cpy\n"
+            "\n"
+            "cpy/CUSTREC.cpy:\n");
+  WriteFile(work_ / "Makefile",
+            "PROG.cob:\n\t@echo translate\ninclude PROG.d\n");
+  Date("PROG.cob", 2);
+  Date("KELPRAN.LST", 2);
+  Date("PROG.CBL", 3);
+  Date("cpy/CUSTREC.cpy", 3);
+  std::string shown;
+  EXPECT_EQ(Make("-q PROG.cob", &shown), 0) << rule << shown;
+  Date("cpy/CUSTREC.cpy", 1);
+  EXPECT_EQ(Make("-q PROG.cob"), 1) << rule;
+  EXPECT_EQ(Make("-n PROG.cob", &shown), 0) << rule;
+  EXPECT_EQ(shown, "echo translate\n") << rule;
+  fs::remove(work_ / "cpy/CUSTREC.cpy");
+  EXPECT_EQ(Make("-n PROG.cob", &shown), 0) << rule << shown;
   EXPECT_EQ(shown, "echo translate\n") << rule;
 }
 

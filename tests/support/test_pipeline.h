@@ -46,10 +46,11 @@ struct SourceSide {
              SourcePosition& position, FormatTable& table)
       : text(std::move(text)),
         stages(this->text, console, files, settings, diagnostics, state,
-               position, table, no_macro_observer) {}
+               position, table, no_macro_observer, no_copybook_observer) {}
 
   MemorySource text;
   MacroCallObserver no_macro_observer;
+  CopybookObserver no_copybook_observer;
   SourceStages stages;
 };
 

@@ -10,6 +10,8 @@
 namespace kelpran {
 namespace {
 
+const CopybookFiles no_copybooks;
+
 struct Step {
   std::string line;
   std::uint32_t number;
@@ -35,7 +37,7 @@ TEST(LineDirectivesTest, DirectiveWhereTheNumberDoesNotFollow) {
       {"000010     ADD 1 TO B", 10, false, false},
       {"000009     ADD 2 TO B", 9, false, true},  // backwards
   };
-  LineDirectives directives("PROG.CBL", 6);
+  LineDirectives directives("PROG.CBL", 6, no_copybooks);
   for (const Step& step : steps)
     EXPECT_EQ(directives.Needed(step.line, step.number, step.overflow,
                                 step.takes_directive),
@@ -58,7 +60,7 @@ TEST(LineDirectivesTest, NoDirectiveWhereTheCompilerTakesNone) {
       {"000006        TO A", 6, false, false, false},
       {"000008     DISPLAY A", 8, false, true, true},
   };
-  LineDirectives directives("PROG.CBL", 6);
+  LineDirectives directives("PROG.CBL", 6, no_copybooks);
   for (const Step& step : steps)
     EXPECT_EQ(directives.Needed(step.line, step.number, step.overflow,
                                 step.takes_directive),
@@ -73,19 +75,38 @@ TEST(LineDirectivesTest, NoDirectiveWhereTheCompilerTakesNone) {
 }
 
 TEST(LineDirectivesTest, SequenceWidthPlacesTheIndicator) {
-  LineDirectives directives("P.CBL", 2);
+  LineDirectives directives("P.CBL", 2, no_copybooks);
   EXPECT_TRUE(directives.Needed("01   MOVE A TO B", 1, false, true));
   EXPECT_FALSE(directives.Needed("02*  comment", 5, false, true));
   EXPECT_FALSE(directives.Needed("03   MOVE B TO C", 3, false, true));
 }
 
 TEST(LineDirectivesTest, TheSwitchBackTakesTheNumberBefore) {
-  LineDirectives directives("GRADES.CBL", 6);
+  LineDirectives directives("GRADES.CBL", 6, no_copybooks);
   EXPECT_EQ(directives.Lines(21),
             (std::array<std::string, 3>{"       >>SOURCE FORMAT IS FREE",
                                         "#line 20 \"GRADES.CBL\"",
                                         "       >>SOURCE FORMAT IS FIXED"}));
   EXPECT_EQ(directives.Lines(1)[1], "#line 0 \"GRADES.CBL\"");
+}
+
+// A copybook's lines are numbered apart from the source's: a line of it
+// needs a directive naming its file, and its lines follow each other.
+TEST(LineDirectivesTest, CopybookLinesNameTheirFile) {
+  CopybookFiles copybooks;
+  copybooks.Number("cpy/LOOP.cpy");
+  ASSERT_EQ(copybooks.Number("cpy/TWO.cpy"), 2);
+  LineDirectives directives("PROG.CBL", 6, copybooks);
+  const std::uint32_t second = CopybookLineNumber(2, 3);
+  EXPECT_TRUE(directives.Needed("000011     PERFORM A", 11, false, true));
+  EXPECT_TRUE(directives.Needed("000003     ADD 1 TO N", second, false, true));
+  EXPECT_FALSE(
+      directives.Needed("000004     ADD 2 TO N", second + 1, false, true));
+  EXPECT_TRUE(directives.Needed("000012     STOP RUN", 12, false, true));
+  EXPECT_EQ(directives.Lines(second)[1], "#line 2 \"cpy/TWO.cpy\"");
+  EXPECT_EQ(directives.Lines(CopybookLineNumber(1, 1))[1],
+            "#line 0 \"cpy/LOOP.cpy\"");
+  EXPECT_EQ(directives.Lines(12)[1], "#line 11 \"PROG.CBL\"");
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ class CobcTest : public ::testing::Test {
   Settings& settings_ = pipeline_.settings;
   MemoryConsole& console_ = pipeline_.console;
   DiskFileSystem disk_;
+  CopybookFiles copybooks_;
 };
 
 /// Feeds hand-built items the way the generating stages make them: area-A
@@ -123,7 +124,7 @@ TEST_F(CobcTest, GeneratedItemsCompileAndRun) {
   testing_support::HandSetLine lines;
   pipeline_.Start("");
   ProgramWriter writer(settings_, disk_, console_, lines, pipeline_.literals(),
-                       ProgramPath());
+                       copybooks_, ProgramPath());
   GeneratedProgram p(writer, lines);
   // 35 characters and then a doubled quotation mark, so that the literal's
   // first split falls on it.
@@ -241,7 +242,7 @@ TEST_F(CobcTest, PlainSourceThroughTheScannerCompilesAndRuns) {
                "         DISPLAY T-NAME ' ' T-COUNT", "     END-IF", record_1,
                record_2, record_3, "     STOP RUN."}));
   ProgramWriter writer(settings_, disk_, console_, pipeline_.position,
-                       pipeline_.literals(), ProgramPath());
+                       pipeline_.literals(), copybooks_, ProgramPath());
   WriteScanned(pipeline_, writer);
   ASSERT_FALSE(writer.failed()) << console_.lines().front();
 

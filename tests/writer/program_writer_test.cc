@@ -62,7 +62,7 @@ class ProgramWriterTest : public ::testing::Test {
     if (writer_ == nullptr)
       writer_ = std::make_unique<ProgramWriter>(settings_, *files_, console_,
                                                 *locator_, pipeline_.literals(),
-                                                std::string(kName));
+                                                copybooks_, std::string(kName));
     return *writer_;
   }
 
@@ -116,6 +116,7 @@ class ProgramWriterTest : public ::testing::Test {
   }
 
   testing_support::TestPipeline pipeline_;
+  CopybookFiles copybooks_;
   Settings& settings_ = pipeline_.settings;
   MemoryConsole& console_ = pipeline_.console;
   MemoryFileSystem memory_;
@@ -867,6 +868,47 @@ TEST_F(ProgramWriterTest, LineDirectivesNameTheLinesOfTheItems) {
              "000002         EXIT.", "000003* a comment",
              "       >>SOURCE FORMAT IS FREE", "#line 4 \"PROG.CBL\"",
              "       >>SOURCE FORMAT IS FIXED", "000005     STOP RUN."}));
+}
+
+// An expanded copybook's lines are numbered as lines of its file, and a
+// copybook's text that its COPY stands for is not written at all.
+TEST_F(ProgramWriterTest, ExpandedCopybookLinesNameTheirFile) {
+  settings_.line_directives = true;
+  settings_.source_name.Assign("PROG.CBL");
+  ASSERT_EQ(copybooks_.Number("cpy/LOOP.cpy"), 1);
+  Writer().KeepLines();
+  auto copied = [this](std::string_view word, std::uint32_t line_there,
+                       Verbatim verbatim) {
+    Item item = Make(item_type::kWord, word, {0, 12, 0});
+    item.line = 7;
+    item.copybook = 1;
+    item.copybook_line = line_there;
+    item.verbatim = verbatim;
+    Pass(item);
+    Pass(Make(item_type::kEndOfLine, ""));
+  };
+  ItemsOf(6);
+  Word("MOVE", {0, 12, 0});
+  EndOfLine();
+  copied("ADD", 2, Verbatim::kNo);
+  copied("SUBTRACT", 3, Verbatim::kNo);
+  copied("HIDDEN", 4, Verbatim::kCopied);
+  ItemsOf(8);
+  Word("STOP", {0, 12, 0});
+  EndOfLine();
+  End();
+  EXPECT_EQ(Written(),
+            (Lines{"       >>SOURCE FORMAT IS FREE", "#line 5 \"PROG.CBL\"",
+                   "       >>SOURCE FORMAT IS FIXED", "000006     MOVE",
+                   "       >>SOURCE FORMAT IS FREE",
+                   "#line 1 \"cpy/LOOP.cpy\"",
+                   "       >>SOURCE FORMAT IS FIXED", "000002     ADD",
+                   "000003     SUBTRACT", "       >>SOURCE FORMAT IS FREE",
+                   "#line 7 \"PROG.CBL\"", "       >>SOURCE FORMAT IS FIXED",
+                   "000008     STOP"}));
+  // The page takes a copybook's lines as the COPY's.
+  EXPECT_EQ(Writer().line_sources(),
+            (std::vector<std::uint32_t>{6, 6, 6, 6, 7, 7, 7, 7, 7, 8, 8, 8, 8}));
 }
 
 // The compiler counts by the file again after a copied text: the COPY

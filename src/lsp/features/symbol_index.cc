@@ -146,9 +146,10 @@ std::uint32_t SymbolIndex::HeaderOf(int paragraph) const {
 }
 
 std::string SymbolIndex::FilePath(std::uint16_t file) const {
-  const std::vector<std::string>& macros = analysis_.model.macro_files();
-  if (file == 0 || file > macros.size()) return analysis_.path;
-  return macros[file - 1U];
+  // The macro files and copybooks the translation read.
+  const std::vector<std::string>& read = analysis_.model.files_read();
+  if (file == 0 || file > read.size()) return analysis_.path;
+  return read[file - 1U];
 }
 
 SourceSpot SymbolIndex::SpotOf(std::uint32_t reference) const {

@@ -1,0 +1,11 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. CUSTOMERS.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       COPY CUSTREC.
+       01  N                      PIC 9 VALUE 0.
+       PROCEDURE DIVISION.
+           MOVE 42 TO CUST-ID
+           MOVE "ACME" TO CUST-NAME
+           DISPLAY CUST-ID " " CUST-NAME
+           STOP RUN.

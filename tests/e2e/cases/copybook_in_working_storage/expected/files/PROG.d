@@ -1,0 +1,4 @@
+PROG.COB KELPRAN.LST: PROG.CBL \
+ cpy/CUSTREC.cpy
+
+cpy/CUSTREC.cpy:

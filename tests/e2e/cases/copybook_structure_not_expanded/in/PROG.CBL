@@ -1,0 +1,12 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. COUNTING.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01  N                      PIC 9 VALUE 0.
+       PROCEDURE DIVISION.
+           PERFORM COUNT-UP
+           STOP RUN.
+       PROC COUNT-UP
+       PROCBEGIN
+           COPY COUNTUP.
+       EPROC
