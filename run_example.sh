@@ -5,6 +5,10 @@
 # examples/PAYROLL.COB the translated program.
 set -euo pipefail
 cd "$(dirname "$0")"
+# The packages the build needs: installed when missing and run as root,
+# else named with the command that installs them.
+source .ci/packages.sh
+require_packages run_example.sh "${program_packages[@]}"
 cmake --preset release >/dev/null
 cmake --build --preset release --target kelpran
 cd examples

@@ -9,17 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source .ci/packages.sh
-mapfile -t missing < <(missing_packages "${test_packages[@]}")
-if [ "${#missing[@]}" -gt 0 ]; then
-  if [ "$(id -u)" -eq 0 ]; then
-    install_packages "${missing[@]}"
-  else
-    echo "run_tests.sh: missing packages: ${missing[*]}" >&2
-    echo "install them, then run this again:" >&2
-    echo "  sudo apt-get install -y ${missing[*]}" >&2
-    exit 1
-  fi
-fi
+require_packages run_tests.sh "${test_packages[@]}"
 preset=dev
 [ "${1:-}" = "--sanitize" ] && preset=sanitize
 exec cmake --workflow --preset "$preset"
