@@ -146,4 +146,21 @@ FileStatus DiskFileSystem::MakeFolder(const std::string& name) {
   return FileStatus::Ok();
 }
 
+FileStatus DiskFileSystem::ListFiles(const std::string& name,
+                                     std::vector<std::string>* files) {
+  files->clear();
+  std::error_code ec;
+  std::filesystem::directory_iterator entries(name, ec);
+  if (ec) {
+    if (ec == std::errc::no_such_file_or_directory) return FileStatus::Ok();
+    return StatusFromErrno(ec.value());
+  }
+  for (const std::filesystem::directory_entry& entry : entries) {
+    // The entry's own kind: a link is not followed.
+    if (entry.is_regular_file(ec) && !entry.is_symlink(ec))
+      files->push_back(entry.path().filename().string());
+  }
+  return FileStatus::Ok();
+}
+
 }  // namespace kelpran

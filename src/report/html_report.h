@@ -1,58 +1,102 @@
 #ifndef KELPRAN_REPORT_HTML_REPORT_H_
 #define KELPRAN_REPORT_HTML_REPORT_H_
 
-#include <cstdint>
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "base/settings.h"
 #include "platform/text_file.h"
 #include "report/call_graph.h"
+#include "report/name_class.h"
+#include "report/pane_pages.h"
 #include "report/xref_json.h"
 #include "report/xref_model.h"
 #include "xref/cross_reference.h"
 
 namespace kelpran {
 
-/// The texts the page shows beside what the run learnt.
-struct ReportTexts {
-  /// The source file's records as read.
-  std::vector<std::string> source_lines;
-  /// The translated file's lines and, line by line, the source line each
-  /// came from (0 for none); empty when no translated file is written.
-  std::vector<std::string> translated_lines;
-  std::vector<std::uint32_t> translated_sources;
-};
-
-/// The files of the report, in its folder.
+/// The files of the report, in its folder; the pages of the panes' lines
+/// are in its pages folder (kReportPagesFolder).
 inline constexpr std::string_view kReportPage = "index.html";
 inline constexpr std::string_view kReportStyle = "report.css";
 inline constexpr std::string_view kReportScript = "report.js";
+
+/// What the report shows.
+struct ReportSubject {
+  const CrossReference& xref;
+  const XrefModel& model;
+  const ReportedRun& run;
+  const ReportTexts& texts;
+  const Settings& settings;
+  const GraphPicture& graph;
+};
 
 /// The page of the report as text: the source with line numbers and the
 /// translated program beside it, the diagnostics, the cross-reference table
 /// and the call graph. Anchors: "s" and the line for a source line, "t" and
 /// the line for a translated line, "x" and the entry number for a name's
 /// entry, "d" and the index for a diagnostic, "g" and the index for a box of
-/// the graph.
-///
-/// In both texts every word of the text area that the cross-reference holds
-/// (outside literals and comment lines) links to the line that defines it
-/// and, by a second link shown beside it, to its entry; a name without a
-/// definition, and a name where it is defined, link to the entry alone.
-std::string HtmlReportPage(const CrossReference& xref, const XrefModel& model,
-                           const ReportedRun& run, const ReportTexts& texts,
-                           const Settings& settings, const GraphPicture& graph);
+/// the graph. The panes' lines are not in it but in pages of their own
+/// (PaneLines), which the report's script loads as they come into view.
+std::string HtmlReportPage(const ReportSubject& subject);
 
-/// The files the report writes into `folder`: its style, its script and
-/// its page, in the order they are written.
+/// The files of fixed names the report writes into `folder`: its style,
+/// its script and its page, in the order they are written.
 std::vector<std::string> HtmlReportFiles(const std::string& folder);
 
-/// Writes the page, its style and its script into `folder` (made when
-/// missing): nothing in them refers outside the folder, so the report opens
-/// from the file system as it stands. Returns the first failure, else Ok.
-FileStatus WriteHtmlReport(const std::string& page, FileSystem& files,
-                           const std::string& folder);
+/// The report's pages folder within `folder`.
+std::string HtmlReportPagesFolder(const std::string& folder);
+
+/// Writes a report into its folder (made when missing), and removes what
+/// an earlier report left there that this one does not need.
+class HtmlReportWriter {
+ public:
+  /// `claim` is asked for each page file before it is written, with its
+  /// full name; it answers false to refuse it (and says why itself).
+  /// `removable` tells whether a stale page file may be removed: one that
+  /// is an input or an output of the run is not.
+  HtmlReportWriter(FileSystem& files, std::string folder,
+                   std::function<bool(const std::string&)> claim,
+                   std::function<bool(const std::string&)> removable)
+      : files_(files),
+        folder_(std::move(folder)),
+        claim_(std::move(claim)),
+        removable_(std::move(removable)) {}
+
+  /// Writes the pages of the panes' lines (made on a few threads), the
+  /// style, the script and the page: nothing in them refers outside the
+  /// folder, so the report opens from the file system as it stands.
+  /// Returns the first failure, with the name of its file in `*failed`;
+  /// a page file refused by the claim fails with NoPermission and
+  /// `refused()` true.
+  FileStatus Write(const ReportSubject& subject, std::string* failed);
+
+  bool refused() const { return refused_; }
+
+  /// Removes the page files of an earlier report that this report has no
+  /// use for: only regular files, no link, named as pages are, in the
+  /// pages folder, and numbered past this report's pages. For after the
+  /// outputs are settled, once the new page no longer refers to them.
+  /// Returns the first failure, with the file's name in `*failed`.
+  FileStatus RemoveStalePages(std::string* failed);
+
+ private:
+  FileStatus WritePages(const ReportSubject& subject,
+                        const NameClasses& classes,
+                        const std::vector<std::uint32_t>& entries,
+                        std::string* failed);
+
+  FileSystem& files_;
+  const std::string folder_;
+  const std::function<bool(const std::string&)> claim_;
+  const std::function<bool(const std::string&)> removable_;
+  bool refused_ = false;
+  bool written_ = false;
+  std::size_t source_pages_ = 0;
+  std::size_t translated_pages_ = 0;
+};
 
 }  // namespace kelpran
 

@@ -1,7 +1,7 @@
 // The --html report from runs of the real kelpran on a small program: the
-// files of the folder, the escaping of source text, the links of names and
-// lines, the table rows and the graph. The page's behaviour in a browser is
-// checked by tests/browser.
+// files of the folder, the pages of the panes' lines, the escaping of
+// source text, tabs, the links of names and lines, the table rows and the
+// graph. The page's behaviour in a browser is checked by tests/browser.
 
 #include <gtest/gtest.h>
 
@@ -52,11 +52,23 @@ class HtmlReportTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(work_); }
 
-  // The page of a run with `arguments`, which must succeed.
+  // The page of a run with `arguments`, which must succeed, followed by
+  // the pages of its panes' lines in the order of their names.
   std::string Page(const std::string& arguments) {
     const KelpranOutcome run = RunKelpran(work_, arguments);
     EXPECT_EQ(run.status, 0) << run.err;
-    return ReadFile(work_ / "REPORT" / "index.html");
+    std::string page = ReadFile(work_ / "REPORT" / "index.html");
+    for (const std::string& name : PageFiles(work_ / "REPORT"))
+      page += ReadFile(work_ / "REPORT" / "pages" / name);
+    return page;
+  }
+  // The names of the files in the report's pages folder, in order.
+  static std::vector<std::string> PageFiles(const fs::path& report) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(report / "pages"))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
   }
   // The line of the page that holds `anchor`.
   static std::string LineWith(const std::string& page,
@@ -81,12 +93,15 @@ TEST_F(HtmlReportTest,
   ASSERT_EQ(RunKelpran(work_, "-o PROG.COB --html=REPORT/sub PROG").status, 0);
   const fs::path folder = work_ / "REPORT" / "sub";
   std::vector<std::string> files;
-  for (const auto& entry : fs::directory_iterator(folder))
-    files.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    files.push_back(fs::relative(entry.path(), folder).string());
   std::sort(files.begin(), files.end());
-  EXPECT_EQ(files, (std::vector<std::string>{"index.html", "report.css",
+  EXPECT_EQ(files, (std::vector<std::string>{"index.html", "pages",
+                                             "pages/s00001.js",
+                                             "pages/t00001.js", "report.css",
                                              "report.js"}));
   for (const std::string& file : files) {
+    if (fs::is_directory(folder / file)) continue;
     const std::string text = ReadFile(folder / file);
     EXPECT_EQ(text.find("http"), std::string::npos) << file;
     EXPECT_EQ(text.find("//"), text.find("// ")) << file;
@@ -271,6 +286,116 @@ TEST_F(HtmlReportTest, OnlyParagraphsControlNeverReachesAreNeverUsed) {
               std::string::npos)
         << name;
   EXPECT_NE(LineWith(page, "data-name=\"R-DEAD\"").find(kMark),
+            std::string::npos);
+}
+
+// A tab stands for the spaces up to the next tab stop of the record as
+// read, as the source reader counts them: the words stand at the columns
+// the translator gives them, and a name in the text area is linked there.
+TEST_F(HtmlReportTest, TabsAreExpandedToTheTranslatorsColumns) {
+  WriteFile(work_ / "TABS.CBL",
+            "       IDENTIFICATION DIVISION.\n"
+            "       PROGRAM-ID. TABS.\n"
+            "       DATA DIVISION.\n"
+            "       WORKING-STORAGE SECTION.\n"
+            "\t01  W-TOTAL\tPIC 9.\n"
+            "       PROCEDURE DIVISION.\n"
+            "\t    MOVE 1\tTO W-TOTAL.\n"
+            "      *\tA\tCOMMENT\n"
+            "\t    STOP RUN.\n");
+  const std::string page = Page("-o TABS.COB --html=REPORT TABS");
+  const std::string entry = EntryOf(page, "W-TOTAL");
+  EXPECT_NE(LineWith(page, "id=\"s5\"")
+                .find("</span>        01  <a class=\"nm\" href=\"#x" + entry +
+                      "\" title=\"in the cross-reference\">W-TOTAL</a>     "
+                      "PIC 9.</div>"),
+            std::string::npos)
+      << LineWith(page, "id=\"s5\"");
+  EXPECT_NE(LineWith(page, "id=\"s7\"")
+                .find("</span>            MOVE 1      TO <span class=\"nd\">"),
+            std::string::npos)
+      << LineWith(page, "id=\"s7\"");
+  EXPECT_NE(LineWith(page, "id=\"s8\"")
+                .find("</span>      * A       COMMENT</div>"),
+            std::string::npos)
+      << LineWith(page, "id=\"s8\"");
+  EXPECT_EQ(page.find('\t'), std::string::npos);
+}
+
+// A program of many lines: each page holds 2048 lines, the last the rest;
+// each gives, line by line, what the line leads to in the other pane.
+TEST_F(HtmlReportTest, ThePanesLinesArePagesOf2048Lines) {
+  std::string program =
+      "       IDENTIFICATION DIVISION.\n"
+      "       PROGRAM-ID. LONG.\n"
+      "       PROCEDURE DIVISION.\n";
+  for (int i = 4; i <= 4100; ++i) program += "           DISPLAY 'X'.\n";
+  WriteFile(work_ / "LONG.CBL", program);
+  const KelpranOutcome run = RunKelpran(work_, "-o LONG.COB --html=REPORT LONG");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(PageFiles(work_ / "REPORT"),
+            (std::vector<std::string>{"s00001.js", "s00002.js", "s00003.js",
+                                      "t00001.js", "t00002.js",
+                                      "t00003.js"}));
+  const std::string second = ReadFile(work_ / "REPORT/pages/s00002.js");
+  EXPECT_EQ(second.substr(0, second.find('\n', 30)),
+            "kelpranPage('s', 2, [\n'<div class=\"l\" id=\"s2049\"><a "
+            "class=\"ln\" href=\"#t2049\" title=\"to the translated "
+            "program\">2049</a><span class=\"mk\"></span>           DISPLAY "
+            "&#39;X&#39;.</div>',");
+  const std::string last = ReadFile(work_ / "REPORT/pages/t00003.js");
+  EXPECT_NE(last.find("id=\"t4097\""), std::string::npos);
+  EXPECT_NE(last.find("id=\"t4100\""), std::string::npos);
+  EXPECT_EQ(last.find("id=\"t4101\""), std::string::npos);
+  EXPECT_EQ(last.substr(last.rfind("], [")), "], [4097,4098,4099,4100]);\n");
+  const std::string first = ReadFile(work_ / "REPORT/pages/s00001.js");
+  EXPECT_EQ(first.substr(first.rfind("], ["), 16), "], [1,1,2,2,3,3,");
+  const std::string index = ReadFile(work_ / "REPORT/index.html");
+  EXPECT_NE(index.find("<div class=\"pane\" id=\"source\" data-lines=\"4100\" "
+                       "data-page-lines=\"2048\">"),
+            std::string::npos);
+  EXPECT_EQ(index.find("id=\"s1\""), std::string::npos);
+}
+
+// A report written over a larger one removes the larger one's last pages,
+// and nothing else: not a file of another name, nor a link named as a
+// page, nor what the link leads to.
+TEST_F(HtmlReportTest, AReportRemovesTheStalePagesOfAnEarlierOne) {
+  std::string program =
+      "       IDENTIFICATION DIVISION.\n"
+      "       PROGRAM-ID. LONG.\n"
+      "       PROCEDURE DIVISION.\n";
+  for (int i = 4; i <= 2100; ++i) program += "           DISPLAY 'X'.\n";
+  WriteFile(work_ / "LONG.CBL", program);
+  ASSERT_EQ(RunKelpran(work_, "-o LONG.COB --html=REPORT LONG").status, 0);
+  const fs::path pages = work_ / "REPORT" / "pages";
+  WriteFile(pages / "notes.txt", "mine");
+  WriteFile(pages / "s2.js", "mine too");
+  WriteFile(work_ / "KEEP.JS", "kept");
+  fs::create_symlink(work_ / "KEEP.JS", pages / "t00009.js");
+  ASSERT_EQ(RunKelpran(work_, "--html=REPORT PROG").status, 0);
+  EXPECT_EQ(PageFiles(work_ / "REPORT"),
+            (std::vector<std::string>{"notes.txt", "s00001.js", "s2.js",
+                                      "t00009.js"}));
+  EXPECT_TRUE(fs::is_symlink(pages / "t00009.js"));
+  EXPECT_EQ(ReadFile(work_ / "KEEP.JS"), "kept");
+  EXPECT_EQ(ReadFile(pages / "s00001.js").find("id=\"s16\""),
+            std::string::npos);
+}
+
+// A page file is claimed as it is written: one that is another output
+// fails the report, which says so, and leaves that output alone.
+TEST_F(HtmlReportTest, APageThatIsAnotherOutputFailsTheReport) {
+  fs::create_directories(work_ / "REPORT" / "pages");
+  const KelpranOutcome run =
+      RunKelpran(work_, "-o REPORT/pages/t00001.js --html=REPORT PROG");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("kelpran: -o REPORT/pages/t00001.js and "
+                         "--html=REPORT (REPORT/pages/t00001.js) are one "
+                         "file: not written"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(ReadFile(work_ / "REPORT" / "pages" / "t00001.js").find("kelpranPage"),
             std::string::npos);
 }
 

@@ -1,0 +1,124 @@
+#include "report/linked_names.h"
+
+#include <algorithm>
+#include <array>
+
+#include "report/html_text.h"
+#include "report/listed_names.h"
+
+namespace kelpran {
+
+namespace {
+
+bool IsWordCharacter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+         (c >= '0' && c <= '9') || c == '-' || c == '_';
+}
+
+char Upper(char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
+
+std::string Number(std::uint64_t n) { return std::to_string(n); }
+
+}  // namespace
+
+LinkedNames::LinkedNames(const CrossReference& xref, const XrefModel& model,
+                         const NameClasses& classes,
+                         const std::vector<std::uint32_t>& entries,
+                         std::size_t source_lines,
+                         std::size_t translated_lines)
+    : source_lines_(source_lines), translated_lines_(translated_lines) {
+  names_.reserve(entries.size());
+  std::vector<NameReference> references;
+  for (std::uint32_t e : entries) {
+    Target target;
+    target.entry = e;
+    classes.ListedReferences(e, references);
+    for (const NameReference& r : references) {
+      const LineOccurrence o = OccurrenceOf(xref, model, r.number);
+      if (o.kind == OccurrenceKind::kDefinition) {
+        target.definition_line = o.line;
+        target.definition_output_line = o.output_line;
+        break;
+      }
+    }
+    std::string key(classes.ListedName(e));
+    for (char& c : key) c = Upper(c);
+    names_.emplace(std::move(key), target);
+  }
+}
+
+void LinkedNames::AppendLine(std::string& out, std::string_view text,
+                             const Layout& layout, char prefix,
+                             std::uint32_t line) const {
+  const std::size_t indicator = static_cast<std::size_t>(layout.sequence_width);
+  const std::size_t text_end =
+      static_cast<std::size_t>(layout.sequence_width + 5 + layout.text_width);
+  const bool comment = text.size() > indicator &&
+                       (text[indicator] == '*' || text[indicator] == '/');
+  if (comment || text.size() <= indicator + 1) {
+    AppendScriptHtmlText(out, text);
+    return;
+  }
+  std::size_t plain = 0;  // the start of the text not yet written
+  char quote = 0;
+  const std::size_t end = std::min(text.size(), text_end);
+  std::array<char, kXrefNameWidth> key;
+  for (std::size_t i = indicator + 1; i < end;) {
+    const char c = text[i];
+    if (quote != 0) {
+      if (c == quote) quote = 0;
+      ++i;
+      continue;
+    }
+    if (c == '\'' || c == '"') {
+      quote = c;
+      ++i;
+      continue;
+    }
+    if (!IsWordCharacter(c)) {
+      ++i;
+      continue;
+    }
+    std::size_t word_end = i;
+    while (word_end < end && IsWordCharacter(text[word_end])) ++word_end;
+    const std::size_t key_size = std::min(word_end - i, key.size());
+    for (std::size_t k = 0; k < key_size; ++k) key[k] = Upper(text[i + k]);
+    auto found = names_.find(std::string_view(key.data(), key_size));
+    if (found != names_.end()) {
+      AppendScriptHtmlText(out, text.substr(plain, i - plain));
+      AppendLink(out, text.substr(i, word_end - i), found->second, prefix,
+                 line);
+      plain = word_end;
+    }
+    i = word_end;
+  }
+  AppendScriptHtmlText(out, text.substr(plain));
+}
+
+void LinkedNames::AppendLink(std::string& out, std::string_view word,
+                             const Target& target, char prefix,
+                             std::uint32_t line) const {
+  const std::string entry = "#x" + Number(target.entry);
+  std::string definition;
+  if (prefix == 't' && IsTranslatedLine(target.definition_output_line)) {
+    if (target.definition_output_line != line)
+      definition = "#t" + Number(target.definition_output_line);
+  } else if (IsSourceLine(target.definition_line) &&
+             !(prefix == 's' && target.definition_line == line)) {
+    definition = "#s" + Number(target.definition_line);
+  }
+  if (definition.empty()) {
+    out += "<a class=\"nm\" href=\"" + entry +
+           "\" title=\"in the cross-reference\">";
+    AppendScriptHtmlText(out, word);
+    out += "</a>";
+    return;
+  }
+  out += "<span class=\"nd\"><a class=\"nm\" href=\"" + definition +
+         "\" title=\"to the definition\">";
+  AppendScriptHtmlText(out, word);
+  out += "</a><a class=\"xr\" href=\"" + entry +
+         "\" title=\"in the cross-reference\">x</a></span>";
+}
+
+}  // namespace kelpran

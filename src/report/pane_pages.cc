@@ -1,0 +1,151 @@
+#include "report/pane_pages.h"
+
+#include <algorithm>
+
+#include "base/tab_stops.h"
+#include "report/html_text.h"
+
+namespace kelpran {
+
+namespace {
+
+constexpr std::size_t kPageNumberDigits = 5;
+
+std::string Number(std::uint64_t n) { return std::to_string(n); }
+
+// `text` with its tabs expanded to the tab stops, in `expanded` when it
+// holds any.
+std::string_view Expanded(std::string_view text, std::string& expanded) {
+  if (!HoldsTab(text)) return text;
+  expanded.resize(text.size() * kTabStopWidth);
+  expanded.resize(ExpandTabs(text, expanded.data(), expanded.size()));
+  return expanded;
+}
+
+}  // namespace
+
+std::string PageFileName(char pane, std::size_t page) {
+  std::string number = Number(page);
+  if (number.size() < kPageNumberDigits)
+    number.insert(0, kPageNumberDigits - number.size(), '0');
+  return std::string(1, pane) + number + ".js";
+}
+
+bool ReadPageFileName(std::string_view name, char* pane, std::size_t* page) {
+  constexpr std::string_view kEnd = ".js";
+  if (name.size() < 1 + kPageNumberDigits + kEnd.size()) return false;
+  if (name[0] != 's' && name[0] != 't') return false;
+  if (name.substr(name.size() - kEnd.size()) != kEnd) return false;
+  const std::string_view digits =
+      name.substr(1, name.size() - 1 - kEnd.size());
+  std::size_t number = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return false;
+    number = number * 10 + static_cast<std::size_t>(c - '0');
+  }
+  if (number == 0 || PageFileName(name[0], number) != name) return false;
+  *pane = name[0];
+  *page = number;
+  return true;
+}
+
+PaneLines::PaneLines(const ReportTexts& texts, const XrefModel& model,
+                     const LinkedNames& names, const Settings& settings)
+    : texts_(texts), model_(model), names_(names), settings_(settings) {
+  const std::size_t lines = texts_.source_lines.size();
+  first_translated_.assign(lines + 1, 0);
+  last_translated_.assign(lines + 1, 0);
+  for (std::size_t t = 0; t < texts_.translated_sources.size(); ++t) {
+    const std::uint32_t source = texts_.translated_sources[t];
+    if (!IsSourceLine(source)) continue;
+    const std::uint32_t translated = static_cast<std::uint32_t>(t + 1);
+    if (first_translated_[source] == 0) first_translated_[source] = translated;
+    last_translated_[source] = translated;
+  }
+  for (std::size_t d = 0; d < model_.diagnostics().size(); ++d)
+    diagnostics_.emplace_back(model_.diagnostics()[d].line,
+                              static_cast<std::uint32_t>(d));
+  std::stable_sort(diagnostics_.begin(), diagnostics_.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+void PaneLines::AppendPage(std::string& out, char pane,
+                           std::size_t page) const {
+  const bool source = pane == 's';
+  const std::size_t lines = source ? source_lines() : translated_lines();
+  const std::size_t first = (page - 1) * kLinesPerPage;
+  const std::size_t end = std::min(lines, first + kLinesPerPage);
+  out += "kelpranPage('";
+  out += pane;
+  out += "', " + Number(page) + ", [\n";
+  for (std::size_t i = first; i < end; ++i) {
+    out += '\'';
+    if (source)
+      AppendSourceLine(out, i);
+    else
+      AppendTranslatedLine(out, i);
+    out += i + 1 < end ? "',\n" : "'\n";
+  }
+  out += "], [";
+  for (std::size_t i = first; i < end; ++i) {
+    if (i > first) out += ',';
+    if (source) {
+      out += Number(first_translated_[i + 1]) + "," +
+             Number(last_translated_[i + 1]);
+    } else {
+      const std::uint32_t from = i < texts_.translated_sources.size()
+                                     ? texts_.translated_sources[i]
+                                     : 0;
+      out += Number(IsSourceLine(from) ? from : 0);
+    }
+  }
+  out += "]);\n";
+}
+
+void PaneLines::AppendSourceLine(std::string& out, std::size_t index) const {
+  const std::uint32_t line = static_cast<std::uint32_t>(index + 1);
+  const std::uint32_t translated = first_translated_[line];
+  out += "<div class=\"l\" id=\"s" + Number(line) + "\">";
+  out += "<a class=\"ln\" href=\"#";
+  out += translated != 0
+             ? "t" + Number(translated) + "\" title=\"to the translated program"
+             : "s" + Number(line);
+  out += "\">" + Number(line) + "</a>";
+  out += "<span class=\"mk\">";
+  auto d = std::lower_bound(
+      diagnostics_.begin(), diagnostics_.end(), line,
+      [](const auto& entry, std::uint32_t l) { return entry.first < l; });
+  for (; d != diagnostics_.end() && d->first == line; ++d) {
+    const DiagnosticRecord& record = model_.diagnostics()[d->second];
+    out += "<a class=\"dg " + std::string(record.severity) + "\" href=\"#d" +
+           Number(d->second) + "\" title=\"";
+    AppendScriptHtmlText(out, record.text);
+    out += "\">!</a>";
+  }
+  out += "</span>";
+  std::string expanded;
+  names_.AppendLine(out, Expanded(texts_.source_lines[index], expanded),
+                    settings_.input_layout, 's', line);
+  out += "</div>";
+}
+
+void PaneLines::AppendTranslatedLine(std::string& out,
+                                     std::size_t index) const {
+  const std::uint32_t line = static_cast<std::uint32_t>(index + 1);
+  const std::uint32_t source = index < texts_.translated_sources.size()
+                                   ? texts_.translated_sources[index]
+                                   : 0;
+  out += "<div class=\"l\" id=\"t" + Number(line) + "\">";
+  if (IsSourceLine(source))
+    out += "<a class=\"ln\" href=\"#s" + Number(source) +
+           "\" title=\"from source line " + Number(source) + "\">" +
+           Number(source) + "</a>";
+  else
+    out += "<span class=\"ln\"></span>";
+  std::string expanded;
+  names_.AppendLine(out, Expanded(texts_.translated_lines[index], expanded),
+                    settings_.output_layout, 't', line);
+  out += "</div>";
+}
+
+}  // namespace kelpran
