@@ -319,12 +319,10 @@ void Run::WriteHtml() {
     texts.translated_lines = writer->lines();
     texts.translated_sources = writer->line_sources();
   }
-  SystemFilterRunner programs;
-  const GraphPicture graph = DrawCallGraph(*model_, programs);
   const ReportedRun reported =
       RunReported(settings_, output_file_, builtin_table_used_);
-  const ReportSubject subject{pipeline_->xref, *model_, reported,
-                              texts,           settings_, graph};
+  const ReportSubject subject{pipeline_->xref, *model_, reported, texts,
+                              settings_};
   // The pages of the panes are known only now: each is claimed as it is
   // written, and a stale one is removed only where it is free of the run.
   html_writer_ = std::make_unique<HtmlReportWriter>(
@@ -335,7 +333,13 @@ void Run::WriteHtml() {
       },
       [this](const std::string& name) { return claims_.IsFree(name); });
   std::string failed;
-  FileStatus status = html_writer_->Write(subject, &failed);
+  FileStatus status = html_writer_->Write(
+      subject,
+      [this] {
+        SystemFilterRunner programs;
+        return DrawCallGraph(*model_, programs);
+      },
+      &failed);
   if (!status.ok()) {
     if (!html_writer_->refused())
       ShowFileFailure(status, "write", " in writing report folder ", failed);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
+#include <system_error>
+#include <thread>
 #include <memory>
 #include <string_view>
 
@@ -42,27 +45,57 @@ std::vector<std::uint32_t> ListedEntries(const CrossReference& xref,
 class ReportPage {
  public:
   ReportPage(const ReportSubject& subject, const NameClasses& classes,
-             const std::vector<std::uint32_t>& entries)
-      : xref_(subject.xref),
+             const std::vector<std::uint32_t>& entries,
+             const GraphPicture& graph, TextOutput& file)
+      : file_(file),
+        xref_(subject.xref),
         model_(subject.model),
         run_(subject.run),
         texts_(subject.texts),
-        graph_(subject.graph),
+        graph_(graph),
         classes_(classes),
         reached_(model_),
         entries_(entries) {}
 
-  std::string Page() {
+  // Writes the page into the file, a section at a time.
+  FileStatus Write() {
     Head();
     Program();
     Diagnostics();
+    Flush();
     Names();
+    Flush();
     Graph();
     out_ += "</main>\n</body>\n</html>\n";
-    return std::move(out_);
+    Flush();
+    return status_;
   }
 
  private:
+  // Hands the text so far to the file, up to its last line end.
+  void Flush() {
+    const std::size_t end = out_.rfind('\n');
+    if (end == std::string::npos) return;
+    if (status_.ok())
+      status_ = file_.WriteLines(std::string_view(out_).substr(0, end + 1));
+    out_.erase(0, end + 1);
+  }
+
+  // A long text goes to the file where it stands, but for its first and
+  // last lines, which join the text around it.
+  void AppendLong(std::string_view text) {
+    const std::size_t first = text.find('\n');
+    const std::size_t last = text.rfind('\n');
+    if (first == std::string_view::npos) {
+      out_ += text;
+      return;
+    }
+    out_ += text.substr(0, first + 1);
+    Flush();
+    if (last > first && status_.ok())
+      status_ = file_.WriteLines(text.substr(first + 1, last - first));
+    out_ += text.substr(last + 1);
+  }
   bool IsSourceLine(std::uint32_t line) const {
     return line >= 1 && line <= texts_.source_lines.size();
   }
@@ -245,7 +278,7 @@ class ReportPage {
         "<th><button data-key=\"count\" data-numeric=\"1\">Count</button></th>"
         "<th><button data-key=\"line\" data-numeric=\"1\">Lines</button></th>"
         "</tr></thead>\n<tbody>\n";
-    out_ += body;
+    AppendLong(body);
     out_ += "</tbody>\n</table>\n</section>\n";
   }
 
@@ -259,12 +292,15 @@ class ReportPage {
           "class=\"edge-fall\">falls through</span> &middot; each box leads "
           "to the line its paragraph or procedure starts at</p>\n";
       out_ += std::string("<div class=\"graph ") +
-              (graph_.laid_out ? "picture" : "list") + "\">\n" + graph_.html +
-              "\n</div>\n";
+              (graph_.laid_out ? "picture" : "list") + "\">\n";
+      AppendLong(graph_.html);
+      out_ += "\n</div>\n";
     }
     out_ += "</section>\n";
   }
 
+  TextOutput& file_;
+  FileStatus status_ = FileStatus::Ok();
   const CrossReference& xref_;
   const XrefModel& model_;
   const ReportedRun& run_;
@@ -289,25 +325,59 @@ std::string InFolder(const std::string& folder, std::string_view name) {
              : folder + "/" + std::string(name);
 }
 
-// Writes `text`, lines each ended by a line end, into the file `name` in
-// one piece.
-FileStatus WriteText(FileSystem& files, const std::string& name,
-                     std::string_view text) {
+// Draws the call graph on a thread of its own from when it is made to when
+// the picture is taken; where no thread can be had, it is drawn then.
+class GraphDrawing {
+ public:
+  explicit GraphDrawing(const std::function<GraphPicture()>& draw)
+      : draw_(draw) {
+    try {
+      drawer_ = std::thread([this] { Draw(); });
+    } catch (const std::system_error&) {
+    }
+  }
+  // Left early (a failure passing by), the drawing is waited for.
+  ~GraphDrawing() {
+    if (drawer_.joinable()) drawer_.join();
+  }
+
+  /// The picture, once drawn; a failure in drawing passes on here.
+  GraphPicture Take() {
+    if (drawer_.joinable())
+      drawer_.join();
+    else
+      Draw();
+    if (failure_) std::rethrow_exception(failure_);
+    return std::move(graph_);
+  }
+
+ private:
+  void Draw() {
+    try {
+      graph_ = draw_();
+    } catch (...) {
+      failure_ = std::current_exception();
+    }
+  }
+
+  const std::function<GraphPicture()>& draw_;
+  GraphPicture graph_;
+  std::exception_ptr failure_;
+  std::thread drawer_;
+};
+
+// Writes the file `name` through `write` and closes it.
+FileStatus WriteFile(FileSystem& files, const std::string& name,
+                     const std::function<FileStatus(TextOutput&)>& write) {
   std::unique_ptr<TextOutput> file;
   FileStatus status = files.OpenOutput(name, &file);
   if (!status.ok()) return status;
-  status = file->WriteLines(text);
+  status = write(*file);
   FileStatus closed = file->Close();
   return status.ok() ? closed : status;
 }
 
 }  // namespace
-
-std::string HtmlReportPage(const ReportSubject& subject) {
-  const NameClasses classes(subject.xref, subject.model);
-  return ReportPage(subject, classes, ListedEntries(subject.xref, classes))
-      .Page();
-}
 
 std::vector<std::string> HtmlReportFiles(const std::string& folder) {
   std::vector<std::string> names;
@@ -320,8 +390,9 @@ std::string HtmlReportPagesFolder(const std::string& folder) {
   return InFolder(folder, kReportPagesFolder);
 }
 
-FileStatus HtmlReportWriter::Write(const ReportSubject& subject,
-                                   std::string* failed) {
+FileStatus HtmlReportWriter::Write(
+    const ReportSubject& subject,
+    const std::function<GraphPicture()>& draw_graph, std::string* failed) {
   FileStatus status = files_.MakeFolder(HtmlReportPagesFolder(folder_));
   if (!status.ok()) {
     *failed = folder_;
@@ -330,13 +401,22 @@ FileStatus HtmlReportWriter::Write(const ReportSubject& subject,
   const NameClasses classes(subject.xref, subject.model);
   const std::vector<std::uint32_t> entries =
       ListedEntries(subject.xref, classes);
+  GraphDrawing drawing(draw_graph);
   status = WritePages(subject, classes, entries, failed);
+  const GraphPicture graph = drawing.Take();
   if (!status.ok()) return status;
   const std::vector<std::string> names = HtmlReportFiles(folder_);
-  const std::string page = ReportPage(subject, classes, entries).Page();
-  const std::string_view texts[] = {kReportStyleText, kReportScriptText, page};
   for (std::size_t i = 0; i < names.size(); ++i) {
-    status = WriteText(files_, names[i], texts[i]);
+    if (names[i] == InFolder(folder_, kReportPage))
+      status = WriteFile(files_, names[i], [&](TextOutput& file) {
+        return ReportPage(subject, classes, entries, graph, file).Write();
+      });
+    else
+      status = WriteFile(files_, names[i], [&](TextOutput& file) {
+        return file.WriteLines(names[i] == InFolder(folder_, kReportStyle)
+                                   ? kReportStyleText
+                                   : kReportScriptText);
+      });
     if (!status.ok()) {
       *failed = names[i];
       return status;
@@ -381,7 +461,9 @@ FileStatus HtmlReportWriter::WritePages(
           refused_ = true;
           status = FileStatus::NoPermission();
         } else {
-          status = WriteText(files_, name, text.text);
+          status = WriteFile(files_, name, [&](TextOutput& file) {
+            return file.WriteLines(text.text);
+          });
         }
         if (!status.ok()) *failed = name;
       });

@@ -30,17 +30,18 @@ struct ReportSubject {
   const ReportedRun& run;
   const ReportTexts& texts;
   const Settings& settings;
-  const GraphPicture& graph;
 };
 
-/// The page of the report as text: the source with line numbers and the
-/// translated program beside it, the diagnostics, the cross-reference table
-/// and the call graph. Anchors: "s" and the line for a source line, "t" and
-/// the line for a translated line, "x" and the entry number for a name's
-/// entry, "d" and the index for a diagnostic, "g" and the index for a box of
-/// the graph. The panes' lines are not in it but in pages of their own
+/// The report: a page, its style and its script, and the pages of the
+/// panes' lines beside them.
+///
+/// The page shows the source with line numbers and the translated program
+/// beside it, the diagnostics, the cross-reference table and the call
+/// graph. Anchors: "s" and the line for a source line, "t" and the line
+/// for a translated line, "x" and the entry number for a name's entry, "d"
+/// and the index for a diagnostic, "g" and the index for a box of the
+/// graph. The panes' lines are not in it but in pages of their own
 /// (PaneLines), which the report's script loads as they come into view.
-std::string HtmlReportPage(const ReportSubject& subject);
 
 /// The files of fixed names the report writes into `folder`: its style,
 /// its script and its page, in the order they are written.
@@ -65,13 +66,15 @@ class HtmlReportWriter {
         claim_(std::move(claim)),
         removable_(std::move(removable)) {}
 
-  /// Writes the pages of the panes' lines (made on a few threads), the
-  /// style, the script and the page: nothing in them refers outside the
-  /// folder, so the report opens from the file system as it stands.
-  /// Returns the first failure, with the name of its file in `*failed`;
-  /// a page file refused by the claim fails with NoPermission and
-  /// `refused()` true.
-  FileStatus Write(const ReportSubject& subject, std::string* failed);
+  /// Writes the pages of the panes' lines (made on a few threads, while
+  /// `draw_graph` draws the call graph on another), the style, the script
+  /// and the page: nothing in them refers outside the folder, so the report
+  /// opens from the file system as it stands. Returns the first failure,
+  /// with the name of its file in `*failed`; a page file refused by the
+  /// claim fails with NoPermission and `refused()` true.
+  FileStatus Write(const ReportSubject& subject,
+                   const std::function<GraphPicture()>& draw_graph,
+                   std::string* failed);
 
   bool refused() const { return refused_; }
 

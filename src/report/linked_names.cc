@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 #include "report/html_text.h"
 #include "report/listed_names.h"
@@ -17,7 +18,13 @@ bool IsWordCharacter(char c) {
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
 
-std::string Number(std::uint64_t n) { return std::to_string(n); }
+void AppendAnchor(std::string& out, char prefix, std::uint64_t n) {
+  out += '#';
+  out += prefix;
+  char digits[20];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  out.append(digits, static_cast<std::size_t>(end - digits));
+}
 
 }  // namespace
 
@@ -98,27 +105,33 @@ void LinkedNames::AppendLine(std::string& out, std::string_view text,
 void LinkedNames::AppendLink(std::string& out, std::string_view word,
                              const Target& target, char prefix,
                              std::uint32_t line) const {
-  const std::string entry = "#x" + Number(target.entry);
-  std::string definition;
+  char definition = 0;
+  std::uint32_t definition_line = 0;
   if (prefix == 't' && IsTranslatedLine(target.definition_output_line)) {
-    if (target.definition_output_line != line)
-      definition = "#t" + Number(target.definition_output_line);
+    if (target.definition_output_line != line) {
+      definition = 't';
+      definition_line = target.definition_output_line;
+    }
   } else if (IsSourceLine(target.definition_line) &&
              !(prefix == 's' && target.definition_line == line)) {
-    definition = "#s" + Number(target.definition_line);
+    definition = 's';
+    definition_line = target.definition_line;
   }
-  if (definition.empty()) {
-    out += "<a class=\"nm\" href=\"" + entry +
-           "\" title=\"in the cross-reference\">";
+  if (definition == 0) {
+    out += "<a class=\"nm\" href=\"";
+    AppendAnchor(out, 'x', target.entry);
+    out += "\" title=\"in the cross-reference\">";
     AppendScriptHtmlText(out, word);
     out += "</a>";
     return;
   }
-  out += "<span class=\"nd\"><a class=\"nm\" href=\"" + definition +
-         "\" title=\"to the definition\">";
+  out += "<span class=\"nd\"><a class=\"nm\" href=\"";
+  AppendAnchor(out, definition, definition_line);
+  out += "\" title=\"to the definition\">";
   AppendScriptHtmlText(out, word);
-  out += "</a><a class=\"xr\" href=\"" + entry +
-         "\" title=\"in the cross-reference\">x</a></span>";
+  out += "</a><a class=\"xr\" href=\"";
+  AppendAnchor(out, 'x', target.entry);
+  out += "\" title=\"in the cross-reference\">x</a></span>";
 }
 
 }  // namespace kelpran

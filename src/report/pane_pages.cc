@@ -1,6 +1,7 @@
 #include "report/pane_pages.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "base/tab_stops.h"
 #include "report/html_text.h"
@@ -12,6 +13,12 @@ namespace {
 constexpr std::size_t kPageNumberDigits = 5;
 
 std::string Number(std::uint64_t n) { return std::to_string(n); }
+
+void AppendNumber(std::string& out, std::uint64_t n) {
+  char digits[20];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  out.append(digits, static_cast<std::size_t>(end - digits));
+}
 
 // `text` with its tabs expanded to the tab stops, in `expanded` when it
 // holds any.
@@ -77,7 +84,9 @@ void PaneLines::AppendPage(std::string& out, char pane,
   const std::size_t end = std::min(lines, first + kLinesPerPage);
   out += "kelpranPage('";
   out += pane;
-  out += "', " + Number(page) + ", [\n";
+  out += "', ";
+  AppendNumber(out, page);
+  out += ", [\n";
   for (std::size_t i = first; i < end; ++i) {
     out += '\'';
     if (source)
@@ -90,13 +99,14 @@ void PaneLines::AppendPage(std::string& out, char pane,
   for (std::size_t i = first; i < end; ++i) {
     if (i > first) out += ',';
     if (source) {
-      out += Number(first_translated_[i + 1]) + "," +
-             Number(last_translated_[i + 1]);
+      AppendNumber(out, first_translated_[i + 1]);
+      out += ',';
+      AppendNumber(out, last_translated_[i + 1]);
     } else {
       const std::uint32_t from = i < texts_.translated_sources.size()
                                      ? texts_.translated_sources[i]
                                      : 0;
-      out += Number(IsSourceLine(from) ? from : 0);
+      AppendNumber(out, IsSourceLine(from) ? from : 0);
     }
   }
   out += "]);\n";
@@ -105,13 +115,20 @@ void PaneLines::AppendPage(std::string& out, char pane,
 void PaneLines::AppendSourceLine(std::string& out, std::size_t index) const {
   const std::uint32_t line = static_cast<std::uint32_t>(index + 1);
   const std::uint32_t translated = first_translated_[line];
-  out += "<div class=\"l\" id=\"s" + Number(line) + "\">";
-  out += "<a class=\"ln\" href=\"#";
-  out += translated != 0
-             ? "t" + Number(translated) + "\" title=\"to the translated program"
-             : "s" + Number(line);
-  out += "\">" + Number(line) + "</a>";
-  out += "<span class=\"mk\">";
+  out += "<div class=\"l\" id=\"s";
+  AppendNumber(out, line);
+  out += "\"><a class=\"ln\" href=\"#";
+  if (translated != 0) {
+    out += 't';
+    AppendNumber(out, translated);
+    out += "\" title=\"to the translated program";
+  } else {
+    out += 's';
+    AppendNumber(out, line);
+  }
+  out += "\">";
+  AppendNumber(out, line);
+  out += "</a><span class=\"mk\">";
   auto d = std::lower_bound(
       diagnostics_.begin(), diagnostics_.end(), line,
       [](const auto& entry, std::uint32_t l) { return entry.first < l; });
@@ -135,13 +152,20 @@ void PaneLines::AppendTranslatedLine(std::string& out,
   const std::uint32_t source = index < texts_.translated_sources.size()
                                    ? texts_.translated_sources[index]
                                    : 0;
-  out += "<div class=\"l\" id=\"t" + Number(line) + "\">";
-  if (IsSourceLine(source))
-    out += "<a class=\"ln\" href=\"#s" + Number(source) +
-           "\" title=\"from source line " + Number(source) + "\">" +
-           Number(source) + "</a>";
-  else
+  out += "<div class=\"l\" id=\"t";
+  AppendNumber(out, line);
+  out += "\">";
+  if (IsSourceLine(source)) {
+    out += "<a class=\"ln\" href=\"#s";
+    AppendNumber(out, source);
+    out += "\" title=\"from source line ";
+    AppendNumber(out, source);
+    out += "\">";
+    AppendNumber(out, source);
+    out += "</a>";
+  } else {
     out += "<span class=\"ln\"></span>";
+  }
   std::string expanded;
   names_.AppendLine(out, Expanded(texts_.translated_lines[index], expanded),
                     settings_.output_layout, 't', line);
