@@ -124,6 +124,34 @@ function kelpranPage(pane, page, lines, links) {
   // The lines made beyond each edge of the box, for a smooth scroll.
   const kMargin = 60;
 
+  // The short form of a name's links in the pages: <i d="s6" x="3">NAME</i>
+  // leads to line 6 and entry 3, <i x="3">NAME</i> to the entry alone.
+  const kShortLink = /<i (?:d="([st]\d+)" )?x="(\d+)">([^<]*)<\/i>/g;
+  function wholeLink(all, definition, entry, name) {
+    const toEntry = 'href="#x' + entry + '" title="in the cross-reference"';
+    if (!definition) return '<a class="nm" ' + toEntry + '>' + name + '</a>';
+    return '<span class="nd"><a class="nm" href="#' + definition +
+      '" title="to the definition">' + name + '</a><a class="xr" ' + toEntry +
+      '>x</a></span>';
+  }
+
+  function attributeText(text) {
+    return text.replace(/&/g, '&amp;').replace(/</g, '&lt;')
+      .replace(/>/g, '&gt;').replace(/"/g, '&quot;');
+  }
+
+  // The marks of the source lines with diagnostics, each leading to its
+  // diagnostic in the list and showing its text.
+  const diagnosticMarks = new Map();
+  for (const item of document.querySelectorAll('ol.diagnostics li[id]')) {
+    const where = item.querySelector('.where a[href^="#s"]');
+    if (!where) continue;
+    const line = Number(where.getAttribute('href').slice(2));
+    const mark = '<a class="dg ' + item.className + '" href="#' + item.id +
+      '" title="' + attributeText(item.lastChild.textContent.trim()) + '">!</a>';
+    diagnosticMarks.set(line, (diagnosticMarks.get(line) || '') + mark);
+  }
+
   class Pane {
     constructor(element, letter) {
       this.element = element;
@@ -198,9 +226,25 @@ function kelpranPage(pane, page, lines, links) {
     // The page's lines and links, once its script has run; else null.
     pageHolding(line) { return this.pages.get(this.pageOf(line)) || null; }
 
+    // A line as the pane shows it: its number, which leads to the other
+    // pane, a source line's diagnostic marks, and its text with the links
+    // of its names made whole; null until its page is here.
     lineHtml(line) {
       const page = this.pageHolding(line);
-      return page ? page.lines[(line - 1) % this.perPage] : null;
+      if (!page) return null;
+      const text = page.lines[(line - 1) % this.perPage].replace(kShortLink, wholeLink);
+      const to = this.counterpart(line)[0];
+      if (this.letter === 's') {
+        return '<div class="l" id="s' + line + '">' + (to > 0
+          ? '<a class="ln" href="#t' + to + '" title="to the translated program">'
+          : '<a class="ln" href="#s' + line + '">') + line +
+          '</a><span class="mk">' + (diagnosticMarks.get(line) || '') +
+          '</span>' + text + '</div>';
+      }
+      return '<div class="l" id="t' + line + '">' + (to > 0
+        ? '<a class="ln" href="#s' + to + '" title="from source line ' + to +
+          '">' + to + '</a>'
+        : '<span class="ln"></span>') + text + '</div>';
     }
 
     // What a line leads to in the other pane: for a source line the first

@@ -435,7 +435,7 @@ FileStatus HtmlReportWriter::WritePages(
   const LinkedNames names(subject.xref, subject.model, classes, entries,
                           texts.source_lines.size(),
                           texts.translated_lines.size());
-  const PaneLines lines(texts, subject.model, names, subject.settings);
+  const PaneLines lines(texts, names, subject.settings);
   source_pages_ = PageCount(lines.source_lines());
   translated_pages_ = PageCount(lines.translated_lines());
   const std::string pages_folder = HtmlReportPagesFolder(folder_);

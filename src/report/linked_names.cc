@@ -18,12 +18,15 @@ bool IsWordCharacter(char c) {
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
 
-void AppendAnchor(std::string& out, char prefix, std::uint64_t n) {
-  out += '#';
-  out += prefix;
+void AppendNumber(std::string& out, std::uint64_t n) {
   char digits[20];
   const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
   out.append(digits, static_cast<std::size_t>(end - digits));
+}
+
+void AppendAnchor(std::string& out, char prefix, std::uint64_t n) {
+  out += prefix;
+  AppendNumber(out, n);
 }
 
 }  // namespace
@@ -117,21 +120,20 @@ void LinkedNames::AppendLink(std::string& out, std::string_view word,
     definition = 's';
     definition_line = target.definition_line;
   }
-  if (definition == 0) {
-    out += "<a class=\"nm\" href=\"";
-    AppendAnchor(out, 'x', target.entry);
-    out += "\" title=\"in the cross-reference\">";
-    AppendScriptHtmlText(out, word);
-    out += "</a>";
-    return;
+  // The page's script makes the links of the short form: <i d="s6"
+  // x="3">NAME</i> leads to line 6 and entry 3, <i x="3">NAME</i> to the
+  // entry alone.
+  out += "<i ";
+  if (definition != 0) {
+    out += "d=\"";
+    AppendAnchor(out, definition, definition_line);
+    out += "\" ";
   }
-  out += "<span class=\"nd\"><a class=\"nm\" href=\"";
-  AppendAnchor(out, definition, definition_line);
-  out += "\" title=\"to the definition\">";
+  out += "x=\"";
+  AppendNumber(out, target.entry);
+  out += "\">";
   AppendScriptHtmlText(out, word);
-  out += "</a><a class=\"xr\" href=\"";
-  AppendAnchor(out, 'x', target.entry);
-  out += "\" title=\"in the cross-reference\">x</a></span>";
+  out += "</i>";
 }
 
 }  // namespace kelpran

@@ -33,6 +33,9 @@ class LinkedNames {
   /// lines) that names a listed name links to the line that defines it
   /// and, by a second link shown beside it, to its entry; a name without a
   /// definition, and a name where it is defined, link to the entry alone.
+  /// The links are in a short form that the page's script makes whole:
+  /// <i d="s6" x="3">NAME</i> for line 6 and entry 3, <i x="3">NAME</i> for
+  /// entry 3 alone.
   void AppendLine(std::string& out, std::string_view text,
                   const Layout& layout, char prefix, std::uint32_t line) const;
 

@@ -4,7 +4,6 @@
 #include <charconv>
 
 #include "base/tab_stops.h"
-#include "report/html_text.h"
 
 namespace kelpran {
 
@@ -56,9 +55,9 @@ bool ReadPageFileName(std::string_view name, char* pane, std::size_t* page) {
   return true;
 }
 
-PaneLines::PaneLines(const ReportTexts& texts, const XrefModel& model,
-                     const LinkedNames& names, const Settings& settings)
-    : texts_(texts), model_(model), names_(names), settings_(settings) {
+PaneLines::PaneLines(const ReportTexts& texts, const LinkedNames& names,
+                     const Settings& settings)
+    : texts_(texts), names_(names), settings_(settings) {
   const std::size_t lines = texts_.source_lines.size();
   first_translated_.assign(lines + 1, 0);
   last_translated_.assign(lines + 1, 0);
@@ -69,11 +68,6 @@ PaneLines::PaneLines(const ReportTexts& texts, const XrefModel& model,
     if (first_translated_[source] == 0) first_translated_[source] = translated;
     last_translated_[source] = translated;
   }
-  for (std::size_t d = 0; d < model_.diagnostics().size(); ++d)
-    diagnostics_.emplace_back(model_.diagnostics()[d].line,
-                              static_cast<std::uint32_t>(d));
-  std::stable_sort(diagnostics_.begin(), diagnostics_.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 void PaneLines::AppendPage(std::string& out, char pane,
@@ -89,10 +83,7 @@ void PaneLines::AppendPage(std::string& out, char pane,
   out += ", [\n";
   for (std::size_t i = first; i < end; ++i) {
     out += '\'';
-    if (source)
-      AppendSourceLine(out, i);
-    else
-      AppendTranslatedLine(out, i);
+    AppendLine(out, pane, i);
     out += i + 1 < end ? "',\n" : "'\n";
   }
   out += "], [";
@@ -112,64 +103,15 @@ void PaneLines::AppendPage(std::string& out, char pane,
   out += "]);\n";
 }
 
-void PaneLines::AppendSourceLine(std::string& out, std::size_t index) const {
-  const std::uint32_t line = static_cast<std::uint32_t>(index + 1);
-  const std::uint32_t translated = first_translated_[line];
-  out += "<div class=\"l\" id=\"s";
-  AppendNumber(out, line);
-  out += "\"><a class=\"ln\" href=\"#";
-  if (translated != 0) {
-    out += 't';
-    AppendNumber(out, translated);
-    out += "\" title=\"to the translated program";
-  } else {
-    out += 's';
-    AppendNumber(out, line);
-  }
-  out += "\">";
-  AppendNumber(out, line);
-  out += "</a><span class=\"mk\">";
-  auto d = std::lower_bound(
-      diagnostics_.begin(), diagnostics_.end(), line,
-      [](const auto& entry, std::uint32_t l) { return entry.first < l; });
-  for (; d != diagnostics_.end() && d->first == line; ++d) {
-    const DiagnosticRecord& record = model_.diagnostics()[d->second];
-    out += "<a class=\"dg " + std::string(record.severity) + "\" href=\"#d" +
-           Number(d->second) + "\" title=\"";
-    AppendScriptHtmlText(out, record.text);
-    out += "\">!</a>";
-  }
-  out += "</span>";
+void PaneLines::AppendLine(std::string& out, char pane,
+                           std::size_t index) const {
+  const bool source = pane == 's';
   std::string expanded;
-  names_.AppendLine(out, Expanded(texts_.source_lines[index], expanded),
-                    settings_.input_layout, 's', line);
-  out += "</div>";
-}
-
-void PaneLines::AppendTranslatedLine(std::string& out,
-                                     std::size_t index) const {
-  const std::uint32_t line = static_cast<std::uint32_t>(index + 1);
-  const std::uint32_t source = index < texts_.translated_sources.size()
-                                   ? texts_.translated_sources[index]
-                                   : 0;
-  out += "<div class=\"l\" id=\"t";
-  AppendNumber(out, line);
-  out += "\">";
-  if (IsSourceLine(source)) {
-    out += "<a class=\"ln\" href=\"#s";
-    AppendNumber(out, source);
-    out += "\" title=\"from source line ";
-    AppendNumber(out, source);
-    out += "\">";
-    AppendNumber(out, source);
-    out += "</a>";
-  } else {
-    out += "<span class=\"ln\"></span>";
-  }
-  std::string expanded;
-  names_.AppendLine(out, Expanded(texts_.translated_lines[index], expanded),
-                    settings_.output_layout, 't', line);
-  out += "</div>";
+  const std::string_view text =
+      source ? texts_.source_lines[index] : texts_.translated_lines[index];
+  names_.AppendLine(out, Expanded(text, expanded),
+                    source ? settings_.input_layout : settings_.output_layout,
+                    pane, static_cast<std::uint32_t>(index + 1));
 }
 
 }  // namespace kelpran

@@ -11,7 +11,6 @@
 
 #include "base/settings.h"
 #include "report/linked_names.h"
-#include "report/xref_model.h"
 
 namespace kelpran {
 
@@ -44,19 +43,17 @@ std::string PageFileName(char pane, std::size_t page);
 /// which: the pane in `*pane`, the page in `*page`.
 bool ReadPageFileName(std::string_view name, char* pane, std::size_t* page);
 
-/// The lines of the two panes, a page at a time. Each line is HTML that
-/// may stand inside a script's single-quoted string: the tabs of the
-/// source expanded to the tab stops, as the source reader expands them,
-/// so that its columns are the translator's; names linked by `names`.
-///
-/// A source line's number leads to the first translated line made from
-/// it, a translated line's number to the source line it came from; a
-/// source line with diagnostics carries a mark for each, leading to it.
-/// Read-only once made: several pages may be made at once.
+/// The lines of the two panes, a page at a time. Each line is its text as
+/// HTML that may stand inside a script's single-quoted string: the tabs
+/// expanded to the tab stops, as the source reader expands them, so that
+/// the columns are the translator's; names linked by `names`. The page's
+/// script puts each line's number before it, which leads to the other
+/// pane, and the marks of its diagnostics. Read-only once made: several
+/// pages may be made at once.
 class PaneLines {
  public:
-  PaneLines(const ReportTexts& texts, const XrefModel& model,
-            const LinkedNames& names, const Settings& settings);
+  PaneLines(const ReportTexts& texts, const LinkedNames& names,
+            const Settings& settings);
 
   std::size_t source_lines() const { return texts_.source_lines.size(); }
   std::size_t translated_lines() const {
@@ -71,23 +68,18 @@ class PaneLines {
   void AppendPage(std::string& out, char pane, std::size_t page) const;
 
  private:
-  void AppendSourceLine(std::string& out, std::size_t index) const;
-  void AppendTranslatedLine(std::string& out, std::size_t index) const;
+  void AppendLine(std::string& out, char pane, std::size_t index) const;
   bool IsSourceLine(std::uint32_t line) const {
     return line >= 1 && line <= texts_.source_lines.size();
   }
 
   const ReportTexts& texts_;
-  const XrefModel& model_;
   const LinkedNames& names_;
   const Settings& settings_;
   // By source line (from 1): the first and last translated lines made from
   // it, 0 for none.
   std::vector<std::uint32_t> first_translated_;
   std::vector<std::uint32_t> last_translated_;
-  // The diagnostics as (line, index), in the order of their lines and,
-  // on one line, of the diagnostics.
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> diagnostics_;
 };
 
 }  // namespace kelpran

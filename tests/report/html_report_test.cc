@@ -62,6 +62,43 @@ class HtmlReportTest : public ::testing::Test {
       page += ReadFile(work_ / "REPORT" / "pages" / name);
     return page;
   }
+  // Line `line` of the pane `pane` ('s' or 't') as its page holds it.
+  std::string PaneLine(char pane, std::size_t line) const {
+    const std::string page = ReadFile(
+        work_ / "REPORT" / "pages" /
+        (pane + Digits((line - 1) / 2048 + 1) + ".js"));
+    std::size_t at = 0;
+    for (std::size_t n = 0; n <= (line - 1) % 2048 && at != std::string::npos;
+         ++n)
+      at = page.find("\n'", at + 1);
+    if (at == std::string::npos) return "(no line " + std::to_string(line) + ")";
+    const std::size_t end = page.find('\n', at + 1);
+    std::string text = page.substr(at + 2, end - at - 2);
+    if (!text.empty() && text.back() == ',') text.pop_back();
+    return text.substr(0, text.size() - 1);
+  }
+  // What the lines of the pane `pane` lead to in the other pane, page
+  // after page.
+  std::vector<std::uint32_t> PaneLinks(char pane) const {
+    std::vector<std::uint32_t> links;
+    for (const std::string& name : PageFiles(work_ / "REPORT")) {
+      if (name[0] != pane) continue;
+      const std::string page = ReadFile(work_ / "REPORT" / "pages" / name);
+      std::size_t at = page.rfind("], [") + 4;
+      while (page[at] != ']') {
+        std::size_t end = 0;
+        links.push_back(
+            static_cast<std::uint32_t>(std::stoul(page.substr(at), &end)));
+        at += end;
+        if (page[at] == ',') ++at;
+      }
+    }
+    return links;
+  }
+  static std::string Digits(std::size_t n) {
+    std::string digits = std::to_string(n);
+    return std::string(5 - digits.size(), '0') + digits;
+  }
   // The names of the files in the report's pages folder, in order.
   static std::vector<std::string> PageFiles(const fs::path& report) {
     std::vector<std::string> names;
@@ -117,57 +154,47 @@ TEST_F(HtmlReportTest, SourceTextIsEscapedAndItsNamesLinked) {
   const std::string page = Page("-o PROG.COB --html=REPORT PROG");
   const std::string entry = EntryOf(page, "W-TOTAL");
   // A literal is text, names in it too; so is a comment line.
-  EXPECT_NE(LineWith(page, "id=\"s10\"")
-                .find("DISPLAY &#39;&lt;A &amp; &quot;B&quot;&gt; "
-                      "W-TOTAL&#39;."),
-            std::string::npos)
-      << LineWith(page, "id=\"s10\"");
-  EXPECT_NE(
-      LineWith(page, "id=\"s3\"")
-          .find("</span>      * A comment names W-TOTAL &lt;b&gt;.</div>"),
-      std::string::npos)
-      << LineWith(page, "id=\"s3\"");
+  EXPECT_EQ(PaneLine('s', 10),
+            "           DISPLAY &#39;&lt;A &amp; &quot;B&quot;&gt; "
+            "W-TOTAL&#39;.");
+  EXPECT_EQ(PaneLine('s', 3), "      * A comment names W-TOTAL &lt;b&gt;.");
   // Where it is used: to the definition, and to the entry beside it.
-  EXPECT_NE(LineWith(page, "id=\"s12\"")
-                .find("DISPLAY <span class=\"nd\"><a class=\"nm\" "
-                      "href=\"#s6\" title=\"to the definition\">W-TOTAL</a><a "
-                      "class=\"xr\" href=\"#x" +
-                      entry + "\" title=\"in the cross-reference\">x</a>"),
-            std::string::npos)
-      << LineWith(page, "id=\"s12\"");
+  EXPECT_EQ(PaneLine('s', 12),
+            "           DISPLAY <i d=\"s6\" x=\"" + entry + "\">W-TOTAL</i>.");
   // Where it is defined: to the entry alone.
-  EXPECT_NE(LineWith(page, "id=\"s6\"")
-                .find("<a class=\"nm\" href=\"#x" + entry +
-                      "\" title=\"in the cross-reference\">W-TOTAL</a>"),
-            std::string::npos)
-      << LineWith(page, "id=\"s6\"");
+  EXPECT_EQ(PaneLine('s', 6), "       01  <i x=\"" + entry +
+                                  "\">W-TOTAL</i>          PIC 9(6).");
+  // In the translated program, to the translated definition.
+  EXPECT_EQ(PaneLine('t', 12), "000012     DISPLAY <i d=\"t6\" x=\"" + entry +
+                                   "\">W-TOTAL</i>.");
 }
 
 TEST_F(HtmlReportTest, TranslatedLinesLinkToTheirSourceLines) {
   const std::string page = Page("-o PROG.COB --html=REPORT PROG");
   const std::string translated = ReadFile(work_ / "PROG.COB");
-  // Line by line, the translated pane holds the file, numbered by the
-  // source line each came from.
+  // Line by line, the translated pane holds the file, and leads to the
+  // source line each came from, as its sequence number tells.
+  const std::vector<std::uint32_t> sources = PaneLinks('t');
   std::size_t line = 0;
   for (std::size_t start = 0; start < translated.size();) {
     const std::size_t end = translated.find('\n', start);
     const std::string text = translated.substr(start, end - start);
     start = end + 1;
     ++line;
-    const std::string shown =
-        LineWith(page, "id=\"t" + std::to_string(line) + "\"");
-    if (text.empty()) continue;
-    const std::string source = std::to_string(std::stoi(text.substr(0, 6)));
-    EXPECT_NE(shown.find("<a class=\"ln\" href=\"#s" + source +
-                         "\" title=\"from source line " + source + "\">" +
-                         source + "</a>"),
-              std::string::npos)
-        << shown;
+    ASSERT_LE(line, sources.size());
+    EXPECT_EQ(PaneLine('t', line).substr(0, 6), text.substr(0, 6));
+    const std::uint32_t source =
+        text.empty() ? 0 : static_cast<std::uint32_t>(std::stoi(text.substr(0, 6)));
+    EXPECT_EQ(sources[line - 1], source) << line;
   }
+  EXPECT_EQ(line, sources.size());
   EXPECT_GT(line, 14u);
-  // A source line's number leads to its first translated line.
-  EXPECT_NE(LineWith(page, "id=\"s11\"").find("href=\"#t11\""),
-            std::string::npos);
+  // A source line leads to the first and last translated lines made from
+  // it: line 11 to line 11.
+  const std::vector<std::uint32_t> translations = PaneLinks('s');
+  ASSERT_EQ(translations.size(), 2 * 15u);
+  EXPECT_EQ(translations[2 * 10], 11u);
+  EXPECT_EQ(translations[2 * 10 + 1], 11u);
 }
 
 TEST_F(HtmlReportTest, TheTableHasARowPerNameAndKind) {
@@ -236,12 +263,12 @@ TEST_F(HtmlReportTest, TheGraphSaysHowItIsShown) {
 TEST_F(HtmlReportTest, WithoutATranslatedFileTheSourceStandsAlone) {
   const std::string page = Page("--html=REPORT PROG");
   EXPECT_EQ(page.find("id=\"translated\""), std::string::npos);
-  EXPECT_EQ(page.find("id=\"t1\""), std::string::npos);
+  EXPECT_EQ(PageFiles(work_ / "REPORT"),
+            (std::vector<std::string>{"s00001.js"}));
   EXPECT_NE(page.find("No translated file (run with -o FILE to see it here)"),
             std::string::npos);
-  // Source line numbers then lead to themselves.
-  EXPECT_NE(LineWith(page, "id=\"s11\"").find("href=\"#s11\">11</a>"),
-            std::string::npos);
+  // Source lines then lead to no translated line.
+  EXPECT_EQ(PaneLinks('s'), std::vector<std::uint32_t>(2 * 15, 0));
 }
 
 // A clean program's page lists no diagnostic: the version banner is the
@@ -305,20 +332,11 @@ TEST_F(HtmlReportTest, TabsAreExpandedToTheTranslatorsColumns) {
             "\t    STOP RUN.\n");
   const std::string page = Page("-o TABS.COB --html=REPORT TABS");
   const std::string entry = EntryOf(page, "W-TOTAL");
-  EXPECT_NE(LineWith(page, "id=\"s5\"")
-                .find("</span>        01  <a class=\"nm\" href=\"#x" + entry +
-                      "\" title=\"in the cross-reference\">W-TOTAL</a>     "
-                      "PIC 9.</div>"),
-            std::string::npos)
-      << LineWith(page, "id=\"s5\"");
-  EXPECT_NE(LineWith(page, "id=\"s7\"")
-                .find("</span>            MOVE 1      TO <span class=\"nd\">"),
-            std::string::npos)
-      << LineWith(page, "id=\"s7\"");
-  EXPECT_NE(LineWith(page, "id=\"s8\"")
-                .find("</span>      * A       COMMENT</div>"),
-            std::string::npos)
-      << LineWith(page, "id=\"s8\"");
+  EXPECT_EQ(PaneLine('s', 5),
+            "        01  <i x=\"" + entry + "\">W-TOTAL</i>     PIC 9.");
+  EXPECT_EQ(PaneLine('s', 7), "            MOVE 1      TO <i d=\"s5\" x=\"" +
+                                  entry + "\">W-TOTAL</i>.");
+  EXPECT_EQ(PaneLine('s', 8), "      * A       COMMENT");
   EXPECT_EQ(page.find('\t'), std::string::npos);
 }
 
@@ -339,14 +357,10 @@ TEST_F(HtmlReportTest, ThePanesLinesArePagesOf2048Lines) {
                                       "t00003.js"}));
   const std::string second = ReadFile(work_ / "REPORT/pages/s00002.js");
   EXPECT_EQ(second.substr(0, second.find('\n', 30)),
-            "kelpranPage('s', 2, [\n'<div class=\"l\" id=\"s2049\"><a "
-            "class=\"ln\" href=\"#t2049\" title=\"to the translated "
-            "program\">2049</a><span class=\"mk\"></span>           DISPLAY "
-            "&#39;X&#39;.</div>',");
+            "kelpranPage('s', 2, [\n'           DISPLAY &#39;X&#39;.',");
   const std::string last = ReadFile(work_ / "REPORT/pages/t00003.js");
-  EXPECT_NE(last.find("id=\"t4097\""), std::string::npos);
-  EXPECT_NE(last.find("id=\"t4100\""), std::string::npos);
-  EXPECT_EQ(last.find("id=\"t4101\""), std::string::npos);
+  EXPECT_EQ(std::count(last.begin(), last.end(), '\n'), 4 + 2);
+  EXPECT_EQ(PaneLine('t', 4100), "004100     DISPLAY &#39;X&#39;.");
   EXPECT_EQ(last.substr(last.rfind("], [")), "], [4097,4098,4099,4100]);\n");
   const std::string first = ReadFile(work_ / "REPORT/pages/s00001.js");
   EXPECT_EQ(first.substr(first.rfind("], ["), 16), "], [1,1,2,2,3,3,");
@@ -379,7 +393,7 @@ TEST_F(HtmlReportTest, AReportRemovesTheStalePagesOfAnEarlierOne) {
                                       "t00009.js"}));
   EXPECT_TRUE(fs::is_symlink(pages / "t00009.js"));
   EXPECT_EQ(ReadFile(work_ / "KEEP.JS"), "kept");
-  EXPECT_EQ(ReadFile(pages / "s00001.js").find("id=\"s16\""),
+  EXPECT_EQ(ReadFile(pages / "s00001.js").find("&#39;X&#39;"),
             std::string::npos);
 }
 
