@@ -1,5 +1,7 @@
 #include "report/html_text.h"
 
+#include <array>
+
 #include "report/utf8_text.h"
 
 namespace kelpran {
@@ -13,6 +15,14 @@ constexpr bool StandsForItself(unsigned char c) {
          c != '"' && c != '\'' && c != '\\';
 }
 
+// The same, looked up: a text is mostly such bytes.
+constexpr std::array<bool, 256> kStandsForItself = [] {
+  std::array<bool, 256> table{};
+  for (int c = 0; c < 256; ++c)
+    table[c] = StandsForItself(static_cast<unsigned char>(c));
+  return table;
+}();
+
 // `backslash` names the reference a backslash becomes, or is null for a
 // backslash kept as it is.
 void AppendText(std::string& out, std::string_view bytes,
@@ -22,7 +32,7 @@ void AppendText(std::string& out, std::string_view bytes,
     // A run of plain characters is copied at once.
     std::size_t run = i;
     while (run < bytes.size() &&
-           StandsForItself(static_cast<unsigned char>(bytes[run])))
+           kStandsForItself[static_cast<unsigned char>(bytes[run])])
       ++run;
     out.append(bytes.data() + i, run - i);
     i = run;

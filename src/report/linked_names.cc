@@ -11,12 +11,24 @@ namespace kelpran {
 
 namespace {
 
-bool IsWordCharacter(char c) {
+constexpr bool IsWordCharacterTested(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
          (c >= '0' && c <= '9') || c == '-' || c == '_';
 }
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
+// Every character of a line is tested: looked up.
+constexpr std::array<bool, 256> kWordCharacters = [] {
+  std::array<bool, 256> table{};
+  for (int c = 0; c < 256; ++c)
+    table[c] = IsWordCharacterTested(static_cast<char>(c));
+  return table;
+}();
+
+bool IsWordCharacter(char c) {
+  return kWordCharacters[static_cast<unsigned char>(c)];
+}
+
+constexpr char Upper(char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
 
 void AppendNumber(std::string& out, std::uint64_t n) {
   char digits[20];

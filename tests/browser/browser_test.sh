@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The --html report checked in headless Chromium: the bundled example and a
 # 3,000-line program, each with the call graph laid out by dot (where dot is
-# installed) and as the nested list (dot kept off PATH).
+# installed) and as the nested list (dot kept off PATH), and a program with
+# tabs, whose words must stand at the translator's columns.
 #   browser_test.sh KELPRAN KELPRAN_GENERATE SOURCE_DIR
 # Exits 77 (skipped) where chromium, node or the checker's packages
 # (npm ci in tests/browser) are missing.
@@ -22,12 +23,12 @@ command -v node >/dev/null || skip "node is not installed (Debian package nodejs
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kelpran-browser.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-cp "$source_dir/examples/PAYROLL.CBL" "$work/"
+cp "$source_dir/examples/PAYROLL.CBL" "$checker/TABS.CBL" "$work/"
 "$generate" structured 3000 "$work/LARGE.CBL" >/dev/null
 
 status=0
-run_case() {  # PROGRAM FORM
-  local program=$1 form=$2 report
+run_case() {  # PROGRAM FORM [CHECKER OPTION]
+  local program=$1 form=$2 option=${3:-} report
   report=$work/$program-$form
   echo "== $program, call graph as a $form"
   if [ "$form" = picture ]; then
@@ -38,8 +39,8 @@ run_case() {  # PROGRAM FORM
     (cd "$work" && PATH=$work/no-programs "$kelpran" -q -o "$program.COB" \
         --xref-json="$program.json" --html="$report" "$program") || true
   fi
-  node "$checker/check_report.mjs" "$report" "$work/$program.json" "$form" ||
-    status=1
+  node "$checker/check_report.mjs" "$report" "$work/$program.json" "$form" \
+    $option || status=1
 }
 for program in PAYROLL LARGE; do
   if command -v dot >/dev/null; then
@@ -49,4 +50,5 @@ for program in PAYROLL LARGE; do
   fi
   run_case "$program" list
 done
+run_case TABS list "--source=$work/TABS.CBL"
 exit $status
