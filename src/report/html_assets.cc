@@ -454,6 +454,44 @@ function kelpranPage(pane, page, lines, links) {
   revealLine(location.hash.slice(1));
 })();
 
+// A call graph too large for the page is a page of its own, loaded when
+// it comes into view or a link leads into it.
+function kelpranGraph(html) {
+  const frame = document.querySelector('#graph .graph[data-page]');
+  if (!frame) return;
+  frame.innerHTML = html;
+  frame.removeAttribute('data-page');
+  const target = location.hash.length > 1 &&
+    document.getElementById(location.hash.slice(1));
+  if (target && frame.contains(target)) target.scrollIntoView();
+}
+
+(function () {
+  const frame = document.querySelector('#graph .graph[data-page]');
+  if (!frame) return;
+  let loading = false;
+  function load() {
+    if (loading) return;
+    loading = true;
+    const script = document.createElement('script');
+    script.src = frame.dataset.page;
+    script.onerror = () => console.error('kelpran report: cannot load ' + script.src);
+    document.head.appendChild(script);
+  }
+  if ('IntersectionObserver' in window) {
+    new IntersectionObserver(function (seen) {
+      if (seen.some((entry) => entry.isIntersecting)) load();
+    }, { rootMargin: '600px' }).observe(frame);
+  } else {
+    load();
+  }
+  function intoGraph() {
+    if (/^#g\d+$/.test(location.hash)) load();
+  }
+  window.addEventListener('hashchange', intoGraph);
+  intoGraph();
+})();
+
 // The cross-reference table: sorting and filtering.
 (function () {
   const table = document.getElementById('xref-table');

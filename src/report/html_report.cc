@@ -292,8 +292,16 @@ class ReportPage {
           "class=\"edge-fall\">falls through</span> &middot; each box leads "
           "to the line its paragraph or procedure starts at</p>\n";
       out_ += std::string("<div class=\"graph ") +
-              (graph_.laid_out ? "picture" : "list") + "\">\n";
-      AppendLong(graph_.html);
+              (graph_.laid_out ? "picture" : "list") + "\"";
+      if (graph_.html.size() > kMostGraphInPage) {
+        out_ += " data-page=\"" + std::string(kReportPagesFolder) + "/" +
+                std::string(kReportGraphPage) +
+                "\">\n<p class=\"how\">The graph is large: it is shown when "
+                "it comes into view.</p>";
+      } else {
+        out_ += ">\n";
+        AppendLong(graph_.html);
+      }
       out_ += "\n</div>\n";
     }
     out_ += "</section>\n";
@@ -404,6 +412,7 @@ FileStatus HtmlReportWriter::Write(
   GraphDrawing drawing(draw_graph);
   status = WritePages(subject, classes, entries, failed);
   const GraphPicture graph = drawing.Take();
+  if (status.ok()) status = WriteGraphPage(graph, failed);
   if (!status.ok()) return status;
   const std::vector<std::string> names = HtmlReportFiles(folder_);
   for (std::size_t i = 0; i < names.size(); ++i) {
@@ -470,6 +479,30 @@ FileStatus HtmlReportWriter::WritePages(
   return status;
 }
 
+// A large graph goes into a page of its own, a script that hands its
+// HTML to the report's script.
+FileStatus HtmlReportWriter::WriteGraphPage(const GraphPicture& graph,
+                                            std::string* failed) {
+  graph_page_ = graph.html.size() > kMostGraphInPage;
+  if (!graph_page_) return FileStatus::Ok();
+  const std::string name =
+      InFolder(HtmlReportPagesFolder(folder_), kReportGraphPage);
+  FileStatus status = FileStatus::Ok();
+  if (!claim_(name)) {
+    refused_ = true;
+    status = FileStatus::NoPermission();
+  } else {
+    status = WriteFile(files_, name, [&](TextOutput& file) {
+      std::string text = "kelpranGraph('";
+      AppendScriptString(text, graph.html);
+      text += "');\n";
+      return file.WriteLines(text);
+    });
+  }
+  if (!status.ok()) *failed = name;
+  return status;
+}
+
 FileStatus HtmlReportWriter::RemoveStalePages(std::string* failed) {
   if (!written_) return FileStatus::Ok();
   const std::string pages_folder = HtmlReportPagesFolder(folder_);
@@ -482,8 +515,12 @@ FileStatus HtmlReportWriter::RemoveStalePages(std::string* failed) {
   for (const std::string& file : files) {
     char pane = 0;
     std::size_t page = 0;
-    if (!ReadPageFileName(file, &pane, &page)) continue;
-    if (page <= (pane == 's' ? source_pages_ : translated_pages_)) continue;
+    if (file == kReportGraphPage) {
+      if (graph_page_) continue;
+    } else if (!ReadPageFileName(file, &pane, &page) ||
+               page <= (pane == 's' ? source_pages_ : translated_pages_)) {
+      continue;
+    }
     const std::string name = InFolder(pages_folder, file);
     if (!removable_(name)) continue;
     FileStatus removed = files_.Remove(name);

@@ -23,6 +23,12 @@ inline constexpr std::string_view kReportPage = "index.html";
 inline constexpr std::string_view kReportStyle = "report.css";
 inline constexpr std::string_view kReportScript = "report.js";
 
+/// A call graph larger than this is not in the page but in the pages
+/// folder (kReportGraphPage), which the page's script loads when the graph
+/// comes into view: the page opens as quickly however large the graph.
+inline constexpr std::size_t kMostGraphInPage = 256 * 1024;
+inline constexpr std::string_view kReportGraphPage = "graph.js";
+
 /// What the report shows.
 struct ReportSubject {
   const CrossReference& xref;
@@ -80,7 +86,8 @@ class HtmlReportWriter {
 
   /// Removes the page files of an earlier report that this report has no
   /// use for: only regular files, no link, named as pages are, in the
-  /// pages folder, and numbered past this report's pages. For after the
+  /// pages folder, and numbered past this report's pages (or the graph's,
+  /// where this report has its graph in the page). For after the
   /// outputs are settled, once the new page no longer refers to them.
   /// Returns the first failure, with the file's name in `*failed`.
   FileStatus RemoveStalePages(std::string* failed);
@@ -95,7 +102,10 @@ class HtmlReportWriter {
   const std::string folder_;
   const std::function<bool(const std::string&)> claim_;
   const std::function<bool(const std::string&)> removable_;
+  FileStatus WriteGraphPage(const GraphPicture& graph, std::string* failed);
+
   bool refused_ = false;
+  bool graph_page_ = false;
   bool written_ = false;
   std::size_t source_pages_ = 0;
   std::size_t translated_pages_ = 0;

@@ -84,6 +84,27 @@ void AppendScriptHtmlText(std::string& out, std::string_view bytes) {
   AppendText(out, bytes, "&#92;");
 }
 
+void AppendScriptString(std::string& out, std::string_view text) {
+  for (const char c : text) {
+    switch (c) {
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\'':
+        out += "\\'";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        out += c;
+    }
+  }
+}
+
 std::string HtmlText(std::string_view bytes) {
   std::string out;
   AppendHtmlText(out, bytes);

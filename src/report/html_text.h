@@ -17,6 +17,10 @@ void AppendHtmlText(std::string& out, std::string_view bytes);
 /// no quotation mark of its own kind either (`'` is a reference already).
 void AppendScriptHtmlText(std::string& out, std::string_view bytes);
 
+/// Appends `text` as the inside of a script's single-quoted string: a
+/// backslash, the quotation mark and the line ends escaped.
+void AppendScriptString(std::string& out, std::string_view text);
+
 /// `bytes` as HTML text.
 std::string HtmlText(std::string_view bytes);
 

@@ -7,11 +7,10 @@
 // --source, the source pane's lines must show FILE's lines with their tabs
 // expanded, each word at the column the translator gives it. Prints one
 // line per check and a closing "N passed, N failed"; exits 1 when any failed.
-import { mkdtempSync, readFileSync, rmSync, existsSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join, resolve, delimiter } from 'node:path';
+import { readFileSync } from 'node:fs';
+import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import puppeteer from 'puppeteer-core';
+import { withChromium, checks } from './chromium.mjs';
 
 const options = process.argv.slice(2).filter((a) => a.startsWith('--'));
 const [reportDir, jsonFile, graphForm, screenshotDir] =
@@ -25,30 +24,7 @@ if (!reportDir || !jsonFile || !['picture', 'list'].includes(graphForm)) {
 }
 const xref = JSON.parse(readFileSync(jsonFile, 'utf8'));
 
-function findOnPath(name) {
-  for (const folder of (process.env.PATH || '').split(delimiter)) {
-    const file = join(folder || '.', name);
-    if (existsSync(file)) return file;
-  }
-  return null;
-}
-const chromium = findOnPath('chromium');
-if (!chromium) {
-  console.error('chromium is not on PATH');
-  process.exit(77);
-}
-
-let passed = 0;
-let failed = 0;
-function check(what, ok, detail) {
-  if (ok) {
-    passed++;
-    console.log('ok - ' + what);
-  } else {
-    failed++;
-    console.log('not ok - ' + what + (detail ? ': ' + detail : ''));
-  }
-}
+const check = (what, ok, detail) => checks.check(what, ok, detail);
 
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
@@ -232,17 +208,7 @@ async function checkPanes(page) {
   }
 }
 
-const profile = mkdtempSync(join(tmpdir(), 'kelpran-chromium-'));
-const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update',
-  '--disable-sync', '--user-data-dir=' + profile];
-if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-const browser = await puppeteer.launch({
-  executablePath: chromium, headless: true, args: args,
-  ignoreDefaultArgs: ['--enable-automation'], userDataDir: profile,
-});
-
-try {
+await withChromium(async (browser) => {
   const page = await browser.newPage();
   await page.setViewport({ width: 1400, height: 900 });
   const problems = [];
@@ -451,9 +417,5 @@ try {
   }
   check('nothing went wrong on the page while it was used',
         problems.length === 0, problems.join('; '));
-} finally {
-  await browser.close();
-  rmSync(profile, { recursive: true, force: true });
-}
-console.log(passed + ' passed, ' + failed + ' failed');
-process.exit(failed === 0 ? 0 : 1);
+});
+checks.finish();

@@ -397,6 +397,38 @@ TEST_F(HtmlReportTest, AReportRemovesTheStalePagesOfAnEarlierOne) {
             std::string::npos);
 }
 
+// A call graph too large for the page is a page of its own, which a later
+// report with a small graph removes.
+TEST_F(HtmlReportTest, ALargeGraphIsAPageOfItsOwn) {
+  std::string program =
+      "       IDENTIFICATION DIVISION.\n"
+      "       PROGRAM-ID. MANY.\n"
+      "       PROCEDURE DIVISION.\n";
+  for (int i = 1; i <= 3000; ++i)
+    program += "       P" + std::to_string(i) + ".\n           PERFORM P" +
+               std::to_string(i + 1) + ".\n";
+  program += "       P3001.\n           STOP RUN.\n";
+  WriteFile(work_ / "MANY.CBL", program);
+  const KelpranOutcome run =
+      RunKelpran(work_, "--xref-limits=99999,99999 --html=REPORT MANY");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string index = ReadFile(work_ / "REPORT" / "index.html");
+  EXPECT_NE(index.find("<div class=\"graph list\" data-page=\"pages/graph.js\">"
+                       "\n<p class=\"how\">The graph is large: it is shown "
+                       "when it comes into view.</p>\n</div>"),
+            std::string::npos);
+  EXPECT_EQ(index.find("id=\"g0\""), std::string::npos);
+  const std::string graph = ReadFile(work_ / "REPORT" / "pages" / "graph.js");
+  EXPECT_EQ(graph.substr(0, 39), "kelpranGraph('<ul class=\"graph-list\">\\n");
+  EXPECT_EQ(graph.substr(graph.size() - 4), "');\n");
+  EXPECT_EQ(std::count(graph.begin(), graph.end(), '\n'), 1);
+  EXPECT_NE(graph.find("<a class=\"node\" href=\"#s6\">P2</a>"),
+            std::string::npos);
+  ASSERT_EQ(RunKelpran(work_, "--html=REPORT PROG").status, 0);
+  EXPECT_EQ(PageFiles(work_ / "REPORT"),
+            (std::vector<std::string>{"s00001.js"}));
+}
+
 // A page file is claimed as it is written: one that is another output
 // fails the report, which says so, and leaves that output alone.
 TEST_F(HtmlReportTest, APageThatIsAnotherOutputFailsTheReport) {
