@@ -7,8 +7,8 @@
 #   bench/run.sh [--reps N] [--sizes "10000 100000"] [--build DIR] [--keep DIR]
 #                [--cobc-structured-max LINES]
 #
-# The targets are checked at 1,000,000 lines; the other sizes are shown for
-# comparison. The time of cobc -fsyntax-only on the translated structured
+# The targets are checked at 1,000,000 lines (the report page's at 100,000);
+# the other sizes are shown for comparison. The time of cobc -fsyntax-only on the translated structured
 # program grows with the square of its size (its labels come round again
 # every 36 procedures, and cobc's time grows with the square of the number
 # of paragraphs of one name): past --cobc-structured-max translated lines
@@ -31,6 +31,8 @@ keep=""
 # target for the one of diag_target_size lines.
 target_size=1000000
 diag_target_size=100000
+# The report page's targets (time and memory) at this size.
+html_target_size=100000
 cobc_structured_max=150000
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -97,6 +99,8 @@ set_command() {
     kelpran-struct-diag3) cmd=("$kelpran" BENCHS DIAG=3) ;;
     kelpran-struct-o)     cmd=("$kelpran" --keep-output -o BENCHS.COB BENCHS) ;;
     kelpran-struct-json)  cmd=("$kelpran" "$all_names" --xref-json=BENCHS.JSON BENCHS) ;;
+    kelpran-struct-html)  cmd=("$kelpran" --html=REPORT BENCHS) ;;
+    kelpran-struct-o-html) cmd=("$kelpran" --keep-output -o BENCHS.COB --html=REPORT-O BENCHS) ;;
     cobc-syntax-plain)    cmd=(cobc -fsyntax-only BENCHP.CBL) ;;
     cobc-E-plain)         cmd=(cobc -E BENCHP.CBL) ;;
     cobc-syntax-struct)   cmd=(cobc -fsyntax-only BENCHS.COB) ;;
@@ -111,7 +115,7 @@ set_command() {
 labels=(kelpran-plain kelpran-plain-diag3 kelpran-plain-o kelpran-plain-json
         cobc-syntax-plain cobc-E-plain wc-plain awk-plain
         kelpran-struct kelpran-struct-diag3 kelpran-struct-o kelpran-struct-json
-        cobc-syntax-struct cobc-E-struct wc-struct awk-struct)
+        kelpran-struct-html kelpran-struct-o-html cobc-syntax-struct cobc-E-struct wc-struct awk-struct)
 
 declare -A median rss
 
@@ -161,7 +165,8 @@ for size in $sizes; do
   done
   for label in kelpran-plain kelpran-plain-diag3 kelpran-plain-o \
                kelpran-plain-json kelpran-struct kelpran-struct-diag3 \
-               kelpran-struct-o kelpran-struct-json; do
+               kelpran-struct-o kelpran-struct-json kelpran-struct-html \
+               kelpran-struct-o-html; do
     set_command "$label"
     /usr/bin/time -f %M -o "$dir/rss" "${cmd[@]}" >/dev/null 2>&1 || true
     rss[$size,$label]=$(tail -1 "$dir/rss")
@@ -194,6 +199,8 @@ for size in $sizes; do
       kelpran-struct-diag3) text="kelpran DIAG=3 >/dev/null" ;;
       kelpran-struct-o)     text="kelpran -o BENCHS.COB" ;;
       kelpran-struct-json)  text="kelpran --xref-json (1)" ;;
+      kelpran-struct-html)  text="kelpran --html" ;;
+      kelpran-struct-o-html) text="kelpran -o BENCHS.COB --html" ;;
       cobc-syntax-struct)   text="cobc -fsyntax-only BENCHS.COB"; n=$lines_cob ;;
       cobc-E-struct)        text="cobc -E BENCHS.COB"; n=$lines_cob ;;
     esac
@@ -250,9 +257,22 @@ for size in $sizes; do
   printf '    structured  kelpran/cobc-fsyntax-only %8s  kelpran/cobc-E %s  kelpran/awk %s\n' \
     "$r_syntax_s" "$r_e_s" "$r_awk_s"
   printf '    structured  kelpran --xref-json (1)/kelpran  %8s\n' "$r_json_s"
+  r_html=$(ratio kelpran-struct-html kelpran-struct)
+  r_html_o=$(ratio kelpran-struct-o-html kelpran-struct-o)
+  printf '    structured  kelpran --html/kelpran           %8s  %s\n' \
+    "$r_html" "$(verdict "$r_html" 3 "$html_target_size")"
+  printf '    structured  kelpran -o --html/kelpran -o     %8s  %s\n' \
+    "$r_html_o" "$(verdict "$r_html_o" 3 "$html_target_size")"
   echo "  (1) with $all_names, so that the listing and the document hold every name"
   printf '  kelpran peak resident memory at the default limits: %s KB  (target < 8192 KB: %s)\n' \
     "$peak" "$(awk -v p="$peak" 'BEGIN{print (p < 8192 ? "met" : "MISSED")}')"
+  html_peak=${rss[$size,kelpran-struct-o-html]:-0}
+  printf '  kelpran -o --html peak resident memory: %s KB  %s\n' "$html_peak" \
+    "$(if [ "$size" = "$html_target_size" ]; then
+         awk -v p="$html_peak" 'BEGIN{printf "(target < 65536 KB: %s)", (p < 65536 ? "met" : "MISSED")}'
+       else
+         printf '(target < 65536 KB at %s lines)' "$html_target_size"
+       fi)"
 done
 
 micro=$build/kelpran_bench

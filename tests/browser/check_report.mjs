@@ -408,7 +408,17 @@ await withChromium(async (browser) => {
         missingFrames.map((p) => p.name).join(' '));
 
   if (screenshotDir) {
+    // A fresh page, not the one the checks scrolled.
+    await page.goto('about:blank');
     await page.goto(folderUrl + 'index.html#program', { waitUntil: 'load' });
+    // A source line selected, with the lines it became marked beside it.
+    await page.waitForSelector('#source .l[id=s19]');
+    const line = await page.$eval('#source .l[id=s19]', (l) => {
+      const r = l.getBoundingClientRect();
+      return { x: r.right - 20, y: r.top + r.height / 2 };
+    });
+    await page.mouse.click(line.x, line.y);
+    await sleep(300);
     await page.screenshot({ path: join(screenshotDir, 'report.png') });
     // The whole graph in one picture, not the part its frame shows.
     await page.addStyleTag({ content: '.graph.picture { max-height: none; }' });
