@@ -308,17 +308,16 @@ void Run::ShowFileFailure(const FileStatus& status, std::string_view operation,
 }
 
 void Run::WriteHtml() {
-  ReportTexts texts;
-  if (kept_source_ != nullptr) {
-    // The lines after the last the pass read belong to the page too.
-    kept_source_->ReadRest();
-    texts.source_lines = kept_source_->lines();
-  }
+  // The lines after the last the pass read belong to the page too.
+  if (kept_source_ != nullptr) kept_source_->ReadRest();
+  const KeptLines none;
   const ProgramWriter* writer = pipeline_->writer();
-  if (writer != nullptr && !writer->failed()) {
-    texts.translated_lines = writer->lines();
-    texts.translated_sources = writer->line_sources();
-  }
+  const bool translated = writer != nullptr && !writer->failed();
+  const ReportTexts texts{
+      kept_source_ != nullptr ? kept_source_->lines() : none,
+      translated ? writer->lines() : none,
+      translated ? std::span<const std::uint32_t>(writer->line_sources())
+                 : std::span<const std::uint32_t>()};
   const ReportedRun reported =
       RunReported(settings_, output_file_, builtin_table_used_);
   const ReportSubject subject{pipeline_->xref, *model_, reported, texts,

@@ -45,60 +45,29 @@ std::vector<std::uint32_t> ListedEntries(const CrossReference& xref,
 class ReportPage {
  public:
   ReportPage(const ReportSubject& subject, const NameClasses& classes,
-             const std::vector<std::uint32_t>& entries,
-             const GraphPicture& graph, TextOutput& file)
-      : file_(file),
-        xref_(subject.xref),
+             const std::vector<std::uint32_t>& entries)
+      : xref_(subject.xref),
         model_(subject.model),
         run_(subject.run),
         texts_(subject.texts),
-        graph_(graph),
         classes_(classes),
         reached_(model_),
         entries_(entries) {}
 
-  // Writes the page into the file, a section at a time.
-  FileStatus Write() {
+  /// The page up to its call graph.
+  std::string BeforeGraph() {
     Head();
     Program();
     Diagnostics();
-    Flush();
     Names();
-    Flush();
-    Graph();
-    out_ += "</main>\n</body>\n</html>\n";
-    Flush();
-    return status_;
+    return std::move(out_);
   }
 
  private:
-  // Hands the text so far to the file, up to its last line end.
-  void Flush() {
-    const std::size_t end = out_.rfind('\n');
-    if (end == std::string::npos) return;
-    if (status_.ok())
-      status_ = file_.WriteLines(std::string_view(out_).substr(0, end + 1));
-    out_.erase(0, end + 1);
-  }
-
-  // A long text goes to the file where it stands, but for its first and
-  // last lines, which join the text around it.
-  void AppendLong(std::string_view text) {
-    const std::size_t first = text.find('\n');
-    const std::size_t last = text.rfind('\n');
-    if (first == std::string_view::npos) {
-      out_ += text;
-      return;
-    }
-    out_ += text.substr(0, first + 1);
-    Flush();
-    if (last > first && status_.ok())
-      status_ = file_.WriteLines(text.substr(first + 1, last - first));
-    out_ += text.substr(last + 1);
-  }
   bool IsSourceLine(std::uint32_t line) const {
     return line >= 1 && line <= texts_.source_lines.size();
   }
+
   // A link to source line `line`, or its number alone where the source
   // has no such line.
   void LineLink(std::string& out, std::uint32_t line,
@@ -278,42 +247,14 @@ class ReportPage {
         "<th><button data-key=\"count\" data-numeric=\"1\">Count</button></th>"
         "<th><button data-key=\"line\" data-numeric=\"1\">Lines</button></th>"
         "</tr></thead>\n<tbody>\n";
-    AppendLong(body);
+    out_ += body;
     out_ += "</tbody>\n</table>\n</section>\n";
   }
 
-  void Graph() {
-    out_ += "<section id=\"graph\">\n<h2>Call graph</h2>\n<p class=\"how\">" +
-            graph_.how + "</p>\n";
-    if (!graph_.html.empty()) {
-      out_ +=
-          "<p class=\"legend\"><span class=\"edge-perform\">PERFORM</span> "
-          "<span class=\"edge-goto\">GO TO</span> <span "
-          "class=\"edge-fall\">falls through</span> &middot; each box leads "
-          "to the line its paragraph or procedure starts at</p>\n";
-      out_ += std::string("<div class=\"graph ") +
-              (graph_.laid_out ? "picture" : "list") + "\"";
-      if (graph_.html.size() > kMostGraphInPage) {
-        out_ += " data-page=\"" + std::string(kReportPagesFolder) + "/" +
-                std::string(kReportGraphPage) +
-                "\">\n<p class=\"how\">The graph is large: it is shown when "
-                "it comes into view.</p>";
-      } else {
-        out_ += ">\n";
-        AppendLong(graph_.html);
-      }
-      out_ += "\n</div>\n";
-    }
-    out_ += "</section>\n";
-  }
-
-  TextOutput& file_;
-  FileStatus status_ = FileStatus::Ok();
   const CrossReference& xref_;
   const XrefModel& model_;
   const ReportedRun& run_;
   const ReportTexts& texts_;
-  const GraphPicture& graph_;
   const NameClasses& classes_;
   const ReachedParagraphs reached_;
   // The names listed, in the listing's order.
@@ -333,45 +274,73 @@ std::string InFolder(const std::string& folder, std::string_view name) {
              : folder + "/" + std::string(name);
 }
 
-// Draws the call graph on a thread of its own from when it is made to when
-// the picture is taken; where no thread can be had, it is drawn then.
-class GraphDrawing {
+// The page's call graph section, and the page's end.
+std::string GraphSection(const GraphPicture& graph) {
+  std::string out = "<section id=\"graph\">\n<h2>Call graph</h2>\n<p class=\"how\">" +
+                    graph.how + "</p>\n";
+  if (!graph.html.empty()) {
+    out +=
+        "<p class=\"legend\"><span class=\"edge-perform\">PERFORM</span> "
+        "<span class=\"edge-goto\">GO TO</span> <span "
+        "class=\"edge-fall\">falls through</span> &middot; each box leads "
+        "to the line its paragraph or procedure starts at</p>\n";
+    out += std::string("<div class=\"graph ") +
+           (graph.laid_out ? "picture" : "list") + "\"";
+    if (graph.html.size() > kMostGraphInPage) {
+      out += " data-page=\"" + std::string(kReportPagesFolder) + "/" +
+             std::string(kReportGraphPage) +
+             "\">\n<p class=\"how\">The graph is large: it is shown when "
+             "it comes into view.</p>";
+    } else {
+      out += ">\n";
+      out += graph.html;
+    }
+    out += "\n</div>\n";
+  }
+  out += "</section>\n</main>\n</body>\n</html>\n";
+  return out;
+}
+
+// A value made on a thread of its own from when this is made to when the
+// value is taken, while the caller goes on; where no thread can be had, it
+// is made when taken.
+template <typename T>
+class MadeAside {
  public:
-  explicit GraphDrawing(const std::function<GraphPicture()>& draw)
-      : draw_(draw) {
+  explicit MadeAside(std::function<T()> make) : make_(std::move(make)) {
     try {
-      drawer_ = std::thread([this] { Draw(); });
+      maker_ = std::thread([this] { Make(); });
     } catch (const std::system_error&) {
     }
   }
-  // Left early (a failure passing by), the drawing is waited for.
-  ~GraphDrawing() {
-    if (drawer_.joinable()) drawer_.join();
+  // Left early (a failure passing by), the making is waited for.
+  ~MadeAside() {
+    if (maker_.joinable()) maker_.join();
   }
 
-  /// The picture, once drawn; a failure in drawing passes on here.
-  GraphPicture Take() {
-    if (drawer_.joinable())
-      drawer_.join();
+  /// The value, once made; a failure in making it passes on here.
+  T Take() {
+    if (maker_.joinable())
+      maker_.join();
     else
-      Draw();
+      Make();
     if (failure_) std::rethrow_exception(failure_);
-    return std::move(graph_);
+    return std::move(value_);
   }
 
  private:
-  void Draw() {
+  void Make() {
     try {
-      graph_ = draw_();
+      value_ = make_();
     } catch (...) {
       failure_ = std::current_exception();
     }
   }
 
-  const std::function<GraphPicture()>& draw_;
-  GraphPicture graph_;
+  const std::function<T()> make_;
+  T value_{};
   std::exception_ptr failure_;
-  std::thread drawer_;
+  std::thread maker_;
 };
 
 // Writes the file `name` through `write` and closes it.
@@ -409,16 +378,21 @@ FileStatus HtmlReportWriter::Write(
   const NameClasses classes(subject.xref, subject.model);
   const std::vector<std::uint32_t> entries =
       ListedEntries(subject.xref, classes);
-  GraphDrawing drawing(draw_graph);
+  // The graph and the page up to it are made while the pages of lines are.
+  MadeAside<GraphPicture> graph(draw_graph);
+  MadeAside<std::string> page(
+      [&] { return ReportPage(subject, classes, entries).BeforeGraph(); });
   status = WritePages(subject, classes, entries, failed);
-  const GraphPicture graph = drawing.Take();
-  if (status.ok()) status = WriteGraphPage(graph, failed);
+  const GraphPicture picture = graph.Take();
+  const std::string before_graph = page.Take();
+  if (status.ok()) status = WriteGraphPage(picture, failed);
   if (!status.ok()) return status;
   const std::vector<std::string> names = HtmlReportFiles(folder_);
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (names[i] == InFolder(folder_, kReportPage))
       status = WriteFile(files_, names[i], [&](TextOutput& file) {
-        return ReportPage(subject, classes, entries, graph, file).Write();
+        const FileStatus written = file.WriteLines(before_graph);
+        return written.ok() ? file.WriteLines(GraphSection(picture)) : written;
       });
     else
       status = WriteFile(files_, names[i], [&](TextOutput& file) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/kept_lines.h"
 #include "base/settings.h"
 #include "report/linked_names.h"
 
@@ -17,10 +18,10 @@ namespace kelpran {
 /// The texts the page shows beside what the run learnt.
 struct ReportTexts {
   /// The source file's records as read.
-  std::span<const std::string> source_lines;
+  const KeptLines& source_lines;
   /// The translated file's lines and, line by line, the source line each
   /// came from (0 for none); empty when no translated file is written.
-  std::span<const std::string> translated_lines;
+  const KeptLines& translated_lines;
   std::span<const std::uint32_t> translated_sources;
 };
 

@@ -134,7 +134,7 @@ void ProgramWriter::WriteLine(std::string_view line,
                               std::uint32_t line_number) {
   if (failed_ || output_ == nullptr) return;
   if (keep_lines_) {
-    written_lines_.emplace_back(line);
+    written_lines_.Add(line);
     line_sources_.push_back(line_number);
   }
   FileStatus status = output_->WriteLine(line);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/kept_lines.h"
 #include "base/line_locator.h"
 #include "base/settings.h"
 #include "output/item_sink.h"
@@ -63,7 +64,7 @@ class ProgramWriter : public ItemSink, private LineSink {
   /// shows the file beside its source.
   void KeepLines() { keep_lines_ = true; }
   /// Each line written, counting from the first; empty unless kept.
-  const std::vector<std::string>& lines() const { return written_lines_; }
+  const KeptLines& lines() const { return written_lines_; }
   /// The source line of each line written; empty unless kept.
   const std::vector<std::uint32_t>& line_sources() const {
     return line_sources_;
@@ -104,7 +105,7 @@ class ProgramWriter : public ItemSink, private LineSink {
   DirectivePlaces places_;
 
   bool keep_lines_ = false;
-  std::vector<std::string> written_lines_;
+  KeptLines written_lines_;
   std::vector<std::uint32_t> line_sources_;
 
   FileState state_ = FileState::kNotOpen;
