@@ -455,11 +455,12 @@ function kelpranPage(pane, page, lines, links) {
 })();
 
 // A call graph too large for the page is a page of its own, loaded when
-// it comes into view or a link leads into it.
-function kelpranGraph(html) {
+// it comes into view or a link leads into it; it hands its HTML here a
+// line at a time.
+function kelpranGraph(lines) {
   const frame = document.querySelector('#graph .graph[data-page]');
   if (!frame) return;
-  frame.innerHTML = html;
+  frame.innerHTML = lines.join('\n');
   frame.removeAttribute('data-page');
   const target = location.hash.length > 1 &&
     document.getElementById(location.hash.slice(1));

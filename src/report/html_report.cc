@@ -301,6 +301,27 @@ std::string GraphSection(const GraphPicture& graph) {
   return out;
 }
 
+// The script of a page of its own for a graph's HTML.
+FileStatus WriteGraphScript(std::string_view html, TextOutput& file) {
+  constexpr std::size_t kPiece = 1 << 16;
+  std::string text = "kelpranGraph([\n";
+  FileStatus status = FileStatus::Ok();
+  for (std::size_t start = 0; start <= html.size() && status.ok();) {
+    std::size_t end = html.find('\n', start);
+    if (end == std::string_view::npos) end = html.size();
+    text += '\'';
+    AppendScriptString(text, html.substr(start, end - start));
+    text += end < html.size() ? "',\n" : "'\n";
+    start = end + 1;
+    if (text.size() >= kPiece) {
+      status = file.WriteLines(text);
+      text.clear();
+    }
+  }
+  text += "]);\n";
+  return status.ok() ? file.WriteLines(text) : status;
+}
+
 // A value made on a thread of its own from when this is made to when the
 // value is taken, while the caller goes on; where no thread can be had, it
 // is made when taken.
@@ -453,8 +474,9 @@ FileStatus HtmlReportWriter::WritePages(
   return status;
 }
 
-// A large graph goes into a page of its own, a script that hands its
-// HTML to the report's script.
+// A large graph goes into a page of its own, a script that hands the
+// report's script its HTML, a string to a line of the script, so that it is
+// written a piece at a time.
 FileStatus HtmlReportWriter::WriteGraphPage(const GraphPicture& graph,
                                             std::string* failed) {
   graph_page_ = graph.html.size() > kMostGraphInPage;
@@ -467,10 +489,7 @@ FileStatus HtmlReportWriter::WriteGraphPage(const GraphPicture& graph,
     status = FileStatus::NoPermission();
   } else {
     status = WriteFile(files_, name, [&](TextOutput& file) {
-      std::string text = "kelpranGraph('";
-      AppendScriptString(text, graph.html);
-      text += "');\n";
-      return file.WriteLines(text);
+      return WriteGraphScript(graph.html, file);
     });
   }
   if (!status.ok()) *failed = name;

@@ -419,9 +419,11 @@ TEST_F(HtmlReportTest, ALargeGraphIsAPageOfItsOwn) {
             std::string::npos);
   EXPECT_EQ(index.find("id=\"g0\""), std::string::npos);
   const std::string graph = ReadFile(work_ / "REPORT" / "pages" / "graph.js");
-  EXPECT_EQ(graph.substr(0, 39), "kelpranGraph('<ul class=\"graph-list\">\\n");
-  EXPECT_EQ(graph.substr(graph.size() - 4), "');\n");
-  EXPECT_EQ(std::count(graph.begin(), graph.end(), '\n'), 1);
+  // A string to a line of the graph's HTML, which ends with a line end.
+  const std::string head = "kelpranGraph([\n'<ul class=\"graph-list\">',\n";
+  EXPECT_EQ(graph.substr(0, head.size()), head);
+  const std::string tail = "</ul>',\n''\n]);\n";
+  EXPECT_EQ(graph.substr(graph.size() - tail.size()), tail);
   EXPECT_NE(graph.find("<a class=\"node\" href=\"#s6\">P2</a>"),
             std::string::npos);
   ASSERT_EQ(RunKelpran(work_, "--html=REPORT PROG").status, 0);
