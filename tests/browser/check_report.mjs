@@ -371,6 +371,21 @@ await withChromium(async (browser) => {
   check('sorting by line puts the first lines in ascending order',
         lines.every((n, i) => i === 0 || lines[i - 1] <= n));
 
+  // A graph too large for the page is loaded when it comes into view.
+  await page.goto('about:blank');
+  await page.goto(folderUrl + 'index.html', { waitUntil: 'load' });
+  const apart = await page.$('#graph .graph[data-page]');
+  if (apart) {
+    const before = await page.$$eval('#graph .graph a', (a) => a.length);
+    await page.$eval('#graph', (section) => section.scrollIntoView());
+    await page.waitForSelector('#graph .graph:not([data-page])', { timeout: 10000 })
+      .catch(() => {});
+    const after = await page.$$eval('#graph .graph a', (a) => a.length);
+    check('the graph, a page of its own, is loaded when it comes into view (' +
+          after + ' links)', before === 0 && after > 0,
+          JSON.stringify({ before: before, after: after }));
+  }
+
   // The call graph: a box for every paragraph and every procedure.
   const graph = await page.evaluate(() => {
     const picture = document.querySelector('#graph .graph.picture svg');
