@@ -23,6 +23,13 @@ constexpr std::array<bool, 256> kStandsForItself = [] {
   return table;
 }();
 
+// The characters a script's single-quoted string holds escaped.
+constexpr std::array<bool, 256> kEscapedInScript = [] {
+  std::array<bool, 256> table{};
+  for (unsigned char c : {'\\', '\'', '\n', '\r'}) table[c] = true;
+  return table;
+}();
+
 // `backslash` names the reference a backslash becomes, or is null for a
 // backslash kept as it is.
 void AppendText(std::string& out, std::string_view bytes,
@@ -85,8 +92,16 @@ void AppendScriptHtmlText(std::string& out, std::string_view bytes) {
 }
 
 void AppendScriptString(std::string& out, std::string_view text) {
-  for (const char c : text) {
-    switch (c) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    // A run of characters that need no escape is copied at once.
+    std::size_t run = i;
+    while (run < text.size() &&
+           !kEscapedInScript[static_cast<unsigned char>(text[run])])
+      ++run;
+    out.append(text.data() + i, run - i);
+    if (run == text.size()) break;
+    switch (text[run]) {
       case '\\':
         out += "\\\\";
         break;
@@ -96,12 +111,10 @@ void AppendScriptString(std::string& out, std::string_view text) {
       case '\n':
         out += "\\n";
         break;
-      case '\r':
-        out += "\\r";
-        break;
       default:
-        out += c;
+        out += "\\r";
     }
+    i = run + 1;
   }
 }
 
