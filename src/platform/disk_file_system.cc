@@ -107,6 +107,13 @@ FileStatus DiskFileSystem::Remove(const std::string& name) {
   return StatusFromErrno(errno);
 }
 
+void DiskFileSystem::Discard(const std::string& name) {
+  Forget(name);
+  const std::string target = LinkTarget(name);
+  Forget(target);
+  replacements_.Drop(target);
+}
+
 void DiskFileSystem::Forget(const std::string& name) {
   auto kept = kept_.find(name);
   if (kept == kept_.end()) return;

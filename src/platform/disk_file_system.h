@@ -44,6 +44,7 @@ class DiskFileSystem : public FileSystem {
   FileStatus ListFiles(const std::string& name,
                        std::vector<std::string>* files) override;
   FileStatus SettleOutputs(std::string* failed) override;
+  void Discard(const std::string& name) override;
   void DiscardOutputs() override;
 
   /// Takes `replacement` in among the outputs to settle, in place of an

@@ -50,6 +50,7 @@ class ObservedFileSystem : public FileSystem {
   FileStatus SettleOutputs(std::string* failed) override {
     return files_.SettleOutputs(failed);
   }
+  void Discard(const std::string& name) override { files_.Discard(name); }
   void DiscardOutputs() override { files_.DiscardOutputs(); }
 
  private:

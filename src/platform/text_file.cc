@@ -48,6 +48,8 @@ FileStatus FileSystem::ListFiles(const std::string&,
 
 FileStatus FileSystem::SettleOutputs(std::string*) { return FileStatus::Ok(); }
 
+void FileSystem::Discard(const std::string&) {}
+
 void FileSystem::DiscardOutputs() {}
 
 }  // namespace kelpran

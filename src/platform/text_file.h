@@ -110,6 +110,9 @@ class FileSystem {
   /// output's name in `*failed`; the others are settled all the same.
   /// Here: nothing to do, for outputs that take their place when closed.
   virtual FileStatus SettleOutputs(std::string* failed);
+  /// Drops what was written to the output `name` and is not yet settled:
+  /// the file of that name stays as it was. Here: nothing to do.
+  virtual void Discard(const std::string& name);
   /// Drops every closed output that is not yet settled: the files of
   /// their names stay as they were. Here: nothing to do.
   virtual void DiscardOutputs();

@@ -450,6 +450,10 @@ function kelpranPage(pane, page, lines, links) {
   window.addEventListener('hashchange', function () {
     revealLine(location.hash.slice(1));
   });
+  // A box that changes its height shows more lines, or fewer.
+  window.addEventListener('resize', function () {
+    for (const pane of Object.values(kelpranPanes)) pane.render(false);
+  });
   for (const pane of Object.values(kelpranPanes)) pane.render(true);
   revealLine(location.hash.slice(1));
 })();

@@ -391,6 +391,23 @@ std::string HtmlReportPagesFolder(const std::string& folder) {
 FileStatus HtmlReportWriter::Write(
     const ReportSubject& subject,
     const std::function<GraphPicture()>& draw_graph, std::string* failed) {
+  const FileStatus status = WriteFiles(subject, draw_graph, failed);
+  if (!status.ok()) {
+    for (const std::string& name : files_written_) files_.Discard(name);
+  }
+  return status;
+}
+
+FileStatus HtmlReportWriter::WriteOwnFile(
+    const std::string& name,
+    const std::function<FileStatus(TextOutput&)>& write) {
+  files_written_.push_back(name);
+  return WriteFile(files_, name, write);
+}
+
+FileStatus HtmlReportWriter::WriteFiles(
+    const ReportSubject& subject,
+    const std::function<GraphPicture()>& draw_graph, std::string* failed) {
   FileStatus status = files_.MakeFolder(HtmlReportPagesFolder(folder_));
   if (!status.ok()) {
     *failed = folder_;
@@ -411,12 +428,12 @@ FileStatus HtmlReportWriter::Write(
   const std::vector<std::string> names = HtmlReportFiles(folder_);
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (names[i] == InFolder(folder_, kReportPage))
-      status = WriteFile(files_, names[i], [&](TextOutput& file) {
+      status = WriteOwnFile(names[i], [&](TextOutput& file) {
         const FileStatus written = file.WriteLines(before_graph);
         return written.ok() ? file.WriteLines(GraphSection(picture)) : written;
       });
     else
-      status = WriteFile(files_, names[i], [&](TextOutput& file) {
+      status = WriteOwnFile(names[i], [&](TextOutput& file) {
         return file.WriteLines(names[i] == InFolder(folder_, kReportStyle)
                                    ? kReportStyleText
                                    : kReportScriptText);
@@ -465,7 +482,7 @@ FileStatus HtmlReportWriter::WritePages(
           refused_ = true;
           status = FileStatus::NoPermission();
         } else {
-          status = WriteFile(files_, name, [&](TextOutput& file) {
+          status = WriteOwnFile(name, [&](TextOutput& file) {
             return file.WriteLines(text.text);
           });
         }
@@ -488,7 +505,7 @@ FileStatus HtmlReportWriter::WriteGraphPage(const GraphPicture& graph,
     refused_ = true;
     status = FileStatus::NoPermission();
   } else {
-    status = WriteFile(files_, name, [&](TextOutput& file) {
+    status = WriteOwnFile(name, [&](TextOutput& file) {
       return WriteGraphScript(graph.html, file);
     });
   }

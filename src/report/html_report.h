@@ -77,7 +77,8 @@ class HtmlReportWriter {
   /// and the page: nothing in them refers outside the folder, so the report
   /// opens from the file system as it stands. Returns the first failure,
   /// with the name of its file in `*failed`; a page file refused by the
-  /// claim fails with NoPermission and `refused()` true.
+  /// claim fails with NoPermission and `refused()` true. A report that
+  /// fails drops what it wrote: the files of an earlier one stay whole.
   FileStatus Write(const ReportSubject& subject,
                    const std::function<GraphPicture()>& draw_graph,
                    std::string* failed);
@@ -93,6 +94,12 @@ class HtmlReportWriter {
   FileStatus RemoveStalePages(std::string* failed);
 
  private:
+  FileStatus WriteFiles(const ReportSubject& subject,
+                        const std::function<GraphPicture()>& draw_graph,
+                        std::string* failed);
+  // Writes the file `name` of the report through `write`, and notes it.
+  FileStatus WriteOwnFile(const std::string& name,
+                          const std::function<FileStatus(TextOutput&)>& write);
   FileStatus WritePages(const ReportSubject& subject,
                         const NameClasses& classes,
                         const std::vector<std::uint32_t>& entries,
@@ -104,6 +111,8 @@ class HtmlReportWriter {
   const std::function<bool(const std::string&)> removable_;
   FileStatus WriteGraphPage(const GraphPicture& graph, std::string* failed);
 
+  // The files written so far, dropped when the report fails.
+  std::vector<std::string> files_written_;
   bool refused_ = false;
   bool graph_page_ = false;
   bool written_ = false;

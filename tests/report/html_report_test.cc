@@ -431,20 +431,31 @@ TEST_F(HtmlReportTest, ALargeGraphIsAPageOfItsOwn) {
             (std::vector<std::string>{"s00001.js"}));
 }
 
-// A page file is claimed as it is written: one that is another output
-// fails the report, which says so, and leaves that output alone.
-TEST_F(HtmlReportTest, APageThatIsAnotherOutputFailsTheReport) {
-  fs::create_directories(work_ / "REPORT" / "pages");
-  const KelpranOutcome run =
-      RunKelpran(work_, "-o REPORT/pages/t00001.js --html=REPORT PROG");
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("kelpran: -o REPORT/pages/t00001.js and "
-                         "--html=REPORT (REPORT/pages/t00001.js) are one "
-                         "file: not written"),
-            std::string::npos)
-      << run.err;
-  EXPECT_EQ(ReadFile(work_ / "REPORT" / "pages" / "t00001.js").find("kelpranPage"),
-            std::string::npos);
+// A page file is claimed as it is written: one that is another output or
+// an input fails the report, which says so, and leaves that file alone.
+TEST_F(HtmlReportTest, APageThatIsAnotherFileOfTheRunFailsTheReport) {
+  const struct {
+    const char* arguments;
+    const char* refusal;
+  } kCases[] = {
+      {"-o REPORT/pages/t00001.js --html=REPORT PROG",
+       "kelpran: -o REPORT/pages/t00001.js and --html=REPORT "
+       "(REPORT/pages/t00001.js) are one file: not written"},
+      {"--html=REPORT REPORT/pages/s00001.js",
+       "kelpran: --html=REPORT (REPORT/pages/s00001.js) is the source file "
+       "REPORT/pages/s00001.js: not written"},
+  };
+  for (const auto& c : kCases) {
+    fs::remove_all(work_ / "REPORT");
+    fs::create_directories(work_ / "REPORT" / "pages");
+    WriteFile(work_ / "REPORT" / "pages" / "s00001.js", kProgram);
+    const KelpranOutcome run = RunKelpran(work_, c.arguments);
+    EXPECT_EQ(run.status, 1) << c.arguments;
+    EXPECT_NE(run.err.find(c.refusal), std::string::npos) << run.err;
+    EXPECT_EQ(ReadFile(work_ / "REPORT" / "pages" / "s00001.js"), kProgram)
+        << c.arguments;
+    EXPECT_FALSE(fs::exists(work_ / "REPORT" / "index.html")) << c.arguments;
+  }
 }
 
 TEST_F(HtmlReportTest, AFolderThatCannotBeMadeFailsTheRun) {
