@@ -353,7 +353,8 @@ void Run::RemoveStaleReportPages() {
   if (html_writer_ == nullptr) return;
   std::string failed;
   const FileStatus status = html_writer_->RemoveStalePages(&failed);
-  if (!status.ok()) console_.WriteError(FileFailureLine("remove", failed, status));
+  if (!status.ok())
+    console_.WriteError(FileFailureLine("remove", failed, status));
 }
 
 // The source comes first, as the file a rule is about; a table the run did

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+
 #include "base/kept_lines.h"
 #include "platform/text_file.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <exception>
-#include <system_error>
-#include <thread>
 #include <memory>
 #include <string_view>
+#include <system_error>
+#include <thread>
 
 #include "base/chunks_in_order.h"
 #include "report/html_assets.h"
@@ -131,9 +131,9 @@ class ReportPage {
   // view.
   void Pane(std::string_view id, const std::string& heading,
             std::size_t lines) {
-    out_ += "<div class=\"pane\" id=\"" + std::string(id) +
-            "\" data-lines=\"" + Number(lines) + "\" data-page-lines=\"" +
-            Number(kLinesPerPage) + "\">\n<h3>" + heading +
+    out_ += "<div class=\"pane\" id=\"" + std::string(id) + "\" data-lines=\"" +
+            Number(lines) + "\" data-page-lines=\"" + Number(kLinesPerPage) +
+            "\">\n<h3>" + heading +
             "</h3>\n<div class=\"code\" tabindex=\"0\"><div "
             "class=\"sizer\"><div class=\"view\"></div></div></div>\n</div>\n";
   }
@@ -276,8 +276,9 @@ std::string InFolder(const std::string& folder, std::string_view name) {
 
 // The page's call graph section, and the page's end.
 std::string GraphSection(const GraphPicture& graph) {
-  std::string out = "<section id=\"graph\">\n<h2>Call graph</h2>\n<p class=\"how\">" +
-                    graph.how + "</p>\n";
+  std::string out =
+      "<section id=\"graph\">\n<h2>Call graph</h2>\n<p class=\"how\">" +
+      graph.how + "</p>\n";
   if (!graph.html.empty()) {
     out +=
         "<p class=\"legend\"><span class=\"edge-perform\">PERFORM</span> "

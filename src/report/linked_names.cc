@@ -28,7 +28,9 @@ bool IsWordCharacter(char c) {
   return kWordCharacters[static_cast<unsigned char>(c)];
 }
 
-constexpr char Upper(char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
+constexpr char Upper(char c) {
+  return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+}
 
 void AppendNumber(std::string& out, std::uint64_t n) {
   char digits[20];
@@ -46,8 +48,7 @@ void AppendAnchor(std::string& out, char prefix, std::uint64_t n) {
 LinkedNames::LinkedNames(const CrossReference& xref, const XrefModel& model,
                          const NameClasses& classes,
                          const std::vector<std::uint32_t>& entries,
-                         std::size_t source_lines,
-                         std::size_t translated_lines)
+                         std::size_t source_lines, std::size_t translated_lines)
     : source_lines_(source_lines), translated_lines_(translated_lines) {
   names_.reserve(entries.size());
   std::vector<NameReference> references;

@@ -36,8 +36,8 @@ class LinkedNames {
   /// The links are in a short form that the page's script makes whole:
   /// <i d="s6" x="3">NAME</i> for line 6 and entry 3, <i x="3">NAME</i> for
   /// entry 3 alone.
-  void AppendLine(std::string& out, std::string_view text,
-                  const Layout& layout, char prefix, std::uint32_t line) const;
+  void AppendLine(std::string& out, std::string_view text, const Layout& layout,
+                  char prefix, std::uint32_t line) const;
 
  private:
   // What a word of the texts links to.
@@ -55,8 +55,8 @@ class LinkedNames {
     }
   };
 
-  void AppendLink(std::string& out, std::string_view word,
-                  const Target& target, char prefix, std::uint32_t line) const;
+  void AppendLink(std::string& out, std::string_view word, const Target& target,
+                  char prefix, std::uint32_t line) const;
   bool IsSourceLine(std::uint32_t line) const {
     return line >= 1 && line <= source_lines_;
   }

@@ -42,8 +42,7 @@ bool ReadPageFileName(std::string_view name, char* pane, std::size_t* page) {
   if (name.size() < 1 + kPageNumberDigits + kEnd.size()) return false;
   if (name[0] != 's' && name[0] != 't') return false;
   if (name.substr(name.size() - kEnd.size()) != kEnd) return false;
-  const std::string_view digits =
-      name.substr(1, name.size() - 1 - kEnd.size());
+  const std::string_view digits = name.substr(1, name.size() - 1 - kEnd.size());
   std::size_t number = 0;
   for (char c : digits) {
     if (c < '0' || c > '9') return false;

@@ -64,14 +64,15 @@ class HtmlReportTest : public ::testing::Test {
   }
   // Line `line` of the pane `pane` ('s' or 't') as its page holds it.
   std::string PaneLine(char pane, std::size_t line) const {
-    const std::string page = ReadFile(
-        work_ / "REPORT" / "pages" /
-        (pane + Digits((line - 1) / 2048 + 1) + ".js"));
+    const std::string page =
+        ReadFile(work_ / "REPORT" / "pages" /
+                 (pane + Digits((line - 1) / 2048 + 1) + ".js"));
     std::size_t at = 0;
     for (std::size_t n = 0; n <= (line - 1) % 2048 && at != std::string::npos;
          ++n)
       at = page.find("\n'", at + 1);
-    if (at == std::string::npos) return "(no line " + std::to_string(line) + ")";
+    if (at == std::string::npos)
+      return "(no line " + std::to_string(line) + ")";
     const std::size_t end = page.find('\n', at + 1);
     std::string text = page.substr(at + 2, end - at - 2);
     if (!text.empty() && text.back() == ',') text.pop_back();
@@ -133,10 +134,9 @@ TEST_F(HtmlReportTest,
   for (const auto& entry : fs::recursive_directory_iterator(folder))
     files.push_back(fs::relative(entry.path(), folder).string());
   std::sort(files.begin(), files.end());
-  EXPECT_EQ(files, (std::vector<std::string>{"index.html", "pages",
-                                             "pages/s00001.js",
-                                             "pages/t00001.js", "report.css",
-                                             "report.js"}));
+  EXPECT_EQ(files, (std::vector<std::string>{
+                       "index.html", "pages", "pages/s00001.js",
+                       "pages/t00001.js", "report.css", "report.js"}));
   for (const std::string& file : files) {
     if (fs::is_directory(folder / file)) continue;
     const std::string text = ReadFile(folder / file);
@@ -162,11 +162,11 @@ TEST_F(HtmlReportTest, SourceTextIsEscapedAndItsNamesLinked) {
   EXPECT_EQ(PaneLine('s', 12),
             "           DISPLAY <i d=\"s6\" x=\"" + entry + "\">W-TOTAL</i>.");
   // Where it is defined: to the entry alone.
-  EXPECT_EQ(PaneLine('s', 6), "       01  <i x=\"" + entry +
-                                  "\">W-TOTAL</i>          PIC 9(6).");
+  EXPECT_EQ(PaneLine('s', 6),
+            "       01  <i x=\"" + entry + "\">W-TOTAL</i>          PIC 9(6).");
   // In the translated program, to the translated definition.
-  EXPECT_EQ(PaneLine('t', 12), "000012     DISPLAY <i d=\"t6\" x=\"" + entry +
-                                   "\">W-TOTAL</i>.");
+  EXPECT_EQ(PaneLine('t', 12),
+            "000012     DISPLAY <i d=\"t6\" x=\"" + entry + "\">W-TOTAL</i>.");
 }
 
 TEST_F(HtmlReportTest, TranslatedLinesLinkToTheirSourceLines) {
@@ -184,7 +184,8 @@ TEST_F(HtmlReportTest, TranslatedLinesLinkToTheirSourceLines) {
     ASSERT_LE(line, sources.size());
     EXPECT_EQ(PaneLine('t', line).substr(0, 6), text.substr(0, 6));
     const std::uint32_t source =
-        text.empty() ? 0 : static_cast<std::uint32_t>(std::stoi(text.substr(0, 6)));
+        text.empty() ? 0
+                     : static_cast<std::uint32_t>(std::stoi(text.substr(0, 6)));
     EXPECT_EQ(sources[line - 1], source) << line;
   }
   EXPECT_EQ(line, sources.size());
@@ -308,9 +309,9 @@ TEST_F(HtmlReportTest, OnlyParagraphsControlNeverReachesAreNeverUsed) {
   const std::string page = Page("--html=REPORT REACH");
   const std::string kMark = "<span class=\"unused\">never used</span>";
   for (const char* name : {"P-ONE", "P-TWO", "P-THREE", "Q-ONE", "Q-TWO"})
-    EXPECT_EQ(LineWith(page, std::string("data-name=\"") + name + "\"")
-                  .find(kMark),
-              std::string::npos)
+    EXPECT_EQ(
+        LineWith(page, std::string("data-name=\"") + name + "\"").find(kMark),
+        std::string::npos)
         << name;
   EXPECT_NE(LineWith(page, "data-name=\"R-DEAD\"").find(kMark),
             std::string::npos);
@@ -349,12 +350,12 @@ TEST_F(HtmlReportTest, ThePanesLinesArePagesOf2048Lines) {
       "       PROCEDURE DIVISION.\n";
   for (int i = 4; i <= 4100; ++i) program += "           DISPLAY 'X'.\n";
   WriteFile(work_ / "LONG.CBL", program);
-  const KelpranOutcome run = RunKelpran(work_, "-o LONG.COB --html=REPORT LONG");
+  const KelpranOutcome run =
+      RunKelpran(work_, "-o LONG.COB --html=REPORT LONG");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(PageFiles(work_ / "REPORT"),
             (std::vector<std::string>{"s00001.js", "s00002.js", "s00003.js",
-                                      "t00001.js", "t00002.js",
-                                      "t00003.js"}));
+                                      "t00001.js", "t00002.js", "t00003.js"}));
   const std::string second = ReadFile(work_ / "REPORT/pages/s00002.js");
   EXPECT_EQ(second.substr(0, second.find('\n', 30)),
             "kelpranPage('s', 2, [\n'           DISPLAY &#39;X&#39;.',");

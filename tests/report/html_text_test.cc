@@ -18,8 +18,12 @@ TEST(HtmlTextTest, MarkupAndControlCharactersBecomeReferences) {
        "&#39;&lt;A &amp; &quot;B&quot;&gt;&#39;"},
       {"C:\\MACLIB", "C:\\MACLIB", "C:&#92;MACLIB"},
       {"A\tB", "A\tB", "A\tB"},
-      {std::string("A\x01\x7F" "B"), "A\xEF\xBF\xBD\xEF\xBF\xBD" "B",
-       "A\xEF\xBF\xBD\xEF\xBF\xBD" "B"},
+      {std::string("A\x01\x7F"
+                   "B"),
+       "A\xEF\xBF\xBD\xEF\xBF\xBD"
+       "B",
+       "A\xEF\xBF\xBD\xEF\xBF\xBD"
+       "B"},
       {"caf\xC3\xA9", "caf\xC3\xA9", "caf\xC3\xA9"},
   };
   for (const auto& c : kCases) {

@@ -30,12 +30,12 @@ TEST(PanePagesTest, OnlyThePagesOwnNamesAreReadAsPages) {
     char pane;
     std::size_t number;
   } kCases[] = {
-      {"s00001.js", true, 's', 1},      {"t00489.js", true, 't', 489},
+      {"s00001.js", true, 's', 1},       {"t00489.js", true, 't', 489},
       {"s123456.js", true, 's', 123456}, {"s00000.js", false, 0, 0},
-      {"s0001.js", false, 0, 0},        {"s000001.js", false, 0, 0},
-      {"x00001.js", false, 0, 0},       {"s00001.js~", false, 0, 0},
-      {"s00001.jsx", false, 0, 0},      {"s0000a.js", false, 0, 0},
-      {"graph.js", false, 0, 0},        {"", false, 0, 0},
+      {"s0001.js", false, 0, 0},         {"s000001.js", false, 0, 0},
+      {"x00001.js", false, 0, 0},        {"s00001.js~", false, 0, 0},
+      {"s00001.jsx", false, 0, 0},       {"s0000a.js", false, 0, 0},
+      {"graph.js", false, 0, 0},         {"", false, 0, 0},
   };
   for (const auto& c : kCases) {
     char pane = 0;
