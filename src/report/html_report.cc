@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <exception>
 #include <memory>
 #include <string_view>
-#include <system_error>
-#include <thread>
 
 #include "base/chunks_in_order.h"
+#include "base/made_aside.h"
 #include "report/html_assets.h"
 #include "report/html_text.h"
 #include "report/linked_names.h"
@@ -322,48 +320,6 @@ FileStatus WriteGraphScript(std::string_view html, TextOutput& file) {
   text += "]);\n";
   return status.ok() ? file.WriteLines(text) : status;
 }
-
-// A value made on a thread of its own from when this is made to when the
-// value is taken, while the caller goes on; where no thread can be had, it
-// is made when taken.
-template <typename T>
-class MadeAside {
- public:
-  explicit MadeAside(std::function<T()> make) : make_(std::move(make)) {
-    try {
-      maker_ = std::thread([this] { Make(); });
-    } catch (const std::system_error&) {
-    }
-  }
-  // Left early (a failure passing by), the making is waited for.
-  ~MadeAside() {
-    if (maker_.joinable()) maker_.join();
-  }
-
-  /// The value, once made; a failure in making it passes on here.
-  T Take() {
-    if (maker_.joinable())
-      maker_.join();
-    else
-      Make();
-    if (failure_) std::rethrow_exception(failure_);
-    return std::move(value_);
-  }
-
- private:
-  void Make() {
-    try {
-      value_ = make_();
-    } catch (...) {
-      failure_ = std::current_exception();
-    }
-  }
-
-  const std::function<T()> make_;
-  T value_{};
-  std::exception_ptr failure_;
-  std::thread maker_;
-};
 
 // Writes the file `name` through `write` and closes it.
 FileStatus WriteFile(FileSystem& files, const std::string& name,
