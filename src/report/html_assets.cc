@@ -497,12 +497,53 @@ function kelpranGraph(lines) {
   intoGraph();
 })();
 
+// The rows of a cross-reference table too large for the page are pages of
+// their own, each of which hands its rows here.
+let kelpranRowsArrived = null;
+function kelpranRows(page, rows) {
+  if (kelpranRowsArrived) kelpranRowsArrived(page, rows);
+}
+
 // The cross-reference table: sorting and filtering.
 (function () {
   const table = document.getElementById('xref-table');
   if (!table) return;
   const body = table.tBodies[0];
-  const rows = Array.from(body.rows);
+  let rows = Array.from(body.rows);
+
+  // Rows in pages of their own are loaded when the table comes into view,
+  // when a filter or a heading is used, or when a link leads to an entry;
+  // `then` runs once they are in the table.
+  const rowPages = Number(body.dataset.pages || 0);
+  const arrived = [];
+  let arrivedCount = 0;
+  let waiting = null;
+  function withRows(then) {
+    if (!body.dataset.pages) {
+      then();
+      return;
+    }
+    if (waiting) {
+      waiting.push(then);
+      return;
+    }
+    waiting = [then];
+    kelpranRowsArrived = function (page, list) {
+      if (arrived[page - 1]) return;
+      arrived[page - 1] = list;
+      if (++arrivedCount < rowPages) return;
+      body.insertAdjacentHTML('beforeend', arrived.flat().join(''));
+      body.removeAttribute('data-pages');
+      rows = Array.from(body.rows);
+      for (const done of waiting) done();
+    };
+    for (let page = 1; page <= rowPages; page++) {
+      const script = document.createElement('script');
+      script.src = 'pages/x' + String(page).padStart(5, '0') + '.js';
+      script.onerror = () => console.error('kelpran report: cannot load ' + script.src);
+      document.head.appendChild(script);
+    }
+  }
   const nameBox = document.getElementById('filter-name');
   const wholeBox = document.getElementById('filter-whole');
   const classBox = document.getElementById('filter-class');
@@ -563,24 +604,37 @@ function kelpranGraph(lines) {
   }
 
   // An entry reached by a link is shown even where the filters hid it.
+  // Rows loaded after the page are not where the page's link went.
   function revealTarget() {
-    if (location.hash.length < 2) return;
-    const target = document.getElementById(location.hash.slice(1));
-    if (target && target.hidden && body.contains(target)) {
-      clearFilters();
-      target.scrollIntoView({ block: 'center' });
-    }
+    if (!/^#x\d+$/.test(location.hash)) return;
+    const loaded = !body.dataset.pages;
+    withRows(function () {
+      const target = document.getElementById(location.hash.slice(1));
+      if (!target || !body.contains(target)) return;
+      if (target.hidden) clearFilters();
+      if (target.hidden || !loaded) target.scrollIntoView({ block: 'center' });
+    });
   }
 
   for (const box of [nameBox, wholeBox, classBox, kindBox]) {
-    box.addEventListener('input', applyFilters);
-    box.addEventListener('change', applyFilters);
+    box.addEventListener('focus', () => withRows(() => {}));
+    box.addEventListener('input', () => withRows(applyFilters));
+    box.addEventListener('change', () => withRows(applyFilters));
   }
   for (const button of table.tHead.querySelectorAll('button[data-key]')) {
-    button.addEventListener('click', function () { sortBy(button); });
+    button.addEventListener('click', () => withRows(() => sortBy(button)));
+  }
+  if (body.dataset.pages && 'IntersectionObserver' in window) {
+    const seen = new IntersectionObserver(function (entries) {
+      if (!entries.some((entry) => entry.isIntersecting)) return;
+      seen.disconnect();
+      withRows(applyFilters);
+    }, { rootMargin: '600px' });
+    seen.observe(table);
+  } else {
+    withRows(applyFilters);
   }
   window.addEventListener('hashchange', revealTarget);
-  applyFilters();
   revealTarget();
 })();
 )js";

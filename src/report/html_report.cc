@@ -52,13 +52,18 @@ class ReportPage {
         reached_(model_),
         entries_(entries) {}
 
-  /// The page up to its call graph.
-  std::string BeforeGraph() {
+  /// The page up to its call graph, and the rows of the table where they
+  /// are too many for the page, a line each.
+  struct Text {
+    std::string page;
+    std::string rows;
+  };
+  Text BeforeGraph() {
     Head();
     Program();
     Diagnostics();
     Names();
-    return std::move(out_);
+    return {std::move(out_), std::move(rows_)};
   }
 
  private:
@@ -244,8 +249,14 @@ class ReportPage {
         "<th><button data-key=\"kind\">Kind</button></th>"
         "<th><button data-key=\"count\" data-numeric=\"1\">Count</button></th>"
         "<th><button data-key=\"line\" data-numeric=\"1\">Lines</button></th>"
-        "</tr></thead>\n<tbody>\n";
-    out_ += body;
+        "</tr></thead>\n<tbody";
+    if (body.size() > kMostTableInPage) {
+      out_ += " data-pages=\"" + Number(PageCount(row_count)) + "\">\n";
+      rows_ = std::move(body);
+    } else {
+      out_ += ">\n";
+      out_ += body;
+    }
     out_ += "</tbody>\n</table>\n</section>\n";
   }
 
@@ -258,6 +269,7 @@ class ReportPage {
   // The names listed, in the listing's order.
   const std::vector<std::uint32_t>& entries_;
   std::string out_;
+  std::string rows_;
 };
 
 // A page's text, made on one thread and written on another.
@@ -375,18 +387,19 @@ FileStatus HtmlReportWriter::WriteFiles(
       ListedEntries(subject.xref, classes);
   // The graph and the page up to it are made while the pages of lines are.
   MadeAside<GraphPicture> graph(draw_graph);
-  MadeAside<std::string> page(
+  MadeAside<ReportPage::Text> page(
       [&] { return ReportPage(subject, classes, entries).BeforeGraph(); });
   status = WritePages(subject, classes, entries, failed);
   const GraphPicture picture = graph.Take();
-  const std::string before_graph = page.Take();
+  const ReportPage::Text before_graph = page.Take();
   if (status.ok()) status = WriteGraphPage(picture, failed);
+  if (status.ok()) status = WriteRowPages(before_graph.rows, failed);
   if (!status.ok()) return status;
   const std::vector<std::string> names = HtmlReportFiles(folder_);
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (names[i] == InFolder(folder_, kReportPage))
       status = WriteOwnFile(names[i], [&](TextOutput& file) {
-        const FileStatus written = file.WriteLines(before_graph);
+        const FileStatus written = file.WriteLines(before_graph.page);
         return written.ok() ? file.WriteLines(GraphSection(picture)) : written;
       });
     else
@@ -433,17 +446,10 @@ FileStatus HtmlReportWriter::WritePages(
       [&](const PageText& text) {
         const auto [pane, page] = page_of(taken++);
         if (!status.ok()) return;
-        const std::string name =
-            InFolder(pages_folder, PageFileName(pane, page));
-        if (!claim_(name)) {
-          refused_ = true;
-          status = FileStatus::NoPermission();
-        } else {
-          status = WriteOwnFile(name, [&](TextOutput& file) {
-            return file.WriteLines(text.text);
-          });
-        }
-        if (!status.ok()) *failed = name;
+        status = WritePageFile(
+            InFolder(pages_folder, PageFileName(pane, page)),
+            [&](TextOutput& file) { return file.WriteLines(text.text); },
+            failed);
       });
   return status;
 }
@@ -455,17 +461,48 @@ FileStatus HtmlReportWriter::WriteGraphPage(const GraphPicture& graph,
                                             std::string* failed) {
   graph_page_ = graph.html.size() > kMostGraphInPage;
   if (!graph_page_) return FileStatus::Ok();
-  const std::string name =
-      InFolder(HtmlReportPagesFolder(folder_), kReportGraphPage);
+  return WritePageFile(
+      InFolder(HtmlReportPagesFolder(folder_), kReportGraphPage),
+      [&](TextOutput& file) { return WriteGraphScript(graph.html, file); },
+      failed);
+}
+
+// The rows of a large table go into pages of their own, scripts that hand
+// the report's script their HTML, a row to a line.
+FileStatus HtmlReportWriter::WriteRowPages(std::string_view rows,
+                                           std::string* failed) {
+  const std::string pages_folder = HtmlReportPagesFolder(folder_);
   FileStatus status = FileStatus::Ok();
-  if (!claim_(name)) {
-    refused_ = true;
-    status = FileStatus::NoPermission();
-  } else {
-    status = WriteOwnFile(name, [&](TextOutput& file) {
-      return WriteGraphScript(graph.html, file);
-    });
+  std::size_t start = 0;
+  while (start < rows.size() && status.ok()) {
+    ++row_pages_;
+    std::string text = "kelpranRows(" + Number(row_pages_) + ", [\n";
+    for (std::size_t row = 0; row < kLinesPerPage && start < rows.size();
+         ++row) {
+      std::size_t end = rows.find('\n', start);
+      if (end == std::string_view::npos) end = rows.size();
+      if (row > 0) text += ",\n";
+      text += '\'';
+      AppendScriptString(text, rows.substr(start, end - start));
+      text += '\'';
+      start = end + 1;
+    }
+    text += "\n]);\n";
+    status = WritePageFile(
+        InFolder(pages_folder, PageFileName('x', row_pages_)),
+        [&](TextOutput& file) { return file.WriteLines(text); }, failed);
   }
+  return status;
+}
+
+FileStatus HtmlReportWriter::WritePageFile(
+    const std::string& name,
+    const std::function<FileStatus(TextOutput&)>& write, std::string* failed) {
+  FileStatus status = FileStatus::NoPermission();
+  if (claim_(name))
+    status = WriteOwnFile(name, write);
+  else
+    refused_ = true;
   if (!status.ok()) *failed = name;
   return status;
 }
@@ -485,7 +522,9 @@ FileStatus HtmlReportWriter::RemoveStalePages(std::string* failed) {
     if (file == kReportGraphPage) {
       if (graph_page_) continue;
     } else if (!ReadPageFileName(file, &pane, &page) ||
-               page <= (pane == 's' ? source_pages_ : translated_pages_)) {
+               page <= (pane == 's'   ? source_pages_
+                        : pane == 't' ? translated_pages_
+                                      : row_pages_)) {
       continue;
     }
     const std::string name = InFolder(pages_folder, file);

@@ -28,6 +28,10 @@ inline constexpr std::string_view kReportScript = "report.js";
 /// comes into view: the page opens as quickly however large the graph.
 inline constexpr std::size_t kMostGraphInPage = 256 * 1024;
 inline constexpr std::string_view kReportGraphPage = "graph.js";
+/// A cross-reference table whose rows take more than this has them in
+/// pages of their own ('x' pages of kLinesPerPage rows), which the page's
+/// script loads when the table comes into view.
+inline constexpr std::size_t kMostTableInPage = 256 * 1024;
 
 /// What the report shows.
 struct ReportSubject {
@@ -110,6 +114,11 @@ class HtmlReportWriter {
   const std::function<bool(const std::string&)> claim_;
   const std::function<bool(const std::string&)> removable_;
   FileStatus WriteGraphPage(const GraphPicture& graph, std::string* failed);
+  FileStatus WriteRowPages(std::string_view rows, std::string* failed);
+  // Claims and writes the page file `name` of the pages folder.
+  FileStatus WritePageFile(const std::string& name,
+                           const std::function<FileStatus(TextOutput&)>& write,
+                           std::string* failed);
 
   // The files written so far, dropped when the report fails.
   std::vector<std::string> files_written_;
@@ -118,6 +127,7 @@ class HtmlReportWriter {
   bool written_ = false;
   std::size_t source_pages_ = 0;
   std::size_t translated_pages_ = 0;
+  std::size_t row_pages_ = 0;
 };
 
 }  // namespace kelpran

@@ -40,7 +40,7 @@ std::string PageFileName(char pane, std::size_t page) {
 bool ReadPageFileName(std::string_view name, char* pane, std::size_t* page) {
   constexpr std::string_view kEnd = ".js";
   if (name.size() < 1 + kPageNumberDigits + kEnd.size()) return false;
-  if (name[0] != 's' && name[0] != 't') return false;
+  if (name[0] != 's' && name[0] != 't' && name[0] != 'x') return false;
   if (name.substr(name.size() - kEnd.size()) != kEnd) return false;
   const std::string_view digits = name.substr(1, name.size() - 1 - kEnd.size());
   std::size_t number = 0;

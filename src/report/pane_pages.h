@@ -40,8 +40,9 @@ inline std::size_t PageCount(std::size_t lines) {
 /// source, 't' for the translated file) in the pages folder: "s00001.js".
 std::string PageFileName(char pane, std::size_t page);
 
-/// Whether `name` is the file name of a page of either pane, and if so
-/// which: the pane in `*pane`, the page in `*page`.
+/// Whether `name` is the file name of a page of either pane or of the
+/// cross-reference table's rows ('x'), and if so which: the pane (or 'x')
+/// in `*pane`, the page in `*page`.
 bool ReadPageFileName(std::string_view name, char* pane, std::size_t* page);
 
 /// The lines of the two panes, a page at a time. Each line is its text as

@@ -244,6 +244,19 @@ await withChromium(async (browser) => {
         loaded.style === '0px' && / rows$/.test(loaded.script),
         JSON.stringify(loaded));
 
+  // A table whose rows are pages of their own is filled when it comes into
+  // view.
+  if (await page.$('#xref-table tbody[data-pages]')) {
+    const before = await page.$$eval('#xref-table tbody tr', (r) => r.length);
+    await page.$eval('#xref-table', (table) => table.scrollIntoView());
+    await page.waitForSelector('#xref-table tbody:not([data-pages])',
+                               { timeout: 20000 }).catch(() => {});
+    const after = await page.$$eval('#xref-table tbody tr', (r) => r.length);
+    check('the table, its rows pages of their own, is filled when it comes ' +
+          'into view (' + after + ' rows)', before === 0 && after > 0,
+          JSON.stringify({ before: before, after: after }));
+  }
+
   // Every link of the page, SVG ones too, and of every line of the panes
   // (each page loaded), leads to an anchor there is: a line of a pane, or
   // an element of the page.

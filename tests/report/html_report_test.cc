@@ -398,9 +398,9 @@ TEST_F(HtmlReportTest, AReportRemovesTheStalePagesOfAnEarlierOne) {
             std::string::npos);
 }
 
-// A call graph too large for the page is a page of its own, which a later
-// report with a small graph removes.
-TEST_F(HtmlReportTest, ALargeGraphIsAPageOfItsOwn) {
+// A call graph too large for the page is a page of its own, and so are the
+// rows of a table too large for it; a later, small report removes them.
+TEST_F(HtmlReportTest, ALargeGraphAndALargeTableArePagesOfTheirOwn) {
   std::string program =
       "       IDENTIFICATION DIVISION.\n"
       "       PROGRAM-ID. MANY.\n"
@@ -427,6 +427,22 @@ TEST_F(HtmlReportTest, ALargeGraphIsAPageOfItsOwn) {
   EXPECT_EQ(graph.substr(graph.size() - tail.size()), tail);
   EXPECT_NE(graph.find("<a class=\"node\" href=\"#s6\">P2</a>"),
             std::string::npos);
+  // Some 3000 names, each defined and used: their rows in pages of 2048.
+  EXPECT_NE(index.find("<tbody data-pages=\"3\">\n</tbody>"),
+            std::string::npos);
+  const std::string count_mark = "<span id=\"filter-count\">";
+  const std::size_t count_at = index.find(count_mark) + count_mark.size();
+  const std::size_t row_count = std::stoul(index.substr(count_at));
+  EXPECT_GT(row_count, 2 * 2048u);
+  EXPECT_EQ(index.find("<tr id=\"x"), std::string::npos);
+  const std::string rows = ReadFile(work_ / "REPORT" / "pages" / "x00001.js");
+  EXPECT_EQ(rows.substr(0, 25), "kelpranRows(1, [\n'<tr id=");
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 2048 + 2);
+  const std::string last = ReadFile(work_ / "REPORT" / "pages" / "x00003.js");
+  EXPECT_EQ(
+      static_cast<std::size_t>(std::count(last.begin(), last.end(), '\n')),
+      row_count - 2 * 2048 + 2);
+  EXPECT_EQ(last.substr(last.size() - 6), "'\n]);\n");
   ASSERT_EQ(RunKelpran(work_, "--html=REPORT PROG").status, 0);
   EXPECT_EQ(PageFiles(work_ / "REPORT"),
             (std::vector<std::string>{"s00001.js"}));
