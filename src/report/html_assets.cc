@@ -39,7 +39,7 @@ section { scroll-margin-top: 8px; }
 .l.follow { background: #eef4fc; }
 .l.sel { background: #dce8f8; }
 .l.hit { background: var(--mark); }
-.ln { display: inline-block; width: 5.5ch; padding-right: 1ch; text-align: right;
+.ln { display: inline-block; width: var(--number-width, 5.5ch); padding-right: 1ch; text-align: right;
   color: var(--muted); border-right: 1px solid var(--rule); margin-right: 1ch;
   user-select: none; }
 .mk { display: inline-block; width: 1.5ch; }
@@ -427,6 +427,12 @@ function kelpranPage(pane, page, lines, links) {
   if (kelpranPanes.s && kelpranPanes.t) {
     kelpranPanes.s.other = kelpranPanes.t;
     kelpranPanes.t.other = kelpranPanes.s;
+  }
+  // Both panes number their lines by the source's: room for its largest.
+  if (kelpranPanes.s) {
+    const digits = Math.max(4, String(kelpranPanes.s.count).length);
+    for (const pane of Object.values(kelpranPanes))
+      pane.element.style.setProperty('--number-width', (digits + 1.5) + 'ch');
   }
 
   // A line's anchor ("s12", "t40") names a line of a pane, which is shown
