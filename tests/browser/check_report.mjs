@@ -179,6 +179,35 @@ async function checkPanes(page) {
           JSON.stringify({ source: source, selected: selected.slice(0, 3) }));
   }
 
+  // Clicking a translated line selects it and the source line it came from.
+  const clickedBack = await page.evaluate(() => {
+    const box = document.querySelector('#translated .code').getBoundingClientRect();
+    for (const l of document.querySelectorAll('#translated .l[id]')) {
+      const r = l.getBoundingClientRect();
+      const n = Number(l.id.slice(1));
+      if (r.top > box.top + 100 && r.bottom < box.bottom &&
+          kelpranPanes.t.counterpart(n)[0] > 0) {
+        return { n: n, source: kelpranPanes.t.counterpart(n)[0],
+                 x: r.right - 5, y: r.top + r.height / 2 };
+      }
+    }
+    return null;
+  });
+  if (clickedBack) {
+    await page.mouse.click(clickedBack.x, clickedBack.y);
+    await page.waitForSelector('#source .l.sel[id=s' + clickedBack.source + ']',
+                               { timeout: 5000 }).catch(() => {});
+    const source = (await shownLines(page, 'source'))
+      .filter((l) => /\bsel\b/.test(l.classes));
+    const selected = (await shownLines(page, 'translated'))
+      .filter((l) => /\bsel\b/.test(l.classes));
+    check('clicking translated line ' + clickedBack.n + ' marks it and shows ' +
+          'source line ' + clickedBack.source + ', marked',
+          selected.length === 1 && selected[0].id === 't' + clickedBack.n &&
+          source.length === 1 && source[0].id === 's' + clickedBack.source,
+          JSON.stringify({ selected: selected, source: source }));
+  }
+
   // And the other way: scrolling the translated pane shows the source line
   // its top line came from.
   const back = await page.evaluate(async () => {
