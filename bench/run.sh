@@ -9,8 +9,8 @@
 #   bench/run.sh [--reps N] [--sizes "10000 100000"] [--build DIR] [--keep DIR]
 #                [--cobc-structured-max LINES]
 #
-# The targets are checked at 1,000,000 lines; the other sizes are shown for
-# comparison. The time of cobc -fsyntax-only on the translated structured
+# The targets are checked at 1,000,000 lines (the report page's at 100,000);
+# the other sizes are shown for comparison. The time of cobc -fsyntax-only on the translated structured
 # program grows with the square of its size (its labels come round again
 # every 36 procedures, and cobc's time grows with the square of the number
 # of paragraphs of one name): past --cobc-structured-max translated lines
@@ -34,6 +34,8 @@ keep=""
 # target for the one of diag_target_size lines.
 target_size=1000000
 diag_target_size=100000
+# The report page's targets (time and memory) at this size.
+html_target_size=100000
 cobc_structured_max=150000
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -110,6 +112,8 @@ set_command() {
     floor-plain)          cmd=("$floor" "$table" BENCHP.CBL FLOORP.LST) ;;
     floor-struct)         cmd=("$floor" "$table" BENCHS.CBL FLOORS.LST) ;;
     kelpran-start)        cmd=("$kelpran" ONE) ;;
+    kelpran-struct-html)  cmd=("$kelpran" --html=REPORT BENCHS) ;;
+    kelpran-struct-o-html) cmd=("$kelpran" --keep-output -o BENCHS.COB --html=REPORT-O BENCHS) ;;
     cobc-syntax-plain)    cmd=(cobc -fsyntax-only BENCHP.CBL) ;;
     cobc-E-plain)         cmd=(cobc -E BENCHP.CBL) ;;
     cobc-syntax-struct)   cmd=(cobc -fsyntax-only BENCHS.COB) ;;
@@ -124,7 +128,8 @@ set_command() {
 labels=(kelpran-plain kelpran-plain-diag3 kelpran-plain-o kelpran-plain-json
         floor-plain cobc-syntax-plain cobc-E-plain wc-plain awk-plain
         kelpran-struct kelpran-struct-diag3 kelpran-struct-o kelpran-struct-json
-        floor-struct cobc-syntax-struct cobc-E-struct wc-struct awk-struct
+        floor-struct kelpran-struct-html kelpran-struct-o-html
+        cobc-syntax-struct cobc-E-struct wc-struct awk-struct
         kelpran-start)
 # A one-line program, run this many times in a row per repetition: its
 # time per run is the start-up.
@@ -188,7 +193,8 @@ for size in $sizes; do
   done
   for label in kelpran-plain kelpran-plain-diag3 kelpran-plain-o \
                kelpran-plain-json kelpran-struct kelpran-struct-diag3 \
-               kelpran-struct-o kelpran-struct-json; do
+               kelpran-struct-o kelpran-struct-json kelpran-struct-html \
+               kelpran-struct-o-html; do
     set_command "$label"
     /usr/bin/time -f %M -o "$dir/rss" "${cmd[@]}" >/dev/null 2>&1 || true
     rss[$size,$label]=$(tail -1 "$dir/rss")
@@ -223,6 +229,8 @@ for size in $sizes; do
       kelpran-struct-json)  text="kelpran --xref-json (1)" ;;
       floor-plain|floor-struct) text="floor program" ;;
       kelpran-start)        text="kelpran, a one-line program" ;;
+      kelpran-struct-html)  text="kelpran --html" ;;
+      kelpran-struct-o-html) text="kelpran -o BENCHS.COB --html" ;;
       cobc-syntax-struct)   text="cobc -fsyntax-only BENCHS.COB"; n=$lines_cob ;;
       cobc-E-struct)        text="cobc -E BENCHS.COB"; n=$lines_cob ;;
     esac
@@ -323,9 +331,22 @@ for size in $sizes; do
   printf '    structured  kelpran/cobc-fsyntax-only %8s  kelpran/cobc-E %s  kelpran/awk %s\n' \
     "$r_syntax_s" "$r_e_s" "$r_awk_s"
   printf '    structured  kelpran --xref-json (1)/kelpran  %8s\n' "$r_json_s"
+  r_html=$(ratio kelpran-struct-html kelpran-struct)
+  r_html_o=$(ratio kelpran-struct-o-html kelpran-struct-o)
+  printf '    structured  kelpran --html/kelpran           %8s  %s\n' \
+    "$r_html" "$(verdict "$r_html" 3 "$html_target_size")"
+  printf '    structured  kelpran -o --html/kelpran -o     %8s  %s\n' \
+    "$r_html_o" "$(verdict "$r_html_o" 3 "$html_target_size")"
   echo "  (1) with $all_names, so that the listing and the document hold every name"
   printf '  kelpran peak resident memory at the default limits: %s KB  (target < 8192 KB: %s)\n' \
     "$peak" "$(awk -v p="$peak" 'BEGIN{print (p < 8192 ? "met" : "MISSED")}')"
+  html_peak=${rss[$size,kelpran-struct-o-html]:-0}
+  printf '  kelpran -o --html peak resident memory: %s KB  %s\n' "$html_peak" \
+    "$(if [ "$size" = "$html_target_size" ]; then
+         awk -v p="$html_peak" 'BEGIN{printf "(target < 65536 KB: %s)", (p < 65536 ? "met" : "MISSED")}'
+       else
+         printf '(target < 65536 KB at %s lines)' "$html_target_size"
+       fi)"
 done
 
 # The language server through its standard input: a change of the

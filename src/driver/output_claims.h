@@ -30,6 +30,16 @@ class OutputClaims : public InputListener {
   /// "the listing file KELPRAN.LST").
   void Claim(std::string label, const std::string& name);
 
+  /// Claims `name` as Claim does, for an output known only once the run
+  /// writes it: besides the other outputs, it may be none of the inputs
+  /// read so far. A refusal is shown on standard error and answered false;
+  /// the run goes on.
+  bool ClaimAsWritten(std::string label, const std::string& name);
+
+  /// Whether `name` is free of the run: no output claimed it and no input
+  /// read so far is that file. Nothing is shown.
+  bool IsFree(const std::string& name);
+
   /// Refuses the file `name`, which the run reads as its `kind` ("source
   /// file"), when an output claimed it.
   void CheckInput(std::string_view kind, const std::string& name);
@@ -44,6 +54,10 @@ class OutputClaims : public InputListener {
     FileIdentity identity;
   };
 
+  // Why `identity` may not be the output called `label`; empty when it
+  // may.
+  std::string Clash(const std::string& label,
+                    const FileIdentity& identity) const;
   [[noreturn]] void Refuse(const std::string& text);
 
   FileSystem& files_;
@@ -52,6 +66,8 @@ class OutputClaims : public InputListener {
   // The inputs found to be no output: a macro file is opened at every call
   // of its macro, and is looked at once.
   std::unordered_set<std::string> checked_;
+  // The files of those inputs, with the kind each was read as.
+  std::vector<Claimed> inputs_;
 };
 
 }  // namespace kelpran

@@ -74,7 +74,10 @@ int Run::RunMain(const std::vector<std::string>& parameters) {
   } catch (const std::exception& failure) {
     return Abandon(failure.what());
   }
-  if (!SettleOutputs()) status = 1;
+  if (!SettleOutputs())
+    status = 1;
+  else
+    RemoveStaleReportPages();
   console_.Flush();
   return status;
 }
@@ -305,29 +308,53 @@ void Run::ShowFileFailure(const FileStatus& status, std::string_view operation,
 }
 
 void Run::WriteHtml() {
-  ReportTexts texts;
-  if (kept_source_ != nullptr) {
-    // The lines after the last the pass read belong to the page too.
-    kept_source_->ReadRest();
-    texts.source_lines = kept_source_->lines();
-  }
+  // The lines after the last the pass read belong to the page too.
+  if (kept_source_ != nullptr) kept_source_->ReadRest();
+  const KeptLines none;
   const ProgramWriter* writer = pipeline_->writer();
-  if (writer != nullptr && !writer->failed()) {
-    texts.translated_lines = writer->lines();
-    texts.translated_sources = writer->line_sources();
-  }
-  SystemFilterRunner programs;
-  const GraphPicture graph = DrawCallGraph(*model_, programs);
-  const std::string page =
-      HtmlReportPage(pipeline_->xref, *model_,
-                     RunReported(settings_, output_file_, builtin_table_used_),
-                     texts, settings_, graph);
-  FileStatus status = WriteHtmlReport(page, disk_, html_folder_);
+  const bool translated = writer != nullptr && !writer->failed();
+  const ReportTexts texts{
+      kept_source_ != nullptr ? kept_source_->lines() : none,
+      translated ? writer->lines() : none,
+      translated ? std::span<const std::uint32_t>(writer->line_sources())
+                 : std::span<const std::uint32_t>()};
+  const ReportedRun reported =
+      RunReported(settings_, output_file_, builtin_table_used_);
+  const ReportSubject subject{pipeline_->xref, *model_, reported, texts,
+                              settings_};
+  // The pages of the panes are known only now: each is claimed as it is
+  // written, and a stale one is removed only where it is free of the run.
+  html_writer_ = std::make_unique<HtmlReportWriter>(
+      disk_, html_folder_,
+      [this](const std::string& name) {
+        return claims_.ClaimAsWritten(
+            "--html=" + html_folder_ + " (" + name + ")", name);
+      },
+      [this](const std::string& name) { return claims_.IsFree(name); });
+  std::string failed;
+  FileStatus status = html_writer_->Write(
+      subject,
+      [this] {
+        SystemFilterRunner programs;
+        return DrawCallGraph(*model_, programs);
+      },
+      &failed);
   if (!status.ok()) {
-    ShowFileFailure(status, "write", " in writing report folder ",
-                    html_folder_);
+    if (!html_writer_->refused())
+      ShowFileFailure(status, "write", " in writing report folder ", failed);
     html_failed_ = true;
+    html_writer_.reset();
   }
+}
+
+// The pages an earlier, larger report left that the new page no longer
+// refers to; a failure to remove one is told, and fails nothing.
+void Run::RemoveStaleReportPages() {
+  if (html_writer_ == nullptr) return;
+  std::string failed;
+  const FileStatus status = html_writer_->RemoveStalePages(&failed);
+  if (!status.ok())
+    console_.WriteError(FileFailureLine("remove", failed, status));
 }
 
 // The source comes first, as the file a rule is about; a table the run did

@@ -18,6 +18,7 @@
 #include "platform/console.h"
 #include "platform/observed_files.h"
 #include "platform/text_file.h"
+#include "report/html_report.h"
 #include "source/source_reader.h"
 
 namespace kelpran {
@@ -93,6 +94,7 @@ class Run : public SourceOpener {
   bool WriteWholeFile(const std::string& name, std::string_view phrase,
                       const std::function<FileStatus(TextOutput&)>& write);
   void WriteHtml();
+  void RemoveStaleReportPages();
   int CompletedStatus() const;
   void RemoveOutput();
 
@@ -129,6 +131,9 @@ class Run : public SourceOpener {
   bool xref_json_failed_ = false;
   std::string html_folder_;
   bool html_failed_ = false;
+  // The report's writer, which removes what an earlier report left once
+  // the outputs are settled; null until the report is written.
+  std::unique_ptr<HtmlReportWriter> html_writer_;
   std::unique_ptr<Pipeline> pipeline_;
   std::unique_ptr<TextInput> source_;
   // The source as read, kept for the page; null without one.

@@ -71,7 +71,10 @@ void KeepTexts(std::string_view text, DocumentAnalysis& analysis) {
   const ProgramWriter* writer =
       analysis.pipeline == nullptr ? nullptr : analysis.pipeline->writer();
   if (writer != nullptr) {
-    analysis.texts.translated_lines = writer->lines();
+    const KeptLines& lines = writer->lines();
+    analysis.texts.translated_lines.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      analysis.texts.translated_lines.emplace_back(lines[i]);
     analysis.texts.translated_sources = writer->line_sources();
   }
 }

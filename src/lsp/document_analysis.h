@@ -23,6 +23,14 @@
 
 namespace kelpran::lsp {
 
+/// A document's lines: the source's as read and the translated program's,
+/// with the source line each translated line came from (0 for none).
+struct DocumentTexts {
+  std::vector<std::string> source_lines;
+  std::vector<std::string> translated_lines;
+  std::vector<std::uint32_t> translated_sources;
+};
+
 /// One translation of a document's text through the pipeline, and all it
 /// learnt: the report model (occurrences, paragraphs, edges, procedures,
 /// structures, macro calls, data definitions, calls), the source and the
@@ -49,7 +57,7 @@ struct DocumentAnalysis {
   RunState state;
   /// The source lines as read, the translated lines and each one's source
   /// line.
-  ReportTexts texts;
+  DocumentTexts texts;
   /// What the translation said on its console's error stream (a file it
   /// could not open). Its dialogue, and the traces of a DIAG level above 1,
   /// are dropped as they come.

@@ -107,6 +107,13 @@ FileStatus DiskFileSystem::Remove(const std::string& name) {
   return StatusFromErrno(errno);
 }
 
+void DiskFileSystem::Discard(const std::string& name) {
+  Forget(name);
+  const std::string target = LinkTarget(name);
+  Forget(target);
+  replacements_.Drop(target);
+}
+
 void DiskFileSystem::Forget(const std::string& name) {
   auto kept = kept_.find(name);
   if (kept == kept_.end()) return;
@@ -143,6 +150,23 @@ FileStatus DiskFileSystem::MakeFolder(const std::string& name) {
   if (ec) return StatusFromErrno(ec.value());
   // A file of that name is no folder.
   if (!std::filesystem::is_directory(name, ec)) return StatusFromErrno(ENOTDIR);
+  return FileStatus::Ok();
+}
+
+FileStatus DiskFileSystem::ListFiles(const std::string& name,
+                                     std::vector<std::string>* files) {
+  files->clear();
+  std::error_code ec;
+  std::filesystem::directory_iterator entries(name, ec);
+  if (ec) {
+    if (ec == std::errc::no_such_file_or_directory) return FileStatus::Ok();
+    return StatusFromErrno(ec.value());
+  }
+  for (const std::filesystem::directory_entry& entry : entries) {
+    // The entry's own kind: a link is not followed.
+    if (entry.is_regular_file(ec) && !entry.is_symlink(ec))
+      files->push_back(entry.path().filename().string());
+  }
   return FileStatus::Ok();
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/file_replacement.h"
 #include "platform/text_file.h"
@@ -40,7 +41,10 @@ class DiskFileSystem : public FileSystem {
   FileStatus Remove(const std::string& name) override;
   FileIdentity IdentityOf(const std::string& name) override;
   FileStatus MakeFolder(const std::string& name) override;
+  FileStatus ListFiles(const std::string& name,
+                       std::vector<std::string>* files) override;
   FileStatus SettleOutputs(std::string* failed) override;
+  void Discard(const std::string& name) override;
   void DiscardOutputs() override;
 
   /// Takes `replacement` in among the outputs to settle, in place of an

@@ -10,7 +10,7 @@ FileStatus LineKeepingInput::ReadLine(std::string* line, std::size_t keep) {
   if (!status.ok())
     ended_ = true;
   else if (!ended_)
-    lines_.push_back(whole_.substr(0, kept_width_));
+    lines_.Add(std::string_view(whole_).substr(0, kept_width_));
   line->assign(whole_, 0, std::min(keep, whole_.size()));
   return status;
 }

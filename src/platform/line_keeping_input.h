@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "base/kept_lines.h"
 #include "platform/text_file.h"
 
 namespace kelpran {
@@ -25,13 +25,13 @@ class LineKeepingInput : public TextInput {
   /// failure, keeping them too.
   void ReadRest();
   /// The lines read so far, up to the first failure.
-  const std::vector<std::string>& lines() const { return lines_; }
+  const KeptLines& lines() const { return lines_; }
 
  private:
   std::unique_ptr<TextInput> file_;
   const std::size_t kept_width_;
   std::string whole_;
-  std::vector<std::string> lines_;
+  KeptLines lines_;
   // A failure or the end of the file ends what is kept.
   bool ended_ = false;
 };

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/text_file.h"
 
@@ -42,9 +43,14 @@ class ObservedFileSystem : public FileSystem {
   FileStatus MakeFolder(const std::string& name) override {
     return files_.MakeFolder(name);
   }
+  FileStatus ListFiles(const std::string& name,
+                       std::vector<std::string>* files) override {
+    return files_.ListFiles(name, files);
+  }
   FileStatus SettleOutputs(std::string* failed) override {
     return files_.SettleOutputs(failed);
   }
+  void Discard(const std::string& name) override { files_.Discard(name); }
   void DiscardOutputs() override { files_.DiscardOutputs(); }
 
  private:

@@ -41,7 +41,15 @@ FileIdentity FileSystem::IdentityOf(const std::string& name) {
   return identity;
 }
 
+FileStatus FileSystem::ListFiles(const std::string&,
+                                 std::vector<std::string>* files) {
+  files->clear();
+  return FileStatus::Ok();
+}
+
 FileStatus FileSystem::SettleOutputs(std::string*) { return FileStatus::Ok(); }
+
+void FileSystem::Discard(const std::string&) {}
 
 void FileSystem::DiscardOutputs() {}
 

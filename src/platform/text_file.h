@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_status.h"
 
@@ -109,11 +110,19 @@ class FileSystem {
   /// Makes the folder `name` and the folders it lies in, where missing.
   /// Here: nothing, for files that need no folders.
   virtual FileStatus MakeFolder(const std::string& name);
+  /// The regular files in the folder `name`, by their names within it:
+  /// links, folders and other kinds of file are left out. A folder that is
+  /// not there holds none. Here: none, for files that need no folders.
+  virtual FileStatus ListFiles(const std::string& name,
+                               std::vector<std::string>* files);
   /// Lets every closed output take the place of the file of its name, in
   /// the order they were closed. Returns the first failure, with the
   /// output's name in `*failed`; the others are settled all the same.
   /// Here: nothing to do, for outputs that take their place when closed.
   virtual FileStatus SettleOutputs(std::string* failed);
+  /// Drops what was written to the output `name` and is not yet settled:
+  /// the file of that name stays as it was. Here: nothing to do.
+  virtual void Discard(const std::string& name);
   /// Drops every closed output that is not yet settled: the files of
   /// their names stay as they were. Here: nothing to do.
   virtual void DiscardOutputs();

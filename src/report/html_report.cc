@@ -4,11 +4,13 @@
 #include <array>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 
+#include "base/chunks_in_order.h"
+#include "base/made_aside.h"
 #include "report/graph_assets.h"
 #include "report/html_assets.h"
 #include "report/html_text.h"
+#include "report/linked_names.h"
 #include "report/listed_names.h"
 #include "report/macro_names.h"
 #include "report/name_class.h"
@@ -24,86 +26,51 @@ constexpr std::array<std::string_view, 3> kKindNames = {"use", "modification",
 
 std::string Number(std::uint64_t n) { return std::to_string(n); }
 
-// What a word of the texts links to.
-struct NameTarget {
-  std::uint32_t entry = 0;
-  // Where the name is first defined; 0 for nowhere.
-  std::uint32_t definition_line = 0;
-  std::uint32_t definition_output_line = 0;
-};
-
-bool IsWordCharacter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-         (c >= '0' && c <= '9') || c == '-' || c == '_';
-}
-
 char Upper(char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
+
+// The names the page lists: no literals, and a host variable as an
+// occurrence of its name.
+std::vector<std::uint32_t> ListedEntries(const CrossReference& xref,
+                                         const NameClasses& classes) {
+  std::vector<std::uint32_t> entries;
+  std::vector<NameReference> references;
+  for (std::uint32_t e : xref.listed_entries()) {
+    if (!classes.IsListedName(e)) continue;
+    classes.ListedReferences(e, references);
+    if (!references.empty()) entries.push_back(e);
+  }
+  return entries;
+}
 
 class ReportPage {
  public:
-  ReportPage(const CrossReference& xref, const XrefModel& model,
-             const ReportedRun& run, const ReportTexts& texts,
-             const Settings& settings, const GraphPicture& graph)
-      : xref_(xref),
-        model_(model),
-        run_(run),
-        texts_(texts),
-        settings_(settings),
-        graph_(graph),
-        classes_(xref, model),
-        reached_(model) {
-    // The names the page lists: no literals, and a host variable as an
-    // occurrence of its name.
-    std::vector<NameReference> references;
-    for (std::uint32_t e : xref.listed_entries()) {
-      if (!classes_.IsListedName(e)) continue;
-      classes_.ListedReferences(e, references);
-      if (!references.empty()) entries_.push_back(e);
-    }
-    IndexNames();
-    // The first translated line of each source line, for the source's line
-    // numbers.
-    for (std::size_t t = 0; t < texts_.translated_sources.size(); ++t)
-      first_translated_.emplace(texts_.translated_sources[t],
-                                static_cast<std::uint32_t>(t + 1));
-  }
+  ReportPage(const ReportSubject& subject, const NameClasses& classes,
+             const std::vector<std::uint32_t>& entries)
+      : xref_(subject.xref),
+        model_(subject.model),
+        run_(subject.run),
+        texts_(subject.texts),
+        classes_(classes),
+        reached_(model_),
+        entries_(entries) {}
 
-  std::string Page() {
+  /// The page up to its call graph, and the rows of the table where they
+  /// are too many for the page, a line each.
+  struct Text {
+    std::string page;
+    std::string rows;
+  };
+  Text BeforeGraph() {
     Head();
     Program();
     Diagnostics();
     Names();
-    Graph();
-    out_ += "</main>\n</body>\n</html>\n";
-    return std::move(out_);
+    return {std::move(out_), std::move(rows_)};
   }
 
  private:
-  void IndexNames() {
-    std::vector<NameReference> references;
-    for (std::uint32_t e : entries_) {
-      NameTarget target;
-      target.entry = e;
-      classes_.ListedReferences(e, references);
-      for (const NameReference& r : references) {
-        const LineOccurrence o = OccurrenceOf(xref_, model_, r.number);
-        if (o.kind == OccurrenceKind::kDefinition) {
-          target.definition_line = o.line;
-          target.definition_output_line = o.output_line;
-          break;
-        }
-      }
-      std::string key(classes_.ListedName(e));
-      for (char& c : key) c = Upper(c);
-      names_.emplace(std::move(key), target);
-    }
-  }
-
   bool IsSourceLine(std::uint32_t line) const {
     return line >= 1 && line <= texts_.source_lines.size();
-  }
-  bool IsTranslatedLine(std::uint32_t line) const {
-    return line >= 1 && line <= texts_.translated_lines.size();
   }
 
   // A link to source line `line`, or its number alone where the source
@@ -164,140 +131,28 @@ class ReportPage {
         "graph</a></nav>\n</header>\n<main>\n";
   }
 
-  // The text of one line of the source (`prefix` 's') or of the translated
-  // file ('t'), its names linked.
-  void LinkedText(std::string_view text, const Layout& layout, char prefix,
-                  std::uint32_t line) {
-    const std::size_t indicator =
-        static_cast<std::size_t>(layout.sequence_width);
-    const std::size_t text_end =
-        static_cast<std::size_t>(layout.sequence_width + 5 + layout.text_width);
-    const bool comment = text.size() > indicator &&
-                         (text[indicator] == '*' || text[indicator] == '/');
-    if (comment || text.size() <= indicator + 1) {
-      AppendHtmlText(out_, text);
-      return;
-    }
-    std::size_t i = 0;
-    std::size_t plain = 0;  // the start of the text not yet written
-    char quote = 0;
-    const std::size_t end = std::min(text.size(), text_end);
-    for (i = indicator + 1; i < end;) {
-      const char c = text[i];
-      if (quote != 0) {
-        if (c == quote) quote = 0;
-        ++i;
-        continue;
-      }
-      if (c == '\'' || c == '"') {
-        quote = c;
-        ++i;
-        continue;
-      }
-      if (!IsWordCharacter(c)) {
-        ++i;
-        continue;
-      }
-      std::size_t word_end = i;
-      while (word_end < end && IsWordCharacter(text[word_end])) ++word_end;
-      std::string key(
-          text.substr(i, std::min<std::size_t>(word_end - i, kXrefNameWidth)));
-      for (char& k : key) k = Upper(k);
-      auto found = names_.find(key);
-      if (found != names_.end()) {
-        AppendHtmlText(out_, text.substr(plain, i - plain));
-        NameLink(text.substr(i, word_end - i), found->second, prefix, line);
-        plain = word_end;
-      }
-      i = word_end;
-    }
-    AppendHtmlText(out_, text.substr(plain));
-  }
-
-  void NameLink(std::string_view word, const NameTarget& target, char prefix,
-                std::uint32_t line) {
-    const std::string entry = "#x" + Number(target.entry);
-    std::string definition;
-    if (prefix == 't' && IsTranslatedLine(target.definition_output_line)) {
-      if (target.definition_output_line != line)
-        definition = "#t" + Number(target.definition_output_line);
-    } else if (IsSourceLine(target.definition_line) &&
-               !(prefix == 's' && target.definition_line == line)) {
-      definition = "#s" + Number(target.definition_line);
-    }
-    const std::string text = HtmlText(word);
-    if (definition.empty()) {
-      out_ += "<a class=\"nm\" href=\"" + entry +
-              "\" title=\"in the cross-reference\">" + text + "</a>";
-      return;
-    }
-    out_ += "<span class=\"nd\"><a class=\"nm\" href=\"" + definition +
-            "\" title=\"to the definition\">" + text +
-            "</a><a class=\"xr\" href=\"" + entry +
-            "\" title=\"in the cross-reference\">x</a></span>";
-  }
-
   void Program() {
     out_ +=
         "<section id=\"program\">\n<h2>Program</h2>\n<div class=\"panes\">\n";
-    SourcePane();
-    TranslatedPane();
-    out_ += "</div>\n</section>\n";
+    Pane("source", "Source " + HtmlText(run_.source),
+         texts_.source_lines.size());
+    if (!texts_.translated_lines.empty())
+      Pane("translated", "Translated " + HtmlText(run_.translated),
+           texts_.translated_lines.size());
+    out_ +=
+        "</div>\n<noscript><p>The page&#39;s script shows the lines of the "
+        "program; this browser runs no script.</p></noscript>\n</section>\n";
   }
 
-  void SourcePane() {
-    // The diagnostics of each line, for its marker.
-    std::unordered_multimap<std::uint32_t, std::size_t> diagnostics;
-    for (std::size_t d = 0; d < model_.diagnostics().size(); ++d)
-      diagnostics.emplace(model_.diagnostics()[d].line, d);
-    out_ += "<div class=\"pane\" id=\"source\">\n<h3>Source " +
-            HtmlText(run_.source) + "</h3>\n<div class=\"code\">\n";
-    for (std::size_t i = 0; i < texts_.source_lines.size(); ++i) {
-      const std::uint32_t line = static_cast<std::uint32_t>(i + 1);
-      auto translated = first_translated_.find(line);
-      out_ += "<div class=\"l\" id=\"s" + Number(line) + "\">";
-      out_ += "<a class=\"ln\" href=\"#";
-      out_ += translated != first_translated_.end()
-                  ? "t" + Number(translated->second) +
-                        "\" title=\"to the translated program"
-                  : "s" + Number(line);
-      out_ += "\">" + Number(line) + "</a>";
-      auto [first, last] = diagnostics.equal_range(line);
-      out_ += "<span class=\"mk\">";
-      for (auto d = first; d != last; ++d) {
-        const DiagnosticRecord& record = model_.diagnostics()[d->second];
-        out_ += "<a class=\"dg " + std::string(record.severity) +
-                "\" href=\"#d" + Number(d->second) + "\" title=\"" +
-                HtmlText(record.text) + "\">!</a>";
-      }
-      out_ += "</span>";
-      LinkedText(texts_.source_lines[i], settings_.input_layout, 's', line);
-      out_ += "</div>\n";
-    }
-    out_ += "</div>\n</div>\n";
-  }
-
-  void TranslatedPane() {
-    if (texts_.translated_lines.empty()) return;
-    out_ += "<div class=\"pane\" id=\"translated\">\n<h3>Translated " +
-            HtmlText(run_.translated) + "</h3>\n<div class=\"code\">\n";
-    for (std::size_t i = 0; i < texts_.translated_lines.size(); ++i) {
-      const std::uint32_t line = static_cast<std::uint32_t>(i + 1);
-      const std::uint32_t source = i < texts_.translated_sources.size()
-                                       ? texts_.translated_sources[i]
-                                       : 0;
-      out_ += "<div class=\"l\" id=\"t" + Number(line) + "\">";
-      if (IsSourceLine(source))
-        out_ += "<a class=\"ln\" href=\"#s" + Number(source) +
-                "\" title=\"from source line " + Number(source) + "\">" +
-                Number(source) + "</a>";
-      else
-        out_ += "<span class=\"ln\"></span>";
-      LinkedText(texts_.translated_lines[i], settings_.output_layout, 't',
-                 line);
-      out_ += "</div>\n";
-    }
-    out_ += "</div>\n</div>\n";
+  // A pane whose lines the script shows from the pages as they come into
+  // view.
+  void Pane(std::string_view id, const std::string& heading,
+            std::size_t lines) {
+    out_ += "<div class=\"pane\" id=\"" + std::string(id) + "\" data-lines=\"" +
+            Number(lines) + "\" data-page-lines=\"" + Number(kLinesPerPage) +
+            "\">\n<h3>" + heading +
+            "</h3>\n<div class=\"code\" tabindex=\"0\"><div "
+            "class=\"sizer\"><div class=\"view\"></div></div></div>\n</div>\n";
   }
 
   void Diagnostics() {
@@ -425,76 +280,282 @@ class ReportPage {
         "<th><button data-key=\"kind\">Kind</button></th>"
         "<th><button data-key=\"count\" data-numeric=\"1\">Count</button></th>"
         "<th><button data-key=\"line\" data-numeric=\"1\">Lines</button></th>"
-        "</tr></thead>\n<tbody>\n";
-    out_ += body;
+        "</tr></thead>\n<tbody";
+    if (body.size() > kMostTableInPage) {
+      out_ += " data-pages=\"" + Number(PageCount(row_count)) + "\">\n";
+      rows_ = std::move(body);
+    } else {
+      out_ += ">\n";
+      out_ += body;
+    }
     out_ += "</tbody>\n</table>\n</section>\n";
-  }
-
-  void Graph() {
-    out_ += "<section id=\"graph\">\n<h2>Call graph</h2>\n" + graph_.html +
-            "</section>\n";
   }
 
   const CrossReference& xref_;
   const XrefModel& model_;
   const ReportedRun& run_;
   const ReportTexts& texts_;
-  const Settings& settings_;
-  const GraphPicture& graph_;
-  const NameClasses classes_;
+  const NameClasses& classes_;
   const ReachedParagraphs reached_;
   // The names listed, in the listing's order.
-  std::vector<std::uint32_t> entries_;
-  std::unordered_map<std::string, NameTarget> names_;
-  std::unordered_map<std::uint32_t, std::uint32_t> first_translated_;
+  const std::vector<std::uint32_t>& entries_;
   std::string out_;
+  std::string rows_;
 };
 
-// Writes `text` line by line.
-FileStatus WriteText(FileSystem& files, const std::string& name,
-                     std::string_view text) {
+// A page's text, made on one thread and written on another.
+struct PageText {
+  std::string text;
+  void Clear() { text.clear(); }
+};
+
+std::string InFolder(const std::string& folder, std::string_view name) {
+  return folder.empty() || folder.back() == '/'
+             ? folder + std::string(name)
+             : folder + "/" + std::string(name);
+}
+
+// The page's call graph section, and the page's end. A large graph is in
+// a page of its own, which the page's script puts into the frame here.
+std::string GraphSection(const GraphPicture& graph) {
+  std::string out = "<section id=\"graph\">\n<h2>Call graph</h2>\n";
+  if (graph.html.size() > kMostGraphInPage) {
+    out += "<div class=\"graph-frame\" data-page=\"" +
+           std::string(kReportPagesFolder) + "/" +
+           std::string(kReportGraphPage) +
+           "\">\n<p class=\"how\">The graph is large: it is shown when it "
+           "comes into view.</p>\n</div>\n";
+  } else {
+    out += graph.html;
+  }
+  out += "</section>\n</main>\n</body>\n</html>\n";
+  return out;
+}
+
+// The script of a page of its own for a graph's HTML.
+FileStatus WriteGraphScript(std::string_view html, TextOutput& file) {
+  constexpr std::size_t kPiece = 1 << 16;
+  std::string text = "kelpranGraph([\n";
+  FileStatus status = FileStatus::Ok();
+  for (std::size_t start = 0; start <= html.size() && status.ok();) {
+    std::size_t end = html.find('\n', start);
+    if (end == std::string_view::npos) end = html.size();
+    text += '\'';
+    AppendScriptString(text, html.substr(start, end - start));
+    text += end < html.size() ? "',\n" : "'\n";
+    start = end + 1;
+    if (text.size() >= kPiece) {
+      status = file.WriteLines(text);
+      text.clear();
+    }
+  }
+  text += "]);\n";
+  return status.ok() ? file.WriteLines(text) : status;
+}
+
+// Writes the file `name` through `write` and closes it.
+FileStatus WriteFile(FileSystem& files, const std::string& name,
+                     const std::function<FileStatus(TextOutput&)>& write) {
   std::unique_ptr<TextOutput> file;
   FileStatus status = files.OpenOutput(name, &file);
   if (!status.ok()) return status;
-  std::size_t start = 0;
-  while (start < text.size() && status.ok()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    status = file->WriteLine(text.substr(start, end - start));
-    start = end + 1;
-  }
+  status = write(*file);
   FileStatus closed = file->Close();
   return status.ok() ? closed : status;
 }
 
 }  // namespace
 
-std::string HtmlReportPage(const CrossReference& xref, const XrefModel& model,
-                           const ReportedRun& run, const ReportTexts& texts,
-                           const Settings& settings,
-                           const GraphPicture& graph) {
-  return ReportPage(xref, model, run, texts, settings, graph).Page();
-}
-
 std::vector<std::string> HtmlReportFiles(const std::string& folder) {
-  const std::string prefix =
-      folder.empty() || folder.back() == '/' ? folder : folder + "/";
   std::vector<std::string> names;
   for (std::string_view name :
        {kReportStyle, kReportScript, kGraphStyle, kGraphScript, kReportPage})
-    names.push_back(prefix + std::string(name));
+    names.push_back(InFolder(folder, name));
   return names;
 }
 
-FileStatus WriteHtmlReport(const std::string& page, FileSystem& files,
-                           const std::string& folder) {
-  FileStatus status = files.MakeFolder(folder);
+std::string HtmlReportPagesFolder(const std::string& folder) {
+  return InFolder(folder, kReportPagesFolder);
+}
+
+FileStatus HtmlReportWriter::Write(
+    const ReportSubject& subject,
+    const std::function<GraphPicture()>& draw_graph, std::string* failed) {
+  const FileStatus status = WriteFiles(subject, draw_graph, failed);
+  if (!status.ok()) {
+    for (const std::string& name : files_written_) files_.Discard(name);
+  }
+  return status;
+}
+
+FileStatus HtmlReportWriter::WriteOwnFile(
+    const std::string& name,
+    const std::function<FileStatus(TextOutput&)>& write) {
+  files_written_.push_back(name);
+  return WriteFile(files_, name, write);
+}
+
+FileStatus HtmlReportWriter::WriteFiles(
+    const ReportSubject& subject,
+    const std::function<GraphPicture()>& draw_graph, std::string* failed) {
+  FileStatus status = files_.MakeFolder(HtmlReportPagesFolder(folder_));
+  if (!status.ok()) {
+    *failed = folder_;
+    return status;
+  }
+  const NameClasses classes(subject.xref, subject.model);
+  const std::vector<std::uint32_t> entries =
+      ListedEntries(subject.xref, classes);
+  // The graph and the page up to it are made while the pages of lines are.
+  MadeAside<GraphPicture> graph(draw_graph);
+  MadeAside<ReportPage::Text> page(
+      [&] { return ReportPage(subject, classes, entries).BeforeGraph(); });
+  status = WritePages(subject, classes, entries, failed);
+  const GraphPicture picture = graph.Take();
+  const ReportPage::Text before_graph = page.Take();
+  if (status.ok()) status = WriteGraphPage(picture, failed);
+  if (status.ok()) status = WriteRowPages(before_graph.rows, failed);
   if (!status.ok()) return status;
-  const std::vector<std::string> names = HtmlReportFiles(folder);
-  const std::string_view texts[] = {kReportStyleText, kReportScriptText,
-                                    kGraphStyleText, kGraphScriptText, page};
-  for (std::size_t i = 0; i < names.size() && status.ok(); ++i)
-    status = WriteText(files, names[i], texts[i]);
+  const std::vector<std::string> names = HtmlReportFiles(folder_);
+  // The styles and scripts, in the order of the names; the page last.
+  const std::string_view assets[] = {kReportStyleText, kReportScriptText,
+                                     kGraphStyleText, kGraphScriptText};
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i < std::size(assets))
+      status = WriteOwnFile(names[i], [&](TextOutput& file) {
+        return file.WriteLines(assets[i]);
+      });
+    else
+      status = WriteOwnFile(names[i], [&](TextOutput& file) {
+        const FileStatus written = file.WriteLines(before_graph.page);
+        return written.ok() ? file.WriteLines(GraphSection(picture)) : written;
+      });
+    if (!status.ok()) {
+      *failed = names[i];
+      return status;
+    }
+  }
+  written_ = true;
+  return status;
+}
+
+// The pages of both panes, made a few at a time on the threads there are
+// and written in order, each claimed first.
+FileStatus HtmlReportWriter::WritePages(
+    const ReportSubject& subject, const NameClasses& classes,
+    const std::vector<std::uint32_t>& entries, std::string* failed) {
+  const ReportTexts& texts = subject.texts;
+  const LinkedNames names(subject.xref, subject.model, classes, entries,
+                          texts.source_lines.size(),
+                          texts.translated_lines.size());
+  const PaneLines lines(texts, names, subject.settings);
+  source_pages_ = PageCount(lines.source_lines());
+  translated_pages_ = PageCount(lines.translated_lines());
+  const std::string pages_folder = HtmlReportPagesFolder(folder_);
+  auto page_of = [&](std::size_t chunk) {
+    return chunk < source_pages_
+               ? std::make_pair('s', chunk + 1)
+               : std::make_pair('t', chunk - source_pages_ + 1);
+  };
+  FileStatus status = FileStatus::Ok();
+  std::size_t taken = 0;
+  MakeChunksInOrder<PageText>(
+      source_pages_ + translated_pages_, ChunkMakers(),
+      [&](std::size_t chunk, PageText& text) {
+        const auto [pane, page] = page_of(chunk);
+        lines.AppendPage(text.text, pane, page);
+      },
+      [&](const PageText& text) {
+        const auto [pane, page] = page_of(taken++);
+        if (!status.ok()) return;
+        status = WritePageFile(
+            InFolder(pages_folder, PageFileName(pane, page)),
+            [&](TextOutput& file) { return file.WriteLines(text.text); },
+            failed);
+      });
+  return status;
+}
+
+// A large graph goes into a page of its own, a script that hands the
+// report's script its HTML, a string to a line of the script, so that it is
+// written a piece at a time.
+FileStatus HtmlReportWriter::WriteGraphPage(const GraphPicture& graph,
+                                            std::string* failed) {
+  graph_page_ = graph.html.size() > kMostGraphInPage;
+  if (!graph_page_) return FileStatus::Ok();
+  return WritePageFile(
+      InFolder(HtmlReportPagesFolder(folder_), kReportGraphPage),
+      [&](TextOutput& file) { return WriteGraphScript(graph.html, file); },
+      failed);
+}
+
+// The rows of a large table go into pages of their own, scripts that hand
+// the report's script their HTML, a row to a line.
+FileStatus HtmlReportWriter::WriteRowPages(std::string_view rows,
+                                           std::string* failed) {
+  const std::string pages_folder = HtmlReportPagesFolder(folder_);
+  FileStatus status = FileStatus::Ok();
+  std::size_t start = 0;
+  while (start < rows.size() && status.ok()) {
+    ++row_pages_;
+    std::string text = "kelpranRows(" + Number(row_pages_) + ", [\n";
+    for (std::size_t row = 0; row < kLinesPerPage && start < rows.size();
+         ++row) {
+      std::size_t end = rows.find('\n', start);
+      if (end == std::string_view::npos) end = rows.size();
+      if (row > 0) text += ",\n";
+      text += '\'';
+      AppendScriptString(text, rows.substr(start, end - start));
+      text += '\'';
+      start = end + 1;
+    }
+    text += "\n]);\n";
+    status = WritePageFile(
+        InFolder(pages_folder, PageFileName('x', row_pages_)),
+        [&](TextOutput& file) { return file.WriteLines(text); }, failed);
+  }
+  return status;
+}
+
+FileStatus HtmlReportWriter::WritePageFile(
+    const std::string& name,
+    const std::function<FileStatus(TextOutput&)>& write, std::string* failed) {
+  FileStatus status = FileStatus::NoPermission();
+  if (claim_(name))
+    status = WriteOwnFile(name, write);
+  else
+    refused_ = true;
+  if (!status.ok()) *failed = name;
+  return status;
+}
+
+FileStatus HtmlReportWriter::RemoveStalePages(std::string* failed) {
+  if (!written_) return FileStatus::Ok();
+  const std::string pages_folder = HtmlReportPagesFolder(folder_);
+  std::vector<std::string> files;
+  FileStatus status = files_.ListFiles(pages_folder, &files);
+  if (!status.ok()) {
+    *failed = pages_folder;
+    return status;
+  }
+  for (const std::string& file : files) {
+    char pane = 0;
+    std::size_t page = 0;
+    if (!ReadPageFileName(file, &pane, &page) ||
+        page <= (pane == 's'   ? source_pages_
+                 : pane == 't' ? translated_pages_
+                 : pane == 'x' ? row_pages_
+                               : std::size_t{graph_page_})) {
+      continue;
+    }
+    const std::string name = InFolder(pages_folder, file);
+    if (!removable_(name)) continue;
+    FileStatus removed = files_.Remove(name);
+    if (!removed.ok() && status.ok()) {
+      status = removed;
+      *failed = name;
+    }
+  }
   return status;
 }
 

@@ -148,7 +148,7 @@ void ProgramWriter::WriteLine(std::string_view line,
                               std::uint32_t line_number) {
   if (failed_ || output_ == nullptr) return;
   if (keep_lines_) {
-    written_lines_.emplace_back(line);
+    written_lines_.Add(line);
     // A copybook's line comes from the source's COPY.
     line_sources_.push_back(line_number < kCopybookLineStride ? line_number
                                                               : copy_line_);

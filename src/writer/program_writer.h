@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/kept_lines.h"
 #include "base/line_locator.h"
 #include "base/settings.h"
 #include "output/item_sink.h"
@@ -65,7 +66,7 @@ class ProgramWriter : public ItemSink, private LineSink {
   /// shows the file beside its source.
   void KeepLines() { keep_lines_ = true; }
   /// Each line written, counting from the first; empty unless kept.
-  const std::vector<std::string>& lines() const { return written_lines_; }
+  const KeptLines& lines() const { return written_lines_; }
   /// The source line of each line written (for a copybook's line, the
   /// COPY's); empty unless kept.
   const std::vector<std::uint32_t>& line_sources() const {
@@ -111,7 +112,7 @@ class ProgramWriter : public ItemSink, private LineSink {
   bool keep_lines_ = false;
   // A word of the program spelt as it was written.
   FixedText<kItemTextWidth> spelling_;
-  std::vector<std::string> written_lines_;
+  KeptLines written_lines_;
   std::vector<std::uint32_t> line_sources_;
 
   FileState state_ = FileState::kNotOpen;

@@ -2,7 +2,9 @@
 # The --html report checked in headless Chromium: the bundled example, a
 # 3,000-line program and a program whose data are in a copybook found with
 # -I, each with the call graph laid out by dot (where dot is installed) and
-# as the nested list (dot kept off PATH).
+# as the nested list (dot kept off PATH), a program with tabs, whose words
+# must stand at the translator's columns, and a 20,000-line program with
+# every name, whose table's rows are pages of their own.
 #   browser_test.sh KELPRAN KELPRAN_GENERATE SOURCE_DIR [graph]
 # With "graph", the view of the call graph instead (check_graph.mjs): the
 # example's and a program's with ambiguous arrows as one picture, the large
@@ -29,8 +31,10 @@ command -v node >/dev/null || skip "node is not installed (Debian package nodejs
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kelpran-browser.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-cp "$source_dir/examples/PAYROLL.CBL" "$checker/SECTIONS.CBL" "$work/"
+cp "$source_dir/examples/PAYROLL.CBL" "$checker/SECTIONS.CBL" \
+  "$checker/TABS.CBL" "$work/"
 "$generate" structured 3000 "$work/LARGE.CBL" >/dev/null
+"$generate" structured 20000 "$work/NAMES.CBL" >/dev/null
 cp "$source_dir/tests/cobol/cases/copybook_data/PROG.CBL" "$work/COPIED.CBL"
 cp -r "$source_dir/tests/cobol/cases/copybook_data/cpy" "$work/"
 
@@ -38,9 +42,9 @@ status=0
 # The form the graph of each program takes where dot lays it out.
 declare -A laid_out=([PAYROLL]=picture [SECTIONS]=picture [LARGE]=split
                       [COPIED]=picture)
-run_case() {  # PROGRAM FORM [OPTION ...]
-  local program=$1 form=$2 report
-  shift 2
+run_case() {  # PROGRAM FORM CHECKER_OPTION [KELPRAN_OPTION ...]
+  local program=$1 form=$2 option=$3 report
+  shift 3
   report=$work/$program-$form
   echo "== $program, call graph as a $form"
   if [ "$form" != list ]; then
@@ -55,8 +59,8 @@ run_case() {  # PROGRAM FORM [OPTION ...]
     node "$checker/check_graph.mjs" "$report" "$work/$program.json" "$form" ||
       status=1
   else
-    node "$checker/check_report.mjs" "$report" "$work/$program.json" "$form" ||
-      status=1
+    node "$checker/check_report.mjs" "$report" "$work/$program.json" "$form" \
+      $option || status=1
   fi
   # The document goes to the check against the schema too.
   if [ -n "${KELPRAN_XREF_DOCUMENTS:-}" ] && [ -f "$work/$program.json" ]; then
@@ -68,7 +72,7 @@ run_case() {  # PROGRAM FORM [OPTION ...]
 }
 if [ "$check" = graph ]; then
   for program in PAYROLL SECTIONS LARGE; do
-    run_case "$program" "${laid_out[$program]}"
+    run_case "$program" "${laid_out[$program]}" ""
   done
   exit $status
 fi
@@ -76,10 +80,12 @@ for program in PAYROLL LARGE COPIED; do
   options=()
   [ "$program" = COPIED ] && options=(-I cpy)
   if command -v dot >/dev/null; then
-    run_case "$program" "${laid_out[$program]}" "${options[@]}"
+    run_case "$program" "${laid_out[$program]}" "" "${options[@]}"
   else
     echo "== $program: dot is not installed (Debian package graphviz), the picture is not checked"
   fi
-  run_case "$program" list "${options[@]}"
+  run_case "$program" list "" "${options[@]}"
 done
+run_case TABS list "--source=$work/TABS.CBL"
+run_case NAMES list "" --xref-limits=99999999,99999999
 exit $status

@@ -14,6 +14,13 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+// The lines kept, one by one.
+Lines Kept(const KeptLines& kept) {
+  Lines lines;
+  for (std::size_t i = 0; i < kept.size(); ++i) lines.emplace_back(kept[i]);
+  return lines;
+}
+
 TEST(LineKeepingInputTest, KeepsEachLineUpToItsWidthAndHandsOutTheKeepAsked) {
   LineKeepingInput input(TextInputOf("ABCDEFGH\nXY\r\n\nLAST"), 6);
   std::string line;
@@ -21,7 +28,7 @@ TEST(LineKeepingInputTest, KeepsEachLineUpToItsWidthAndHandsOutTheKeepAsked) {
   EXPECT_EQ(line, "ABC");
   ASSERT_TRUE(input.ReadLine(&line, 10).ok());
   EXPECT_EQ(line, "XY");
-  EXPECT_EQ(input.lines(), (Lines{"ABCDEF", "XY"}));
+  EXPECT_EQ(Kept(input.lines()), (Lines{"ABCDEF", "XY"}));
 }
 
 TEST(LineKeepingInputTest, ReadRestKeepsTheLinesNotReadYet) {
@@ -29,7 +36,7 @@ TEST(LineKeepingInputTest, ReadRestKeepsTheLinesNotReadYet) {
   std::string line;
   ASSERT_TRUE(input.ReadLine(&line, 80).ok());
   input.ReadRest();
-  EXPECT_EQ(input.lines(), (Lines{"ONE", "TWO", "", "FOUR"}));
+  EXPECT_EQ(Kept(input.lines()), (Lines{"ONE", "TWO", "", "FOUR"}));
   EXPECT_TRUE(input.ReadLine(&line, 80).end_of_file());
   input.ReadRest();
   EXPECT_EQ(input.lines().size(), 4u);
@@ -42,7 +49,7 @@ TEST(LineKeepingInputTest, TheEndOfTheFileEndsWhatIsKept) {
   ASSERT_TRUE(input.ReadLine(&line, 80).ok());
   EXPECT_TRUE(input.ReadLine(&line, 80).end_of_file());
   EXPECT_EQ(line, "");
-  EXPECT_EQ(input.lines(), (Lines{"A"}));
+  EXPECT_EQ(Kept(input.lines()), (Lines{"A"}));
 }
 
 }  // namespace

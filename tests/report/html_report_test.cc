@@ -1,7 +1,7 @@
 // The --html report from runs of the real kelpran on a small program: the
-// files of the folder, the escaping of source text, the links of names and
-// lines, the table rows and the graph. The page's behaviour in a browser is
-// checked by tests/browser.
+// files of the folder, the pages of the panes' lines, the escaping of
+// source text, tabs, the links of names and lines, the table rows and the
+// graph. The page's behaviour in a browser is checked by tests/browser.
 
 #include <gtest/gtest.h>
 
@@ -53,11 +53,61 @@ class HtmlReportTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(work_); }
 
-  // The page of a run with `arguments`, which must succeed.
+  // The page of a run with `arguments`, which must succeed, followed by
+  // the pages of its panes' lines in the order of their names.
   std::string Page(const std::string& arguments) {
     const KelpranOutcome run = RunKelpran(work_, arguments);
     EXPECT_EQ(run.status, 0) << run.err;
-    return ReadFile(work_ / "REPORT" / "index.html");
+    std::string page = ReadFile(work_ / "REPORT" / "index.html");
+    for (const std::string& name : PageFiles(work_ / "REPORT"))
+      page += ReadFile(work_ / "REPORT" / "pages" / name);
+    return page;
+  }
+  // Line `line` of the pane `pane` ('s' or 't') as its page holds it.
+  std::string PaneLine(char pane, std::size_t line) const {
+    const std::string page =
+        ReadFile(work_ / "REPORT" / "pages" /
+                 (pane + Digits((line - 1) / 2048 + 1) + ".js"));
+    std::size_t at = 0;
+    for (std::size_t n = 0; n <= (line - 1) % 2048 && at != std::string::npos;
+         ++n)
+      at = page.find("\n'", at + 1);
+    if (at == std::string::npos)
+      return "(no line " + std::to_string(line) + ")";
+    const std::size_t end = page.find('\n', at + 1);
+    std::string text = page.substr(at + 2, end - at - 2);
+    if (!text.empty() && text.back() == ',') text.pop_back();
+    return text.substr(0, text.size() - 1);
+  }
+  // What the lines of the pane `pane` lead to in the other pane, page
+  // after page.
+  std::vector<std::uint32_t> PaneLinks(char pane) const {
+    std::vector<std::uint32_t> links;
+    for (const std::string& name : PageFiles(work_ / "REPORT")) {
+      if (name[0] != pane) continue;
+      const std::string page = ReadFile(work_ / "REPORT" / "pages" / name);
+      std::size_t at = page.rfind("], [") + 4;
+      while (page[at] != ']') {
+        std::size_t end = 0;
+        links.push_back(
+            static_cast<std::uint32_t>(std::stoul(page.substr(at), &end)));
+        at += end;
+        if (page[at] == ',') ++at;
+      }
+    }
+    return links;
+  }
+  static std::string Digits(std::size_t n) {
+    std::string digits = std::to_string(n);
+    return std::string(5 - digits.size(), '0') + digits;
+  }
+  // The names of the files in the report's pages folder, in order.
+  static std::vector<std::string> PageFiles(const fs::path& report) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(report / "pages"))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
   }
   // The line of the page that holds `anchor`.
   static std::string LineWith(const std::string& page,
@@ -82,13 +132,15 @@ TEST_F(HtmlReportTest,
   ASSERT_EQ(RunKelpran(work_, "-o PROG.COB --html=REPORT/sub PROG").status, 0);
   const fs::path folder = work_ / "REPORT" / "sub";
   std::vector<std::string> files;
-  for (const auto& entry : fs::directory_iterator(folder))
-    files.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    files.push_back(fs::relative(entry.path(), folder).string());
   std::sort(files.begin(), files.end());
-  EXPECT_EQ(files,
-            (std::vector<std::string>{"graph.css", "graph.js", "index.html",
-                                      "report.css", "report.js"}));
+  EXPECT_EQ(files, (std::vector<std::string>{
+                       "graph.css", "graph.js", "index.html", "pages",
+                       "pages/s00001.js", "pages/t00001.js", "report.css",
+                       "report.js"}));
   for (const std::string& file : files) {
+    if (fs::is_directory(folder / file)) continue;
     const std::string text = ReadFile(folder / file);
     EXPECT_EQ(text.find("http"), std::string::npos) << file;
     EXPECT_EQ(text.find("//"), text.find("// ")) << file;
@@ -108,57 +160,48 @@ TEST_F(HtmlReportTest, SourceTextIsEscapedAndItsNamesLinked) {
   const std::string page = Page("-o PROG.COB --html=REPORT PROG");
   const std::string entry = EntryOf(page, "W-TOTAL");
   // A literal is text, names in it too; so is a comment line.
-  EXPECT_NE(LineWith(page, "id=\"s10\"")
-                .find("DISPLAY &#39;&lt;A &amp; &quot;B&quot;&gt; "
-                      "W-TOTAL&#39;."),
-            std::string::npos)
-      << LineWith(page, "id=\"s10\"");
-  EXPECT_NE(
-      LineWith(page, "id=\"s3\"")
-          .find("</span>      * A comment names W-TOTAL &lt;b&gt;.</div>"),
-      std::string::npos)
-      << LineWith(page, "id=\"s3\"");
+  EXPECT_EQ(PaneLine('s', 10),
+            "           DISPLAY &#39;&lt;A &amp; &quot;B&quot;&gt; "
+            "W-TOTAL&#39;.");
+  EXPECT_EQ(PaneLine('s', 3), "      * A comment names W-TOTAL &lt;b&gt;.");
   // Where it is used: to the definition, and to the entry beside it.
-  EXPECT_NE(LineWith(page, "id=\"s12\"")
-                .find("DISPLAY <span class=\"nd\"><a class=\"nm\" "
-                      "href=\"#s6\" title=\"to the definition\">W-TOTAL</a><a "
-                      "class=\"xr\" href=\"#x" +
-                      entry + "\" title=\"in the cross-reference\">x</a>"),
-            std::string::npos)
-      << LineWith(page, "id=\"s12\"");
+  EXPECT_EQ(PaneLine('s', 12),
+            "           DISPLAY <i d=\"s6\" x=\"" + entry + "\">W-TOTAL</i>.");
   // Where it is defined: to the entry alone.
-  EXPECT_NE(LineWith(page, "id=\"s6\"")
-                .find("<a class=\"nm\" href=\"#x" + entry +
-                      "\" title=\"in the cross-reference\">W-TOTAL</a>"),
-            std::string::npos)
-      << LineWith(page, "id=\"s6\"");
+  EXPECT_EQ(PaneLine('s', 6),
+            "       01  <i x=\"" + entry + "\">W-TOTAL</i>          PIC 9(6).");
+  // In the translated program, to the translated definition.
+  EXPECT_EQ(PaneLine('t', 12),
+            "000012     DISPLAY <i d=\"t6\" x=\"" + entry + "\">W-TOTAL</i>.");
 }
 
 TEST_F(HtmlReportTest, TranslatedLinesLinkToTheirSourceLines) {
   const std::string page = Page("-o PROG.COB --html=REPORT PROG");
   const std::string translated = ReadFile(work_ / "PROG.COB");
-  // Line by line, the translated pane holds the file, numbered by the
-  // source line each came from.
+  // Line by line, the translated pane holds the file, and leads to the
+  // source line each came from, as its sequence number tells.
+  const std::vector<std::uint32_t> sources = PaneLinks('t');
   std::size_t line = 0;
   for (std::size_t start = 0; start < translated.size();) {
     const std::size_t end = translated.find('\n', start);
     const std::string text = translated.substr(start, end - start);
     start = end + 1;
     ++line;
-    const std::string shown =
-        LineWith(page, "id=\"t" + std::to_string(line) + "\"");
-    if (text.empty()) continue;
-    const std::string source = std::to_string(std::stoi(text.substr(0, 6)));
-    EXPECT_NE(shown.find("<a class=\"ln\" href=\"#s" + source +
-                         "\" title=\"from source line " + source + "\">" +
-                         source + "</a>"),
-              std::string::npos)
-        << shown;
+    ASSERT_LE(line, sources.size());
+    EXPECT_EQ(PaneLine('t', line).substr(0, 6), text.substr(0, 6));
+    const std::uint32_t source =
+        text.empty() ? 0
+                     : static_cast<std::uint32_t>(std::stoi(text.substr(0, 6)));
+    EXPECT_EQ(sources[line - 1], source) << line;
   }
+  EXPECT_EQ(line, sources.size());
   EXPECT_GT(line, 14u);
-  // A source line's number leads to its first translated line.
-  EXPECT_NE(LineWith(page, "id=\"s11\"").find("href=\"#t11\""),
-            std::string::npos);
+  // A source line leads to the first and last translated lines made from
+  // it: line 11 to line 11.
+  const std::vector<std::uint32_t> translations = PaneLinks('s');
+  ASSERT_EQ(translations.size(), 2 * 15u);
+  EXPECT_EQ(translations[2 * 10], 11u);
+  EXPECT_EQ(translations[2 * 10 + 1], 11u);
 }
 
 TEST_F(HtmlReportTest, TheTableHasARowPerNameAndKind) {
@@ -240,7 +283,15 @@ TEST_F(HtmlReportTest, ALargeGraphHasAPictureForEachGroup) {
   WriteFile(work_ / "BUMP.DEF", bench::BumpMacro());
   const KelpranOutcome run = RunKelpran(work_, "-q --html=REPORT G");
   ASSERT_EQ(run.status, 0) << run.err;
-  const std::string page = ReadFile(work_ / "REPORT" / "index.html");
+  // Its pictures make it large: a page of its own, which holds every line
+  // of its HTML as it stands (none has a quote or a backslash to escape).
+  EXPECT_NE(ReadFile(work_ / "REPORT" / "index.html")
+                .find("<div class=\"graph-frame\" "
+                      "data-page=\"pages/g00001.js\">"),
+            std::string::npos);
+  const std::string page =
+      ReadFile(work_ / "REPORT" / "pages" / "g00001.js");
+  EXPECT_EQ(page.find('\\'), std::string::npos);
   auto count = [&](const std::string& text) {
     std::size_t n = 0;
     for (std::size_t at = page.find(text); at != std::string::npos;
@@ -272,12 +323,12 @@ TEST_F(HtmlReportTest, ALargeGraphHasAPictureForEachGroup) {
 TEST_F(HtmlReportTest, WithoutATranslatedFileTheSourceStandsAlone) {
   const std::string page = Page("--html=REPORT PROG");
   EXPECT_EQ(page.find("id=\"translated\""), std::string::npos);
-  EXPECT_EQ(page.find("id=\"t1\""), std::string::npos);
+  EXPECT_EQ(PageFiles(work_ / "REPORT"),
+            (std::vector<std::string>{"s00001.js"}));
   EXPECT_NE(page.find("No translated file (run with -o FILE to see it here)"),
             std::string::npos);
-  // Source line numbers then lead to themselves.
-  EXPECT_NE(LineWith(page, "id=\"s11\"").find("href=\"#s11\">11</a>"),
-            std::string::npos);
+  // Source lines then lead to no translated line.
+  EXPECT_EQ(PaneLinks('s'), std::vector<std::uint32_t>(2 * 15, 0));
 }
 
 // A clean program's page lists no diagnostic: the version banner is the
@@ -317,12 +368,172 @@ TEST_F(HtmlReportTest, OnlyParagraphsControlNeverReachesAreNeverUsed) {
   const std::string page = Page("--html=REPORT REACH");
   const std::string kMark = "<span class=\"unused\">never used</span>";
   for (const char* name : {"P-ONE", "P-TWO", "P-THREE", "Q-ONE", "Q-TWO"})
-    EXPECT_EQ(LineWith(page, std::string("data-name=\"") + name + "\"")
-                  .find(kMark),
-              std::string::npos)
+    EXPECT_EQ(
+        LineWith(page, std::string("data-name=\"") + name + "\"").find(kMark),
+        std::string::npos)
         << name;
   EXPECT_NE(LineWith(page, "data-name=\"R-DEAD\"").find(kMark),
             std::string::npos);
+}
+
+// A tab stands for the spaces up to the next tab stop of the record as
+// read, as the source reader counts them: the words stand at the columns
+// the translator gives them, and a name in the text area is linked there.
+TEST_F(HtmlReportTest, TabsAreExpandedToTheTranslatorsColumns) {
+  WriteFile(work_ / "TABS.CBL",
+            "       IDENTIFICATION DIVISION.\n"
+            "       PROGRAM-ID. TABS.\n"
+            "       DATA DIVISION.\n"
+            "       WORKING-STORAGE SECTION.\n"
+            "\t01  W-TOTAL\tPIC 9.\n"
+            "       PROCEDURE DIVISION.\n"
+            "\t    MOVE 1\tTO W-TOTAL.\n"
+            "      *\tA\tCOMMENT\n"
+            "\t    STOP RUN.\n");
+  const std::string page = Page("-o TABS.COB --html=REPORT TABS");
+  const std::string entry = EntryOf(page, "W-TOTAL");
+  EXPECT_EQ(PaneLine('s', 5),
+            "        01  <i x=\"" + entry + "\">W-TOTAL</i>     PIC 9.");
+  EXPECT_EQ(PaneLine('s', 7), "            MOVE 1      TO <i d=\"s5\" x=\"" +
+                                  entry + "\">W-TOTAL</i>.");
+  EXPECT_EQ(PaneLine('s', 8), "      * A       COMMENT");
+  EXPECT_EQ(page.find('\t'), std::string::npos);
+}
+
+// A program of many lines: each page holds 2048 lines, the last the rest;
+// each gives, line by line, what the line leads to in the other pane.
+TEST_F(HtmlReportTest, ThePanesLinesArePagesOf2048Lines) {
+  std::string program =
+      "       IDENTIFICATION DIVISION.\n"
+      "       PROGRAM-ID. LONG.\n"
+      "       PROCEDURE DIVISION.\n";
+  for (int i = 4; i <= 4100; ++i) program += "           DISPLAY 'X'.\n";
+  WriteFile(work_ / "LONG.CBL", program);
+  const KelpranOutcome run =
+      RunKelpran(work_, "-o LONG.COB --html=REPORT LONG");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(PageFiles(work_ / "REPORT"),
+            (std::vector<std::string>{"s00001.js", "s00002.js", "s00003.js",
+                                      "t00001.js", "t00002.js", "t00003.js"}));
+  const std::string second = ReadFile(work_ / "REPORT/pages/s00002.js");
+  EXPECT_EQ(second.substr(0, second.find('\n', 30)),
+            "kelpranPage('s', 2, [\n'           DISPLAY &#39;X&#39;.',");
+  const std::string last = ReadFile(work_ / "REPORT/pages/t00003.js");
+  EXPECT_EQ(std::count(last.begin(), last.end(), '\n'), 4 + 2);
+  EXPECT_EQ(PaneLine('t', 4100), "004100     DISPLAY &#39;X&#39;.");
+  EXPECT_EQ(last.substr(last.rfind("], [")), "], [4097,4098,4099,4100]);\n");
+  const std::string first = ReadFile(work_ / "REPORT/pages/s00001.js");
+  EXPECT_EQ(first.substr(first.rfind("], ["), 16), "], [1,1,2,2,3,3,");
+  const std::string index = ReadFile(work_ / "REPORT/index.html");
+  EXPECT_NE(index.find("<div class=\"pane\" id=\"source\" data-lines=\"4100\" "
+                       "data-page-lines=\"2048\">"),
+            std::string::npos);
+  EXPECT_EQ(index.find("id=\"s1\""), std::string::npos);
+}
+
+// A report written over a larger one removes the larger one's last pages,
+// and nothing else: not a file of another name, nor a link named as a
+// page, nor what the link leads to.
+TEST_F(HtmlReportTest, AReportRemovesTheStalePagesOfAnEarlierOne) {
+  std::string program =
+      "       IDENTIFICATION DIVISION.\n"
+      "       PROGRAM-ID. LONG.\n"
+      "       PROCEDURE DIVISION.\n";
+  for (int i = 4; i <= 2100; ++i) program += "           DISPLAY 'X'.\n";
+  WriteFile(work_ / "LONG.CBL", program);
+  ASSERT_EQ(RunKelpran(work_, "-o LONG.COB --html=REPORT LONG").status, 0);
+  const fs::path pages = work_ / "REPORT" / "pages";
+  WriteFile(pages / "notes.txt", "mine");
+  WriteFile(pages / "s2.js", "mine too");
+  WriteFile(work_ / "KEEP.JS", "kept");
+  fs::create_symlink(work_ / "KEEP.JS", pages / "t00009.js");
+  ASSERT_EQ(RunKelpran(work_, "--html=REPORT PROG").status, 0);
+  EXPECT_EQ(PageFiles(work_ / "REPORT"),
+            (std::vector<std::string>{"notes.txt", "s00001.js", "s2.js",
+                                      "t00009.js"}));
+  EXPECT_TRUE(fs::is_symlink(pages / "t00009.js"));
+  EXPECT_EQ(ReadFile(work_ / "KEEP.JS"), "kept");
+  EXPECT_EQ(ReadFile(pages / "s00001.js").find("&#39;X&#39;"),
+            std::string::npos);
+}
+
+// A call graph too large for the page is a page of its own, and so are the
+// rows of a table too large for it; a later, small report removes them.
+TEST_F(HtmlReportTest, ALargeGraphAndALargeTableArePagesOfTheirOwn) {
+  std::string program =
+      "       IDENTIFICATION DIVISION.\n"
+      "       PROGRAM-ID. MANY.\n"
+      "       PROCEDURE DIVISION.\n";
+  for (int i = 1; i <= 3000; ++i)
+    program += "       P" + std::to_string(i) + ".\n           PERFORM P" +
+               std::to_string(i + 1) + ".\n";
+  program += "       P3001.\n           STOP RUN.\n";
+  WriteFile(work_ / "MANY.CBL", program);
+  const KelpranOutcome run =
+      RunKelpran(work_, "--xref-limits=99999,99999 --html=REPORT MANY");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string index = ReadFile(work_ / "REPORT" / "index.html");
+  EXPECT_NE(index.find("<section id=\"graph\">\n<h2>Call graph</h2>\n<div "
+                       "class=\"graph-frame\" data-page=\"pages/g00001.js\">"
+                       "\n<p class=\"how\">The graph is large: it is shown "
+                       "when it comes into view.</p>\n</div>\n</section>"),
+            std::string::npos);
+  EXPECT_EQ(index.find("id=\"g0\""), std::string::npos);
+  const std::string graph =
+      ReadFile(work_ / "REPORT" / "pages" / "g00001.js");
+  // A string to a line of the graph's HTML, which ends with a line end.
+  const std::string head = "kelpranGraph([\n'<p class=\"how\">Each section ";
+  EXPECT_EQ(graph.substr(0, head.size()), head);
+  const std::string tail = "</ul>',\n'',\n'</div>',\n''\n]);\n";
+  EXPECT_EQ(graph.substr(graph.size() - tail.size()), tail);
+  EXPECT_NE(graph.find("<a class=\"node\" href=\"#s6\">P2</a>"),
+            std::string::npos);
+  // Some 3000 names, each defined and used: their rows in pages of 2048.
+  EXPECT_NE(index.find("<tbody data-pages=\"3\">\n</tbody>"),
+            std::string::npos);
+  const std::string count_mark = "<span id=\"filter-count\">";
+  const std::size_t count_at = index.find(count_mark) + count_mark.size();
+  const std::size_t row_count = std::stoul(index.substr(count_at));
+  EXPECT_GT(row_count, 2 * 2048u);
+  EXPECT_EQ(index.find("<tr id=\"x"), std::string::npos);
+  const std::string rows = ReadFile(work_ / "REPORT" / "pages" / "x00001.js");
+  EXPECT_EQ(rows.substr(0, 25), "kelpranRows(1, [\n'<tr id=");
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 2048 + 2);
+  const std::string last = ReadFile(work_ / "REPORT" / "pages" / "x00003.js");
+  EXPECT_EQ(
+      static_cast<std::size_t>(std::count(last.begin(), last.end(), '\n')),
+      row_count - 2 * 2048 + 2);
+  EXPECT_EQ(last.substr(last.size() - 6), "'\n]);\n");
+  ASSERT_EQ(RunKelpran(work_, "--html=REPORT PROG").status, 0);
+  EXPECT_EQ(PageFiles(work_ / "REPORT"),
+            (std::vector<std::string>{"s00001.js"}));
+}
+
+// A page file is claimed as it is written: one that is another output or
+// an input fails the report, which says so, and leaves that file alone.
+TEST_F(HtmlReportTest, APageThatIsAnotherFileOfTheRunFailsTheReport) {
+  const struct {
+    const char* arguments;
+    const char* refusal;
+  } kCases[] = {
+      {"-o REPORT/pages/t00001.js --html=REPORT PROG",
+       "kelpran: -o REPORT/pages/t00001.js and --html=REPORT "
+       "(REPORT/pages/t00001.js) are one file: not written"},
+      {"--html=REPORT REPORT/pages/s00001.js",
+       "kelpran: --html=REPORT (REPORT/pages/s00001.js) is the source file "
+       "REPORT/pages/s00001.js: not written"},
+  };
+  for (const auto& c : kCases) {
+    fs::remove_all(work_ / "REPORT");
+    fs::create_directories(work_ / "REPORT" / "pages");
+    WriteFile(work_ / "REPORT" / "pages" / "s00001.js", kProgram);
+    const KelpranOutcome run = RunKelpran(work_, c.arguments);
+    EXPECT_EQ(run.status, 1) << c.arguments;
+    EXPECT_NE(run.err.find(c.refusal), std::string::npos) << run.err;
+    EXPECT_EQ(ReadFile(work_ / "REPORT" / "pages" / "s00001.js"), kProgram)
+        << c.arguments;
+    EXPECT_FALSE(fs::exists(work_ / "REPORT" / "index.html")) << c.arguments;
+  }
 }
 
 TEST_F(HtmlReportTest, AFolderThatCannotBeMadeFailsTheRun) {

@@ -4,7 +4,7 @@ namespace kelpran::lsp {
 
 ProgramTranslation TranslationOf(const DocumentAnalysis& analysis) {
   ProgramTranslation translation;
-  const ReportTexts& texts = analysis.texts;
+  const DocumentTexts& texts = analysis.texts;
   translation.lines.reserve(texts.translated_lines.size());
   for (std::size_t i = 0; i < texts.translated_lines.size(); ++i) {
     translation.text.append(texts.translated_lines[i]).push_back('\n');
@@ -17,7 +17,7 @@ ProgramTranslation TranslationOf(const DocumentAnalysis& analysis) {
 std::vector<std::string> TranslatedLinesOf(const DocumentAnalysis& analysis,
                                            std::uint32_t line) {
   std::vector<std::string> lines;
-  const ReportTexts& texts = analysis.texts;
+  const DocumentTexts& texts = analysis.texts;
   for (std::size_t i = 0;
        i < texts.translated_sources.size() && i < texts.translated_lines.size();
        ++i)
