@@ -11,10 +11,13 @@
 // of a paragraph's entry ("#g" and its index); a box's link leads to its
 // source line; ambiguous arrows are drawn dashed and titled. Where the graph
 // is split, a box of another group and a group's "picture" button show that
-// group; a graph put into the page later starts its view when it arrives.
+// group; a graph put into the page later starts its view when it arrives,
+// as a large graph does that the page loads from a page of its own when it
+// comes into view.
 // With SCREENSHOT, the first view is left there as a PNG. Prints one
 // line per check and a closing "N passed, N failed".
 import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { Checks, reportPage, withChromium } from './browser_page.mjs';
 
 const [reportDir, jsonFile, form, screenshot] = process.argv.slice(2);
@@ -24,6 +27,9 @@ if (!reportDir || !jsonFile || !['picture', 'split'].includes(form)) {
   process.exit(2);
 }
 const xref = JSON.parse(readFileSync(jsonFile, 'utf8'));
+// A large graph is not in the page but in a page of its own.
+const apart = readFileSync(join(reportDir, 'index.html'), 'utf8')
+  .includes('<div class="graph-frame" data-page="');
 const split = form === 'split';
 const boxPrefix = split ? 'gn' : 'g';
 const checks = new Checks();
@@ -73,7 +79,15 @@ function viewState() {
 const near = (a, b, within) => Math.abs(a - b) <= within;
 
 await withChromium(async (browser) => {
-  const { page, problems, open } = await reportPage(browser, reportDir);
+  const report = await reportPage(browser, reportDir);
+  const { page, problems } = report;
+  // Opens the page and waits for the graph's view to start: at once, or
+  // once a graph in a page of its own has come.
+  const open = async (hash) => {
+    await report.open(hash);
+    await page.waitForSelector('#graph-view[data-started]', { timeout: 10000 })
+      .catch(() => {});
+  };
   const state = () => page.evaluate(viewState);
   const boxAt = (s, id) => s.boxes.find((b) => b.id === id);
   await open('#graph');
@@ -237,17 +251,19 @@ await withChromium(async (browser) => {
   now = await find(target.name);
   const box = boxAt(now, boxPrefix + targetIndex);
   await page.mouse.click(box.x, box.y);
-  await page.waitForFunction(() => location.hash.startsWith('#s'),
-                             { timeout: 2000 }).catch(() => {});
-  const line = await page.evaluate(() => {
-    const target = document.querySelector(':target');
-    if (!target) return { hash: location.hash };
-    const r = target.getBoundingClientRect();
-    const pane = target.closest('.code').getBoundingClientRect();
-    return { hash: location.hash, id: target.id,
-             shown: r.top >= pane.top && r.bottom <= pane.bottom &&
+  // The pane shows the line, marked, from its page of lines.
+  await page.waitForSelector('#source .l.hit[id=s' + target.first_line + ']',
+                             { timeout: 5000 }).catch(() => {});
+  const line = await page.evaluate((n) => {
+    const shown = document.getElementById('s' + n);
+    if (!shown) return { hash: location.hash };
+    const r = shown.getBoundingClientRect();
+    const pane = shown.closest('.code').getBoundingClientRect();
+    return { hash: location.hash, id: shown.id,
+             shown: shown.classList.contains('hit') &&
+                    r.top >= pane.top && r.bottom <= pane.bottom &&
                     r.top >= 0 && r.bottom <= window.innerHeight };
-  });
+  }, target.first_line);
   check('clicking the box of ' + target.name + ' goes to its source line ' +
         target.first_line,
         line.hash === '#s' + target.first_line &&
@@ -312,28 +328,54 @@ await withChromium(async (browser) => {
   check('nothing went wrong on the page while it was used',
         problems.length === 0, problems.join('; '));
 
-  // A graph put into the page after its scripts have run (a large one may
-  // come from a file of its own) starts its view when it arrives.
+  // A graph put into the page after its scripts have run starts its view
+  // when it arrives: a large one comes from its own page when it comes into
+  // view; a small one is taken out as the page loads and put back.
   const later = await reportPage(browser, reportDir);
-  await later.page.evaluateOnNewDocument(() => {
-    document.addEventListener('readystatechange', () => {
-      if (document.readyState !== 'interactive') return;
-      const frame = document.querySelector('#graph .graph');
-      window.keptGraph = document.createDocumentFragment();
-      while (frame.firstChild) window.keptGraph.appendChild(frame.firstChild);
+  let arrived;
+  if (apart) {
+    // Whether the view was in the page when its scripts had run.
+    await later.page.evaluateOnNewDocument(() => {
+      document.addEventListener('readystatechange', () => {
+        if (document.readyState !== 'interactive') return;
+        window.viewAtFirst = document.getElementById('graph-view') !== null ||
+          document.querySelector('#graph .graph-frame[data-page]') === null;
+      });
     });
-  });
-  await later.open('#graph');
-  const arrived = await later.page.evaluate(async () => {
-    const before = document.getElementById('graph-view');
-    document.querySelector('#graph .graph').appendChild(window.keptGraph);
-    await new Promise((done) => requestAnimationFrame(() =>
-      requestAnimationFrame(done)));
-    const view = document.getElementById('graph-view');
-    return { before: before !== null, scale: Number(view.dataset.scale),
-             boxes: view.querySelectorAll('g.node').length };
-  });
-  check('a graph put into the page later is fitted to its view',
+    await later.open();
+    await later.page.$eval('#graph', (section) => section.scrollIntoView());
+    await later.page.waitForSelector('#graph-view[data-started]',
+                                     { timeout: 10000 }).catch(() => {});
+    arrived = await later.page.evaluate(async () => {
+      await new Promise((done) => requestAnimationFrame(() =>
+        requestAnimationFrame(done)));
+      const view = document.getElementById('graph-view');
+      return { before: window.viewAtFirst !== false,
+               scale: view ? Number(view.dataset.scale) : 0,
+               boxes: view ? view.querySelectorAll('g.node').length : 0 };
+    });
+  } else {
+    await later.page.evaluateOnNewDocument(() => {
+      document.addEventListener('readystatechange', () => {
+        if (document.readyState !== 'interactive') return;
+        const frame = document.querySelector('#graph .graph');
+        window.keptGraph = document.createDocumentFragment();
+        while (frame.firstChild) window.keptGraph.appendChild(frame.firstChild);
+      });
+    });
+    await later.open('#graph');
+    arrived = await later.page.evaluate(async () => {
+      const before = document.getElementById('graph-view');
+      document.querySelector('#graph .graph').appendChild(window.keptGraph);
+      await new Promise((done) => requestAnimationFrame(() =>
+        requestAnimationFrame(done)));
+      const view = document.getElementById('graph-view');
+      return { before: before !== null, scale: Number(view.dataset.scale),
+               boxes: view.querySelectorAll('g.node').length };
+    });
+  }
+  check('a graph put into the page later' +
+        (apart ? ', from a page of its own,' : '') + ' is fitted to its view',
         !arrived.before && arrived.scale > 0 && arrived.boxes > 0,
         JSON.stringify(arrived));
   check('nothing went wrong on the page the graph came into later',
