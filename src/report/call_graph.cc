@@ -107,8 +107,9 @@ GraphPicture Listed(const GraphModel& graph, const std::string& why) {
                 ", so the graph is shown as a nested list: each "
                 "paragraph with the paragraphs it leads to.";
   picture.html = HowParagraph(picture.how) + Legend(false, false) +
-                 "<div class=\"graph list\">\n" + GraphList(graph, {}) +
-                 "\n</div>\n";
+                 "<div class=\"graph list\">\n";
+  AppendGraphList(picture.html, graph, {});
+  picture.html += "\n</div>\n";
   return picture;
 }
 
@@ -166,9 +167,10 @@ GraphPicture Split(const GraphModel& graph, const GroupPictures& plan,
   picture.form = GraphPicture::Form::kSplit;
   picture.how = SplitHow(graph, plan, dot, why);
   picture.html = HowParagraph(picture.how) + Legend(true, true) +
-                 "<div class=\"graph picture split\">\n" + Viewer("") +
-                 Templates(graph, plan, svgs) +
-                 GraphList(graph, plan.pictured) + "</div>\n";
+                 "<div class=\"graph picture split\">\n" + Viewer("");
+  picture.html += Templates(graph, plan, svgs);
+  AppendGraphList(picture.html, graph, plan.pictured);
+  picture.html += "</div>\n";
   return picture;
 }
 

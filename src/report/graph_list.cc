@@ -1,5 +1,7 @@
 #include "report/graph_list.h"
 
+#include <charconv>
+
 #include "report/html_text.h"
 
 namespace kelpran {
@@ -30,18 +32,25 @@ std::string_view ClassOf(EdgeKind kind) {
   }
 }
 
-std::string Number(std::size_t n) { return std::to_string(n); }
+// A little more than a box's entry and an arrow's take, so that the list
+// is written into the space reserved for it, never copied as it grows.
+constexpr std::size_t kBoxBytes = 140;
+constexpr std::size_t kArrowBytes = 100;
 
+// Writes the list into one string, a piece at a time: the list of a large
+// graph has tens of thousands of boxes.
 class ListWriter {
  public:
-  ListWriter(const GraphModel& graph, const std::vector<bool>& pictured)
-      : graph_(graph), pictured_(pictured) {}
+  ListWriter(std::string& out, const GraphModel& graph,
+             const std::vector<bool>& pictured)
+      : out_(out), graph_(graph), pictured_(pictured) {}
 
-  std::string List() {
-    html_ = "<ul class=\"graph-list\">\n";
+  void List() {
+    out_.reserve(out_.size() + graph_.box_count() * kBoxBytes +
+                 graph_.arrow_count() * kArrowBytes);
+    out_ += "<ul class=\"graph-list\">\n";
     for (std::size_t g = 0; g < graph_.groups().size(); ++g) Group(g);
-    html_ += "</ul>\n";
-    return std::move(html_);
+    out_ += "</ul>\n";
   }
 
  private:
@@ -49,81 +58,130 @@ class ListWriter {
     return g < pictured_.size() && pictured_[g];
   }
 
+  void Number(std::uint64_t n) {
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, n);
+    out_.append(digits, result.ptr);
+  }
+
+  void Lines(std::uint32_t first, std::uint32_t last) {
+    if (first == last) {
+      out_ += "line ";
+      Number(first);
+      return;
+    }
+    out_ += "lines ";
+    Number(first);
+    out_ += '-';
+    Number(last);
+  }
+
   void Group(std::size_t g) {
     const GraphGroup& group = graph_.groups()[g];
     const bool framed = group.kind != GroupKind::kNone || Pictured(g);
     if (framed) OpenFrame(g);
     for (int i : group.paragraphs) Entry(g, i);
-    if (framed) html_ += "</ul></li>\n";
+    if (framed) out_ += "</ul></li>\n";
   }
 
   void OpenFrame(std::size_t g) {
     const GraphGroup& group = graph_.groups()[g];
-    html_ += "<li class=\"group ";
-    html_ += group.kind == GroupKind::kProcedure ? "procedure"
-             : group.kind == GroupKind::kSection ? "section"
-                                                 : "outside";
-    html_ += "\" id=\"" + graph_.Anchor(group) + "\"";
-    if (Pictured(g)) html_ += " data-picture=\"" + Number(g) + "\"";
-    html_ += "><a class=\"node group-box\" href=\"#s" +
-             Number(graph_.FirstLine(group)) + "\">" +
-             HtmlText(graph_.Title(group)) + "</a> <span class=\"lines\">" +
-             LineSpan(graph_.FirstLine(group), graph_.LastLine(group)) +
-             "</span>";
+    out_ += "<li class=\"group ";
+    out_ += group.kind == GroupKind::kProcedure ? "procedure"
+            : group.kind == GroupKind::kSection ? "section"
+                                                : "outside";
+    out_ += "\" id=\"";
+    out_ += graph_.Anchor(group);
+    out_ += '"';
+    if (Pictured(g)) {
+      out_ += " data-picture=\"";
+      Number(g);
+      out_ += '"';
+    }
+    out_ += "><a class=\"node group-box\" href=\"#s";
+    Number(graph_.FirstLine(group));
+    out_ += "\">";
+    AppendHtmlText(out_, graph_.Title(group));
+    out_ += "</a> <span class=\"lines\">";
+    Lines(graph_.FirstLine(group), graph_.LastLine(group));
+    out_ += "</span>";
     if (Pictured(g))
-      html_ +=
-          " <button type=\"button\" class=\"show-picture\">picture</button>";
-    html_ += "\n<ul>\n";
+      out_ += " <button type=\"button\" class=\"show-picture\">picture</button>";
+    out_ += "\n<ul>\n";
   }
 
   void Entry(std::size_t g, int i) {
     const Paragraph& p = graph_.paragraph(i);
-    html_ += "<li id=\"g" + std::to_string(i) +
-             "\"><a class=\"node\" href=\"#s" + Number(p.first_line) + "\">" +
-             HtmlText(p.name.Trimmed()) + "</a>";
-    if (p.section) html_ += " SECTION";
-    html_ += " <span class=\"lines\">" + LineSpan(p.first_line, p.last_line) +
-             "</span>";
+    out_ += "<li id=\"g";
+    Number(static_cast<std::uint64_t>(i));
+    out_ += "\"><a class=\"node\" href=\"#s";
+    Number(p.first_line);
+    out_ += "\">";
+    AppendHtmlText(out_, p.name.Trimmed());
+    out_ += "</a>";
+    if (p.section) out_ += " SECTION";
+    out_ += " <span class=\"lines\">";
+    Lines(p.first_line, p.last_line);
+    out_ += "</span>";
     bool open = false;
-    for (const GraphEdge* arrow : graph_.EdgesFrom(i)) {
-      const bool leaves = graph_.group_of(arrow->to) != g;
+    for (const GraphEdge& arrow : graph_.EdgesLeaving(i)) {
+      const bool leaves = graph_.group_of(arrow.to) != g;
       if (Pictured(g) && !leaves) continue;
-      if (!open) html_ += "\n<ul class=\"edges\">\n";
+      if (!open) out_ += "\n<ul class=\"edges\">\n";
       open = true;
-      Arrow(*arrow, leaves);
+      Arrow(arrow, leaves);
     }
-    if (open) html_ += "</ul>";
-    html_ += "</li>\n";
+    if (open) out_ += "</ul>";
+    out_ += "</li>\n";
   }
 
   void Arrow(const GraphEdge& arrow, bool leaves) {
-    html_ += "<li class=\"" + std::string(ClassOf(arrow.kind));
-    if (arrow.ambiguous) html_ += " ambiguous";
-    html_ += "\">" + std::string(Phrase(arrow.kind)) + " <a href=\"#g" +
-             std::to_string(arrow.to) + "\">" +
-             HtmlText(graph_.paragraph(arrow.to).name.Trimmed()) + "</a>";
-    if (!arrow.note.empty()) html_ += " " + HtmlText(arrow.note);
-    if (leaves)
-      html_ +=
-          " " +
-          HtmlText(graph_.Where(graph_.groups()[graph_.group_of(arrow.to)]));
-    if (arrow.ambiguous)
-      html_ += " (ambiguous: one of the " + Number(arrow.candidates) +
-               " paragraphs named " + HtmlText(arrow.edge->target.Trimmed()) +
-               ")";
-    html_ += "</li>\n";
+    out_ += "<li class=\"";
+    out_ += ClassOf(arrow.kind);
+    if (arrow.ambiguous) out_ += " ambiguous";
+    out_ += "\">";
+    out_ += Phrase(arrow.kind);
+    out_ += " <a href=\"#g";
+    Number(static_cast<std::uint64_t>(arrow.to));
+    out_ += "\">";
+    AppendHtmlText(out_, graph_.paragraph(arrow.to).name.Trimmed());
+    out_ += "</a>";
+    if (!arrow.note.empty()) {
+      out_ += ' ';
+      AppendHtmlText(out_, arrow.note);
+    }
+    if (leaves) {
+      out_ += ' ';
+      AppendHtmlText(out_,
+                     graph_.Where(graph_.groups()[graph_.group_of(arrow.to)]));
+    }
+    if (arrow.ambiguous) {
+      out_ += " (ambiguous: one of the ";
+      Number(arrow.candidates);
+      out_ += " paragraphs named ";
+      AppendHtmlText(out_, arrow.edge->target.Trimmed());
+      out_ += ')';
+    }
+    out_ += "</li>\n";
   }
 
+  std::string& out_;
   const GraphModel& graph_;
   const std::vector<bool>& pictured_;
-  std::string html_;
 };
 
 }  // namespace
 
+void AppendGraphList(std::string& out, const GraphModel& graph,
+                     const std::vector<bool>& pictured) {
+  ListWriter(out, graph, pictured).List();
+}
+
 std::string GraphList(const GraphModel& graph,
                       const std::vector<bool>& pictured) {
-  return ListWriter(graph, pictured).List();
+  std::string list;
+  AppendGraphList(list, graph, pictured);
+  return list;
 }
 
 }  // namespace kelpran

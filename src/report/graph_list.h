@@ -20,6 +20,9 @@ namespace kelpran {
 /// be empty: no group has a picture.
 std::string GraphList(const GraphModel& graph,
                       const std::vector<bool>& pictured);
+/// The same list, appended to `out`.
+void AppendGraphList(std::string& out, const GraphModel& graph,
+                     const std::vector<bool>& pictured);
 
 }  // namespace kelpran
 

@@ -2,6 +2,7 @@
 #define KELPRAN_REPORT_GRAPH_MODEL_H_
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,12 @@ class GraphModel {
   }
   /// The arrows leaving paragraph `index`.
   std::vector<const GraphEdge*> EdgesFrom(int index) const;
+  /// The same arrows, where they are kept.
+  std::span<const GraphEdge> EdgesLeaving(int index) const {
+    const std::size_t i = static_cast<std::size_t>(index);
+    return std::span<const GraphEdge>(edges_).subspan(
+        first_edge_[i], first_edge_[i + 1] - first_edge_[i]);
+  }
   /// The arrows entering paragraph `index`, in the order of the paragraphs
   /// they leave.
   const std::vector<const GraphEdge*>& EdgesInto(int index) const {

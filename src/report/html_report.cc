@@ -411,10 +411,11 @@ FileStatus HtmlReportWriter::WriteFiles(
   MadeAside<ReportPage::Text> page(
       [&] { return ReportPage(subject, classes, entries).BeforeGraph(); });
   status = WritePages(subject, classes, entries, failed);
-  const GraphPicture picture = graph.Take();
+  // The rows are written while the graph is still being drawn.
   const ReportPage::Text before_graph = page.Take();
-  if (status.ok()) status = WriteGraphPage(picture, failed);
   if (status.ok()) status = WriteRowPages(before_graph.rows, failed);
+  const GraphPicture picture = graph.Take();
+  if (status.ok()) status = WriteGraphPage(picture, failed);
   if (!status.ok()) return status;
   const std::vector<std::string> names = HtmlReportFiles(folder_);
   // The styles and scripts, in the order of the names; the page last.
