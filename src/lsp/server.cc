@@ -381,6 +381,9 @@ void Server::CheckWithCompiler(const OpenDocument& document) {
   if (!document.path.empty())
     includes.push_back(std::filesystem::path(document.path).parent_path());
   if (!files_.root().empty()) includes.push_back(files_.root());
+  // Then where the translation looked for the copybooks.
+  for (const std::string& folder : run_settings_.settings.copybook_folders)
+    includes.push_back(files_.Resolve(folder));
   compiled_[document.uri] =
       lsp::CheckWithCompiler(*translated, includes, programs_);
   // The translation's own, translated now (and published) when it is old.
