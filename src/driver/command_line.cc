@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "driver/copybook_options.h"
 #include "driver/run.h"
 #include "driver/run_parameters.h"
 #include "kelpran_version.h"
-#include "source/copybook_search.h"
 
 namespace kelpran {
 
@@ -136,8 +136,7 @@ struct Options {
   std::string output_file;
   bool keep_output = false;
   bool line_directives = false;
-  std::vector<std::string> copybook_folders;
-  bool expand_copy = false;
+  CopybookOptions copybooks;
   std::string dependency_file;
   std::string xref_json_file;
   std::string html_folder;
@@ -183,6 +182,11 @@ std::string ParseOptions(const std::vector<std::string>& arguments,
       return true;
     };
     std::string value;
+    std::string copybook_error;
+    const CopybookOptionUse copybook_use =
+        TakeCopybookOption(arguments, &i, &options->copybooks, &copybook_error);
+    if (copybook_use == CopybookOptionUse::kFailed) return copybook_error;
+    if (copybook_use == CopybookOptionUse::kTaken) continue;
     if (argument == "-h" || argument == "--help") {
       options->help = true;
     } else if (argument == "--version") {
@@ -200,14 +204,6 @@ std::string ParseOptions(const std::vector<std::string>& arguments,
       options->keep_output = true;
     } else if (argument == "--line-directives") {
       options->line_directives = true;
-    } else if (argument == "-I") {
-      if (i + 1 == arguments.size() || arguments[i + 1].empty())
-        return "option '-I' needs a folder name";
-      options->copybook_folders.push_back(arguments[++i]);
-    } else if (value_of("-I", &value)) {
-      options->copybook_folders.push_back(value);
-    } else if (argument == "--expand-copy") {
-      options->expand_copy = true;
     } else if (value_of("--depfile=", &value)) {
       if (value.empty()) return "option '--depfile=' needs a file name";
       options->dependency_file = value;
@@ -278,13 +274,10 @@ int RunArguments(const std::vector<std::string>& arguments, Console& console,
     run.SetDependencyFile(options.dependency_file);
   if (options.keep_output) run.KeepOutputOnFailure();
   if (options.line_directives) run.WriteLineDirectives();
-  // The compiler's habit: the folders of -I, then those of COBCPY.
-  std::vector<std::string> folders = options.copybook_folders;
-  if (const char* path = std::getenv("COBCPY"); path != nullptr)
-    for (std::string& folder : SplitFolderList(path))
-      folders.push_back(std::move(folder));
-  run.SetCopybookFolders(std::move(folders));
-  if (options.expand_copy) run.ExpandCopy();
+  const char* cobcpy = std::getenv("COBCPY");
+  run.SetCopybookFolders(CopybookFolders(options.copybooks.folders,
+                                         cobcpy == nullptr ? "" : cobcpy));
+  if (options.copybooks.expand_copy) run.ExpandCopy();
   if (options.xref_limits_given)
     run.SetXrefLimits(options.item_limit, options.reference_limit);
   if (!options.xref_json_file.empty())

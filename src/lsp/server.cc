@@ -1,5 +1,6 @@
 #include "lsp/server.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 
@@ -249,7 +250,11 @@ void Server::SettleRunSettings() {
     parameters = ReadArgsFile(args);
   parameters.insert(parameters.end(), client_settings_.parameters.begin(),
                     client_settings_.parameters.end());
-  run_settings_ = ResolveServerParameters(parameters);
+  // The compiler's COBCPY, as on the command line: after the folders given.
+  const char* cobcpy = std::getenv("COBCPY");
+  run_settings_ =
+      ResolveServerParameters(parameters, client_settings_.copybook_folders,
+                              cobcpy == nullptr ? "" : cobcpy);
   std::vector<std::string> problems = client_settings_.problems;
   problems.insert(problems.end(), run_settings_.warnings.begin(),
                   run_settings_.warnings.end());
@@ -268,7 +273,7 @@ void Server::DidChangeConfiguration(const Json& params) {
   const Json& settings = Member(params, "settings");
   if (!settings.is_object()) return;
   if (!settings.contains("kelpran") && !settings.contains("parameters") &&
-      !settings.contains("cobc"))
+      !settings.contains("copybookFolders") && !settings.contains("cobc"))
     return;
   client_settings_ = ReadClientSettings(settings);
   SettleRunSettings();
@@ -376,6 +381,9 @@ void Server::CheckWithCompiler(const OpenDocument& document) {
   if (!document.path.empty())
     includes.push_back(std::filesystem::path(document.path).parent_path());
   if (!files_.root().empty()) includes.push_back(files_.root());
+  // Then where the translation looked for the copybooks.
+  for (const std::string& folder : run_settings_.settings.copybook_folders)
+    includes.push_back(files_.Resolve(folder));
   compiled_[document.uri] =
       lsp::CheckWithCompiler(*translated, includes, programs_);
   // The translation's own, translated now (and published) when it is old.

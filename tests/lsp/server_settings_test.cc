@@ -49,6 +49,101 @@ INSTANTIATE_TEST_SUITE_P(
         ClientCase{"KelpranNotObject", R"({"kelpran":3})", {}, false, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ClientSettings, CopybookFoldersAreAListOfTheirOwn) {
+  const ClientSettings read = ReadClientSettings(
+      Json::parse(R"({"kelpran":{"copybookFolders":["cpy","/abs/lib",7],)"
+                  R"("parameters":["-I x"]}})"));
+  EXPECT_EQ(read.copybook_folders, (Texts{"cpy", "/abs/lib"}));
+  EXPECT_EQ(read.parameters, Texts{"-I x"});
+  EXPECT_EQ(read.problems, Texts{"a copybook folder that is no text (number)"});
+  EXPECT_EQ(
+      ReadClientSettings(Json::parse(R"({"copybookFolders":"cpy"})")).problems,
+      Texts{"the setting 'kelpran.copybookFolders' is no list of texts"});
+}
+
+// The copybook options as a programmer writes them for the command line,
+// one an entry of the settings or a line of kelpran.args.
+struct CopybookCase {
+  const char* name;
+  Texts parameters;
+  Texts copybook_folders;
+  const char* cobcpy;
+  Texts folders;
+  bool expand_copy;
+  Texts warnings;
+};
+
+class CopybookOptionsTest : public ::testing::TestWithParam<CopybookCase> {};
+
+TEST_P(CopybookOptionsTest, Resolves) {
+  const CopybookCase& c = GetParam();
+  const ResolvedSettings resolved =
+      ResolveServerParameters(c.parameters, c.copybook_folders, c.cobcpy);
+  EXPECT_EQ(resolved.settings.copybook_folders, c.folders);
+  EXPECT_EQ(resolved.settings.expand_copy, c.expand_copy);
+  EXPECT_EQ(resolved.warnings, c.warnings);
+  EXPECT_EQ(resolved.settings.macro_dir.Trimmed(), "m");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, CopybookOptionsTest,
+    ::testing::Values(
+        CopybookCase{"SpaceInOneEntry",
+                     {"-I cpy", "MDIR=m"},
+                     {},
+                     "",
+                     {"cpy"},
+                     false,
+                     {}},
+        CopybookCase{"FolderInTheNextEntry",
+                     {"-I", "cpy", "MDIR=m"},
+                     {},
+                     "",
+                     {"cpy"},
+                     false,
+                     {}},
+        CopybookCase{"Joined",
+                     {"MDIR=m", "-Icpy", "-I/abs/lib"},
+                     {},
+                     "",
+                     {"cpy", "/abs/lib"},
+                     false,
+                     {}},
+        CopybookCase{
+            "ExpandCopy", {"--expand-copy", "MDIR=m"}, {}, "", {}, true, {}},
+        CopybookCase{"OptionsThenListThenCobcpy",
+                     {"-I a", "MDIR=m"},
+                     {"b", "/c"},
+                     "d::/e",
+                     {"a", "b", "/c", "d", "/e"},
+                     false,
+                     {}},
+        CopybookCase{"LoneDashIAtTheEnd",
+                     {"MDIR=m", "-I"},
+                     {},
+                     "",
+                     {},
+                     false,
+                     {"option '-I' needs a folder name"}},
+        CopybookCase{"OtherOption",
+                     {"-o", "MDIR=m"},
+                     {},
+                     "",
+                     {},
+                     false,
+                     {"option '-o' is not used in the editor"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ArgsFile, CopybookOptionsOneALine) {
+  const Texts parameters =
+      ReadArgsFile("-I  cpy \n-Ilib\n--expand-copy\nMDIR=m\n");
+  EXPECT_EQ(parameters, (Texts{"-I  cpy", "-Ilib", "--expand-copy", "MDIR=m"}));
+  const ResolvedSettings resolved = ResolveServerParameters(parameters);
+  EXPECT_EQ(resolved.settings.copybook_folders, (Texts{"cpy", "lib"}));
+  EXPECT_TRUE(resolved.settings.expand_copy);
+  EXPECT_EQ(resolved.warnings, Texts{});
+}
+
 TEST(ArgsFile, OneParameterALine) {
   EXPECT_EQ(ReadArgsFile(
                 "MDIR=macros\r\n\n  # a comment\n  FST=N  \nTAB=my table.TXT"),

@@ -461,6 +461,35 @@ TEST(ServerCompilerCheck, ASavedDocumentIsCompiled) {
   std::filesystem::remove_all(work);
 }
 
+// The compiler finds the copybooks where the translation found them.
+TEST(ServerCompilerCheck, TheCompilerSearchesTheCopybookFolders) {
+  if (SystemFilterRunner().Find("cobc").empty())
+    GTEST_SKIP() << "cobc (GnuCOBOL) is not on PATH";
+  const std::filesystem::path work = disk_files::WorkFolder("lsp-cobc-cpy");
+  disk_files::WriteFile(work / "cpy" / "CUSTREC.cpy",
+                        "       01  CUST-ID PIC 9(4).\n");
+  const std::string uri = UriOfPath((work / "P.CBL").string());
+  LspClient client;
+  client.Initialize(
+      {{"rootUri", UriOfPath(work.string())},
+       {"initializationOptions",
+        {{"kelpran", {{"cobc", true}, {"parameters", {"-I cpy"}}}}}}});
+  client.Open(uri,
+              "       IDENTIFICATION DIVISION.\n"
+              "       PROGRAM-ID. P.\n"
+              "       DATA DIVISION.\n"
+              "       WORKING-STORAGE SECTION.\n"
+              "       COPY CUSTREC.\n"
+              "       PROCEDURE DIVISION.\n"
+              "           MOVE 42 TO CUST-ID\n"
+              "           STOP RUN.\n");
+  client.RunAfter(milliseconds(0));
+  EXPECT_EQ(client.Published(uri), Json::array());
+  client.Notify("textDocument/didSave", {{"textDocument", {{"uri", uri}}}});
+  EXPECT_EQ(client.Published(uri), Json::array());
+  std::filesystem::remove_all(work);
+}
+
 TEST(ServerCompilerCheck, OffUnlessAskedFor) {
   LspClient client;
   client.Initialize();

@@ -43,12 +43,14 @@ export function uriOf(file) {
 /**
  * Starts the server on a copy of the fixture workspace and initializes it.
  * options: files (extra files of the workspace), initializationOptions,
- * capabilities. Returns the session.
+ * capabilities, env (variables added to the server's environment).
+ * Returns the session.
  */
 export async function startServer(options = {}) {
   const workspace = makeWorkspace(options.files);
   const child = spawn(kelpranPath(), ['--lsp'], {
     cwd: os.tmpdir(),
+    env: { ...process.env, ...(options.env ?? {}) },
     stdio: ['pipe', 'pipe', 'pipe'],
   });
   let stderr = '';

@@ -44,9 +44,11 @@ struct MacroFile {
 
 class AnalysedProgram {
  public:
-  /// `source` is the program's text, records ended by "\n".
+  /// `source` is the program's text, records ended by "\n"; `settings`
+  /// those of the run parameters (the defaults when null).
   explicit AnalysedProgram(const std::string& source,
-                           std::vector<MacroFile> macros = {}) {
+                           std::vector<MacroFile> macros = {},
+                           const Settings* settings = nullptr) {
     for (MacroFile& macro : macros)
       files_.Add(macro.name, std::move(macro.text));
     lsp::AnalysisRequest request;
@@ -54,6 +56,7 @@ class AnalysedProgram {
     request.path = std::string(kAnalysedPath);
     request.text = source;
     request.today = Date{2024, 3, 7};
+    request.settings = settings;
     analysis_ = lsp::AnalyseDocument(request, files_);
   }
 

@@ -7,6 +7,7 @@
 
 #include "lsp/features/analysed_program.h"
 #include "lsp/features/navigation.h"
+#include "lsp/server_settings.h"
 #include "lsp/source_spot.h"
 
 namespace kelpran::lsp {
@@ -41,6 +42,33 @@ TEST(CopybookNavigationTest, DataNameLeadsToItsLineInTheCopybook) {
       FindReferences(analysis, Place(7, 24), /*include_declaration=*/true),
       (std::vector<SourceSpot>{
           definition, {"PROG.CBL", 7, 23, 29}, {"PROG.CBL", 8, 20, 26}}));
+}
+
+// The server's settings name the folders copybooks are looked for in, as
+// -I does on the command line.
+TEST(CopybookNavigationTest, CopybookOfAFolderGivenLeadsToItsFile) {
+  const ResolvedSettings resolved = ResolveServerParameters({"-I cpy"});
+  ASSERT_EQ(resolved.warnings, std::vector<std::string>{});
+  AnalysedProgram program(kProgram, {MacroFile{"cpy/CUSTREC.cpy", kCopybook}},
+                          &resolved.settings);
+  EXPECT_EQ(FindDefinition(program.analysis(), Place(8, 22)),
+            (std::vector<SourceSpot>{{"cpy/CUSTREC.cpy", 2, 16, 22}}));
+  for (const FoundDiagnostic& found : program.analysis().found.found())
+    ADD_FAILURE() << found.code << " " << found.text;
+}
+
+TEST(CopybookNavigationTest, MissingCopybookNamesTheFoldersSearched) {
+  const ResolvedSettings resolved =
+      ResolveServerParameters({"-I", "cpy"}, {"/abs/lib"}, "/opt/cobcpy");
+  AnalysedProgram program(kProgram, {MacroFile{"lib/CUSTREC.cpy", kCopybook}},
+                          &resolved.settings);
+  const std::vector<FoundDiagnostic>& found = program.analysis().found.found();
+  ASSERT_FALSE(found.empty());
+  EXPECT_EQ(found.front().code, "0520W");
+  EXPECT_EQ(found.front().line, 5u);
+  ASSERT_EQ(found.front().notes.size(), 1u);
+  EXPECT_EQ(found.front().notes.front().text,
+            "looked for in ., cpy, /abs/lib, /opt/cobcpy");
 }
 
 }  // namespace
