@@ -106,7 +106,8 @@ class ListWriter {
     Lines(graph_.FirstLine(group), graph_.LastLine(group));
     out_ += "</span>";
     if (Pictured(g))
-      out_ += " <button type=\"button\" class=\"show-picture\">picture</button>";
+      out_ +=
+          " <button type=\"button\" class=\"show-picture\">picture</button>";
     out_ += "\n<ul>\n";
   }
 

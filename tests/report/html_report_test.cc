@@ -289,8 +289,7 @@ TEST_F(HtmlReportTest, ALargeGraphHasAPictureForEachGroup) {
                 .find("<div class=\"graph-frame\" "
                       "data-page=\"pages/g00001.js\">"),
             std::string::npos);
-  const std::string page =
-      ReadFile(work_ / "REPORT" / "pages" / "g00001.js");
+  const std::string page = ReadFile(work_ / "REPORT" / "pages" / "g00001.js");
   EXPECT_EQ(page.find('\\'), std::string::npos);
   auto count = [&](const std::string& text) {
     std::size_t n = 0;
@@ -479,8 +478,7 @@ TEST_F(HtmlReportTest, ALargeGraphAndALargeTableArePagesOfTheirOwn) {
                        "when it comes into view.</p>\n</div>\n</section>"),
             std::string::npos);
   EXPECT_EQ(index.find("id=\"g0\""), std::string::npos);
-  const std::string graph =
-      ReadFile(work_ / "REPORT" / "pages" / "g00001.js");
+  const std::string graph = ReadFile(work_ / "REPORT" / "pages" / "g00001.js");
   // A string to a line of the graph's HTML, which ends with a line end.
   const std::string head = "kelpranGraph([\n'<p class=\"how\">Each section ";
   EXPECT_EQ(graph.substr(0, head.size()), head);

@@ -33,7 +33,7 @@ TEST(PanePagesTest, OnlyThePagesOwnNamesAreReadAsPages) {
       {"s00001.js", true, 's', 1},       {"t00489.js", true, 't', 489},
       {"s123456.js", true, 's', 123456}, {"s00000.js", false, 0, 0},
       {"s0001.js", false, 0, 0},         {"s000001.js", false, 0, 0},
-      {"x00001.js", true, 'x', 1},        {"s00001.js~", false, 0, 0},
+      {"x00001.js", true, 'x', 1},       {"s00001.js~", false, 0, 0},
       {"s00001.jsx", false, 0, 0},       {"s0000a.js", false, 0, 0},
       {"g00001.js", true, 'g', 1},       {"graph.js", false, 0, 0},
       {"a00001.js", false, 0, 0},        {"", false, 0, 0},
