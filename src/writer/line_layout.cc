@@ -1,6 +1,8 @@
 #include "writer/line_layout.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "base/fixed_text.h"
 
@@ -28,6 +30,33 @@ bool OpensDoubledQuote(std::string_view text, std::size_t index) {
     i += 2;
   }
   return false;
+}
+
+// Copies `text` to `out`. Nearly every text put on a line is a word of a
+// few characters, copied in place by two stores that may overlap rather
+// than handed to a library call that costs more than the copy.
+inline void CopyText(std::string_view text, char* out) {
+  const std::size_t n = text.size();
+  const char* in = text.data();
+  if (n >= 8 && n <= 16) {
+    std::uint64_t head;
+    std::uint64_t tail;
+    std::memcpy(&head, in, 8);
+    std::memcpy(&tail, in + n - 8, 8);
+    std::memcpy(out, &head, 8);
+    std::memcpy(out + n - 8, &tail, 8);
+  } else if (n >= 4 && n < 8) {
+    std::uint32_t head;
+    std::uint32_t tail;
+    std::memcpy(&head, in, 4);
+    std::memcpy(&tail, in + n - 4, 4);
+    std::memcpy(out, &head, 4);
+    std::memcpy(out + n - 4, &tail, 4);
+  } else if (n < 4) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = in[i];
+  } else {
+    std::memcpy(out, in, n);
+  }
 }
 
 }  // namespace
@@ -285,7 +314,7 @@ void LineLayout::Put(int column, std::string_view text,
   if (!open_) OpenLine(line_number);
   // The open line comes after the lines written and the one held.
   last_text_line_ = lines_put_ + (held_ ? 1 : 0) + 1;
-  std::copy(text.begin(), text.end(), line_.begin() + (column - 1));
+  CopyText(text, line_.data() + (column - 1));
   column_ = column + static_cast<int>(text.size());
   tabbed_empty_line_ = false;
   gap_ = Gap::kNone;
