@@ -379,11 +379,10 @@ void LineLayout::WriteHeldLine() {
   if (!held_) return;
   held_ = false;
   ++lines_put_;
-  sink_.PutLine(TrimRight(std::string_view(
-                    line_.data(),
-                    std::min(written_end_,
-                             static_cast<std::size_t>(last_column())))),
-                line_number_, overflowed_, takes_directive_);
+  const std::size_t end =
+      std::min(written_end_, static_cast<std::size_t>(last_column()));
+  sink_.PutLine(TrimRight(std::string_view(line_.data(), end)), line_number_,
+                overflowed_, takes_directive_);
 }
 
 }  // namespace kelpran
