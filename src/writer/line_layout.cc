@@ -1,6 +1,8 @@
 #include "writer/line_layout.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "base/fixed_text.h"
 
@@ -28,6 +30,33 @@ bool OpensDoubledQuote(std::string_view text, std::size_t index) {
     i += 2;
   }
   return false;
+}
+
+// Copies `text` to `out`. Nearly every text put on a line is a word of a
+// few characters, copied in place by two stores that may overlap rather
+// than handed to a library call that costs more than the copy.
+inline void CopyText(std::string_view text, char* out) {
+  const std::size_t n = text.size();
+  const char* in = text.data();
+  if (n >= 8 && n <= 16) {
+    std::uint64_t head;
+    std::uint64_t tail;
+    std::memcpy(&head, in, 8);
+    std::memcpy(&tail, in + n - 8, 8);
+    std::memcpy(out, &head, 8);
+    std::memcpy(out + n - 8, &tail, 8);
+  } else if (n >= 4 && n < 8) {
+    std::uint32_t head;
+    std::uint32_t tail;
+    std::memcpy(&head, in, 4);
+    std::memcpy(&tail, in + n - 4, 4);
+    std::memcpy(out, &head, 4);
+    std::memcpy(out + n - 4, &tail, 4);
+  } else if (n < 4) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = in[i];
+  } else {
+    std::memcpy(out, in, n);
+  }
 }
 
 }  // namespace
@@ -91,6 +120,7 @@ void LineLayout::WholeLine(std::string_view text, int new_position,
   std::size_t room = static_cast<std::size_t>(last_column() - start + 1);
   text = text.substr(0, std::min(text.size(), room));
   std::copy(text.begin(), text.end(), line_.begin() + (start - 1));
+  NoteWritten(static_cast<std::size_t>(start - 1) + text.size());
   HoldLine(false);
 }
 
@@ -264,7 +294,7 @@ int LineLayout::FreshLineColumn(const Item& item, int length) const {
 
 void LineLayout::OpenLine(std::uint32_t line_number) {
   WriteHeldLine();
-  line_.fill(' ');
+  std::fill_n(line_.begin(), written_end_, ' ');
   line_number_ = line_number;
   overflowed_ = next_line_overflows_;
   next_line_overflows_ = false;
@@ -277,6 +307,7 @@ void LineLayout::OpenLine(std::uint32_t line_number) {
     line_[static_cast<std::size_t>(i - 1)] = static_cast<char>('0' + n % 10);
     n /= 10;
   }
+  written_end_ = static_cast<std::size_t>(output_.sequence_width);
   open_ = true;
 }
 
@@ -285,7 +316,8 @@ void LineLayout::Put(int column, std::string_view text,
   if (!open_) OpenLine(line_number);
   // The open line comes after the lines written and the one held.
   last_text_line_ = lines_put_ + (held_ ? 1 : 0) + 1;
-  std::copy(text.begin(), text.end(), line_.begin() + (column - 1));
+  CopyText(text, line_.data() + (column - 1));
+  NoteWritten(static_cast<std::size_t>(column - 1) + text.size());
   column_ = column + static_cast<int>(text.size());
   tabbed_empty_line_ = false;
   gap_ = Gap::kNone;
@@ -307,8 +339,10 @@ void LineLayout::PutContinued(int column, std::string_view text, bool literal,
       --room;
       if (quote_column > 0) ++quote_column;
     }
-    if (quote_column > 0)
+    if (quote_column > 0) {
       line_[static_cast<std::size_t>(quote_column - 1)] = text[0];
+      NoteWritten(static_cast<std::size_t>(quote_column));
+    }
     std::size_t n = ends_here ? text.size() - pos : room;
     Put(column, text.substr(pos, n), line_number);
     // The text begins on the first of its lines.
@@ -319,6 +353,7 @@ void LineLayout::PutContinued(int column, std::string_view text, bool literal,
     HoldLine(false);
     OpenLine(line_number);
     line_[static_cast<std::size_t>(indicator_column() - 1)] = '-';
+    NoteWritten(static_cast<std::size_t>(indicator_column()));
     quote_column = literal ? area_b_column() : 0;
     column = area_b_column() + (literal ? 1 : 0);
   }
@@ -330,6 +365,7 @@ bool LineLayout::JoinFullStop() {
   while (end > 0 && line_[end - 1] == ' ') --end;
   if (end >= static_cast<std::size_t>(last_column())) return false;
   line_[end] = '.';
+  NoteWritten(end + 1);
   return true;
 }
 
@@ -343,9 +379,10 @@ void LineLayout::WriteHeldLine() {
   if (!held_) return;
   held_ = false;
   ++lines_put_;
-  sink_.PutLine(TrimRight(std::string_view(
-                    line_.data(), static_cast<std::size_t>(last_column()))),
-                line_number_, overflowed_, takes_directive_);
+  const std::size_t end =
+      std::min(written_end_, static_cast<std::size_t>(last_column()));
+  sink_.PutLine(TrimRight(std::string_view(line_.data(), end)), line_number_,
+                overflowed_, takes_directive_);
 }
 
 }  // namespace kelpran

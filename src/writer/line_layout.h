@@ -147,12 +147,21 @@ class LineLayout {
   /// Finishes the line being built; it is held until the next one starts.
   void HoldLine(bool takes_full_stop);
   void WriteHeldLine();
+  /// Notes that the line buffer may hold text up to (not including) index
+  /// `end`.
+  void NoteWritten(std::size_t end) {
+    if (end > written_end_) written_end_ = end;
+  }
 
   const Layout& output_;
   const Layout& input_;
   LineSink& sink_;
 
   std::array<char, kMaxOutputLineWidth> line_;
+  /// Past this index the line buffer holds only spaces: a new line blanks
+  /// only what the line before it wrote, and a line written is trimmed from
+  /// there.
+  std::size_t written_end_ = 0;
   /// The source line of the line in the buffer.
   std::uint32_t line_number_ = 0;
   /// The line in the buffer holds the rest of a line that ran past the last

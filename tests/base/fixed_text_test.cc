@@ -91,9 +91,9 @@ TEST(FixedTextTest, LeadingSpacesCountsUpToTheFirstOtherCharacter) {
 }
 
 TEST(FixedTextTest, TrailingSpacesCountsBackToTheLastOtherCharacter) {
-  // Past two steps of sixteen, whatever the text before them.
+  // Past several steps of sixteen, whatever the text before them.
   for (std::size_t head = 0; head <= 10; ++head) {
-    for (std::size_t spaces = 0; spaces <= 40; ++spaces) {
+    for (std::size_t spaces = 0; spaces <= 90; ++spaces) {
       const std::string text =
           std::string(head, 'X') + " Y" + std::string(spaces, ' ');
       EXPECT_EQ(TrailingSpaces(text.data(), text.size()), spaces);
@@ -179,6 +179,26 @@ TEST(NumberEditingTest, SignedAndDigits) {
   EXPECT_EQ(FieldNumber("15"), 15);
   EXPECT_EQ(FieldNumber("  "), 0);
   EXPECT_EQ(FieldNumber("A1"), 11);
+}
+
+TEST(NumberEditingTest, DigitsKeepTheLastDigitsOfEveryWidth) {
+  // Odd and even widths, values shorter and longer than the width, and
+  // values of more than nine digits, whose last nine alone count below
+  // width ten.
+  const std::uint64_t values[] = {0,         5,          42,
+                                  907,       1000000,    99999999,
+                                  123456789, 4294967295, 98765432101234567};
+  for (std::uint64_t value : values) {
+    const std::string all = std::string(20, '0') + std::to_string(value);
+    for (int width = 1; width <= 12; ++width) {
+      SCOPED_TRACE(testing::Message() << value << " width " << width);
+      EXPECT_EQ(Digits(value, width), all.substr(all.size() - width));
+      // Only the `width` characters at the pointer are written.
+      std::string field(width + 2, '*');
+      PutDigits(value, width, field.data() + 1);
+      EXPECT_EQ(field, "*" + all.substr(all.size() - width) + "*");
+    }
+  }
 }
 
 }  // namespace

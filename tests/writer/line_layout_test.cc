@@ -121,6 +121,27 @@ TEST_F(LineLayoutTest, GeneratedWordsStartAtAreaBPlusTheirIndent) {
       (std::vector<PutLine>{Plain(Columns(12, {{16, "MOVE A TO B."}}), 12)}));
 }
 
+// Every length of word is put whole and alone: no character of it is lost
+// or doubled, and nothing is written past it, so the word after it and the
+// lines after it hold only their own text.
+TEST_F(LineLayoutTest, WordsOfEveryLengthArePutExactly) {
+  const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-ABC";
+  std::vector<PutLine> expected;
+  for (std::size_t length = 1; length <= 40; ++length) {
+    const auto number = static_cast<std::uint32_t>(length);
+    const std::string word = letters.substr(0, length);
+    const std::string after = letters.substr(length % 7, 1);
+    Place(Generated(word), number);
+    layout_.Space();
+    Place(Generated(after), number);
+    layout_.EndLine();
+    expected.push_back(Plain(
+        Columns(number, {{12, word}, {13 + static_cast<int>(length), after}}),
+        number));
+  }
+  EXPECT_EQ(Lines(), expected);
+}
+
 // An area-A word opens a line, in area A or in the area-A column it had in
 // the source.
 TEST_F(LineLayoutTest, AnAreaANameOpensALineInAreaA) {
