@@ -114,7 +114,10 @@ std::optional<std::uint32_t> ElementarySize(std::string_view picture,
   if (digits == 0) return std::nullopt;
   if (usage == "COMP-3" || usage == "PACKED-DECIMAL")
     return static_cast<std::uint32_t>(digits / 2 + 1);
+  // A binary item takes the fewest of 1, 2, 4 or 8 bytes that hold its
+  // digits, as GnuCOBOL lays it out by default (binary-size 1-2-4-8).
   if (IsBinary(usage)) {
+    if (digits <= 2) return 1;
     if (digits <= 4) return 2;
     if (digits <= 9) return 4;
     if (digits <= 18) return 8;

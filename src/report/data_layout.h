@@ -34,8 +34,8 @@ std::string_view UsageWord(std::string_view written);
 /// * DISPLAY: a byte for each character position; the sign (S) takes one
 ///   of its own only when SIGN ... SEPARATE, and V and P take none;
 /// * COMP-3 and PACKED-DECIMAL: digits / 2 + 1;
-/// * COMP, COMP-4, COMP-5 and BINARY: 2, 4 or 8 bytes for 1-4, 5-9 or 10-18
-///   digits;
+/// * COMP, COMP-4, COMP-5 and BINARY: 1, 2, 4 or 8 bytes for 1-2, 3-4, 5-9
+///   or 10-18 digits;
 /// * COMP-1: 4, COMP-2: 8.
 /// None for any other usage, a national picture, or a binary item of more
 /// than 18 digits.

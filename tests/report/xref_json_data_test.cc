@@ -196,7 +196,7 @@ TEST(DataEntriesVarying, TakeTheLargestNumberOfTimes) {
     got.push_back(d["name"].get<std::string>() + " " + d["occurs"].dump() +
                   " " + d["sign_separate"].dump() + " " + d["size"].dump());
   EXPECT_EQ(got, (std::vector<std::string>{
-                     "W-N null false 2", "W-LIST null false 22",
+                     "W-N null false 1", "W-LIST null false 22",
                      "W-HEAD null false 2", "W-ITEM 5 true 4"}));
   EXPECT_EQ(doc["calls"], json::array());
 }
