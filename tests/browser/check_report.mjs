@@ -256,7 +256,12 @@ await withChromium(async (browser) => {
   // A table whose rows are pages of their own is filled when it comes into
   // view.
   if (await page.$('#xref-table tbody[data-pages]')) {
-    const before = await page.$$eval('#xref-table tbody tr', (r) => r.length);
+    // Counted in the page as written: the table may already be filling
+    // when it is near enough to the view at the page's opening.
+    const written = readFileSync(join(reportDir, 'index.html'), 'utf8');
+    const before = await page.evaluate((html) => new DOMParser()
+      .parseFromString(html, 'text/html')
+      .querySelectorAll('#xref-table tbody tr').length, written);
     await page.$eval('#xref-table', (table) => table.scrollIntoView());
     await page.waitForSelector('#xref-table tbody:not([data-pages])',
                                { timeout: 20000 }).catch(() => {});
@@ -422,7 +427,13 @@ await withChromium(async (browser) => {
   await open();
   const apart = await page.$('#graph .graph-frame[data-page]');
   if (apart) {
-    const before = await page.$$eval('#graph .graph-frame a', (a) => a.length);
+    // The page as written holds none of the graph: counted in its own text,
+    // since the page may already be fetching the graph when the frame is
+    // near enough to the view at its opening.
+    const written = readFileSync(join(reportDir, 'index.html'), 'utf8');
+    const before = await page.evaluate((html) => new DOMParser()
+      .parseFromString(html, 'text/html')
+      .querySelectorAll('#graph .graph-frame a').length, written);
     await page.$eval('#graph', (section) => section.scrollIntoView());
     await page.waitForSelector('#graph .graph-frame:not([data-page])',
                                { timeout: 10000 }).catch(() => {});
