@@ -40,7 +40,7 @@ case "$client" in
     [ -d "$editors/node/node_modules/vscode-languageserver-protocol" ] ||
       skip "the client's packages are not installed (npm ci in tests/editors/node)"
     cd "$editors/node"
-    KELPRAN=$kelpran exec node --test --test-reporter=spec checks/*.test.mjs
+    KELPRAN=$kelpran exec node --test --test-reporter=tap checks/*.test.mjs
     ;;
   neovim)
     command -v nvim >/dev/null || skip "nvim is not installed (Debian package neovim)"
