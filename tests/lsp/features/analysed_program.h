@@ -67,6 +67,26 @@ class AnalysedProgram {
   std::unique_ptr<lsp::DocumentAnalysis> analysis_;
 };
 
+// A structured program in lower case: a procedure whose WHILE is left by
+// QUIT to its label.
+inline constexpr std::string_view kLowerCaseProgram =
+      "       identification division.\n"            // 1
+      "       program-id. lower.\n"                  // 2
+      "       data division.\n"                      // 3
+      "       working-storage section.\n"            // 4
+      "       01  n                       pic 9.\n"  // 5
+      "       procedure division.\n"                 // 6
+      "           perform work\n"                    // 7
+      "           stop run.\n"                       // 8
+      "       proc work\n"                           // 9
+      "       procbegin\n"                           // 10
+      "       :scan\n"                               // 11
+      "           while n < 3\n"                     // 12
+      "           begin\n"                           // 13
+      "               quit :scan\n"                  // 14
+      "           fi\n"                              // 15
+      "       eproc\n";                             // 16
+
 }  // namespace kelpran::testing_support
 
 #endif  // KELPRAN_TESTS_LSP_FEATURES_ANALYSED_PROGRAM_H_

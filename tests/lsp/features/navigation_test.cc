@@ -201,23 +201,7 @@ TEST_F(NavigationTest, CallHierarchyFollowsPerformGoToAndFallThrough) {
 // A program in lower case: its QUIT label leads to its structure, and the
 // outline names its divisions as the translation does.
 TEST(LowerCaseNavigationTest, LabelsAndHeadersInLowerCase) {
-  AnalysedProgram program(
-      "       identification division.\n"            // 1
-      "       program-id. lower.\n"                  // 2
-      "       data division.\n"                      // 3
-      "       working-storage section.\n"            // 4
-      "       01  n                       pic 9.\n"  // 5
-      "       procedure division.\n"                 // 6
-      "           perform work\n"                    // 7
-      "           stop run.\n"                       // 8
-      "       proc work\n"                           // 9
-      "       procbegin\n"                           // 10
-      "       :scan\n"                               // 11
-      "           while n < 3\n"                     // 12
-      "           begin\n"                           // 13
-      "               quit :scan\n"                  // 14
-      "           fi\n"                              // 15
-      "       eproc\n");                             // 16
+  AnalysedProgram program(std::string(testing_support::kLowerCaseProgram));
   EXPECT_EQ(FindDefinition(program.analysis(), Place(14, 22)),
             (std::vector<SourceSpot>{At(12, 12, 16)}));
   EXPECT_EQ(FindDefinition(program.analysis(), Place(12, 18)),

@@ -80,23 +80,7 @@ TEST(SemanticTokensTest, KeywordsLabelsMacroCallsDirectivesAndSymbols) {
 // Words mean the same in any case: keywords and labels in lower case are
 // what they are in upper case.
 TEST(SemanticTokensTest, LowerCaseKeywordsAndLabels) {
-  AnalysedProgram program(
-      "       identification division.\n"            // 1
-      "       program-id. lower.\n"                  // 2
-      "       data division.\n"                      // 3
-      "       working-storage section.\n"            // 4
-      "       01  n                       pic 9.\n"  // 5
-      "       procedure division.\n"                 // 6
-      "           perform work\n"                    // 7
-      "           stop run.\n"                       // 8
-      "       proc work\n"                           // 9
-      "       procbegin\n"                           // 10
-      "       :scan\n"                               // 11
-      "           while n < 3\n"                     // 12
-      "           begin\n"                           // 13
-      "               quit :scan\n"                  // 14
-      "           fi\n"                              // 15
-      "       eproc\n");                             // 16
+  AnalysedProgram program(std::string(testing_support::kLowerCaseProgram));
   std::vector<std::string> shown;
   for (const SemanticToken& token : SemanticTokens(program.analysis()))
     shown.push_back(Shown(token));
